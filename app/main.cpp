@@ -9,6 +9,7 @@
 #include "launchcontroller.h"
 #include "appearance/appearancepresets.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "projectwebsite.h"
 #include "runtimefolder.h"
@@ -66,7 +67,7 @@ int main(int argc, char *argv[])
         markShutdownInProgress();
         guard->stopListening();
         if (MainWindow *primary = primaryWindow())
-            primary->persistState();
+            primary->layouts()->persistState();
     });
     installTerminationSignalRoute();
 

@@ -41,7 +41,7 @@ namespace {
 QList<HistoryEntry> makeEntries(int count)
 {
     Evaluator evaluator;
-    evaluator.defineBuiltInVariables();
+    defineBuiltInVariables(evaluator, EvalContext::current());
     QList<HistoryEntry> entries;
     entries.reserve(count);
     for (int k = 0; k < count; ++k) {

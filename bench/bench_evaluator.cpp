@@ -15,7 +15,7 @@ Evaluator &sessionEvaluator()
 {
     static Evaluator *evaluator = [] {
         auto *e = new Evaluator;
-        e->defineBuiltInVariables();
+        defineBuiltInVariables(*e, EvalContext::current());
         for (const char *line : {"hyp(x; y) = sqrt(x^2 + y^2)", "r = 2.5"}) {
             e->setExpression(e->normalizeInput(QString::fromUtf8(line)));
             e->evaluate();

@@ -30,7 +30,7 @@ const char *const typicalLines[] = {
 // An evaluator with the built-in variables and x = 3, as in a session.
 void prepare(Evaluator &e)
 {
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
     e.setExpression(QStringLiteral("x = 3"));
     e.evaluateAndStoreAns();
 }

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
 
     Settings *settings = Settings::instance();
     Evaluator evaluator;
-    evaluator.defineBuiltInVariables();
+    defineBuiltInVariables(evaluator, EvalContext::current());
 #ifdef QUARK_HAVE_LIBQALCULATE
     TypedLinePeer peer;
 #endif

@@ -22,7 +22,7 @@ Quantity Evaluator::evaluate(const EvalContext &context)
     if (!errorText.isEmpty())
         return value;
 
-    if (!unitAssignment && isReservedName(assignmentName))
+    if (!unitAssignment && definitionStore.isReservedName(assignmentName))
         return refuseAssignment(tr("%1 is a reserved name, please choose another").arg(assignmentName));
     if (assignmentName.isEmpty())
         return value;
@@ -33,7 +33,7 @@ Quantity Evaluator::evaluate(const EvalContext &context)
                 .arg(assignmentName));
 
     if (functionAssignment) {
-        if (hasVariable(assignmentName))
+        if (definitionStore.hasVariable(assignmentName))
             return refuseAssignment(
                 tr("%1 is a variable name, please choose another or delete the variable")
                     .arg(assignmentName));
@@ -41,7 +41,7 @@ Quantity Evaluator::evaluate(const EvalContext &context)
             const QString &argument = functionArguments.at(i);
             if (functionArguments.indexOf(argument, i + 1) >= 0)
                 return refuseAssignment(tr("argument %1 is used more than once").arg(argument));
-            if (isReservedName(argument))
+            if (definitionStore.isReservedName(argument))
                 return refuseAssignment(
                     tr("%1 is a reserved name, please choose another").arg(argument));
         }
@@ -66,7 +66,7 @@ Quantity Evaluator::evaluate(const EvalContext &context)
                 text = text.left(separator).trimmed();
             function.setInterpretedExpression(text);
         }
-        setUserFunction(function);
+        definitionStore.setUserFunction(function);
         return value;
     }
 
@@ -81,16 +81,16 @@ Quantity Evaluator::evaluate(const EvalContext &context)
                 tr("%1 is a built-in unit name, please choose another").arg(assignmentName));
         if (value.isZero())
             return refuseAssignment(tr("unit must not be zero"));
-        setUserUnit(UserUnit(assignmentName, value, unitDefinition, lineProgram.interpretedText,
+        definitionStore.setUserUnit(UserUnit(assignmentName, value, unitDefinition, lineProgram.interpretedText,
                              unitDescription));
         return value;
     }
 
-    if (hasUserFunction(assignmentName))
+    if (definitionStore.hasUserFunction(assignmentName))
         return refuseAssignment(
             tr("%1 is a user function name, please choose another or delete the function")
                 .arg(assignmentName));
-    setVariable(assignmentName, value, Variable::UserDefined, variableDescription,
+    definitionStore.setVariable(assignmentName, value, Variable::UserDefined, variableDescription,
                 NumberFormatting::formatQuantity(value, lineContext));
     return value;
 }
@@ -105,6 +105,6 @@ Quantity Evaluator::evaluateAndStoreAns(const EvalContext &context)
     Quantity result = evaluate(context);
     if (errorText.isEmpty() && !functionAssignment && !unitAssignment
         && !isCommentOnly(expressionText) && !result.isNan())
-        setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);
+        definitionStore.setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);
     return result;
 }

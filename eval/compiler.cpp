@@ -240,7 +240,7 @@ bool Evaluator::isFunctionToken(const Token &token) const
 {
     if (token.type != Token::Identifier || token.text.isEmpty())
         return false;
-    return FunctionRepo::instance()->find(token.text) != nullptr || hasUserFunction(token.text);
+    return FunctionRepo::instance()->find(token.text) != nullptr || definitionStore.hasUserFunction(token.text);
 }
 
 namespace {

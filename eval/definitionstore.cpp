@@ -57,21 +57,9 @@ quint64 ChangeStamp::next()
     return ++counter;
 }
 
-DefinitionStore::DefinitionStore()
-    : registry(&processRegistry())
-{
-}
-
 DefinitionStore::DefinitionStore(GlobalDefinitionNames *registry)
     : registry(registry)
 {
-    Q_ASSERT(registry);
-}
-
-GlobalDefinitionNames &DefinitionStore::processRegistry()
-{
-    static GlobalDefinitionNames names;
-    return names;
 }
 
 void DefinitionStore::setVariable(const QString &name, const Quantity &value, int type,

@@ -2,10 +2,10 @@
 // store that holds one session's definitions together with the registry of
 // global definition names it honours.
 //
-// An Evaluator holds one DefinitionStore; the evaluator's store operations
-// are a facade over it. The registry of global names is one process-wide
-// record shared by every store (processRegistry()); a store may be given a
-// registry of its own, which it does not own.
+// An Evaluator holds one DefinitionStore, which callers that manage
+// definitions use directly. The registry of global names a store honours is
+// the one it was built with (owned elsewhere; the window layer keeps the one
+// its sessions share); a store built without one honours no global names.
 //
 // Invariants:
 // - The three maps are keyed by the exact, case-sensitive name; a record's
@@ -141,13 +141,9 @@ private:
 class DefinitionStore
 {
 public:
-    // A store that honours the process-wide registry.
-    DefinitionStore();
-    // A store that honours registry, which must outlive it.
-    explicit DefinitionStore(GlobalDefinitionNames *registry);
-
-    // The process-wide registry, created on first use.
-    static GlobalDefinitionNames &processRegistry();
+    // A store that honours registry, which must outlive it; null honours
+    // no global names.
+    explicit DefinitionStore(GlobalDefinitionNames *registry = nullptr);
 
     // ---- records ---------------------------------------------------------------
 
@@ -199,12 +195,18 @@ public:
 
     // ---- registry of global names ------------------------------------------------
 
-    bool isGlobalVariable(const QString &name) const { return registry->variables.contains(name); }
+    bool isGlobalVariable(const QString &name) const
+    {
+        return registry && registry->variables.contains(name);
+    }
     bool isGlobalUserFunction(const QString &name) const
     {
-        return registry->userFunctions.contains(name);
+        return registry && registry->userFunctions.contains(name);
     }
-    bool isGlobalUserUnit(const QString &name) const { return registry->userUnits.contains(name); }
+    bool isGlobalUserUnit(const QString &name) const
+    {
+        return registry && registry->userUnits.contains(name);
+    }
     // The name is global in any of the three sets.
     bool isGlobalName(const QString &name) const;
 

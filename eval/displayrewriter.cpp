@@ -207,7 +207,7 @@ QString TokenPass::displayText(int k, const QString &s) const
     const Token *prev = at(k - 1);
     const bool unitToken = t.type == Token::UnitName
                            || (unitsOnly && t.type == Token::Identifier && isKnownUnitName(t.text, evaluator)
-                               && !(evaluator && evaluator->hasVariable(t.text)));
+                               && !(evaluator && evaluator->definitions().hasVariable(t.text)));
     QString u = s;
     if (unitToken) {
         u = unitDisplayText(s);
@@ -717,7 +717,7 @@ bool scanPlainArithmetic(const QString &text, TokenList *tokens)
 
 bool isKnownUnitName(const QString &name, const Evaluator *evaluator)
 {
-    return Units::hasUnitName(name) || (!name.isEmpty() && evaluator && evaluator->hasUserUnit(name));
+    return Units::hasUnitName(name) || (!name.isEmpty() && evaluator && evaluator->definitions().hasUserUnit(name));
 }
 
 QString parenthesizeTightTerms(const QString &text, const TokenList &tokens)

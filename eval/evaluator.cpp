@@ -8,16 +8,9 @@
 
 // ---- the evaluator object ---------------------------------------------------------
 
-Evaluator::Evaluator()
-    : QObject(nullptr)
-{
-    reset();
-}
-
 Evaluator::Evaluator(GlobalDefinitionNames *registry)
     : QObject(nullptr), definitionStore(registry)
 {
-    Q_ASSERT(registry);
     reset();
 }
 
@@ -113,11 +106,6 @@ Evaluator::AssignmentParts Evaluator::assignmentParts() const
 bool Evaluator::isVariableAssignment() const
 {
     return !assignmentName.isEmpty() && !functionAssignment && !unitAssignment;
-}
-
-void Evaluator::applyAngleModeSetting()
-{
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 int Evaluator::findCommentSeparator(const QString &text)

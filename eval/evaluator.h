@@ -6,9 +6,9 @@
 // text), the last error text and one DefinitionStore (variables, user
 // functions, user units and the registry of global names it honours). The
 // pipeline normalises, scans, recognises assignments, compiles and runs; the
-// assignment checks store definitions. The store operations of Evaluator are
-// a facade over its DefinitionStore. Each session owns one evaluator; one
-// more, process-wide instance serves code that has no session.
+// assignment checks store definitions. Code that manages definitions works
+// on the store (definitions()). Each session owns one evaluator; one more,
+// process-wide instance serves code that has no session.
 //
 // Invariants:
 // - The stores survive reset(), setExpression() and every evaluation; only the
@@ -21,8 +21,8 @@
 // zero) as the value; callers test error() for emptiness.
 //
 // GUI thread only; nothing is locked. The registry of global definitions an
-// evaluator honours is the one it was built with, else one process-wide
-// record shared by every evaluator built without one.
+// evaluator honours is the one it was built with (none when built without
+// one); its owner keeps it.
 #pragma once
 
 #include <QHash>
@@ -45,11 +45,9 @@ class Evaluator : public QObject
     Q_OBJECT
 
 public:
-    // An evaluator whose store honours the process-wide registry.
-    Evaluator();
-    // An evaluator whose store honours registry (not null), which must
-    // outlive it.
-    explicit Evaluator(::GlobalDefinitionNames *registry);
+    // An evaluator whose store honours registry, which must outlive it;
+    // null honours no global names.
+    explicit Evaluator(GlobalDefinitionNames *registry = nullptr);
     ~Evaluator() override;
 
     // ---- object and records -------------------------------------------------
@@ -68,7 +66,6 @@ public:
     bool isUserFunctionAssignment() const { return functionAssignment; }
     bool isUserUnitAssignment() const { return unitAssignment; }
     bool isVariableAssignment() const;
-    static void applyAngleModeSetting();
     // Index of the first "?" at depth 0 with white space before it and white
     // space or the end after it; -1 when there is none.
     static int findCommentSeparator(const QString &text);
@@ -168,69 +165,19 @@ public:
     const CompiledProgram &program() const { return lineProgram; }
     AssignmentParts assignmentParts() const;
     bool isFunctionDefinitionOnly() const { return functionDefinitionOnly; }
-    bool isEvaluatingGlobalDefinitions() const
-    {
-        return definitionStore.isEvaluatingGlobalDefinitions();
-    }
 
     // ---- definition stores ---------------------------------------------------
 
-    // The stores the operations below work on.
+    // Variables, user functions, user units and the registry of global names
+    // they honour; callers that manage definitions work on it directly.
     const DefinitionStore &definitions() const { return definitionStore; }
     DefinitionStore &definitions() { return definitionStore; }
 
+    // The process-wide evaluator for code without a session; its store
+    // honours no global names.
     static Evaluator *instance();
     static void destroyInstance();
 
-    void setVariable(const QString &name, const Quantity &value, int type = Variable::UserDefined,
-                     const QString &description = QString(),
-                     const QString &valueText = QString());
-    void setUserFunction(const UserFunction &function);
-    void setUserUnit(const UserUnit &unit);
-    Variable variable(const QString &name) const;
-    bool hasVariable(const QString &name) const;
-    bool hasUserFunction(const QString &name) const;
-    bool hasUserUnit(const QString &name) const;
-    // Valid until the next change of the user-unit store.
-    const UserUnit *userUnit(const QString &name) const;
-    QList<Variable> variables() const;
-    QList<Variable> userDefinedVariables() const;
-    QList<UserFunction> userFunctions() const;
-    QList<UserUnit> userUnits() const;
-    QStringList userUnitNames() const;
-    QStringList allUnitNames() const;
-    // A built-in unit first, then a user unit; copies the value to out.
-    // Angle units resolve under the angle mode given, or the settings' one.
-    bool lookupUnit(const QString &name, Quantity *out) const;
-    bool lookupUnit(const QString &name, char angleMode, Quantity *out) const;
-    void unsetVariable(const QString &name, bool force = false);
-    void unsetUserFunction(const QString &name);
-    void unsetUserUnit(const QString &name);
-    void removeUserDefinedVariables();
-    void removeUserFunctions();
-    void removeUserUnits();
-
-    void defineBuiltInVariables();
-    bool isReservedName(const QString &name) const;
-
-    // The process-wide registry of global definitions.
-    static void registerGlobalVariable(const QString &name);
-    static void registerGlobalUserFunction(const QString &name);
-    static void registerGlobalUserUnit(const QString &name);
-    static bool isGlobalVariable(const QString &name);
-    static bool isGlobalUserFunction(const QString &name);
-    static bool isGlobalUserUnit(const QString &name);
-    static void clearGlobalDefinitionNames();
-
-    // The three sets of global names (variables, user functions, user units).
-    using GlobalDefinitionNames = ::GlobalDefinitionNames;
-    // A copy of the registry, to be put back after a trial run of the global
-    // definitions (which clears and refills it).
-    static GlobalDefinitionNames globalDefinitionNamesSnapshot();
-    // Replaces the whole registry by names.
-    static void restoreGlobalDefinitionNames(const GlobalDefinitionNames &names);
-
-    void setEvaluatingGlobalDefinitions(bool on);
     void setFunctionDefinitionOnly(bool on);
 
     // Compiles function again from its name, arguments and expression text
@@ -245,8 +192,6 @@ private:
     // Empties what the last line defined (name, arguments, body, descriptions)
     // and clears the two definition flags.
     void clearAssignmentFields();
-
-    static GlobalDefinitionNames &globalDefinitionNames();
 
     // ---- executor ------------------------------------------------------------
     Quantity runCode(const CompiledProgram &program);

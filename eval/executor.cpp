@@ -446,7 +446,7 @@ bool Evaluator::loadUnit(ExecutionState &state, const Opcode &op)
     Quantity unit;
     if (functionArguments.contains(name)) {
         state.push(failed());
-    } else if (lookupUnit(name, lineContext.angleMode, &unit)) {
+    } else if (definitionStore.lookupUnit(name, lineContext.angleMode, &unit)) {
         state.push(unit);
     } else {
         errorText = boldPrefix(name) + tr("unknown unit");
@@ -514,7 +514,7 @@ bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
         state.push(failed());
     } else if (definitionStore.hasVariable(name)) {
         state.push(definitionStore.variable(name).value);
-    } else if (FunctionRepo::instance()->find(name) || functionAssignment || hasUserFunction(name)) {
+    } else if (FunctionRepo::instance()->find(name) || functionAssignment || definitionStore.hasUserFunction(name)) {
         pushPlaceholder();
     } else if (name.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0
                && state.hasPendingSummation(position)) {
@@ -681,7 +681,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
     names.append(QStringLiteral("n"));
     QList<std::optional<Variable>> saved;
     for (const QString &name : names)
-        saved.append(hasVariable(name) ? std::optional<Variable>(variable(name)) : std::nullopt);
+        saved.append(definitionStore.hasVariable(name) ? std::optional<Variable>(definitionStore.variable(name)) : std::nullopt);
     if (!argumentScopes.isEmpty()) {
         const QHash<QString, Quantity> &scope = argumentScopes.last();
         for (auto it = scope.cbegin(); it != scope.cend(); ++it) {
@@ -695,7 +695,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
             if (saved.at(i)) {
                 const Variable &v = *saved.at(i);
                 definitionStore.eraseVariable(name);
-                setVariable(name, v.value, v.type, v.description, QString());
+                definitionStore.setVariable(name, v.value, v.type, v.description, QString());
             } else {
                 definitionStore.eraseVariable(name);
             }
@@ -838,7 +838,7 @@ bool Evaluator::recompileUserFunction(UserFunction *function, QString *errorMess
     // line without running it.
     Evaluator scratch;
     scratch.definitionStore = definitionStore;
-    scratch.setEvaluatingGlobalDefinitions(true);
+    scratch.definitionStore.setEvaluatingGlobalDefinitions(true);
     scratch.definitionStore.unsetUserFunction(function->name);
     scratch.setExpression(QStringLiteral("%1(%2)=%3").arg(
         function->name, function->arguments.join(QLatin1Char(';')), function->expression));
@@ -911,7 +911,7 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
     bool namesUnit = false;
     if (tokens.valid) {
         for (const Token &t : tokens) {
-            if (t.type == Token::UnitName || (t.type == Token::Identifier && lookupUnit(t.text, lineContext.angleMode, nullptr))) {
+            if (t.type == Token::UnitName || (t.type == Token::Identifier && definitionStore.lookupUnit(t.text, lineContext.angleMode, nullptr))) {
                 namesUnit = true;
                 break;
             }

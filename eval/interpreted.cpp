@@ -338,8 +338,8 @@ QString Evaluator::renderInterpretedExpression(const CompiledProgram &program) c
             stack.append(atom);
             if (op.type == Opcode::LoadIdentifier) {
                 const QString &name = atom.text;
-                if (!functionArguments.contains(name) && !hasVariable(name)
-                    && (FunctionRepo::instance()->find(name) != nullptr || hasUserFunction(name)
+                if (!functionArguments.contains(name) && !definitionStore.hasVariable(name)
+                    && (FunctionRepo::instance()->find(name) != nullptr || definitionStore.hasUserFunction(name)
                         || functionAssignment))
                     pendingNames.set(int(stack.size()), name);
             }

@@ -24,7 +24,7 @@ bool isBuiltInFunctionName(const QString &name)
 
 bool isFunctionName(const QString &name, const Evaluator *evaluator)
 {
-    return isBuiltInFunctionName(name) || (evaluator && evaluator->hasUserFunction(name));
+    return isBuiltInFunctionName(name) || (evaluator && evaluator->definitions().hasUserFunction(name));
 }
 
 bool isOperandTokenType(int type)

@@ -915,7 +915,7 @@ bool expressionUsesTrigFunction(const QString &expression, const QString &interp
         return true;
     if (!text.contains(QLatin1Char('(')))
         return false;
-    const QList<UserFunction> functions = effectiveEvaluator(evaluator)->userFunctions();
+    const QList<UserFunction> functions = effectiveEvaluator(evaluator)->definitions().userFunctions();
     TrigSearch search;
     for (const UserFunction &function : functions) {
         QString body = function.interpretedExpression().trimmed();

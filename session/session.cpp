@@ -93,9 +93,9 @@ namespace {
 // included (the evaluator keeps those unless it is in global-definition mode).
 template<typename F> void inGlobalMode(Evaluator *evaluator, F f)
 {
-    evaluator->setEvaluatingGlobalDefinitions(true);
+    evaluator->definitions().setEvaluatingGlobalDefinitions(true);
     f();
-    evaluator->setEvaluatingGlobalDefinitions(false);
+    evaluator->definitions().setEvaluatingGlobalDefinitions(false);
 }
 
 // "limit" read as an integer with default 1000.
@@ -312,20 +312,12 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 
 // ---- construction -----------------------------------------------------------------------------
 
-Session::Session()
-    : evaluator(std::make_unique<Evaluator>())
-    , m_historyGeneration(nextHistoryStamp())
-{
-    evaluator->defineBuiltInVariables();
-}
-
 Session::Session(GlobalDefinitionNames *globalNamesArg)
     : evaluator(std::make_unique<Evaluator>(globalNamesArg))
     , globalNames(globalNamesArg)
     , m_historyGeneration(nextHistoryStamp())
 {
-    Q_ASSERT(globalNamesArg);
-    evaluator->defineBuiltInVariables();
+    defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
 Session::Session(const Session &other)
@@ -335,7 +327,7 @@ Session::Session(const Session &other)
 {
     // The copy must see the loaded content, so the source's loader runs.
     const_cast<Session &>(other).loadIfDeferred();
-    evaluator->defineBuiltInVariables();
+    defineBuiltInVariables(*evaluator, EvalContext::current());
     copyContentFrom(other);
     noteHistoryChange(HistoryChange::Other);
 }
@@ -385,18 +377,18 @@ void Session::replaceTablesFrom(const Evaluator &source)
 {
     Q_ASSERT(evaluator && evaluator.get() != &source);
     // Lists first: clearing our own tables cannot touch the source's.
-    const QList<Variable> variables = source.variables();
-    const QList<UserFunction> functions = source.userFunctions();
-    const QList<UserUnit> units = source.userUnits();
+    const QList<Variable> variables = source.definitions().variables();
+    const QList<UserFunction> functions = source.definitions().userFunctions();
+    const QList<UserUnit> units = source.definitions().userUnits();
     clearVariables();
     clearUserFunctions();
     clearUserUnits();
     for (const Variable &v : variables)
-        evaluator->setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator->definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
     for (const UserFunction &f : functions)
-        evaluator->setUserFunction(f);
+        evaluator->definitions().setUserFunction(f);
     for (const UserUnit &u : units)
-        evaluator->setUserUnit(u);
+        evaluator->definitions().setUserUnit(u);
 }
 
 // ---- history ------------------------------------------------------------------------------------
@@ -615,7 +607,7 @@ void Session::addVariable(const Variable &variable)
     Q_ASSERT(evaluator);
     if (variable.identifier.isEmpty())
         return; // the evaluator's tables have no entry without a name
-    evaluator->setVariable(variable.identifier, variable.value, variable.type,
+    evaluator->definitions().setVariable(variable.identifier, variable.value, variable.type,
                            variable.description, variable.valueText);
 }
 
@@ -630,7 +622,7 @@ void Session::addUserFunction(const UserFunction &function)
     // without code.
     m_storedCodeFunctions.remove(function.name);
     if (!function.opcodes().isEmpty() && function.hasValidCode()) {
-        evaluator->setUserFunction(function);
+        evaluator->definitions().setUserFunction(function);
         m_storedCodeFunctions.insert(function.name, function);
         return;
     }
@@ -642,41 +634,41 @@ void Session::addUserFunction(const UserFunction &function)
     // whose name a global definition holds now is read all the same (the
     // next run of the global definitions keeps it aside), as a variable or a
     // unit of such a name is.
-    const bool wasGlobalMode = evaluator->isEvaluatingGlobalDefinitions();
-    evaluator->setEvaluatingGlobalDefinitions(true);
+    const bool wasGlobalMode = evaluator->definitions().isEvaluatingGlobalDefinitions();
+    evaluator->definitions().setEvaluatingGlobalDefinitions(true);
     evaluator->setExpression(text);
     evaluator->setFunctionDefinitionOnly(true);
     evaluator->evaluate();
     evaluator->setFunctionDefinitionOnly(false);
-    evaluator->setEvaluatingGlobalDefinitions(wasGlobalMode);
+    evaluator->definitions().setEvaluatingGlobalDefinitions(wasGlobalMode);
 }
 
 QList<Variable> Session::variableList()
 {
     loadIfDeferred();
-    return evaluator->variables();
+    return evaluator->definitions().variables();
 }
 
 QList<UserFunction> Session::userFunctionList()
 {
     loadIfDeferred();
-    return evaluator->userFunctions();
+    return evaluator->definitions().userFunctions();
 }
 
 QList<UserUnit> Session::userUnitList()
 {
     loadIfDeferred();
-    return evaluator->userUnits();
+    return evaluator->definitions().userUnits();
 }
 
 void Session::clearVariables()
 {
     loadIfDeferred();
     m_shadowedVariables.clear();
-    const QList<Variable> all = evaluator->variables();
+    const QList<Variable> all = evaluator->definitions().variables();
     inGlobalMode(evaluator.get(), [&] {
         for (const Variable &v : all)
-            evaluator->unsetVariable(v.identifier, true);
+            evaluator->definitions().unsetVariable(v.identifier, true);
     });
 }
 
@@ -696,14 +688,14 @@ void Session::clearUserFunctions()
     loadIfDeferred();
     m_storedCodeFunctions.clear();
     m_shadowedFunctions.clear();
-    inGlobalMode(evaluator.get(), [&] { evaluator->removeUserFunctions(); });
+    inGlobalMode(evaluator.get(), [&] { evaluator->definitions().removeUserFunctions(); });
 }
 
 void Session::clearUserUnits()
 {
     loadIfDeferred();
     m_shadowedUnits.clear();
-    inGlobalMode(evaluator.get(), [&] { evaluator->removeUserUnits(); });
+    inGlobalMode(evaluator.get(), [&] { evaluator->definitions().removeUserUnits(); });
 }
 
 void Session::shadowVariable(const Variable &variable)
@@ -728,11 +720,11 @@ void Session::restoreShadowedDefinitions()
 {
     loadIfDeferred();
     for (const Variable &v : std::as_const(m_shadowedVariables))
-        evaluator->setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator->definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
     for (const UserFunction &f : std::as_const(m_shadowedFunctions))
-        evaluator->setUserFunction(f);
+        evaluator->definitions().setUserFunction(f);
     for (const UserUnit &u : std::as_const(m_shadowedUnits))
-        evaluator->setUserUnit(u);
+        evaluator->definitions().setUserUnit(u);
     m_shadowedVariables.clear();
     m_shadowedFunctions.clear();
     m_shadowedUnits.clear();
@@ -742,15 +734,15 @@ void Session::buildEvaluator()
 {
     if (!evaluator)
         evaluator = std::make_unique<Evaluator>(globalNames);
-    evaluator->defineBuiltInVariables();
+    defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
 void Session::recoverAns()
 {
     const int size = historySize();
     const bool firstHasContext = size > 0 && peekHistoryEntry(0).hasContext();
-    const bool needed = firstHasContext || !evaluator->hasVariable(QStringLiteral("ans"))
-                        || evaluator->variable(QStringLiteral("ans")).value.isNan();
+    const bool needed = firstHasContext || !evaluator->definitions().hasVariable(QStringLiteral("ans"))
+                        || evaluator->definitions().variable(QStringLiteral("ans")).value.isNan();
     if (!needed)
         return;
 
@@ -851,7 +843,7 @@ void Session::serializeContents(QJsonObject &json)
         const bool wanted = v.type == Variable::UserDefined
                             || (v.type == Variable::BuiltIn && v.identifier == QLatin1String("ans"));
         if (!shadowed
-            && (!wanted || (v.type == Variable::UserDefined && Evaluator::isGlobalVariable(v.identifier))
+            && (!wanted || (v.type == Variable::UserDefined && evaluator->definitions().isGlobalVariable(v.identifier))
                 || holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable)))
             continue;
         QJsonObject o;
@@ -865,7 +857,7 @@ void Session::serializeContents(QJsonObject &json)
          withShadowed(userFunctionList(), m_shadowedFunctions, [](const UserFunction &f) { return f.name; })) {
         const bool shadowed = m_shadowedFunctions.contains(f.name);
         if (!shadowed
-            && (Evaluator::isGlobalUserFunction(f.name)
+            && (evaluator->definitions().isGlobalUserFunction(f.name)
                 || holdsGlobalDefinitionMarker(f.description, GlobalDefinitionKind::Function)))
             continue;
         QJsonObject o;
@@ -880,7 +872,7 @@ void Session::serializeContents(QJsonObject &json)
     for (const UserUnit &u : withShadowed(userUnitList(), m_shadowedUnits, [](const UserUnit &u) { return u.name; })) {
         const bool shadowed = m_shadowedUnits.contains(u.name);
         if (!shadowed
-            && (Evaluator::isGlobalUserUnit(u.name)
+            && (evaluator->definitions().isGlobalUserUnit(u.name)
                 || holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit)))
             continue;
         QJsonObject o;
@@ -915,7 +907,7 @@ bool Session::deserializeContents(const QJsonObject &json)
         const int limit = limitFromJson(json.value(QStringLiteral("limit")));
         setHistorySizeLimit(limit < 1 ? 0 : limit);
     }
-    evaluator->defineBuiltInVariables();
+    defineBuiltInVariables(*evaluator, EvalContext::current());
 
     rawHistory = json.value(QStringLiteral("history")).toArray();
     parsedRawEntries.clear();
@@ -937,7 +929,7 @@ bool Session::deserializeContents(const QJsonObject &json)
     for (const QJsonValue &v : units) {
         const UserUnit unit = userUnitFromJson(v.toObject());
         if (!unit.name.isEmpty())
-            evaluator->setUserUnit(unit);
+            evaluator->definitions().setUserUnit(unit);
     }
 
     if (json.contains(QStringLiteral("globals"))) {

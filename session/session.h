@@ -106,12 +106,9 @@ public:
         Other,        // anything else (removal, clearing, limit, loading, copying)
     };
 
-    // A session whose evaluator honours the process-wide registry of global
-    // names.
-    Session();
-    // A session whose evaluator honours globalNames (not null), which must
-    // outlive it; its copies honour the same registry.
-    explicit Session(GlobalDefinitionNames *globalNames);
+    // A session whose evaluator honours globalNames, which must outlive it
+    // (null: no global names); its copies honour the same registry.
+    explicit Session(GlobalDefinitionNames *globalNames = nullptr);
     Session(const Session &other);
     Session &operator=(const Session &other);
     ~Session();
@@ -236,7 +233,7 @@ private:
     QMap<QString, UserFunction> m_shadowedFunctions;
     QMap<QString, UserUnit> m_shadowedUnits;
     // The registry of global names the evaluator honours.
-    GlobalDefinitionNames *globalNames = &DefinitionStore::processRegistry();
+    GlobalDefinitionNames *globalNames = nullptr;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
     HistoryChange m_lastHistoryChange = HistoryChange::None;

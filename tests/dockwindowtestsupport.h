@@ -84,7 +84,7 @@ inline bool *openFlag(DockRow row)
 inline void clearDockSettings()
 {
     Settings *s = Settings::instance();
-    for (int i = 0; i < DockRowCount; ++i)
+    for (int i = 0; i < dockKindCount(); ++i)
         *openFlag(DockRow(i)) = false;
     s->windowState.clear();
     s->windowGeometry.clear();

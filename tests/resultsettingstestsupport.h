@@ -5,6 +5,7 @@
 
 #include "evaluator.h"
 #include "settings.h"
+#include "units.h"
 
 inline void setPlainResultSettings(Settings *s)
 {
@@ -17,5 +18,5 @@ inline void setPlainResultSettings(Settings *s)
     s->simplifyResultExpressions = true;
     s->numberFormatStyle = 1;
     s->applyNumberFormatStyle();
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
 }

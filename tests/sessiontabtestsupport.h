@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QMessageBox>
 #include <QPointer>
@@ -118,5 +119,26 @@ inline ModalDriver::Handler answerBox(QStringList *seen, QMessageBox::StandardBu
         if (seen)
             seen->append(box->windowTitle() + u'|' + box->text());
         box->button(button)->click();
+    };
+}
+
+// Answers a session-name dialog with name (an empty name: Cancel); the title
+// and proposal it showed are recorded.
+inline ModalDriver::Handler answerName(const QString &name, QStringList *seen = nullptr)
+{
+    return [name, seen](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        if (!dialog) {
+            w->close();
+            return;
+        }
+        if (seen)
+            seen->append(dialog->windowTitle() + u'|' + dialog->textValue());
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setTextValue(name);
+        dialog->accept();
     };
 }

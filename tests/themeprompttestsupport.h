@@ -1,9 +1,12 @@
 // Scripted answers for the theme dialog's prompts: each prompt records what
 // it was asked (caption, folder, suffix, title, text, parent) and answers
-// from what the test queued; an empty queue answers as a cancel would.
+// from what the test queued; an empty queue answers as a cancel would. And
+// the store of the dialog's choice as the window makes it.
 #pragma once
 
+#include "dialogs/themedialog.h"
 #include "dialogs/themeprompts.h"
+#include "settings.h"
 
 #include <QColor>
 #include <QList>
@@ -76,3 +79,14 @@ public:
         return result;
     }
 };
+
+// What the window stores after OK in the theme dialog: the chosen name, and
+// the colours of a custom theme before it.
+inline void storeChosenTheme(const ThemeDialog &dialog)
+{
+    const ThemeDialog::ChosenTheme chosen = dialog.chosenTheme();
+    Settings *settings = Settings::instance();
+    if (chosen.customJson)
+        settings->customColorSchemeJson = *chosen.customJson;
+    settings->colorSchemeName = chosen.name;
+}

@@ -14,6 +14,7 @@
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "session.h"
@@ -102,9 +103,7 @@ const RouteRow routeTable[] = {
     {"keypadZoomGroup", Handler, false},
     {"viewStatusBar", Handler, false},
     {"viewMenuBar", Handler, false},
-    {"viewBitfield", Handler, false}, {"viewConstants", Handler, false}, {"viewFunctions", Handler, false},
-    {"viewHistory", Handler, false}, {"viewFormulaBook", Handler, false}, {"viewVariables", Handler, false},
-    {"viewUserFunctions", Handler, false}, {"viewUserUnits", Handler, false},
+    // (the View dock actions are wired from the dock table: dockViewActionsFollowTheTable)
     {"viewMenu", Handler, false},
     // Settings
     {"settingsAngleUnitDegree", Target, false}, {"settingsAngleUnitRadian", Target, false},
@@ -331,6 +330,34 @@ private slots:
         QVERIFY(ReceiverCount::of(sender, signal) >= 1);
     }
 
+    // The View action of every row of the dock table is checkable, has no
+    // row in the menu tables and is connected: it shows and hides its dock.
+    void dockViewActionsFollowTheTable_data()
+    {
+        QTest::addColumn<int>("row");
+        for (const DockKind &kind : dockKinds())
+            QTest::newRow(kind.viewAction) << int(kind.row);
+    }
+
+    void dockViewActionsFollowTheTable()
+    {
+        QFETCH(int, row);
+        const DockKind &kind = dockKind(DockRow(row));
+        const QString id = QString::fromLatin1(kind.viewAction);
+        for (const ActionWiring::Row &wired : wiredRows())
+            QVERIFY2(QString::fromLatin1(wired.id) != id, qPrintable(id));
+        QAction *view = first->action(id);
+        QVERIFY2(view && view->isCheckable(), qPrintable(id));
+        QVERIFY(ReceiverCount::of(view, SIGNAL(triggered(bool))) >= 1);
+        view->trigger();
+        QDockWidget *dock = first->docks()->dock(DockRow(row));
+        QVERIFY(dock && !dock->isHidden());
+        QVERIFY(view->isChecked());
+        view->trigger();
+        QVERIFY(dock->isHidden());
+        QVERIFY(!view->isChecked());
+    }
+
     // Every action of a window has its row, directly or through its group,
     // or is one that comes with the appearance or with its slot, or stays
     // unconnected.
@@ -347,6 +374,8 @@ private slots:
             elsewhere.insert(QString::fromLatin1(id));
         for (const char *id : unconnectedActions)
             elsewhere.insert(QString::fromLatin1(id));
+        for (const DockKind &kind : dockKinds())
+            elsewhere.insert(QString::fromLatin1(kind.viewAction));
 
         const ActionRegistry *registry = first->actionRegistry();
         // The members of a group count with the group.
@@ -399,13 +428,13 @@ private slots:
         QTest::newRow("view: status bar")
             << "viewStatusBar" << Prepare([](MainWindow *w) {
                    w->setStatusBarVisible(true);
-                   w->syncViewActions();
+                   w->docks()->syncViewActions();
                })
             << Probe([](MainWindow *w) { return QString::number(statusBarShown(w)); }) << true;
         QTest::newRow("view: constants dock")
             << "viewConstants" << nothing
             << Probe([](MainWindow *w) {
-                   const QDockWidget *d = w->dockOf(DockRow::Constants);
+                   const QDockWidget *d = w->docks()->dock(DockRow::Constants);
                    return QString::number(d && !d->isHidden());
                })
             << true;
@@ -468,7 +497,7 @@ private slots:
         MainWindow *other = openWindow(first);
         first->setStatusBarVisible(true);
         other->setStatusBarVisible(true);
-        first->syncViewActions();
+        first->docks()->syncViewActions();
         QVERIFY(first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(makeActive(other));
         other->setStatusBarVisible(false);
@@ -546,9 +575,9 @@ private slots:
         MainWindow *other = openWindow(first);
         QVERIFY(makeActive(other));
         first->action(QStringLiteral("viewBitfield"))->trigger();
-        QDockWidget *dock = other->dockOf(DockRow::Bitfield);
+        QDockWidget *dock = other->docks()->dock(DockRow::Bitfield);
         QVERIFY(dock);
-        QVERIFY(!first->dockOf(DockRow::Bitfield));
+        QVERIFY(!first->docks()->dock(DockRow::Bitfield));
         QTRY_VERIFY(dock->isVisible());
         QVERIFY(first->action(QStringLiteral("viewBitfield"))->isChecked());
         QVERIFY(other->action(QStringLiteral("viewBitfield"))->isChecked());
@@ -646,7 +675,7 @@ private slots:
         QMetaObject::Connection persist = connect(qApp, &QCoreApplication::aboutToQuit, this, [&quits] {
             ++quits;
             if (MainWindow *primary = primaryWindow())
-                primary->persistState();
+                primary->layouts()->persistState();
         });
         QTimer::singleShot(0, first, [this] { first->action(QStringLiteral("sessionQuit"))->trigger(); });
         QTimer watchdog;

@@ -29,21 +29,13 @@
 class MainWindowTestAccess
 {
 public:
-    // What the bit-field dock's creator does: a dock holding the field, known to the window.
+    // The window's bit-field dock, made by its creator: a dock holding the field.
     static BitFieldWidget *addBitField(MainWindow *w)
     {
-        auto *dock = new QDockWidget(w);
-        dock->setObjectName(QStringLiteral("BitfieldDock"));
-        auto *field = new BitFieldWidget(dock);
-        dock->setWidget(field);
-        w->addDockWidget(Qt::BottomDockWidgetArea, dock);
-        w->bitfieldDock = dock;
-        w->bitField = field;
-        QObject::connect(field, &BitFieldWidget::bitsChanged, w->calculation(), &CalculationFlow::handleBitsChanged);
-        dock->show();
-        return field;
+        w->docks()->createBitfieldDock();
+        return w->docks()->bitFieldWidget();
     }
-    static QDockWidget *bitfieldDock(MainWindow *w) { return w->bitfieldDock; }
+    static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
 
 namespace {

@@ -35,11 +35,11 @@ private slots:
 void TestCallHint::initTestCase()
 {
     // Two user functions of two arguments and one written in mixed case.
-    evaluator.setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("a"), QStringLiteral("b")},
+    evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("a"), QStringLiteral("b")},
                                            QStringLiteral("a + b")));
-    evaluator.setUserFunction(UserFunction(QStringLiteral("g"), {QStringLiteral("u"), QStringLiteral("v")},
+    evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("g"), {QStringLiteral("u"), QStringLiteral("v")},
                                            QStringLiteral("u * v")));
-    evaluator.setUserFunction(UserFunction(QStringLiteral("Area"), {QStringLiteral("w"), QStringLiteral("h")},
+    evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("Area"), {QStringLiteral("w"), QStringLiteral("h")},
                                            QStringLiteral("w * h")));
 }
 

@@ -51,7 +51,7 @@
 class MainWindowTestAccess
 {
 public:
-    static void addDock(MainWindow *w, QDockWidget *dock) { w->docks.append(dock); }
+    static void addDock(MainWindow *w, QDockWidget *dock) { w->docks()->addDock(dock, false, Qt::LeftDockWidgetArea); }
     static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
     static int precision(const MainWindow *w) { return w->currentPrecision; }
 };
@@ -528,7 +528,7 @@ private slots:
         // A global definition, to come back after a reset.
         s->startupDefinitions = QStringLiteral("gv = 7");
         Evaluator *evaluator = window->currentEvaluator();
-        QVERIFY(!evaluator->hasVariable(QStringLiteral("gv")));
+        QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("gv")));
 
         QStringList texts;
         ModalResponder responder([&texts, answer](QWidget *top) {
@@ -564,11 +564,11 @@ private slots:
         QCOMPARE(window->currentEditor()->text(), cleared ? QString() : QStringLiteral("7"));
         QCOMPARE(changed.count(), cleared ? 1 : 0);
         const bool reset = cleared && command == QLatin1String("reset");
-        QCOMPARE(evaluator->hasVariable(QStringLiteral("x")), !reset);
-        QCOMPARE(evaluator->hasVariable(QStringLiteral("gv")), reset);
+        QCOMPARE(evaluator->definitions().hasVariable(QStringLiteral("x")), !reset);
+        QCOMPARE(evaluator->definitions().hasVariable(QStringLiteral("gv")), reset);
         QCOMPARE(variables.count() > 0, reset);
         // Built-in variables are back after a reset.
-        QVERIFY(evaluator->hasVariable(QStringLiteral("pi")));
+        QVERIFY(evaluator->definitions().hasVariable(QStringLiteral("pi")));
     }
 
     void clearOnEmptyAsksNothing()
@@ -704,13 +704,13 @@ private slots:
         enter(window, QStringLiteral("x = 5"));
         enter(window, QStringLiteral("f(a) = a*2"));
         Evaluator *evaluator = window->currentEvaluator();
-        QVERIFY(evaluator->hasVariable(QStringLiteral("x")));
-        QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(evaluator->definitions().hasVariable(QStringLiteral("x")));
+        QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->calculation()->deleteVariables();
-        QVERIFY(!evaluator->hasVariable(QStringLiteral("x")));
-        QVERIFY(evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("x")));
+        QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->calculation()->deleteUserFunctions();
-        QVERIFY(!evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(!evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         QCOMPARE(window->currentSession()->historySize(), 2);
     }
 
@@ -803,12 +803,12 @@ private slots:
         marked->setProperty("quarkulatorDockTextInput", true);
         auto *inPane = new QLineEdit(window->currentDisplay());
 
-        QVERIFY(window->isDockTextInputFocused(search));
-        QVERIFY(window->isDockTextInputFocused(marked));
-        QVERIFY(!window->isDockTextInputFocused(notes));
-        QVERIFY(!window->isDockTextInputFocused(unlisted));
-        QVERIFY(!window->isDockTextInputFocused(inPane));
-        QVERIFY(!window->isDockTextInputFocused(nullptr));
+        QVERIFY(window->docks()->isDockTextInputFocused(search));
+        QVERIFY(window->docks()->isDockTextInputFocused(marked));
+        QVERIFY(!window->docks()->isDockTextInputFocused(notes));
+        QVERIFY(!window->docks()->isDockTextInputFocused(unlisted));
+        QVERIFY(!window->docks()->isDockTextInputFocused(inPane));
+        QVERIFY(!window->docks()->isDockTextInputFocused(nullptr));
     }
 
     // ---- the number-format dialogs ------------------------------------------------

@@ -314,7 +314,7 @@ private slots:
         QVERIFY(evaluator.isFunctionToken(Token(Token::Identifier, QStringLiteral("SiN"), 0, 3)));
         QVERIFY(!evaluator.isFunctionToken(Token(Token::UnitName, QStringLiteral("sin"), 0, 3)));
         QVERIFY(!evaluator.isFunctionToken(Token(Token::Identifier, QStringLiteral("f"), 0, 1)));
-        evaluator.setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x")));
+        evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x")));
         QVERIFY(evaluator.isFunctionToken(Token(Token::Identifier, QStringLiteral("f"), 0, 1)));
         QVERIFY(!evaluator.isFunctionToken(Token(Token::Identifier, QStringLiteral("F"), 0, 1)));
         // A user function takes its argument without parentheses, too.

@@ -240,7 +240,7 @@ private slots:
         f.type(typed);
         QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
         QVERIFY(f.popup()->isColumnHidden(0));
-        const QStringList units = f.session.evaluator->allUnitNames();
+        const QStringList units = f.session.evaluator->definitions().allUnitNames();
         const QString prefix = typed.mid(1);
         bool sawMicro = false;
         for (const QString &name : f.column(1)) {
@@ -274,7 +274,7 @@ private slots:
     void soleEqualCandidate()
     {
         CompletionFixture f;
-        f.session.evaluator->setVariable(QStringLiteral("zebra"), Quantity(3));
+        f.session.evaluator->definitions().setVariable(QStringLiteral("zebra"), Quantity(3));
         f.type(QStringLiteral("zeb"));
         QVERIFY(f.popup()->isVisible());
         QCOMPARE(f.column(1), QStringList{QStringLiteral("zebra")});
@@ -288,8 +288,8 @@ private slots:
     void functionArguments()
     {
         CompletionFixture f;
-        f.session.evaluator->setVariable(QStringLiteral("y"), Quantity(5));
-        f.session.evaluator->setVariable(QStringLiteral("yield"), Quantity(6));
+        f.session.evaluator->definitions().setVariable(QStringLiteral("y"), Quantity(5));
+        f.session.evaluator->definitions().setVariable(QStringLiteral("yield"), Quantity(6));
         f.editor->setText(QStringLiteral("f(x; y) = x + "));
         f.editor->setCursorPosition(int(f.editor->text().size()));
         f.type(QStringLiteral("y"));
@@ -327,8 +327,8 @@ private slots:
         CompletionFixture f;
         Evaluator *evaluator = f.session.evaluator.get();
         for (const char *name : {"qxa", "qxab", "qxb", "y", "yield", "yi2"})
-            evaluator->setVariable(QString::fromLatin1(name), Quantity(7));
-        evaluator->setVariable(QStringLiteral("qxc"), Quantity(8), Variable::UserDefined, QStringLiteral("c:d"));
+            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(7));
+        evaluator->definitions().setVariable(QStringLiteral("qxc"), Quantity(8), Variable::UserDefined, QStringLiteral("c:d"));
         f.editor->setText(before);
         const QString start = f.editor->text();
         f.editor->setCursorPosition(int(start.size()));
@@ -387,14 +387,14 @@ private slots:
         CompletionFixture f;
         Evaluator *evaluator = f.session.evaluator.get();
         for (const char *name : {"qza", "qzab", "qzad", "qzb"})
-            evaluator->setVariable(QString::fromLatin1(name), Quantity(1));
+            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(1));
         f.type(QStringLiteral("qz"));
         QCOMPARE(f.column(1), (QStringList{u"qza"_qs, u"qzab"_qs, u"qzad"_qs, u"qzb"_qs}));
 
         if (change == u"define")
-            evaluator->setVariable(QStringLiteral("qzac"), Quantity(2));
+            evaluator->definitions().setVariable(QStringLiteral("qzac"), Quantity(2));
         else if (change == u"remove")
-            evaluator->unsetVariable(QStringLiteral("qzab"));
+            evaluator->definitions().unsetVariable(QStringLiteral("qzab"));
         else
             Settings::instance()->autoCompletionUserVariables = false;
         f.type(QStringLiteral("a"));
@@ -478,7 +478,7 @@ private slots:
     {
         CompletionFixture f;
         for (int i = 1; i <= 30; ++i)
-            f.session.evaluator->setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i));
+            f.session.evaluator->definitions().setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i));
         f.type(QStringLiteral("qx"));
         QVERIFY(f.popup()->isVisible());
         QCOMPARE(f.popup()->topLevelItemCount(), 30);

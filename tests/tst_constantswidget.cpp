@@ -1,8 +1,9 @@
 // The constants dock as a user meets it: browsing by domain, searching names
-// and units (never values), the rows and scroll position left alone when
+// and units (never values) and symbols typed in ASCII, the rows and scroll position left alone when
 // nothing changed, the display radix in what is shown but not in what is
 // inserted, the keys of the search field, the right-to-left columns, a
-// hidden tab that rests until it shows, and the saved domain on start.
+// hidden tab that rests until it shows, and the saved domain on start
+// (every domain when none was saved).
 // Expected names, units and values are copied by hand from the catalogue's
 // table (catalogues/constantstable.cpp): the four mathematical constants, the
 // 394 rows, the one unit "(GeV/c²)⁻²" and the five units with "Ω".
@@ -95,6 +96,24 @@ private slots:
                                                      << "loschmidt" << 0 << QStringList();
         QTest::newRow("a value fragment finds nothing") << "All"
                                                         << "376.7303" << 0 << QStringList();
+        QTest::newRow("a subscript typed in ASCII")
+            << "All" << "m_e" << 3
+            << QStringList{u"electron mass (m\u2091)"_qs,
+                           u"electron mass energy equivalent (m\u2091\u00B7c\u00B2)"_qs,
+                           u"atomic unit of mass (m\u2091)"_qs};
+        QTest::newRow("a symbol's letter case counts") << "All" << "M_e" << 1
+                                                        << QStringList{u"electron molar mass (M\u2091)"_qs};
+        QTest::newRow("a Greek letter by name") << "All" << "mu_0" << 1
+                                                 << QStringList{u"vacuum magnetic permeability (\u03BC\u2080)"_qs};
+        QTest::newRow("a negative power") << "All" << "alpha^-1" << 1
+                                           << QStringList{u"inverse fine-structure constant (\u03B1\u207B\u00B9)"_qs};
+        QTest::newRow("h-bar") << "All" << "hbar" << 3
+                               << QStringList{u"reduced Planck constant (\u210F)"_qs,
+                                              u"reduced Planck constant in eV\u00B7s (\u210F)"_qs,
+                                              u"natural unit of action (\u210F)"_qs};
+        QTest::newRow("the usual spelling of a short symbol") << "All" << "k_B" << 1
+                                                               << QStringList{"Boltzmann constant (k)"};
+        QTest::newRow("a symbol outside the domain") << "Astronomy" << "m_e" << 0 << QStringList();
     }
 
     void filterTable()
@@ -301,8 +320,8 @@ private slots:
         QTest::addColumn<QString>("expectedSubdomain");
         QTest::addColumn<QString>("expectedSearch");
 
-        QTest::newRow("nothing saved: the first domain")
-            << QString() << QString() << QString() << "Mathematics"
+        QTest::newRow("nothing saved: every domain")
+            << QString() << QString() << QString() << "All"
             << "All"
             << "";
         QTest::newRow("a saved domain") << "Astronomy" << QString() << QString() << "Astronomy"
@@ -311,9 +330,12 @@ private slots:
         QTest::newRow("a vanished domain") << "Alchemy"
                                            << "Transmutation"
                                            << "lead"
-                                           << "Mathematics"
+                                           << "All"
                                            << "All"
                                            << "lead";
+        QTest::newRow("a saved Mathematics") << "Mathematics" << QString() << QString() << "Mathematics"
+                                             << "All"
+                                             << "";
         QTest::newRow("domain, subdomain and search") << Physics << "Electromagnetic"
                                                       << "bohr" << Physics << "Electromagnetic"
                                                       << "bohr";

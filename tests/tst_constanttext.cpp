@@ -1,6 +1,7 @@
 // The texts of a catalogue constant: what the constant lists insert into the
 // editor (the symbol for the catalogue's π and e, else the value as stored
-// and its unit in brackets after a no-break space) and the unit text.
+// and its unit in brackets after a no-break space), the unit text, and the
+// ASCII spellings of the symbol a name ends with.
 #include "testhelper.h"
 
 #include "constants.h"
@@ -66,6 +67,50 @@ private slots:
         const Constants::Constant c = constant(domain, unit, value);
         QCOMPARE(constantInsertText(c), expected);
         QCOMPARE(constantUnitText(c), unit);
+    }
+
+    // Spellings written out by hand from the symbols' characters.
+    void symbolSpellings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("spellings");
+        QTest::newRow("subscript") << u"electron mass (m\u2091)"_qs << QStringList{"m_e"};
+        QTest::newRow("subscript digits") << u"lattice spacing of ideal Si (d\u2082\u2082\u2080)"_qs
+                                          << QStringList{"d_220"};
+        QTest::newRow("product and superscript") << u"electron mass energy equivalent (m\u2091\u00B7c\u00B2)"_qs
+                                                 << QStringList{"m_e*c^2"};
+        QTest::newRow("Greek letter and subscript") << u"vacuum magnetic permeability (\u03BC\u2080)"_qs
+                                                    << QStringList{"mu_0"};
+        QTest::newRow("lunate epsilon") << u"vacuum electric permittivity (\u03F5\u2080)"_qs
+                                        << QStringList{"epsilon_0"};
+        QTest::newRow("capital Greek letter") << u"magnetic flux quantum (\u03A6\u2080)"_qs
+                                              << QStringList{"Phi_0"};
+        QTest::newRow("negative superscript") << u"inverse fine-structure constant (\u03B1\u207B\u00B9)"_qs
+                                              << QStringList{"alpha^-1"};
+        QTest::newRow("h-bar") << u"reduced Planck constant (\u210F)"_qs << QStringList{"hbar"};
+        QTest::newRow("infinity as index") << u"Rydberg constant (R\u221E)"_qs << QStringList{"R_inf"};
+        QTest::newRow("Boltzmann's k") << u"Boltzmann constant (k)"_qs << QStringList{"k_B"};
+        QTest::newRow("symbol before a comma") << u"Loschmidt constant (n\u2080, 273.15 K, 100 kPa)"_qs
+                                               << QStringList{"n_0"};
+        QTest::newRow("Arabic comma") << u"\u062B\u0627\u0628\u062A (n\u2080\u060C 273.15 K)"_qs
+                                      << QStringList{"n_0"};
+        QTest::newRow("full-width parentheses") << u"\u7535\u5B50\u8D28\u91CF\uFF08m\u2091\uFF09"_qs
+                                                << QStringList{"m_e"};
+        QTest::newRow("plain ASCII symbol") << u"Newtonian constant of gravitation (G)"_qs << QStringList{};
+        QTest::newRow("a character without spelling") << u"standard-state pressure (p\u00B0)"_qs
+                                                      << QStringList{};
+        QTest::newRow("words, not a symbol") << u"solar mass parameter (TCB-compatible)"_qs << QStringList{};
+        QTest::newRow("conditions, not a symbol") << u"molar volume of ideal gas (273.15 K, 100 kPa)"_qs
+                                                  << QStringList{};
+        QTest::newRow("no parentheses") << u"Planck length"_qs << QStringList{};
+        QTest::newRow("parentheses inside the name") << u"x (\u03BC\u2080) y"_qs << QStringList{};
+    }
+
+    void symbolSpellings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, spellings);
+        QCOMPARE(constantSymbolSpellings(name), spellings);
     }
 
     // The catalogue's own rows: π and e by symbol, the speed of light with

@@ -96,12 +96,14 @@ bool pressKey(QWidget *widget, Qt::Key key)
 // A list of the kind over its own evaluator, shown.
 struct ShownList
 {
-    Evaluator evaluator;
+    // The registry of global names the evaluator honours.
+    GlobalDefinitionNames globalNames;
+    Evaluator evaluator{&globalNames};
     std::unique_ptr<DefinitionListWidget> widget;
 
     explicit ShownList(DefinitionKind kind, const QStringList &lines) : widget(makeList(kind))
     {
-        evaluator.defineBuiltInVariables();
+        defineBuiltInVariables(evaluator, EvalContext::current());
         for (const QString &line : lines) {
             const QString error = define(evaluator, line);
             if (!error.isEmpty())
@@ -140,8 +142,6 @@ private slots:
         QVERIFY(home.isValid());
         useOwnHome(home);
     }
-
-    void cleanup() { Evaluator::clearGlobalDefinitionNames(); }
 
     void searchFindsAnyPartInAnyCase_data()
     {
@@ -239,10 +239,10 @@ private slots:
     {
         Evaluator evaluator;
         QVERIFY(define(evaluator, QStringLiteral("[foo] = 3 [m]")).isEmpty());
-        UserUnit unit = *evaluator.userUnit(QStringLiteral("foo"));
+        UserUnit unit = *evaluator.definitions().userUnit(QStringLiteral("foo"));
         unit.interpretedExpression = QStringLiteral("[foo] = 3 m ? comment");
         unit.description = QStringLiteral("comment");
-        evaluator.setUserUnit(unit);
+        evaluator.definitions().setUserUnit(unit);
 
         UserUnitListWidget widget;
         widget.setEvaluator(&evaluator);
@@ -331,9 +331,9 @@ private slots:
     {
         Evaluator evaluator;
         QVERIFY(define(evaluator, QStringLiteral("third = 1/3")).isEmpty());
-        const Quantity value = evaluator.variable(QStringLiteral("third")).value;
+        const Quantity value = evaluator.definitions().variable(QStringLiteral("third")).value;
         const QString stored = QStringLiteral("0.33333333333333333333333333333333");
-        evaluator.setVariable(QStringLiteral("third"), value, Variable::UserDefined, QString(),
+        evaluator.definitions().setVariable(QStringLiteral("third"), value, Variable::UserDefined, QString(),
                               stored);
         QVERIFY(NumberFormatting::formatQuantity(value) != stored);
 
@@ -469,7 +469,7 @@ private slots:
     {
         ShownList shown(DefinitionKind::Variable,
                         {QStringLiteral("g0 = 9.81"), QStringLiteral("h = 2")});
-        Evaluator::registerGlobalVariable(QStringLiteral("g0"));
+        shown.globalNames.variables.insert(QStringLiteral("g0"));
         QVERIFY(shown.select(QStringLiteral("g0")));
         shown.widget->deleteItem();
         QCOMPARE(names(shown.tree()), (QStringList{"g0", "h"}));

@@ -72,6 +72,8 @@ private slots:
 private:
     bool m_complexNumbers = true;
     char m_angleMode = 'r';
+    // The registry of global names the evaluators under test honour.
+    GlobalDefinitionNames m_names;
 };
 
 void TestDefinitions::init()
@@ -84,28 +86,28 @@ void TestDefinitions::cleanup()
 {
     Settings::instance()->complexNumbers = m_complexNumbers;
     Settings::instance()->angleMode = m_angleMode;
-    Evaluator::clearGlobalDefinitionNames();
+    m_names = GlobalDefinitionNames();
 }
 
 void TestDefinitions::setVariableValueText()
 {
     Evaluator e;
-    e.setVariable(QStringLiteral("x"), Quantity(2));
-    Variable x = e.variable(QStringLiteral("x"));
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(2));
+    Variable x = e.definitions().variable(QStringLiteral("x"));
     QCOMPARE(x.identifier, QStringLiteral("x"));
     QCOMPARE(x.type, int(Variable::UserDefined));
     QCOMPARE(x.valueText, QStringLiteral("2"));
     QCOMPARE(x.value.numericValue(), ComplexNumber(2));
 
-    e.setVariable(QStringLiteral("y"), Quantity(5), Variable::UserDefined, QStringLiteral("five"),
+    e.definitions().setVariable(QStringLiteral("y"), Quantity(5), Variable::UserDefined, QStringLiteral("five"),
                   QStringLiteral("given text"));
-    QCOMPARE(e.variable(QStringLiteral("y")).valueText, QStringLiteral("given text"));
-    QCOMPARE(e.variable(QStringLiteral("y")).description, QStringLiteral("five"));
+    QCOMPARE(e.definitions().variable(QStringLiteral("y")).valueText, QStringLiteral("given text"));
+    QCOMPARE(e.definitions().variable(QStringLiteral("y")).description, QStringLiteral("five"));
 
     // Built-in variables never carry a value text.
-    e.setVariable(QStringLiteral("ans"), Quantity(7), Variable::BuiltIn, QString(), QStringLiteral("7"));
-    QVERIFY(e.variable(QStringLiteral("ans")).valueText.isEmpty());
-    QCOMPARE(e.variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(7), Variable::BuiltIn, QString(), QStringLiteral("7"));
+    QVERIFY(e.definitions().variable(QStringLiteral("ans")).valueText.isEmpty());
+    QCOMPARE(e.definitions().variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
 }
 
 // A name stored again takes every field of the new record: value (with or
@@ -139,7 +141,7 @@ void TestDefinitions::replaceVariable()
     QFETCH(QString, valueText);
     Evaluator e;
     Quantity metre;
-    QVERIFY(e.lookupUnit(QStringLiteral("m"), &metre));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &metre));
     // A value shown in metres: the unit attached for display.
     const auto value = [&metre](int n, bool metres) {
         Quantity q = metres ? Quantity(n) * metre : Quantity(n);
@@ -148,10 +150,10 @@ void TestDefinitions::replaceVariable()
         return q;
     };
     const QString name = QStringLiteral("v");
-    e.setVariable(name, value(7, firstMetres), firstType, QStringLiteral("first"),
+    e.definitions().setVariable(name, value(7, firstMetres), firstType, QStringLiteral("first"),
                   QStringLiteral("first text"));
-    e.setVariable(name, value(3, secondMetres), secondType, secondDescription);
-    const Variable v = e.variable(name);
+    e.definitions().setVariable(name, value(3, secondMetres), secondType, secondDescription);
+    const Variable v = e.definitions().variable(name);
     QCOMPARE(v.identifier, name);
     QCOMPARE(v.type, secondType);
     QCOMPARE(v.description, secondDescription);
@@ -167,76 +169,76 @@ void TestDefinitions::replaceVariable()
 void TestDefinitions::missingNames()
 {
     Evaluator e;
-    e.setVariable(QStringLiteral("x"), Quantity(2));
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(2));
     for (const QString &name : {QString(), QStringLiteral("X"), QStringLiteral("nothing")}) {
-        const Variable v = e.variable(name);
+        const Variable v = e.definitions().variable(name);
         QVERIFY(v.identifier.isEmpty());
         QCOMPARE(v.value.numericValue(), ComplexNumber(0));
         QCOMPARE(v.type, int(Variable::UserDefined));
     }
-    QVERIFY(!e.hasVariable(QString()));
-    QVERIFY(!e.hasVariable(QStringLiteral("X")));
-    QVERIFY(e.hasVariable(QStringLiteral("x")));
-    QVERIFY(!e.hasUserFunction(QString()));
-    QVERIFY(!e.hasUserUnit(QString()));
-    QVERIFY(e.userUnit(QStringLiteral("u")) == nullptr);
-    QVERIFY(e.userUnit(QString()) == nullptr);
+    QVERIFY(!e.definitions().hasVariable(QString()));
+    QVERIFY(!e.definitions().hasVariable(QStringLiteral("X")));
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("x")));
+    QVERIFY(!e.definitions().hasUserFunction(QString()));
+    QVERIFY(!e.definitions().hasUserUnit(QString()));
+    QVERIFY(e.definitions().userUnit(QStringLiteral("u")) == nullptr);
+    QVERIFY(e.definitions().userUnit(QString()) == nullptr);
 }
 
 void TestDefinitions::replaceRecords()
 {
     Evaluator e;
-    e.setUserFunction(makeFunction(QStringLiteral("f")));
+    e.definitions().setUserFunction(makeFunction(QStringLiteral("f")));
     UserFunction other = makeFunction(QStringLiteral("f"));
     other.expression = QStringLiteral("x+2");
-    e.setUserFunction(other);
-    QCOMPARE(e.userFunctions().size(), 1);
-    QCOMPARE(e.userFunctions().first().expression, QStringLiteral("x+2"));
-    QVERIFY(e.hasUserFunction(QStringLiteral("f")));
-    QVERIFY(!e.hasUserFunction(QStringLiteral("F")));
+    e.definitions().setUserFunction(other);
+    QCOMPARE(e.definitions().userFunctions().size(), 1);
+    QCOMPARE(e.definitions().userFunctions().first().expression, QStringLiteral("x+2"));
+    QVERIFY(e.definitions().hasUserFunction(QStringLiteral("f")));
+    QVERIFY(!e.definitions().hasUserFunction(QStringLiteral("F")));
 
-    e.setUserUnit(UserUnit(QStringLiteral("u"), Quantity(3), QStringLiteral("3")));
-    e.setUserUnit(UserUnit(QStringLiteral("u"), Quantity(4), QStringLiteral("4")));
-    QVERIFY(e.userUnit(QStringLiteral("u")));
-    QCOMPARE(e.userUnit(QStringLiteral("u"))->expression, QStringLiteral("4"));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(3), QStringLiteral("3")));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(4), QStringLiteral("4")));
+    QVERIFY(e.definitions().userUnit(QStringLiteral("u")));
+    QCOMPARE(e.definitions().userUnit(QStringLiteral("u"))->expression, QStringLiteral("4"));
     // Separate name spaces: a variable and a unit may share a name.
-    e.setVariable(QStringLiteral("u"), Quantity(1));
-    QVERIFY(e.hasVariable(QStringLiteral("u")));
-    QVERIFY(e.hasUserUnit(QStringLiteral("u")));
+    e.definitions().setVariable(QStringLiteral("u"), Quantity(1));
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("u")));
+    QVERIFY(e.definitions().hasUserUnit(QStringLiteral("u")));
 }
 
 void TestDefinitions::sorting()
 {
     Evaluator e;
     for (const char *name : {"f", "B", "a"})
-        e.setUserFunction(makeFunction(QString::fromLatin1(name)));
+        e.definitions().setUserFunction(makeFunction(QString::fromLatin1(name)));
     QStringList functionNames;
-    for (const UserFunction &f : e.userFunctions())
+    for (const UserFunction &f : e.definitions().userFunctions())
         functionNames.append(f.name);
     QCOMPARE(functionNames, (QStringList{"a", "B", "f"}));
 
-    e.setUserUnit(UserUnit(QStringLiteral("b"), Quantity(2)));
-    e.setUserUnit(UserUnit(QStringLiteral("A"), Quantity(3)));
-    QCOMPARE(e.userUnitNames(), (QStringList{"A", "b"}));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("b"), Quantity(2)));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("A"), Quantity(3)));
+    QCOMPARE(e.definitions().userUnitNames(), (QStringList{"A", "b"}));
     QStringList unitNames;
-    for (const UserUnit &u : e.userUnits())
+    for (const UserUnit &u : e.definitions().userUnits())
         unitNames.append(u.name);
     QCOMPARE(unitNames, (QStringList{"A", "b"}));
 
-    e.setVariable(QStringLiteral("zeta"), Quantity(1));
-    e.setVariable(QStringLiteral("Beta"), Quantity(2));
-    e.setVariable(QStringLiteral("alpha"), Quantity(3));
-    e.setVariable(QStringLiteral("ans"), Quantity(4), Variable::BuiltIn);
-    QCOMPARE(namesOf(e.variables()), (QStringList{"alpha", "ans", "Beta", "zeta"}));
-    QCOMPARE(namesOf(e.userDefinedVariables()), (QStringList{"alpha", "Beta", "zeta"}));
+    e.definitions().setVariable(QStringLiteral("zeta"), Quantity(1));
+    e.definitions().setVariable(QStringLiteral("Beta"), Quantity(2));
+    e.definitions().setVariable(QStringLiteral("alpha"), Quantity(3));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(4), Variable::BuiltIn);
+    QCOMPARE(namesOf(e.definitions().variables()), (QStringList{"alpha", "ans", "Beta", "zeta"}));
+    QCOMPARE(namesOf(e.definitions().userDefinedVariables()), (QStringList{"alpha", "Beta", "zeta"}));
 }
 
 void TestDefinitions::allUnitNames()
 {
     Evaluator e;
-    e.setUserUnit(UserUnit(QStringLiteral("furlongx"), Quantity(201)));
-    e.setUserUnit(UserUnit(QStringLiteral("m"), Quantity(2)));
-    const QStringList names = e.allUnitNames();
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("furlongx"), Quantity(201)));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("m"), Quantity(2)));
+    const QStringList names = e.definitions().allUnitNames();
     QCOMPARE(names.count(QStringLiteral("m")), 1);
     QCOMPARE(names.count(QStringLiteral("furlongx")), 1);
     QCOMPARE(names.size(), Units::sortedUnitNames().size() + 1);
@@ -249,82 +251,82 @@ void TestDefinitions::lookupUnit()
 {
     Evaluator e;
     Quantity out;
-    QVERIFY(e.lookupUnit(QStringLiteral("m"), &out));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &out));
     QCOMPARE(out.numericValue(), ComplexNumber(1));
     QVERIFY(out.hasDimension());
-    QVERIFY(e.lookupUnit(QStringLiteral("km"), nullptr));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("km"), Settings::instance()->angleMode, nullptr));
 
     // A user unit under a built-in name (possible only through a session
     // file) is never found: the built-in unit wins.
-    e.setUserUnit(UserUnit(QStringLiteral("m"), Quantity(42)));
-    QVERIFY(e.lookupUnit(QStringLiteral("m"), &out));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("m"), Quantity(42)));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &out));
     QCOMPARE(out.numericValue(), ComplexNumber(1));
 
     const Quantity furlong = Quantity(201) * out;
-    e.setUserUnit(UserUnit(QStringLiteral("furlongx"), furlong, QStringLiteral("201 metre")));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("furlongx"), furlong, QStringLiteral("201 metre")));
     Quantity found;
-    QVERIFY(e.lookupUnit(QStringLiteral("furlongx"), &found));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), Settings::instance()->angleMode, &found));
     QCOMPARE(found.numericValue(), ComplexNumber(201));
     QVERIFY(Quantity::sameDimension(found, out));
-    QVERIFY(e.lookupUnit(QStringLiteral("furlongx"), nullptr));
-    QVERIFY(!e.lookupUnit(QStringLiteral("nosuchunitname"), &found));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), Settings::instance()->angleMode, nullptr));
+    QVERIFY(!e.definitions().lookupUnit(QStringLiteral("nosuchunitname"), Settings::instance()->angleMode, &found));
 }
 
 void TestDefinitions::unsetRules()
 {
     Evaluator e;
-    e.setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
-    e.setVariable(QStringLiteral("x"), Quantity(1));
-    e.unsetVariable(QStringLiteral("ans"));
-    QVERIFY(e.hasVariable(QStringLiteral("ans")));
-    e.unsetVariable(QStringLiteral("ans"), true);
-    QVERIFY(!e.hasVariable(QStringLiteral("ans")));
-    e.unsetVariable(QStringLiteral("x"));
-    QVERIFY(!e.hasVariable(QStringLiteral("x")));
-    e.unsetVariable(QStringLiteral("missing"));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
+    e.definitions().unsetVariable(QStringLiteral("ans"));
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("ans")));
+    e.definitions().unsetVariable(QStringLiteral("ans"), true);
+    QVERIFY(!e.definitions().hasVariable(QStringLiteral("ans")));
+    e.definitions().unsetVariable(QStringLiteral("x"));
+    QVERIFY(!e.definitions().hasVariable(QStringLiteral("x")));
+    e.definitions().unsetVariable(QStringLiteral("missing"));
 
-    e.setUserFunction(makeFunction(QStringLiteral("f")));
-    e.unsetUserFunction(QStringLiteral("F"));
-    QVERIFY(e.hasUserFunction(QStringLiteral("f")));
-    e.unsetUserFunction(QStringLiteral("f"));
-    QVERIFY(!e.hasUserFunction(QStringLiteral("f")));
+    e.definitions().setUserFunction(makeFunction(QStringLiteral("f")));
+    e.definitions().unsetUserFunction(QStringLiteral("F"));
+    QVERIFY(e.definitions().hasUserFunction(QStringLiteral("f")));
+    e.definitions().unsetUserFunction(QStringLiteral("f"));
+    QVERIFY(!e.definitions().hasUserFunction(QStringLiteral("f")));
 
-    e.setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
-    e.unsetUserUnit(QStringLiteral("u"));
-    QVERIFY(!e.hasUserUnit(QStringLiteral("u")));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
+    e.definitions().unsetUserUnit(QStringLiteral("u"));
+    QVERIFY(!e.definitions().hasUserUnit(QStringLiteral("u")));
 }
 
 void TestDefinitions::removeAll()
 {
-    Evaluator e;
-    e.defineBuiltInVariables();
-    e.setVariable(QStringLiteral("x"), Quantity(1));
-    e.setVariable(QStringLiteral("g"), Quantity(2));
-    e.setUserFunction(makeFunction(QStringLiteral("f")));
-    e.setUserFunction(makeFunction(QStringLiteral("g")));
-    e.setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
-    e.setUserUnit(UserUnit(QStringLiteral("g"), Quantity(2)));
-    Evaluator::registerGlobalVariable(QStringLiteral("g"));
-    Evaluator::registerGlobalUserFunction(QStringLiteral("g"));
-    Evaluator::registerGlobalUserUnit(QStringLiteral("g"));
+    Evaluator e(&m_names);
+    defineBuiltInVariables(e, EvalContext::current());
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
+    e.definitions().setVariable(QStringLiteral("g"), Quantity(2));
+    e.definitions().setUserFunction(makeFunction(QStringLiteral("f")));
+    e.definitions().setUserFunction(makeFunction(QStringLiteral("g")));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
+    e.definitions().setUserUnit(UserUnit(QStringLiteral("g"), Quantity(2)));
+    m_names.variables.insert(QStringLiteral("g"));
+    m_names.userFunctions.insert(QStringLiteral("g"));
+    m_names.userUnits.insert(QStringLiteral("g"));
 
-    e.removeUserDefinedVariables();
-    e.removeUserFunctions();
-    e.removeUserUnits();
-    QCOMPARE(namesOf(e.userDefinedVariables()), QStringList{"g"});
-    QVERIFY(e.hasVariable(QStringLiteral("pi")));
-    QCOMPARE(e.userFunctions().size(), 1);
-    QVERIFY(e.hasUserFunction(QStringLiteral("g")));
-    QCOMPARE(e.userUnitNames(), QStringList{"g"});
+    e.definitions().removeUserDefinedVariables();
+    e.definitions().removeUserFunctions();
+    e.definitions().removeUserUnits();
+    QCOMPARE(namesOf(e.definitions().userDefinedVariables()), QStringList{"g"});
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("pi")));
+    QCOMPARE(e.definitions().userFunctions().size(), 1);
+    QVERIFY(e.definitions().hasUserFunction(QStringLiteral("g")));
+    QCOMPARE(e.definitions().userUnitNames(), QStringList{"g"});
 
-    e.setEvaluatingGlobalDefinitions(true);
-    e.removeUserDefinedVariables();
-    e.removeUserFunctions();
-    e.removeUserUnits();
-    QVERIFY(e.userDefinedVariables().isEmpty());
-    QVERIFY(e.userFunctions().isEmpty());
-    QVERIFY(e.userUnitNames().isEmpty());
-    QVERIFY(e.hasVariable(QStringLiteral("e")));
+    e.definitions().setEvaluatingGlobalDefinitions(true);
+    e.definitions().removeUserDefinedVariables();
+    e.definitions().removeUserFunctions();
+    e.definitions().removeUserUnits();
+    QVERIFY(e.definitions().userDefinedVariables().isEmpty());
+    QVERIFY(e.definitions().userFunctions().isEmpty());
+    QVERIFY(e.definitions().userUnitNames().isEmpty());
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("e")));
 }
 
 void TestDefinitions::builtInVariables()
@@ -332,25 +334,25 @@ void TestDefinitions::builtInVariables()
     Settings::instance()->complexNumbers = true;
     Settings::instance()->angleMode = 'd';
     Evaluator e;
-    e.setVariable(QStringLiteral("i"), Quantity(5));
-    e.defineBuiltInVariables();
-    QCOMPARE(namesOf(e.variables()),
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(5));
+    defineBuiltInVariables(e, EvalContext::current());
+    QCOMPARE(namesOf(e.definitions().variables()),
              (QStringList{"e", "i", "j", "pi", QStringLiteral("\u03C0"), QStringLiteral("\u212F")}));
-    for (const Variable &v : e.variables()) {
+    for (const Variable &v : e.definitions().variables()) {
         QCOMPARE(v.type, int(Variable::BuiltIn));
         QVERIFY(v.valueText.isEmpty());
         QVERIFY(v.description.isEmpty());
     }
-    QVERIFY(agreesWith(e.variable(QStringLiteral("pi")).value, piText));
-    QVERIFY(agreesWith(e.variable(QStringLiteral("\u03C0")).value, piText));
-    QVERIFY(agreesWith(e.variable(QStringLiteral("e")).value, eText));
-    QVERIFY(agreesWith(e.variable(QStringLiteral("\u212F")).value, eText));
+    QVERIFY(agreesWith(e.definitions().variable(QStringLiteral("pi")).value, piText));
+    QVERIFY(agreesWith(e.definitions().variable(QStringLiteral("\u03C0")).value, piText));
+    QVERIFY(agreesWith(e.definitions().variable(QStringLiteral("e")).value, eText));
+    QVERIFY(agreesWith(e.definitions().variable(QStringLiteral("\u212F")).value, eText));
     // A user variable i is replaced by the imaginary unit.
-    QCOMPARE(e.variable(QStringLiteral("i")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
-    QCOMPARE(e.variable(QStringLiteral("j")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
+    QCOMPARE(e.definitions().variable(QStringLiteral("i")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
+    QCOMPARE(e.definitions().variable(QStringLiteral("j")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
     QCOMPARE(Units::angleMode(), 'd');
     Settings::instance()->angleMode = 'r';
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
     QCOMPARE(Units::angleMode(), 'r');
 }
 
@@ -358,19 +360,19 @@ void TestDefinitions::builtInVariablesWithoutComplexNumbers()
 {
     Settings::instance()->complexNumbers = true;
     Evaluator e;
-    e.defineBuiltInVariables();
-    e.setVariable(QStringLiteral("j"), Quantity(3));
+    defineBuiltInVariables(e, EvalContext::current());
+    e.definitions().setVariable(QStringLiteral("j"), Quantity(3));
     Settings::instance()->complexNumbers = false;
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
     // Removed whatever their type: a user j goes too.
-    QVERIFY(!e.hasVariable(QStringLiteral("i")));
-    QVERIFY(!e.hasVariable(QStringLiteral("j")));
-    QVERIFY(e.hasVariable(QStringLiteral("pi")));
-    e.setVariable(QStringLiteral("i"), Quantity(3));
+    QVERIFY(!e.definitions().hasVariable(QStringLiteral("i")));
+    QVERIFY(!e.definitions().hasVariable(QStringLiteral("j")));
+    QVERIFY(e.definitions().hasVariable(QStringLiteral("pi")));
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(3));
     Settings::instance()->complexNumbers = true;
-    e.defineBuiltInVariables();
-    QCOMPARE(e.variable(QStringLiteral("i")).type, int(Variable::BuiltIn));
-    QCOMPARE(e.variable(QStringLiteral("j")).type, int(Variable::BuiltIn));
+    defineBuiltInVariables(e, EvalContext::current());
+    QCOMPARE(e.definitions().variable(QStringLiteral("i")).type, int(Variable::BuiltIn));
+    QCOMPARE(e.definitions().variable(QStringLiteral("j")).type, int(Variable::BuiltIn));
 }
 
 void TestDefinitions::reservedNames_data()
@@ -396,61 +398,64 @@ void TestDefinitions::reservedNames()
     QFETCH(bool, reserved);
     Settings::instance()->complexNumbers = true;
     Evaluator e;
-    e.defineBuiltInVariables();
-    e.setVariable(QStringLiteral("x"), Quantity(1));
-    e.setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
-    QCOMPARE(e.isReservedName(name), reserved);
+    defineBuiltInVariables(e, EvalContext::current());
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
+    QCOMPARE(e.definitions().isReservedName(name), reserved);
 }
 
 void TestDefinitions::globalRegistry()
 {
-    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("g")));
-    Evaluator::registerGlobalVariable(QStringLiteral("g"));
-    Evaluator::registerGlobalUserFunction(QStringLiteral("h"));
-    Evaluator::registerGlobalUserUnit(QStringLiteral("u"));
-    QVERIFY(Evaluator::isGlobalVariable(QStringLiteral("g")));
-    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("G")));
-    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("h")));
-    QVERIFY(Evaluator::isGlobalUserFunction(QStringLiteral("h")));
-    QVERIFY(!Evaluator::isGlobalUserFunction(QStringLiteral("g")));
-    QVERIFY(Evaluator::isGlobalUserUnit(QStringLiteral("u")));
-    QVERIFY(!Evaluator::isGlobalUserUnit(QStringLiteral("h")));
-    Evaluator::clearGlobalDefinitionNames();
-    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("g")));
-    QVERIFY(!Evaluator::isGlobalUserFunction(QStringLiteral("h")));
-    QVERIFY(!Evaluator::isGlobalUserUnit(QStringLiteral("u")));
+    // A store reads the registry it was built with as it is now.
+    const DefinitionStore store(&m_names);
+    QVERIFY(!store.isGlobalVariable(QStringLiteral("g")));
+    m_names.variables.insert(QStringLiteral("g"));
+    m_names.userFunctions.insert(QStringLiteral("h"));
+    m_names.userUnits.insert(QStringLiteral("u"));
+    QVERIFY(store.isGlobalVariable(QStringLiteral("g")));
+    QVERIFY(!store.isGlobalVariable(QStringLiteral("G")));
+    QVERIFY(!store.isGlobalVariable(QStringLiteral("h")));
+    QVERIFY(store.isGlobalUserFunction(QStringLiteral("h")));
+    QVERIFY(!store.isGlobalUserFunction(QStringLiteral("g")));
+    QVERIFY(store.isGlobalUserUnit(QStringLiteral("u")));
+    QVERIFY(!store.isGlobalUserUnit(QStringLiteral("h")));
+    m_names = GlobalDefinitionNames();
+    QVERIFY(!store.isGlobalVariable(QStringLiteral("g")));
+    QVERIFY(!store.isGlobalUserFunction(QStringLiteral("h")));
+    QVERIFY(!store.isGlobalUserUnit(QStringLiteral("u")));
 }
 
 void TestDefinitions::globalNamesProtected()
 {
-    // One registry for every evaluator.
-    Evaluator first;
-    Evaluator second;
-    second.setUserFunction(makeFunction(QStringLiteral("g")));
-    second.setVariable(QStringLiteral("v"), Quantity(1));
-    second.setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
-    first.registerGlobalUserFunction(QStringLiteral("g"));
-    first.registerGlobalVariable(QStringLiteral("v"));
-    first.registerGlobalUserUnit(QStringLiteral("u"));
-    second.unsetUserFunction(QStringLiteral("g"));
-    second.unsetVariable(QStringLiteral("v"));
-    second.unsetUserUnit(QStringLiteral("u"));
-    QVERIFY(second.hasUserFunction(QStringLiteral("g")));
-    QVERIFY(second.hasVariable(QStringLiteral("v")));
-    QVERIFY(second.hasUserUnit(QStringLiteral("u")));
-    second.setEvaluatingGlobalDefinitions(true);
-    second.unsetUserFunction(QStringLiteral("g"));
-    second.unsetVariable(QStringLiteral("v"));
-    second.unsetUserUnit(QStringLiteral("u"));
-    QVERIFY(!second.hasUserFunction(QStringLiteral("g")));
-    QVERIFY(!second.hasVariable(QStringLiteral("v")));
-    QVERIFY(!second.hasUserUnit(QStringLiteral("u")));
+    // One registry for both evaluators.
+    Evaluator first(&m_names);
+    Evaluator second(&m_names);
+    second.definitions().setUserFunction(makeFunction(QStringLiteral("g")));
+    second.definitions().setVariable(QStringLiteral("v"), Quantity(1));
+    second.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
+    m_names.userFunctions.insert(QStringLiteral("g"));
+    m_names.variables.insert(QStringLiteral("v"));
+    m_names.userUnits.insert(QStringLiteral("u"));
+    QVERIFY(first.definitions().isGlobalUserFunction(QStringLiteral("g")));
+    second.definitions().unsetUserFunction(QStringLiteral("g"));
+    second.definitions().unsetVariable(QStringLiteral("v"));
+    second.definitions().unsetUserUnit(QStringLiteral("u"));
+    QVERIFY(second.definitions().hasUserFunction(QStringLiteral("g")));
+    QVERIFY(second.definitions().hasVariable(QStringLiteral("v")));
+    QVERIFY(second.definitions().hasUserUnit(QStringLiteral("u")));
+    second.definitions().setEvaluatingGlobalDefinitions(true);
+    second.definitions().unsetUserFunction(QStringLiteral("g"));
+    second.definitions().unsetVariable(QStringLiteral("v"));
+    second.definitions().unsetUserUnit(QStringLiteral("u"));
+    QVERIFY(!second.definitions().hasUserFunction(QStringLiteral("g")));
+    QVERIFY(!second.definitions().hasVariable(QStringLiteral("v")));
+    QVERIFY(!second.definitions().hasUserUnit(QStringLiteral("u")));
 }
 
 void TestDefinitions::storeWithItsOwnRegistry()
 {
-    // A store given a registry of its own honours that one and leaves the
-    // process-wide registry alone.
+    // A store given a registry of its own honours that one and leaves any
+    // other registry alone.
     GlobalDefinitionNames own;
     own.variables.insert(QStringLiteral("v"));
     own.userFunctions.insert(QStringLiteral("g"));
@@ -459,7 +464,7 @@ void TestDefinitions::storeWithItsOwnRegistry()
     store.setVariable(QStringLiteral("w"), Quantity(2));
     store.setUserFunction(makeFunction(QStringLiteral("g")));
     QVERIFY(store.isGlobalName(QStringLiteral("v")));
-    QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("v")));
+    QVERIFY(!m_names.variables.contains(QStringLiteral("v")));
     store.unsetVariable(QStringLiteral("v"));
     store.removeUserFunctions();
     store.removeUserDefinedVariables();
@@ -467,8 +472,8 @@ void TestDefinitions::storeWithItsOwnRegistry()
     QVERIFY(store.hasUserFunction(QStringLiteral("g")));
     QVERIFY(!store.hasVariable(QStringLiteral("w")));
 
-    // A name global only in the process-wide registry is not protected here.
-    Evaluator::registerGlobalVariable(QStringLiteral("w"));
+    // A name global only in another registry is not protected here.
+    m_names.variables.insert(QStringLiteral("w"));
     store.setVariable(QStringLiteral("w"), Quantity(2));
     store.unsetVariable(QStringLiteral("w"));
     QVERIFY(!store.hasVariable(QStringLiteral("w")));
@@ -478,6 +483,13 @@ void TestDefinitions::storeWithItsOwnRegistry()
     store.unsetUserFunction(QStringLiteral("g"));
     QVERIFY(!store.hasVariable(QStringLiteral("v")));
     QVERIFY(!store.hasUserFunction(QStringLiteral("g")));
+
+    // A store built without a registry honours no global names.
+    DefinitionStore bare;
+    bare.setVariable(QStringLiteral("w"), Quantity(2));
+    QVERIFY(!bare.isGlobalName(QStringLiteral("w")));
+    bare.unsetVariable(QStringLiteral("w"));
+    QVERIFY(!bare.hasVariable(QStringLiteral("w")));
 }
 
 void TestDefinitions::processWideInstance()
@@ -485,8 +497,8 @@ void TestDefinitions::processWideInstance()
     Evaluator *one = Evaluator::instance();
     QVERIFY(one);
     QCOMPARE(Evaluator::instance(), one);
-    QVERIFY(one->hasVariable(QStringLiteral("pi")));
-    QCOMPARE(one->variable(QStringLiteral("pi")).type, int(Variable::BuiltIn));
+    QVERIFY(one->definitions().hasVariable(QStringLiteral("pi")));
+    QCOMPARE(one->definitions().variable(QStringLiteral("pi")).type, int(Variable::BuiltIn));
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDefinitions)

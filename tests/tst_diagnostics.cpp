@@ -7,6 +7,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "session.h"
 #include "settings.h"
 #include "shell/buildinfo.h"
@@ -288,7 +289,7 @@ private slots:
         }
         auto *later = new Session;
         later->setName(QStringLiteral("later"));
-        w->deferSessionFile(later, path, true);
+        w->layouts()->deferSessionFile(later, path, true);
         MainWindowTestAccess::addSession(w, later);
         const WindowCounts counts = MainWindow::diagnosticsWindowCounts();
         QCOMPARE(counts.windows, 1);

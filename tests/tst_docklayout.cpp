@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(dockObjectName(DockRow::UserUnits), QStringLiteral("UserUnitsDock"));
         QCOMPARE(dockNamesFromFlags({false, true, false, true, false, false, false, true}),
                  (QStringList{"ConstantsDock", "HistoryDock", "BitfieldDock"}));
-        QCOMPARE(dockNamesFromFlags(QList<bool>(DockRowCount, false)), QStringList());
+        QCOMPARE(dockNamesFromFlags(QList<bool>(dockKindCount(), false)), QStringList());
     }
 
     void openDocksOfAState_data()

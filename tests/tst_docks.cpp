@@ -9,11 +9,15 @@
 // saveWindowState into a new window; and the sizing: the resize guard's
 // memory, dock widths put back, a lone bottom dock at its minimum height.
 // A definition deleted or edited in a list dock reaches the session file
-// through the deferred save, with no further calculation.
+// through the deferred save, with no further calculation. A first search in
+// the constants dock looks in every domain, by name and by ASCII symbol. A
+// dock opened after calculations shows the current result; an insert from a
+// dock leaves the keyboard in the editor, typing on where the insert ended.
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
 #include "docks/constantswidget.h"
+#include "editor/themedlineedit.h"
 #include "docks/definitionlists.h"
 #include "docks/functionswidget.h"
 #include "docks/historywidget.h"
@@ -22,13 +26,17 @@
 #include "evaluator.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "markingtranslator.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "dockwindowtestsupport.h"
+#include "docklisttestsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -45,15 +53,43 @@
 
 #include <functional>
 
-class MainWindowTestAccess
-{
-public:
-    static DockManager &docks(MainWindow *w) { return w->dockManager; }
-};
-
 namespace {
 
 using Creator = std::function<void(MainWindow *, bool)>;
+
+// The list of entries of a dock's contents; null for a dock without one.
+QAbstractItemView *listViewOf(const QDockWidget *dock)
+{
+    QWidget *contents = dock->widget();
+    if (auto *functions = qobject_cast<FunctionsWidget *>(contents))
+        return functions->treeWidget();
+    if (auto *constants = qobject_cast<ConstantsWidget *>(contents))
+        return constants->treeWidget();
+    if (auto *definitions = qobject_cast<DefinitionListWidget *>(contents))
+        return definitions->treeWidget();
+    if (auto *history = qobject_cast<HistoryWidget *>(contents))
+        return history->listWidget();
+    return nullptr;
+}
+
+// The first index of the model, through every level, whose display text is
+// text; for an empty text, the first index without children. Invalid when
+// there is none.
+QModelIndex entryIndex(const QAbstractItemModel *model, const QString &text,
+                       const QModelIndex &parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex index = model->index(r, 0, parent);
+        const bool leaf = model->rowCount(index) == 0;
+        if (text.isEmpty() ? leaf : index.data().toString() == text)
+            return index;
+        const QModelIndex below = entryIndex(model, text, index);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
 // Makes the dock's contents ask for an insertion of text.
 using Emitter = std::function<void(QDockWidget *, const QString &)>;
 
@@ -117,52 +153,52 @@ private slots:
         QTest::addColumn<Emitter>("insert");
         QTest::addColumn<QString>("inserted");
 
-        auto slot = [](void (MainWindow::*setVisible)(bool, bool)) {
-            return Creator([setVisible](MainWindow *w, bool focus) { (w->*setVisible)(true, focus); });
+        auto slot = [](void (DockManager::*setVisible)(bool, bool)) {
+            return Creator([setVisible](MainWindow *w, bool focus) { (w->docks()->*setVisible)(true, focus); });
         };
         const int right = Qt::RightDockWidgetArea;
         QTest::newRow("formula book")
-            << int(DockRow::Book) << slot(&MainWindow::setFormulaBookDockVisible) << false << right << -1
+            << int(DockRow::Book) << slot(&DockManager::setFormulaBookDockVisible) << false << right << -1
             << Emitter([](QDockWidget *d, const QString &t) { emit static_cast<BookDock *>(d)->expressionSelected(t); })
             << QStringLiteral("7");
         QTest::newRow("constants")
-            << int(DockRow::Constants) << slot(&MainWindow::setConstantsDockVisible) << true << right << 120
+            << int(DockRow::Constants) << slot(&DockManager::setConstantsDockVisible) << true << right << 120
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<ConstantsWidget *>(d->widget())->constantSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("functions")
-            << int(DockRow::Functions) << slot(&MainWindow::setFunctionsDockVisible) << true << right << 200
+            << int(DockRow::Functions) << slot(&DockManager::setFunctionsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<FunctionsWidget *>(d->widget())->functionSelected(t);
                })
             << QStringLiteral("7()");
         QTest::newRow("history")
-            << int(DockRow::History) << slot(&MainWindow::setHistoryDockVisible) << false << right << 200
+            << int(DockRow::History) << slot(&DockManager::setHistoryDockVisible) << false << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<HistoryWidget *>(d->widget())->expressionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("variables")
-            << int(DockRow::Variables) << slot(&MainWindow::setVariablesDockVisible) << true << right << 200
+            << int(DockRow::Variables) << slot(&DockManager::setVariablesDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<VariableListWidget *>(d->widget())->variableSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user functions")
-            << int(DockRow::UserFunctions) << slot(&MainWindow::setUserFunctionsDockVisible) << true << right << 200
+            << int(DockRow::UserFunctions) << slot(&DockManager::setUserFunctionsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserFunctionListWidget *>(d->widget())->userFunctionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user units")
-            << int(DockRow::UserUnits) << slot(&MainWindow::setUserUnitsDockVisible) << true << right << 200
+            << int(DockRow::UserUnits) << slot(&DockManager::setUserUnitsDockVisible) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserUnitListWidget *>(d->widget())->userUnitSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("bit field")
-            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->setBitfieldVisible(true); }) << false
+            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->docks()->setBitfieldVisible(true); }) << false
             << int(Qt::BottomDockWidgetArea) << 0 << Emitter() << QString();
     }
 
@@ -180,7 +216,7 @@ private slots:
         MainWindow *w = newWindow();
         w->currentEditor()->setFocus();
         create(w, true);
-        QDockWidget *dock = w->dockOf(dockRow);
+        QDockWidget *dock = w->docks()->dock(dockRow);
         QVERIFY(dock);
         QCOMPARE(dock->objectName(), dockObjectName(dockRow));
         QCOMPARE(int(w->dockWidgetArea(dock)), area);
@@ -195,7 +231,7 @@ private slots:
         // Focus: the caret in the dock's search field, or left in the editor.
         QWidget *focused = QApplication::focusWidget();
         if (takesFocus) {
-            QTRY_VERIFY(w->ownsWidget(QApplication::focusWidget()) == dock);
+            QTRY_VERIFY(w->docks()->ownsWidget(QApplication::focusWidget()) == dock);
             QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
         } else {
             QCOMPARE(focused, static_cast<QWidget *>(w->currentEditor()));
@@ -206,11 +242,11 @@ private slots:
         dock->hide();
         *openFlag(dockRow) = false;
         create(w, true);
-        QCOMPARE(w->dockOf(dockRow), dock);
+        QCOMPARE(w->docks()->dock(dockRow), dock);
         QVERIFY(dock->isVisible());
         QVERIFY(*openFlag(dockRow));
-        QCOMPARE(w->dockList().count(dock), 1);
-        QCOMPARE(w->dockList().size(), 1);
+        QCOMPARE(w->docks()->dockList().count(dock), 1);
+        QCOMPARE(w->docks()->dockList().size(), 1);
 
         // One set of connections: one insertion reaches the editor once.
         if (insert) {
@@ -223,25 +259,25 @@ private slots:
     void bitFieldIsKnownToTheWindow()
     {
         MainWindow *w = newWindow();
-        QCOMPARE(w->bitFieldWidget(), nullptr);
-        w->createBitfieldDock();
-        QCOMPARE(w->bitFieldWidget(), qobject_cast<BitFieldWidget *>(w->dockOf(DockRow::Bitfield)->widget()));
+        QCOMPARE(w->docks()->bitFieldWidget(), nullptr);
+        w->docks()->createBitfieldDock();
+        QCOMPARE(w->docks()->bitFieldWidget(), qobject_cast<BitFieldWidget *>(w->docks()->dock(DockRow::Bitfield)->widget()));
     }
 
     void storedFunctionsDomainAndSearch()
     {
         // The category names come from the functions widget itself.
         MainWindow *first = newWindow(false);
-        first->createFunctionsDock(false);
-        auto *combo = first->dockOf(DockRow::Functions)->findChild<QComboBox *>();
+        first->docks()->createFunctionsDock(false);
+        auto *combo = first->docks()->dock(DockRow::Functions)->findChild<QComboBox *>();
         QVERIFY(combo && combo->count() > 2);
         const QString category = combo->itemText(2);
 
         Settings::instance()->functionsDockDomain = category;
         Settings::instance()->functionsDockSearchText = QStringLiteral("sin");
         MainWindow *w = newWindow(false);
-        w->createFunctionsDock(false);
-        auto *functions = qobject_cast<FunctionsWidget *>(w->dockOf(DockRow::Functions)->widget());
+        w->docks()->createFunctionsDock(false);
+        auto *functions = qobject_cast<FunctionsWidget *>(w->docks()->dock(DockRow::Functions)->widget());
         QCOMPARE(functions->currentDomain(), category);
         QCOMPARE(functions->searchText(), QStringLiteral("sin"));
     }
@@ -250,8 +286,8 @@ private slots:
     {
         Settings::instance()->variablesDockSearchText = QStringLiteral("abc");
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QCOMPARE(list->searchText(), QStringLiteral("abc"));
         QCOMPARE(list->evaluator(), w->currentEvaluator());
     }
@@ -260,12 +296,12 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings::instance()->constantsDockVisible = true;
-        w->toggleDockFromView(DockRow::Constants, false);
-        QCOMPARE(w->dockOf(DockRow::Constants), nullptr);
+        w->docks()->toggleDockFromView(DockRow::Constants, false);
+        QCOMPARE(w->docks()->dock(DockRow::Constants), nullptr);
         QVERIFY(Settings::instance()->constantsDockVisible);
-        w->deleteConstantsDock();
+        w->docks()->deleteConstantsDock();
         QVERIFY(Settings::instance()->constantsDockVisible);
-        QVERIFY(w->dockList().isEmpty());
+        QVERIFY(w->docks()->dockList().isEmpty());
     }
 
     void viewToggleShowsHidesAndChecks()
@@ -273,11 +309,11 @@ private slots:
         MainWindow *w = newWindow();
         QAction *view = w->action(QStringLiteral("viewHistory"));
         QVERIFY(view);
-        w->toggleDockFromView(DockRow::History, true);
-        QVERIFY(w->dockOf(DockRow::History)->isVisible());
+        w->docks()->toggleDockFromView(DockRow::History, true);
+        QVERIFY(w->docks()->dock(DockRow::History)->isVisible());
         QVERIFY(view->isChecked());
-        w->toggleDockFromView(DockRow::History, false);
-        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        w->docks()->toggleDockFromView(DockRow::History, false);
+        QVERIFY(w->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(!view->isChecked());
         QVERIFY(!Settings::instance()->historyDockVisible);
     }
@@ -293,11 +329,11 @@ private slots:
     {
         QFETCH(bool, firstFloats);
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        w->docks()->createConstantsDock(false);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         constants->setFloating(firstFloats);
-        w->createHistoryDock(false);
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createHistoryDock(false);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         QCOMPARE(w->dockWidgetArea(history), Qt::RightDockWidgetArea);
         QVERIFY(!history->isFloating());
         QCOMPARE(w->tabifiedDockWidgets(history).contains(constants), !firstFloats);
@@ -307,30 +343,30 @@ private slots:
     {
         // A saved state in which the history dock sits on the left.
         MainWindow *source = newWindow();
-        source->createHistoryDock(false);
-        source->addDockWidget(Qt::LeftDockWidgetArea, source->dockOf(DockRow::History));
+        source->docks()->createHistoryDock(false);
+        source->addDockWidget(Qt::LeftDockWidgetArea, source->docks()->dock(DockRow::History));
         const QByteArray state = source->saveState(DockStateVersion);
         Settings::instance()->historyDockVisible = false;
 
         MainWindow *w = newWindow();
-        w->restoreDockLayout(state, QStringList());
-        QVERIFY(w->isDockStateRestored());
-        QCOMPARE(w->dockOf(DockRow::History), nullptr);
-        w->createHistoryDock(false);
-        QCOMPARE(w->dockWidgetArea(w->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
+        w->docks()->restoreDockLayout(state, QStringList());
+        QVERIFY(w->docks()->isDockStateRestored());
+        QCOMPARE(w->docks()->dock(DockRow::History), nullptr);
+        w->docks()->createHistoryDock(false);
+        QCOMPARE(w->dockWidgetArea(w->docks()->dock(DockRow::History)), Qt::LeftDockWidgetArea);
     }
 
     void languageChangeRetitles()
     {
         MainWindow *w = newWindow(false);
-        w->createVariablesDock(false);
-        w->createBitfieldDock();
-        QDockWidget *variables = w->dockOf(DockRow::Variables);
+        w->docks()->createVariablesDock(false);
+        w->docks()->createBitfieldDock();
+        QDockWidget *variables = w->docks()->dock(DockRow::Variables);
         QCOMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
         MarkingTranslator translator("MainWindow");
         QCoreApplication::installTranslator(&translator);
         QTRY_COMPARE(variables->windowTitle(), QStringLiteral("T:User Variables"));
-        QCOMPARE(w->dockOf(DockRow::Bitfield)->windowTitle(), QStringLiteral("T:Bitfield"));
+        QCOMPARE(w->docks()->dock(DockRow::Bitfield)->windowTitle(), QStringLiteral("T:Bitfield"));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
     }
@@ -338,12 +374,12 @@ private slots:
     void visibilityBurstRestylesOnce()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
+        w->docks()->createHistoryDock(false);
         QTest::qWait(50);
         RestyleCounter counter;
         w->installEventFilter(&counter);
         w->setProperty("quarkulatorDockSeparatorStrokeWidth", QVariant());
-        QDockWidget *history = w->dockOf(DockRow::History);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         for (int i = 0; i < 10; ++i)
             history->setVisible(i % 2 == 1);
         QCOMPARE(counter.count, 0);
@@ -351,7 +387,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(counter.count, 1);
         // A dock added afterwards restyles once more.
-        w->createBitfieldDock();
+        w->docks()->createBitfieldDock();
         QTRY_COMPARE(counter.count, 2);
         w->removeEventFilter(&counter);
     }
@@ -359,30 +395,30 @@ private slots:
     void itemViewUnderCursorSkipsEmptyLists()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QTreeWidget *tree = list->treeWidget();
         list->updateList();
         QCOMPARE(tree->topLevelItemCount(), 0);
-        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), nullptr);
-        QCOMPARE(itemViewUnderCursor(w, nullptr), nullptr);
+        QCOMPARE(w->docks()->itemViewUnderCursor(tree->viewport()), nullptr);
+        QCOMPARE(w->docks()->itemViewUnderCursor(nullptr), nullptr);
 
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
         QTRY_VERIFY(tree->topLevelItemCount() > 0);
-        QCOMPARE(itemViewUnderCursor(w, tree->viewport()), tree);
+        QCOMPARE(w->docks()->itemViewUnderCursor(tree->viewport()), tree);
         // A widget outside the docks is not owned.
-        QCOMPARE(w->ownsWidget(w->currentEditor()), nullptr);
-        QCOMPARE(w->ownsWidget(tree), w->dockOf(DockRow::Variables));
+        QCOMPARE(w->docks()->ownsWidget(w->currentEditor()), nullptr);
+        QCOMPARE(w->docks()->ownsWidget(tree), w->docks()->dock(DockRow::Variables));
     }
 
     void docksFollowTheCurrentSession()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        w->createHistoryDock(false);
-        auto *history = qobject_cast<HistoryWidget *>(w->dockOf(DockRow::History)->widget());
-        auto *variables = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        w->docks()->createHistoryDock(false);
+        auto *history = qobject_cast<HistoryWidget *>(w->docks()->dock(DockRow::History)->widget());
+        auto *variables = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("1+1"));
         QTRY_COMPARE(history->listWidget()->count(), 1);
         Evaluator *before = w->currentEvaluator();
@@ -392,29 +428,139 @@ private slots:
         QCOMPARE(variables->evaluator(), w->currentEvaluator());
     }
 
+    // A dock opened after calculations shows where the session stands: the
+    // bit field the last result (or the preview of what the editor holds),
+    // the history its entries, the variables the session's definitions;
+    // also a dock that was closed while the calculations ran.
+    void lateDockShowsTheCurrentResult_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("viewAction");
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::addColumn<QString>("pending");
+        const int bits = int(DockRow::Bitfield);
+        const int history = int(DockRow::History);
+        const int variables = int(DockRow::Variables);
+        QTest::newRow("bit field, first opened") << bits << "viewBitfield" << false << "";
+        QTest::newRow("bit field, opened again") << bits << "viewBitfield" << true << "";
+        QTest::newRow("bit field, an expression in the editor") << bits << "viewBitfield" << false << "6+1";
+        QTest::newRow("history, first opened") << history << "viewHistory" << false << "";
+        QTest::newRow("history, opened again") << history << "viewHistory" << true << "";
+        QTest::newRow("variables, first opened") << variables << "viewVariables" << false << "";
+        QTest::newRow("variables, opened again") << variables << "viewVariables" << true << "";
+    }
+
+    void lateDockShowsTheCurrentResult()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, viewAction);
+        QFETCH(bool, closedMeanwhile);
+        QFETCH(QString, pending);
+        MainWindow *w = newWindow();
+        QAction *view = w->action(viewAction);
+        QVERIFY(view);
+        if (closedMeanwhile) {
+            view->trigger();
+            QVERIFY(w->docks()->dock(DockRow(row))->isVisible());
+            view->trigger();
+            QVERIFY(w->docks()->dock(DockRow(row))->isHidden());
+        }
+        enter(w, QStringLiteral("x=5"));
+        enter(w, QStringLiteral("255"));
+        if (!pending.isEmpty())
+            w->currentEditor()->insert(pending);
+        QTest::qWait(0);
+
+        view->trigger();
+        QDockWidget *dock = w->docks()->dock(DockRow(row));
+        QVERIFY(dock && dock->isVisible());
+        if (auto *field = qobject_cast<BitFieldWidget *>(dock->widget())) {
+            QTRY_COMPARE(field->value(), pending.isEmpty() ? std::uint64_t(255) : std::uint64_t(7));
+        } else if (auto *history = qobject_cast<HistoryWidget *>(dock->widget())) {
+            QTRY_COMPARE(history->listWidget()->count(), 2);
+        } else {
+            auto *list = qobject_cast<DefinitionListWidget *>(dock->widget());
+            QVERIFY(list);
+            QTRY_VERIFY(!list->treeWidget()->findItems(QStringLiteral("x"), Qt::MatchExactly).isEmpty());
+        }
+    }
+
+    // After an insert from any dock, the keyboard is the editor's, with the
+    // caret where the insert left it: typing goes on in the expression
+    // (inside the parentheses of a function).
+    void insertLeavesTheEditorTyping_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("item"); // empty: the first entry without sub-entries
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected"); // empty: the typing at the caret the insert left
+        QTest::newRow("functions: cbrt") << int(DockRow::Functions) << "cbrt" << "27" << "cbrt(27)";
+        QTest::newRow("variables: x") << int(DockRow::Variables) << "x" << "7" << "";
+        QTest::newRow("history") << int(DockRow::History) << "" << "7" << "";
+    }
+
+    void insertLeavesTheEditorTyping()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        MainWindow *w = newWindow();
+        enter(w, QStringLiteral("x=5"));
+        enter(w, QStringLiteral("3+4"));
+        Editor *editor = w->currentEditor();
+        editor->clear();
+        const QHash<int, QString> viewActions{{int(DockRow::Functions), QStringLiteral("viewFunctions")},
+                                              {int(DockRow::Variables), QStringLiteral("viewVariables")},
+                                              {int(DockRow::Constants), QStringLiteral("viewConstants")},
+                                              {int(DockRow::History), QStringLiteral("viewHistory")}};
+        w->action(viewActions.value(row))->trigger();
+        QDockWidget *dock = w->docks()->dock(DockRow(row));
+        QVERIFY(dock);
+        QAbstractItemView *view = listViewOf(dock);
+        QVERIFY(view);
+        QModelIndex found;
+        QTRY_VERIFY((found = entryIndex(view->model(), item)).isValid());
+        view->scrollTo(found);
+        const QPoint at = view->visualRect(found).center();
+
+        // A double click on the entry, as the user does it.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!editor->toPlainText().isEmpty());
+        const QString inserted = editor->toPlainText();
+        const int caret = editor->textCursor().position();
+        // Past the time a press in a dock holds the focus there.
+        QTest::qWait(400);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(editor->toPlainText(),
+                 expected.isEmpty() ? inserted.left(caret) + typed + inserted.mid(caret) : expected);
+    }
+
     void aloneInArea()
     {
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
-        QVERIFY(w->isDockAloneInArea(constants));
-        w->createFunctionsDock(false);
+        w->docks()->createConstantsDock(false);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
+        QVERIFY(w->docks()->isDockAloneInArea(constants));
+        w->docks()->createFunctionsDock(false);
         // Tabified docks share the area.
-        QVERIFY(!w->isDockAloneInArea(constants));
-        w->createBitfieldDock();
-        QVERIFY(w->isDockAloneInArea(w->dockOf(DockRow::Bitfield)));
-        w->dockOf(DockRow::Functions)->hide();
-        QVERIFY(w->isDockAloneInArea(constants));
+        QVERIFY(!w->docks()->isDockAloneInArea(constants));
+        w->docks()->createBitfieldDock();
+        QVERIFY(w->docks()->isDockAloneInArea(w->docks()->dock(DockRow::Bitfield)));
+        w->docks()->dock(DockRow::Functions)->hide();
+        QVERIFY(w->docks()->isDockAloneInArea(constants));
         constants->setFloating(true);
-        QVERIFY(!w->isDockAloneInArea(constants));
-        QVERIFY(!w->isDockAloneInArea(nullptr));
+        QVERIFY(!w->docks()->isDockAloneInArea(constants));
+        QVERIFY(!w->docks()->isDockAloneInArea(nullptr));
     }
 
     void deletingDefinitionsRefreshesTheLists()
     {
         MainWindow *w = newWindow();
-        w->createVariablesDock(false);
-        auto *list = qobject_cast<VariableListWidget *>(w->dockOf(DockRow::Variables)->widget());
+        w->docks()->createVariablesDock(false);
+        auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
         QTRY_VERIFY(list->treeWidget()->topLevelItemCount() > 0);
@@ -484,16 +630,16 @@ private slots:
         w->setVisible(true);
         switch (DockRow(row)) {
         case DockRow::Variables:
-            w->createVariablesDock(false);
+            w->docks()->createVariablesDock(false);
             break;
         case DockRow::UserFunctions:
-            w->createUserFunctionsDock(false);
+            w->docks()->createUserFunctionsDock(false);
             break;
         default:
-            w->createUserUnitsDock(false);
+            w->docks()->createUserUnitsDock(false);
             break;
         }
-        auto *list = qobject_cast<DefinitionListWidget *>(w->dockOf(DockRow(row))->widget());
+        auto *list = qobject_cast<DefinitionListWidget *>(w->docks()->dock(DockRow(row))->widget());
         QVERIFY(list);
         list->updateList();
         QTreeWidget *tree = list->treeWidget();
@@ -524,16 +670,16 @@ private slots:
         Settings::instance()->historyDockVisible = true;
         Settings::instance()->bitfieldVisible = true;
         MainWindow *w = newWindow(false);
-        QCOMPARE(w->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
-        QVERIFY(!w->isDockStateRestored());
+        QCOMPARE(w->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!w->docks()->isDockStateRestored());
         QVERIFY(w->action(QStringLiteral("viewHistory"))->isChecked());
         QVERIFY(!w->action(QStringLiteral("viewConstants"))->isChecked());
 
         // A foreign state falls back to the flags too.
         MainWindow *other = newWindow(false);
-        other->restoreWindowLayoutState(QByteArray("not a window state"));
-        QCOMPARE(other->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
-        QVERIFY(!other->isDockStateRestored());
+        other->docks()->restoreWindowLayoutState(QByteArray("not a window state"));
+        QCOMPARE(other->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QVERIFY(!other->docks()->isDockStateRestored());
     }
 
     void validStateWithNoDockHidesEveryDock()
@@ -541,11 +687,11 @@ private slots:
         MainWindow *source = newWindow(false);
         const QByteArray state = source->saveState(DockStateVersion);
         MainWindow *w = newWindow(false);
-        w->createHistoryDock(false);
-        w->restoreWindowLayoutState(state);
-        QVERIFY(w->isDockStateRestored());
-        QVERIFY(w->openDockObjectNames().isEmpty());
-        QVERIFY(w->dockOf(DockRow::History)->isHidden());
+        w->docks()->createHistoryDock(false);
+        w->docks()->restoreWindowLayoutState(state);
+        QVERIFY(w->docks()->isDockStateRestored());
+        QVERIFY(w->docks()->openDockObjectNames().isEmpty());
+        QVERIFY(w->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(!Settings::instance()->historyDockVisible);
     }
 
@@ -563,29 +709,76 @@ private slots:
         QFETCH(QJsonArray, stored);
         QFETCH(QJsonArray, shown);
         MainWindow *w = newWindow(false);
-        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
-        w->createConstantsDock(false);
-        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Constants));
+        w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
+        w->docks()->createConstantsDock(false);
+        QTreeWidget *tree = dockTree(w->docks()->dock(DockRow::Constants));
         QVERIFY(tree);
         QCOMPARE(headerColumnOrder(tree), shown);
-        QCOMPARE(w->dockColumnOrders().value(QStringLiteral("ConstantsDock")).toArray(), shown);
+        QCOMPARE(w->docks()->dockColumnOrders().value(QStringLiteral("ConstantsDock")).toArray(), shown);
     }
 
     void ordersOfDocksNotCreatedSurvive()
     {
         Settings::instance()->dockColumnOrders = QStringLiteral(R"({"ConstantsDock":[2,1,0]})");
         MainWindow *w = newWindow(false);
-        w->createFunctionsDock(false);
-        const QJsonObject orders = w->dockColumnOrders();
+        w->docks()->createFunctionsDock(false);
+        const QJsonObject orders = w->docks()->dockColumnOrders();
         QCOMPARE(orders.value(QStringLiteral("ConstantsDock")).toArray(), (QJsonArray{2, 1, 0}));
         QVERIFY(orders.contains(QStringLiteral("FunctionsDock")));
         // Setting orders applies them to the docks there are.
-        QTreeWidget *tree = dockTree(w->dockOf(DockRow::Functions));
+        QTreeWidget *tree = dockTree(w->docks()->dock(DockRow::Functions));
         QVERIFY(tree && tree->header()->count() >= 2);
         if (tree->header()->count() == 2) {
-            w->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
+            w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("FunctionsDock"), QJsonArray{1, 0}}});
             QCOMPARE(headerColumnOrder(tree), (QJsonArray{1, 0}));
         }
+    }
+
+    // A new user's first search in the constants dock looks in every
+    // domain and finds a symbol typed in ASCII. The rows are copied by hand
+    // from the catalogue's table (catalogues/constantstable.cpp).
+    void firstConstantSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("planck") << "planck"
+                                << QStringList{u"reduced Planck constant (\u210F)"_qs,
+                                               "Planck constant (h)",
+                                               "Planck length",
+                                               "Planck constant in eV/Hz (h)",
+                                               "Planck mass",
+                                               "Planck mass energy equivalent in GeV",
+                                               "Planck temperature",
+                                               "Planck time",
+                                               u"reduced Planck constant in eV\u00B7s (\u210F)"_qs,
+                                               u"reduced Planck constant times c in MeV\u00B7fm"_qs,
+                                               "molar Planck constant"};
+        QTest::newRow("m_e") << "m_e"
+                             << QStringList{u"electron mass (m\u2091)"_qs,
+                                            u"electron mass energy equivalent (m\u2091\u00B7c\u00B2)"_qs,
+                                            u"atomic unit of mass (m\u2091)"_qs};
+        QTest::newRow("k_B") << "k_B" << QStringList{"Boltzmann constant (k)"};
+    }
+
+    void firstConstantSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        MainWindow *w = newWindow();
+        w->docks()->setConstantsDockVisible(true);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
+        QVERIFY(constants);
+        auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
+        QVERIFY(contents);
+        QCOMPARE(contents->currentDomain(), QStringLiteral("All"));
+        QTest::keyClicks(contents->searchField(), typed);
+        QTreeWidget *tree = contents->treeWidget();
+        QTRY_COMPARE(shownRowsOf(tree), int(names.size()));
+        QStringList shown = columnTexts(tree, 0);
+        shown.sort();
+        names.sort();
+        QCOMPARE(shown, names);
+        QVERIFY(!contents->noMatchLabelWidget()->isVisible());
     }
 
     void firstStartConstants320Wide()
@@ -597,7 +790,7 @@ private slots:
         // it leaves the dock room beside the keypad.
         w->resize(1400, 700);
         w->show();
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QVERIFY(constants);
         QTRY_COMPARE(constants->width(), 320);
     }
@@ -605,18 +798,18 @@ private slots:
     void fourDocksSurviveIntoANewWindow()
     {
         MainWindow *w = newWindow();
-        w->createConstantsDock(false);
-        w->createFunctionsDock(false);
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createConstantsDock(false);
+        w->docks()->createFunctionsDock(false);
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         w->addDockWidget(Qt::LeftDockWidgetArea, history);
-        w->dockOf(DockRow::Bitfield)->setFloating(true);
-        w->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
+        w->docks()->dock(DockRow::Bitfield)->setFloating(true);
+        w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), QJsonArray{1, 0, 2}}});
         QTest::qWait(50);
-        w->saveWindowState();
+        w->layouts()->saveWindowState();
         const QStringList open{"ConstantsDock", "FunctionsDock", "HistoryDock", "BitfieldDock"};
-        QCOMPARE(w->openDockObjectNames(), open);
+        QCOMPARE(w->docks()->openDockObjectNames(), open);
         Settings *s = Settings::instance();
         QVERIFY(s->constantsDockVisible && s->functionsDockVisible && s->historyDockVisible && s->bitfieldVisible);
         QVERIFY(!s->formulaBookDockVisible && !s->variablesDockVisible);
@@ -626,36 +819,36 @@ private slots:
         // The settings file as the next start reads it.
         s->load();
         MainWindow *next = newWindow();
-        QCOMPARE(next->openDockObjectNames().size(), 4);
+        QCOMPARE(next->docks()->openDockObjectNames().size(), 4);
         for (const QString &name : open)
-            QVERIFY2(next->openDockObjectNames().contains(name), qPrintable(name));
-        QDockWidget *constants = next->dockOf(DockRow::Constants);
-        QDockWidget *functions = next->dockOf(DockRow::Functions);
+            QVERIFY2(next->docks()->openDockObjectNames().contains(name), qPrintable(name));
+        QDockWidget *constants = next->docks()->dock(DockRow::Constants);
+        QDockWidget *functions = next->docks()->dock(DockRow::Functions);
         QCOMPARE(next->dockWidgetArea(constants), Qt::RightDockWidgetArea);
         QVERIFY(next->tabifiedDockWidgets(constants).contains(functions));
-        QCOMPARE(next->dockWidgetArea(next->dockOf(DockRow::History)), Qt::LeftDockWidgetArea);
-        QVERIFY(next->dockOf(DockRow::Bitfield)->isFloating());
+        QCOMPARE(next->dockWidgetArea(next->docks()->dock(DockRow::History)), Qt::LeftDockWidgetArea);
+        QVERIFY(next->docks()->dock(DockRow::Bitfield)->isFloating());
         QCOMPARE(headerColumnOrder(dockTree(constants)), (QJsonArray{1, 0, 2}));
     }
 
     void copiedWindowTakesTheDocks()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
         MainWindow *copy = w->createNewWindow(false);
         QVERIFY(copy);
         windows.append(copy);
         copy->setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(copy->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
+        QCOMPARE(copy->docks()->openDockObjectNames(), (QStringList{"HistoryDock", "BitfieldDock"}));
         QVERIFY(copy->action(QStringLiteral("viewBitfield"))->isChecked());
     }
 
     void destructionHidesAndClearsFlags()
     {
         MainWindow *w = newWindow(false);
-        w->createHistoryDock(false);
-        w->createBitfieldDock();
+        w->docks()->createHistoryDock(false);
+        w->docks()->createBitfieldDock();
         QVERIFY(Settings::instance()->historyDockVisible);
         closeAll();
         QVERIFY(!Settings::instance()->historyDockVisible);
@@ -668,36 +861,36 @@ private slots:
     void resizeGuardRemembers()
     {
         MainWindow *w = newWindow();
-        DockManager &docks = MainWindowTestAccess::docks(w);
-        w->rememberWindowSize(1);
-        QCOMPARE(docks.rememberedSize, w->size());
-        QCOMPARE(docks.acceptedSizes, QList<QSize>{w->size()});
-        QVERIFY(!docks.resizeGuard.hasExpired());
-        QVERIFY(docks.resizeGuard.remainingTime() <= 2000);
-        w->rememberWindowSize(0);
-        QVERIFY(docks.acceptedSizes.isEmpty());
+        ResizeGuard &guard = w->docks()->resizeGuard();
+        w->docks()->rememberWindowSize(1);
+        QCOMPARE(guard.rememberedSize(), w->size());
+        QCOMPARE(guard.acceptedSizes(), QList<QSize>{w->size()});
+        QVERIFY(!guard.hasExpired());
+        QVERIFY(guard.remainingMs() <= 2000);
+        w->docks()->rememberWindowSize(0);
+        QVERIFY(guard.acceptedSizes().isEmpty());
     }
 
     void dockWidthsPutBack()
     {
         MainWindow *w = newWindow();
-        w->createHistoryDock(false);
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->createHistoryDock(false);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         QTest::qWait(50);
-        DockManager &docks = MainWindowTestAccess::docks(w);
+        ResizeGuard &guard = w->docks()->resizeGuard();
         const int width = history->width() - 40;
         QVERIFY(width > history->minimumWidth());
-        docks.dockSizes.append({QPointer<QDockWidget>(history), QSize(width, history->height())});
-        w->restoreDockWidths();
+        guard.recordDockSize(history, QSize(width, history->height()));
+        w->docks()->restoreDockWidths();
         QCOMPARE(history->width(), width);
-        QVERIFY(docks.dockSizes.isEmpty());
+        QVERIFY(guard.dockSizes().isEmpty());
     }
 
     void loneBottomDockAtItsMinimumHeight()
     {
         MainWindow *w = newWindow();
-        w->toggleDockFromView(DockRow::Bitfield, true);
-        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        w->docks()->toggleDockFromView(DockRow::Bitfield, true);
+        QDockWidget *bitfield = w->docks()->dock(DockRow::Bitfield);
         QVERIFY(bitfield);
         const int minimum = qMax(bitfield->minimumHeight(), bitfield->minimumSizeHint().height());
         QTRY_COMPARE(bitfield->height(), minimum);
@@ -712,8 +905,8 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const int before = w->width();
-        w->toggleDockFromView(DockRow::Constants, true);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
+        w->docks()->toggleDockFromView(DockRow::Constants, true);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
         // The three phases run; the dock then shows its columns or the
         // window has taken all the screen allows.
@@ -729,18 +922,18 @@ private slots:
     void deferredSizingWaitsForASizeRestore()
     {
         MainWindow *w = newWindow();
-        w->createBitfieldDock();
-        QDockWidget *bitfield = w->dockOf(DockRow::Bitfield);
+        w->docks()->createBitfieldDock();
+        QDockWidget *bitfield = w->docks()->dock(DockRow::Bitfield);
         QTest::qWait(50);
         w->resizeDocks({bitfield}, {300}, Qt::Vertical);
         QTest::qWait(50);
         const int before = bitfield->height();
-        DockManager &docks = MainWindowTestAccess::docks(w);
-        docks.sizeRestorePending = true;
-        w->resizeDockAreaLater(bitfield);
+        ResizeGuard &guard = w->docks()->resizeGuard();
+        guard.setRestorePending(true);
+        w->docks()->resizeDockAreaLater(bitfield);
         QTest::qWait(100);
         QCOMPARE(bitfield->height(), before);
-        docks.sizeRestorePending = false;
+        guard.setRestorePending(false);
         QTRY_VERIFY(bitfield->height() < before);
     }
 };

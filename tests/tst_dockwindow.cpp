@@ -70,11 +70,11 @@ class TestDockWindow : public QObject
     {
         Settings::instance()->dockAppearance = 0;
         MainWindow *w = newWindow(true);
-        w->setConstantsDockVisible(true, false);
-        *dock = w->dockOf(DockRow::Constants);
+        w->docks()->setConstantsDockVisible(true, false);
+        *dock = w->docks()->dock(DockRow::Constants);
         (*dock)->setStyle(&style);
-        w->scheduleAppearanceRefresh(true);
-        if (!QTest::qWaitFor([w] { return !w->appearanceRefreshScheduled; }, 5000))
+        w->docks()->scheduleAppearanceRefresh(true);
+        if (!QTest::qWaitFor([w] { return !w->docks()->isAppearanceRefreshScheduled(); }, 5000))
             qWarning("the first refresh did not run");
         QCoreApplication::processEvents();
         w->installEventFilter(&counter);
@@ -115,23 +115,23 @@ private slots:
     {
         Settings::instance()->dockAppearance = 1;
         MainWindow *w = newWindow(true);
-        w->setFormulaBookDockVisible(true, false);
-        w->setConstantsDockVisible(true, false);
-        w->setFunctionsDockVisible(true, false);
-        w->setHistoryDockVisible(true, false);
-        w->setVariablesDockVisible(true, false);
-        w->setUserFunctionsDockVisible(true, false);
-        w->setUserUnitsDockVisible(true, false);
-        w->setBitfieldVisible(true);
-        QDockWidget *history = w->dockOf(DockRow::History);
+        w->docks()->setFormulaBookDockVisible(true, false);
+        w->docks()->setConstantsDockVisible(true, false);
+        w->docks()->setFunctionsDockVisible(true, false);
+        w->docks()->setHistoryDockVisible(true, false);
+        w->docks()->setVariablesDockVisible(true, false);
+        w->docks()->setUserFunctionsDockVisible(true, false);
+        w->docks()->setUserUnitsDockVisible(true, false);
+        w->docks()->setBitfieldVisible(true);
+        QDockWidget *history = w->docks()->dock(DockRow::History);
         history->setFloating(true);
         QCoreApplication::processEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->dockVisibilityRestyleScheduled, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isDockRestyleScheduled(), 5000);
 
         const ThemeColors colors = themeColorsFromSettings(Settings::instance());
-        QCOMPARE(w->dockList().size(), DockRowCount);
-        for (QDockWidget *dock : w->dockList()) {
+        QCOMPARE(w->docks()->dockList().size(), dockKindCount());
+        for (QDockWidget *dock : w->docks()->dockList()) {
             if (dock->property(DockAppearancePendingProperty).toBool())
                 continue;
             QCOMPARE(dock->styleSheet(), dockTitleStyleSheet(colors));
@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(bar->styleSheet(), dockTabBarStyleSheet(colors));
 
         // Through the window's filter: Enter hovers, Leave rests.
-        QAbstractButton *close = titleButton(w->dockOf(DockRow::Constants), "qt_dockwidget_closebutton");
+        QAbstractButton *close = titleButton(w->docks()->dock(DockRow::Constants), "qt_dockwidget_closebutton");
         QEnterEvent enter(QPointF(9, 9), QPointF(9, 9), QPointF(9, 9));
         QCoreApplication::sendEvent(close, &enter);
         QCOMPARE(close->icon().pixmap(QSize(18, 18), 1.0).toImage().pixelColor(3, 9).rgb(),
@@ -161,10 +161,10 @@ private slots:
 
         // The system look, as a change of the setting applies it.
         Settings::instance()->dockAppearance = 0;
-        for (QDockWidget *dock : w->dockList())
+        for (QDockWidget *dock : w->docks()->dockList())
             applyDockAppearance(w, dock, colors, true);
         applyDockTabBarStyle(w);
-        for (QDockWidget *dock : w->dockList()) {
+        for (QDockWidget *dock : w->docks()->dockList()) {
             QVERIFY(dock->styleSheet().isEmpty());
             QVERIFY(!titleButton(dock, "qt_dockwidget_closebutton")->property(DockHeaderButtonProperty).toBool());
         }
@@ -194,10 +194,10 @@ private slots:
         QDockWidget *dock = nullptr;
         MainWindow *w = countingWindow(style, counter, &dock);
         for (bool force : requests)
-            w->scheduleAppearanceRefresh(force);
-        QVERIFY(w->appearanceRefreshScheduled);
-        QCOMPARE(w->appearanceRefreshForce, forced);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+            w->docks()->scheduleAppearanceRefresh(force);
+        QVERIFY(w->docks()->isAppearanceRefreshScheduled());
+        QCOMPARE(w->docks()->isAppearanceRefreshForced(), forced);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QCoreApplication::processEvents();
         QCOMPARE(counter.count, 1);
         QCOMPARE(style.polishes > 0, forced);
@@ -222,14 +222,14 @@ private slots:
         RestyleCounter counter;
         QDockWidget *dock = nullptr;
         MainWindow *w = countingWindow(style, counter, &dock);
-        counter.onRestyle = [w, force] { w->scheduleAppearanceRefresh(force); };
-        w->scheduleAppearanceRefresh(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        counter.onRestyle = [w, force] { w->docks()->scheduleAppearanceRefresh(force); };
+        w->docks()->scheduleAppearanceRefresh(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QCOMPARE(counter.count, runs);
-        QVERIFY(!w->appearanceRefreshForce);
+        QVERIFY(!w->docks()->isAppearanceRefreshForced());
         w->removeEventFilter(&counter);
         dock->setStyle(nullptr);
     }
@@ -239,11 +239,11 @@ private slots:
     {
         MainWindow *w = newWindow(false);
         // The refresh the finished window asked for runs first.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         w->lifecycle()->setInitializing(true);
-        w->scheduleAppearanceRefresh(true);
-        QVERIFY(!w->appearanceRefreshScheduled);
-        QVERIFY(!w->appearanceRefreshForce);
+        w->docks()->scheduleAppearanceRefresh(true);
+        QVERIFY(!w->docks()->isAppearanceRefreshScheduled());
+        QVERIFY(!w->docks()->isAppearanceRefreshForced());
         w->lifecycle()->setInitializing(false);
     }
 
@@ -263,13 +263,13 @@ private slots:
         QFETCH(bool, scheduled);
         Settings::instance()->dockAppearance = dockAppearance;
         MainWindow *w = newWindow(false);
-        w->setConstantsDockVisible(true, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        w->docks()->setConstantsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QEvent change(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(w, &change);
-        QCOMPARE(w->appearanceRefreshScheduled, scheduled);
-        QCOMPARE(w->appearanceRefreshForce, scheduled);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        QCOMPARE(w->docks()->isAppearanceRefreshScheduled(), scheduled);
+        QCOMPARE(w->docks()->isAppearanceRefreshForced(), scheduled);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
     }
 
     // A dock tabbed behind another keeps its mark through a refresh, even a
@@ -278,18 +278,18 @@ private slots:
     {
         Settings::instance()->dockAppearance = 1;
         MainWindow *w = newWindow(true);
-        w->setConstantsDockVisible(true, false);
-        w->setFunctionsDockVisible(true, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
-        QDockWidget *constants = w->dockOf(DockRow::Constants);
-        QDockWidget *functions = w->dockOf(DockRow::Functions);
+        w->docks()->setConstantsDockVisible(true, false);
+        w->docks()->setFunctionsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+        QDockWidget *constants = w->docks()->dock(DockRow::Constants);
+        QDockWidget *functions = w->docks()->dock(DockRow::Functions);
         QDockWidget *behind = isDockHiddenOrBehindTab(w, constants) ? constants : functions;
         QVERIFY(isDockHiddenOrBehindTab(w, behind));
         // Marked as the whole-window refresh marks it, its look taken away.
         behind->setStyleSheet(QString());
         behind->setProperty(DockAppearancePendingProperty, true);
-        w->scheduleAppearanceRefresh(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
+        w->docks()->scheduleAppearanceRefresh(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QVERIFY(behind->property(DockAppearancePendingProperty).toBool());
         QVERIFY(behind->styleSheet().isEmpty());
         behind->raise();
@@ -305,9 +305,9 @@ private slots:
         MainWindow *w = newWindow(true);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->setConstantsDockVisible(true, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->appearanceRefreshScheduled, 5000);
-        auto *constants = qobject_cast<ConstantsWidget *>(w->dockOf(DockRow::Constants)->widget());
+        w->docks()->setConstantsDockVisible(true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+        auto *constants = qobject_cast<ConstantsWidget *>(w->docks()->dock(DockRow::Constants)->widget());
         QVERIFY(constants);
         QLineEdit *search = constants->searchField();
         QVERIFY(search->property(DockTextInputProperty).toBool());

@@ -125,7 +125,7 @@ private:
 void TestEvalContext::init()
 {
     m_e = std::make_unique<Evaluator>();
-    m_e->defineBuiltInVariables();
+    defineBuiltInVariables(*m_e, EvalContext::current());
 }
 
 void TestEvalContext::angleModes_data()

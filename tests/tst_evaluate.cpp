@@ -52,7 +52,7 @@ void setComplexNumbers(Evaluator &e, bool on)
 {
     Settings::instance()->complexNumbers = on;
     QuantityMath::complexNumbersEnabled = on ? 1 : 0;
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
 }
 
 // Every digit of a part against a reference text.
@@ -126,6 +126,8 @@ private slots:
 
 private:
     Evaluator *m_e = nullptr;
+    // The registry of global names m_e honours.
+    GlobalDefinitionNames m_names;
     char m_angleMode = 'r';
 };
 
@@ -140,17 +142,17 @@ void TestEvaluate::init()
     Settings::instance()->complexNumbers = true;
     QuantityMath::complexNumbersEnabled = 1;
     setUnitExponentStyleLetter('s');
-    m_e = new Evaluator;
-    m_e->defineBuiltInVariables();
+    m_e = new Evaluator(&m_names);
+    defineBuiltInVariables(*m_e, EvalContext::current());
 }
 
 void TestEvaluate::cleanup()
 {
     delete m_e;
     m_e = nullptr;
-    Evaluator::clearGlobalDefinitionNames();
+    m_names = GlobalDefinitionNames();
     Settings::instance()->angleMode = m_angleMode;
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(m_angleMode);
 }
 
 void TestEvaluate::values_data()
@@ -280,12 +282,12 @@ void TestEvaluate::errors()
         run(*m_e, s);
         QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
     }
-    const Quantity ans = m_e->variable(QStringLiteral("ans")).value;
+    const Quantity ans = m_e->definitions().variable(QStringLiteral("ans")).value;
     const Quantity q = run(*m_e, line);
     QCOMPARE(m_e->error(), error);
     QVERIFY(q.isNan() || q.isZero());
     // A failed line never becomes ans.
-    QCOMPARE(m_e->variable(QStringLiteral("ans")).value.numericValue(), ans.numericValue());
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("ans")).value.numericValue(), ans.numericValue());
 }
 
 void TestEvaluate::lists_data()
@@ -360,7 +362,7 @@ void TestEvaluate::displayUnits()
 void TestEvaluate::polarInDegrees()
 {
     Settings::instance()->angleMode = 'd';
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
     Quantity q = run(*m_e, QStringLiteral("2 \u2220 90"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     // 2·(cos 90° + i sin 90°) = 2i.
@@ -474,7 +476,7 @@ void TestEvaluate::linesInBothModes()
     QFETCH(QString, imaginary);
     QFETCH(QString, error);
     const Modes modes('r', complexOn);
-    m_e->defineBuiltInVariables();
+    defineBuiltInVariables(*m_e, EvalContext::current());
     for (const QString &s : setup) {
         run(*m_e, s);
         QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
@@ -724,16 +726,16 @@ void TestEvaluate::assignmentForms()
     QVERIFY(m_e->isVariableAssignment());
     QCOMPARE(m_e->assignmentParts().name, QStringLiteral("x"));
     QCOMPARE(m_e->assignmentParts().variableDescription, QStringLiteral("length"));
-    QCOMPARE(m_e->variable(QStringLiteral("x")).description, QStringLiteral("length"));
-    QCOMPARE(m_e->variable(QStringLiteral("x")).valueText, QStringLiteral("5"));
-    QCOMPARE(m_e->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("x")).description, QStringLiteral("length"));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("x")).valueText, QStringLiteral("5"));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("x")).type, int(Variable::UserDefined));
 
     run(*m_e, QStringLiteral("f(x;y) = x*y ? product"));
     QVERIFY(m_e->isUserFunctionAssignment());
     QCOMPARE(m_e->assignmentParts().functionArguments, (QStringList{"x", "y"}));
     QCOMPARE(m_e->assignmentParts().functionDescription, QStringLiteral("product"));
-    QVERIFY(m_e->hasUserFunction(QStringLiteral("f")));
-    const UserFunction f = m_e->userFunctions().first();
+    QVERIFY(m_e->definitions().hasUserFunction(QStringLiteral("f")));
+    const UserFunction f = m_e->definitions().userFunctions().first();
     QCOMPARE(f.arguments, (QStringList{"x", "y"}));
     QCOMPARE(f.description, QStringLiteral("product"));
     QCOMPARE(f.interpretedExpression(), QStringLiteral("x\u00B7y"));
@@ -742,7 +744,7 @@ void TestEvaluate::assignmentForms()
     run(*m_e, QStringLiteral("[uu] = 3 [m]"));
     QVERIFY(m_e->isUserUnitAssignment());
     QCOMPARE(m_e->assignmentParts().name, QStringLiteral("uu"));
-    QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
+    QVERIFY(m_e->definitions().hasUserUnit(QStringLiteral("uu")));
 
     // No arguments: a definition only with "=" and a body.
     run(*m_e, QStringLiteral("k() = 42"));
@@ -782,22 +784,22 @@ void TestEvaluate::assignmentRefusals()
     QFETCH(QString, error);
     for (const QString &s : setup)
         run(*m_e, s);
-    const QList<Variable> variables = m_e->variables();
-    const int functions = int(m_e->userFunctions().size());
-    const int units = int(m_e->userUnits().size());
+    const QList<Variable> variables = m_e->definitions().variables();
+    const int functions = int(m_e->definitions().userFunctions().size());
+    const int units = int(m_e->definitions().userUnits().size());
     const Quantity q = run(*m_e, line);
     QCOMPARE(m_e->error(), error);
     QVERIFY(q.isNan());
-    QCOMPARE(m_e->variables().size(), variables.size());
-    QCOMPARE(int(m_e->userFunctions().size()), functions);
-    QCOMPARE(int(m_e->userUnits().size()), units);
+    QCOMPARE(m_e->definitions().variables().size(), variables.size());
+    QCOMPARE(int(m_e->definitions().userFunctions().size()), functions);
+    QCOMPARE(int(m_e->definitions().userUnits().size()), units);
 }
 
 void TestEvaluate::globalDefinitions()
 {
     run(*m_e, QStringLiteral("g(x) = 2*x"));
-    Evaluator::registerGlobalUserFunction(QStringLiteral("g"));
-    Evaluator::registerGlobalUserUnit(QStringLiteral("gg"));
+    m_names.userFunctions.insert(QStringLiteral("g"));
+    m_names.userUnits.insert(QStringLiteral("gg"));
     const QString refusal = QStringLiteral(
         "g is a global user definition and cannot be overridden in this session.");
     for (const char *line : {"g = 1", "g(x) = x"}) {
@@ -810,26 +812,26 @@ void TestEvaluate::globalDefinitions()
         QCOMPARE(m_e->error(), QStringLiteral(
             "gg is a global user definition and cannot be overridden in this session."));
     }
-    // Another evaluator of the same process refuses too.
-    Evaluator other;
+    // Another evaluator over the same registry refuses too.
+    Evaluator other(&m_names);
     other.setExpression(QStringLiteral("g = 1"));
     other.evaluate();
     QCOMPARE(other.error(), refusal);
-    m_e->unsetUserFunction(QStringLiteral("g"));
-    QVERIFY(m_e->hasUserFunction(QStringLiteral("g")));
+    m_e->definitions().unsetUserFunction(QStringLiteral("g"));
+    QVERIFY(m_e->definitions().hasUserFunction(QStringLiteral("g")));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("g(4)")), QStringLiteral("8")));
 
-    m_e->setEvaluatingGlobalDefinitions(true);
+    m_e->definitions().setEvaluatingGlobalDefinitions(true);
     run(*m_e, QStringLiteral("g(x) = 3*x"));
     QVERIFY(m_e->error().isEmpty());
     QVERIFY(sameValue(run(*m_e, QStringLiteral("g(4)")), QStringLiteral("12")));
-    m_e->unsetUserFunction(QStringLiteral("g"));
-    QVERIFY(!m_e->hasUserFunction(QStringLiteral("g")));
+    m_e->definitions().unsetUserFunction(QStringLiteral("g"));
+    QVERIFY(!m_e->definitions().hasUserFunction(QStringLiteral("g")));
     run(*m_e, QStringLiteral("[gg] = 2 [m]"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
-    QVERIFY(m_e->hasUserUnit(QStringLiteral("gg")));
-    m_e->setEvaluatingGlobalDefinitions(false);
-    Evaluator::registerGlobalVariable(QStringLiteral("gv"));
+    QVERIFY(m_e->definitions().hasUserUnit(QStringLiteral("gg")));
+    m_e->definitions().setEvaluatingGlobalDefinitions(false);
+    m_names.variables.insert(QStringLiteral("gv"));
     run(*m_e, QStringLiteral("gv = 1"));
     QCOMPARE(m_e->error(), QStringLiteral(
         "gv is a global user definition and cannot be overridden in this session."));
@@ -838,19 +840,19 @@ void TestEvaluate::globalDefinitions()
 void TestEvaluate::answerStoring()
 {
     run(*m_e, QStringLiteral("6*7"));
-    QCOMPARE(m_e->variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("42")));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("ans")).value, QStringLiteral("42")));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("ans + 1")), QStringLiteral("43")));
     // A variable assignment also updates ans.
     run(*m_e, QStringLiteral("x = 5"));
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("5")));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("ans")).value, QStringLiteral("5")));
     // Definitions and comment-only lines leave it alone.
     run(*m_e, QStringLiteral("f(t) = t + 1"));
     run(*m_e, QStringLiteral("[uu] = 3 [m]"));
     const Quantity q = run(*m_e, QStringLiteral("? note"));
     QVERIFY(q.isNan());
     QVERIFY(m_e->error().isEmpty());
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("5")));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("ans")).value, QStringLiteral("5")));
 }
 
 void TestEvaluate::failedLinesAreNotStored()
@@ -858,12 +860,12 @@ void TestEvaluate::failedLinesAreNotStored()
     run(*m_e, QStringLiteral("7"));
     run(*m_e, QStringLiteral("q = 1 << 2.5"));
     QCOMPARE(m_e->error(), QStringLiteral("undefined for argument domain"));
-    QVERIFY(!m_e->hasVariable(QStringLiteral("q")));
+    QVERIFY(!m_e->definitions().hasVariable(QStringLiteral("q")));
     run(*m_e, QStringLiteral("[uq] = 1 << 2.5"));
     QVERIFY(!m_e->error().isEmpty());
-    QVERIFY(!m_e->hasUserUnit(QStringLiteral("uq")));
+    QVERIFY(!m_e->definitions().hasUserUnit(QStringLiteral("uq")));
     run(*m_e, QStringLiteral("ln(0)"));
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("ans")).value, QStringLiteral("7")));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("ans")).value, QStringLiteral("7")));
 }
 
 void TestEvaluate::userFunctions()
@@ -934,7 +936,7 @@ void TestEvaluate::userUnits()
 {
     run(*m_e, QStringLiteral("[furlongx] = 201.168 [m] ? a furlong"));
     QVERIFY(m_e->error().isEmpty());
-    const UserUnit *unit = m_e->userUnit(QStringLiteral("furlongx"));
+    const UserUnit *unit = m_e->definitions().userUnit(QStringLiteral("furlongx"));
     QVERIFY(unit);
     QCOMPARE(unit->description, QStringLiteral("a furlong"));
     QCOMPARE(unit->expression, QStringLiteral("201.168 [m]"));
@@ -954,7 +956,7 @@ void TestEvaluate::dirtySemantics()
     QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("2")));
     QVERIFY(!m_e->isDirty());
     // The compiled line runs again against the current values.
-    m_e->setVariable(QStringLiteral("x"), Quantity(10));
+    m_e->definitions().setVariable(QStringLiteral("x"), Quantity(10));
     QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("11")));
     QVERIFY(!m_e->isDirty());
 
@@ -981,7 +983,7 @@ void TestEvaluate::defineOnly()
     const Quantity q = m_e->evaluate();
     QVERIFY(q.isNan());
     QVERIFY(m_e->error().isEmpty());
-    QVERIFY(m_e->hasUserFunction(QStringLiteral("f")));
+    QVERIFY(m_e->definitions().hasUserFunction(QStringLiteral("f")));
     QCOMPARE(run(*m_e, QStringLiteral("f(1)")).isNan(), true);
     QCOMPARE(m_e->error(), QStringLiteral("<b>f</b>: division by zero"));
 }
@@ -989,14 +991,14 @@ void TestEvaluate::defineOnly()
 void TestEvaluate::summationIndexRestored()
 {
     QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 3; n)")), QStringLiteral("6")));
-    QVERIFY(!m_e->hasVariable(QStringLiteral("n")));
+    QVERIFY(!m_e->definitions().hasVariable(QStringLiteral("n")));
     run(*m_e, QStringLiteral("n = 42 ? the answer"));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("summation(1; 3; n*n)")), QStringLiteral("14")));
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("n")).value, QStringLiteral("42")));
-    QCOMPARE(m_e->variable(QStringLiteral("n")).description, QStringLiteral("the answer"));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("n")).value, QStringLiteral("42")));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("n")).description, QStringLiteral("the answer"));
     run(*m_e, QStringLiteral("summation(1; 3; 1/(n-2))"));
     QVERIFY(!m_e->error().isEmpty());
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("n")).value, QStringLiteral("42")));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("n")).value, QStringLiteral("42")));
 }
 
 void TestEvaluate::summationKeepsOuterLine()
@@ -1004,20 +1006,20 @@ void TestEvaluate::summationKeepsOuterLine()
     // The inner lines of a summation do not disturb the line around it.
     run(*m_e, QStringLiteral("[uu] = summation(1; 3; n) * 1 [m]"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
-    QVERIFY(m_e->hasUserUnit(QStringLiteral("uu")));
-    QVERIFY(!m_e->hasVariable(QStringLiteral("uu")));
+    QVERIFY(m_e->definitions().hasUserUnit(QStringLiteral("uu")));
+    QVERIFY(!m_e->definitions().hasVariable(QStringLiteral("uu")));
     QCOMPARE(m_e->assignmentParts().unitDefinition, QStringLiteral("summation(1; 3; n) * 1 [m]").replace(QStringLiteral("summation"), QStringLiteral("\u2211")).replace(QStringLiteral(" * "), QStringLiteral("\u00B7")));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("1 [uu]")), QStringLiteral("6")));
 
     run(*m_e, QStringLiteral("y = summation(1; 3; n) ? a note"));
     QVERIFY(m_e->error().isEmpty());
-    QCOMPARE(m_e->variable(QStringLiteral("y")).description, QStringLiteral("a note"));
+    QCOMPARE(m_e->definitions().variable(QStringLiteral("y")).description, QStringLiteral("a note"));
     QCOMPARE(m_e->interpretedExpression(), QStringLiteral("y=\u2211(1; 3; n) ? a note"));
 
     run(*m_e, QStringLiteral("s(x) = summation(1; x; n) ? triangular"));
     QVERIFY(m_e->error().isEmpty());
     QVERIFY(sameValue(run(*m_e, QStringLiteral("s(4)")), QStringLiteral("10")));
-    QCOMPARE(m_e->userFunctions().first().description, QStringLiteral("triangular"));
+    QCOMPARE(m_e->definitions().userFunctions().first().description, QStringLiteral("triangular"));
 }
 
 void TestEvaluate::summationInUserFunction()
@@ -1028,10 +1030,10 @@ void TestEvaluate::summationInUserFunction()
     // A session variable of the argument's name is neither used nor changed.
     run(*m_e, QStringLiteral("x = 100"));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("f(2)")), QStringLiteral("12")));
-    QVERIFY(sameValue(m_e->variable(QStringLiteral("x")).value, QStringLiteral("100")));
-    m_e->unsetVariable(QStringLiteral("x"));
+    QVERIFY(sameValue(m_e->definitions().variable(QStringLiteral("x")).value, QStringLiteral("100")));
+    m_e->definitions().unsetVariable(QStringLiteral("x"));
     run(*m_e, QStringLiteral("f(3)"));
-    QVERIFY(!m_e->hasVariable(QStringLiteral("x")));
+    QVERIFY(!m_e->definitions().hasVariable(QStringLiteral("x")));
     // Two levels: the innermost call's arguments count.
     run(*m_e, QStringLiteral("g(y) = f(y + 1) + summation(1; 2; y)"));
     QVERIFY(sameValue(run(*m_e, QStringLiteral("g(1)")), QStringLiteral("14")));
@@ -1085,20 +1087,20 @@ void TestEvaluate::damagedStoredCode()
     // A function read from a damaged file: indexes outside the pools.
     UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x*2 + 1"));
     f.program.code = {Opcode(Opcode::LoadIdentifier, 7), Opcode(Opcode::LoadConstant, 99), Opcode(Opcode::Add)};
-    m_e->setUserFunction(f);
+    m_e->definitions().setUserFunction(f);
     QVERIFY(sameValue(run(*m_e, QStringLiteral("f(5)")), QStringLiteral("11")));
     // The store now holds the code compiled from the text.
-    QVERIFY(m_e->userFunctions().first().hasValidCode());
+    QVERIFY(m_e->definitions().userFunctions().first().hasValidCode());
 
     // Not compiled at all: compiled from the text on first use.
     UserFunction g(QStringLiteral("g"), {QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("a - b"));
-    m_e->setUserFunction(g);
+    m_e->definitions().setUserFunction(g);
     QVERIFY(sameValue(run(*m_e, QStringLiteral("g(5; 2)")), QStringLiteral("3")));
 
     // Damaged code and a text that does not compile: refused with a text.
     UserFunction h(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x + * 2"));
     h.program.code = {Opcode(42, -5)};
-    m_e->setUserFunction(h);
+    m_e->definitions().setUserFunction(h);
     const Quantity q = run(*m_e, QStringLiteral("h(1)"));
     QVERIFY(q.isNan());
     QCOMPARE(m_e->error(), QStringLiteral("<b>h</b>: the stored definition is damaged; please define the function again"));
@@ -1107,7 +1109,7 @@ void TestEvaluate::damagedStoredCode()
     UserFunction k(QStringLiteral("k"), {QStringLiteral("x")}, QStringLiteral("x"));
     k.program.identifiers = {QStringLiteral("x")};
     k.program.code = {Opcode(Opcode::Add), Opcode(Opcode::CallFunction, 2), Opcode(Opcode::MakeList, 3)};
-    m_e->setUserFunction(k);
+    m_e->definitions().setUserFunction(k);
     run(*m_e, QStringLiteral("k(1)"));
     QCOMPARE(m_e->error(), QStringLiteral("<b>k</b>: invalid expression"));
 }
@@ -1129,7 +1131,7 @@ void TestEvaluate::damagedStoredCodeFuzz()
         const int length = random.bounded(8);
         for (int i = 0; i < length; ++i)
             f.program.code.append(Opcode(random.bounded(-2, 27), random.bounded(-3, 6)));
-        m_e->setUserFunction(f);
+        m_e->definitions().setUserFunction(f);
         const Quantity q = run(*m_e, QStringLiteral("f(2)"));
         QVERIFY(!q.isNan() || !m_e->error().isEmpty());
     }
@@ -1145,7 +1147,7 @@ void TestEvaluate::storedOnlyOpcodes()
     pair.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
                     Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
                     Opcode(Opcode::Multiply)};
-    m_e->setUserFunction(pair);
+    m_e->definitions().setUserFunction(pair);
     Quantity q = run(*m_e, QStringLiteral("pair(5)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(q.isList());
@@ -1160,7 +1162,7 @@ void TestEvaluate::storedOnlyOpcodes()
     sums.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0),
                     Opcode(Opcode::MakeList, 2), Opcode(Opcode::LoadConstant, 1),
                     Opcode(Opcode::LoadConstant, 1), Opcode(Opcode::MakeList, 2), Opcode(Opcode::Add)};
-    m_e->setUserFunction(sums);
+    m_e->definitions().setUserFunction(sums);
     q = run(*m_e, QStringLiteral("sums(3)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(q.isList());
@@ -1171,7 +1173,7 @@ void TestEvaluate::storedOnlyOpcodes()
     mod.program.constants = {Quantity(3)};
     mod.program.identifiers = {QStringLiteral("x")};
     mod.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Modulo)};
-    m_e->setUserFunction(mod);
+    m_e->definitions().setUserFunction(mod);
     const Quantity r = run(*m_e, QStringLiteral("remainder3(10)"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(sameValue(r, QStringLiteral("1")));

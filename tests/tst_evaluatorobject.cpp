@@ -143,8 +143,8 @@ void TestEvaluatorObject::freshEvaluator()
     QVERIFY(!e.isUserUnitAssignment());
     QVERIFY(!e.isVariableAssignment());
     QVERIFY(!e.isFunctionDefinitionOnly());
-    QVERIFY(!e.isEvaluatingGlobalDefinitions());
-    QVERIFY(e.variables().isEmpty());
+    QVERIFY(!e.definitions().isEvaluatingGlobalDefinitions());
+    QVERIFY(e.definitions().variables().isEmpty());
     QVERIFY(e.parent() == nullptr);
 }
 
@@ -182,7 +182,7 @@ void TestEvaluatorObject::setExpressionResetsState()
     QCOMPARE(e.error(), QStringLiteral("division by zero"));
     QCOMPARE(e.interpretedExpression(), QStringLiteral("1/0"));
     e.setFunctionDefinitionOnly(true);
-    e.setEvaluatingGlobalDefinitions(true);
+    e.definitions().setEvaluatingGlobalDefinitions(true);
     e.setExpression(QStringLiteral("1"));
     QVERIFY(e.isDirty());
     QVERIFY(!e.lastCompilationValid());
@@ -193,7 +193,7 @@ void TestEvaluatorObject::setExpressionResetsState()
     e.setFunctionDefinitionOnly(true);
     QVERIFY(e.isFunctionDefinitionOnly());
     // The global mode is not touched by a new line.
-    QVERIFY(e.isEvaluatingGlobalDefinitions());
+    QVERIFY(e.definitions().isEvaluatingGlobalDefinitions());
 }
 
 void TestEvaluatorObject::isCommentOnly_data()
@@ -269,13 +269,13 @@ void TestEvaluatorObject::angleModeSetting()
     Settings *settings = Settings::instance();
     const char saved = settings->angleMode;
     settings->angleMode = 'g';
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
     QCOMPARE(Units::angleMode(), 'g');
     settings->angleMode = 'd';
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
     QCOMPARE(Units::angleMode(), 'd');
     settings->angleMode = saved;
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 void TestEvaluatorObject::builtInsFollowContext_data()
@@ -311,7 +311,7 @@ void TestEvaluatorObject::registryGiven_data()
 {
     QTest::addColumn<bool>("ownRegistry");
     QTest::newRow("registry given") << true;
-    QTest::newRow("process registry") << false;
+    QTest::newRow("no registry") << false;
 }
 
 void TestEvaluatorObject::registryGiven()
@@ -322,7 +322,8 @@ void TestEvaluatorObject::registryGiven()
     const std::unique_ptr<Evaluator> e =
         ownRegistry ? std::make_unique<Evaluator>(&names) : std::make_unique<Evaluator>();
     QCOMPARE(e->definitions().isGlobalVariable(QStringLiteral("registryTestName")), ownRegistry);
-    QVERIFY(!DefinitionStore::processRegistry().variables.contains(QStringLiteral("registryTestName")));
+    QCOMPARE(e->definitions().isGlobalName(QStringLiteral("registryTestName")), ownRegistry);
+    QCOMPARE(names.variables, QSet<QString>{QStringLiteral("registryTestName")});
 }
 
 void TestEvaluatorObject::storedCode_data()
@@ -414,7 +415,7 @@ void TestEvaluatorObject::userFunctionKeepsLineProgram()
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     const CompiledProgram line = e.program();
     QCOMPARE(line.interpretedText, QStringLiteral(u"f(x)=2·x+1 ? twice plus one"));
-    const QList<UserFunction> functions = e.userFunctions();
+    const QList<UserFunction> functions = e.definitions().userFunctions();
     QCOMPARE(functions.size(), 1);
     const UserFunction &f = functions.first();
     QCOMPARE(f.opcodes(), line.code);

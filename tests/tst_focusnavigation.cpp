@@ -121,8 +121,8 @@ private slots:
     void chainOrder()
     {
         window->splitActivePane(Qt::Horizontal, true);
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const QList<Editor *> editors = window->paneEditors();
         QCOMPARE(editors.size(), 2);
@@ -163,8 +163,8 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(QString, end);
         window->splitActivePane(Qt::Horizontal, true);
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const QList<Editor *> editors = window->paneEditors();
         QCOMPARE(editors.size(), 2);
@@ -200,8 +200,8 @@ private slots:
     void dockClickKeepsFocus()
     {
         QFETCH(bool, onField);
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         QWidget *clicked = onField ? static_cast<QWidget *>(fieldOf(dock)) : listOf(dock)->viewport();
         QWidget *expected = onField ? clicked : static_cast<QWidget *>(listOf(dock));
@@ -228,8 +228,8 @@ private slots:
 
     void constantInsertionResets()
     {
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const int cycle = setFocusCycleTarget(listOf(dock));
         const int input = setFocusedDockInput(fieldOf(dock));
@@ -246,8 +246,8 @@ private slots:
         Editor *e = window->currentEditor();
         focusEditor(e);
         QCOMPARE(paneFocus().lastFocusedWidget.data(), static_cast<QWidget *>(e));
-        window->setConstantsDockVisible(true, false);
-        QLineEdit *field = fieldOf(window->dockOf(DockRow::Constants));
+        window->docks()->setConstantsDockVisible(true, false);
+        QLineEdit *field = fieldOf(window->docks()->dock(DockRow::Constants));
         field->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(paneFocus().lastFocusedWidget.data(), static_cast<QWidget *>(field));
         // A widget of no main window leaves the record alone.
@@ -279,8 +279,8 @@ private slots:
 
     void commandTargetOfFloatingDock()
     {
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         dock->setFloating(true);
         dock->show();

@@ -9,6 +9,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "session.h"
@@ -153,7 +154,7 @@ private slots:
             QVERIFY(writeFile(path, bytes));
         const QStringList before = window->sessionTable().keys();
         MessageRecorder recorder;
-        QVERIFY(!window->importSessionFile(path));
+        QVERIFY(!window->layouts()->importSessionFile(path));
         QCOMPARE(recorder.titles, QStringList{"Import Session"});
         const QString expected = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
         if (expected.endsWith(QLatin1String(": ")))
@@ -195,7 +196,7 @@ private slots:
             MainWindow *other = further.open(window);
             const QString otherPath = QDir(files.path()).filePath(QStringLiteral("other.json"));
             QVERIFY(writeFile(otherPath, sessionDocument(otherWindowSession)));
-            QVERIFY2(other->importSessionFile(otherPath), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
+            QVERIFY2(other->layouts()->importSessionFile(otherPath), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
             QCOMPARE(other->currentSession()->name, otherWindowSession);
             waitForPendingSaves();
             QVERIFY(QFile::remove(sessionFilePath(otherWindowSession)));
@@ -205,7 +206,7 @@ private slots:
 
         const QString path = QDir(files.path()).filePath(QStringLiteral("import.json"));
         QVERIFY(writeFile(path, sessionDocument(imported)));
-        QVERIFY2(window->importSessionFile(path), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
+        QVERIFY2(window->layouts()->importSessionFile(path), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
         QCOMPARE(window->currentSession()->name, expected);
         QVERIFY(window->sessionTable().contains(expected));
         // Its file is written at once, compact, under the new name.
@@ -223,9 +224,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("HTML") << int(MainWindow::ExportKind::Html) << "out.html";
-        QTest::newRow("JSON") << int(MainWindow::ExportKind::Json) << "out.json";
-        QTest::newRow("plain text") << int(MainWindow::ExportKind::PlainText) << "out.txt";
+        QTest::newRow("HTML") << int(WindowLayouts::ExportKind::Html) << "out.html";
+        QTest::newRow("JSON") << int(WindowLayouts::ExportKind::Json) << "out.json";
+        QTest::newRow("plain text") << int(WindowLayouts::ExportKind::PlainText) << "out.txt";
     }
 
     void exports()
@@ -236,23 +237,23 @@ private slots:
         window->currentEditor()->setText(QStringLiteral("1+"));
         const QString path = QDir(files.path()).filePath(fileName);
         QVERIFY(writeFile(path, QByteArray(100000, 'x')));
-        QVERIFY(window->exportSessionTo(MainWindow::ExportKind(kind), path));
+        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
         const QByteArray bytes = readAll(path);
         // The old, longer content is gone entirely.
         QVERIFY(!bytes.contains("xxxx"));
         QVERIFY(bytes.contains("42"));
-        switch (MainWindow::ExportKind(kind)) {
-        case MainWindow::ExportKind::Html:
+        switch (WindowLayouts::ExportKind(kind)) {
+        case WindowLayouts::ExportKind::Html:
             QVERIFY(bytes.contains("<html") || bytes.contains("<!DOCTYPE"));
             break;
-        case MainWindow::ExportKind::Json: {
+        case WindowLayouts::ExportKind::Json: {
             // Indented, with the session's name.
             QVERIFY(bytes.contains("\n    \""));
             const QJsonObject body = QJsonDocument::fromJson(bytes).object();
             QCOMPARE(body.value(QStringLiteral("session")).toString(), window->currentSession()->name);
             break;
         }
-        case MainWindow::ExportKind::PlainText:
+        case WindowLayouts::ExportKind::PlainText:
             QVERIFY(bytes.contains("6"));
             QVERIFY(!bytes.contains("<"));
             break;
@@ -284,7 +285,7 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure(failure));
         enter(window, QStringLiteral("1+1"));
         MessageRecorder recorder;
-        QVERIFY(!window->exportSessionTo(MainWindow::ExportKind::Json, path));
+        QVERIFY(!window->layouts()->exportSessionTo(WindowLayouts::ExportKind::Json, path));
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(recorder.titles, QStringList{"Error"});
@@ -300,7 +301,7 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         MessageRecorder recorder;
-        window->openSessionsFolder();
+        window->layouts()->openSessionsFolder();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(sessionsFolderPath())});
         QVERIFY(recorder.texts.isEmpty());
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeFile(folder, "not a folder"));
         MessageRecorder recorder;
-        window->openSessionsFolder();
+        window->layouts()->openSessionsFolder();
         QFile::remove(folder);
         ensureSessionsFolder();
         QCOMPARE(recorder.titles, QStringList{"Open Sessions Folder"});

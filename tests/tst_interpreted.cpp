@@ -101,7 +101,7 @@ private slots:
         // A variable named like a function: the call is rendered by the name
         // below its arguments all the same.
         Evaluator evaluator;
-        evaluator.setVariable(QStringLiteral("x"), Quantity(2));
+        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(2));
         QCOMPARE(interpreted(QStringLiteral("x(3)"), evaluator), QStringLiteral("x(3)"));
         QCOMPARE(interpreted(QStringLiteral("2 x"), evaluator), QStringLiteral(u"2·x"));
     }

@@ -329,6 +329,29 @@ private slots:
         QCOMPARE(restoredKeypadMode(visible, mode, 4), restored);
     }
 
+    void keypadAreaMinimumWidths_data()
+    {
+        QTest::addColumn<int>("keypadWidth");
+        QTest::addColumn<int>("availableWidth");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("fits") << 736 << 1920 << 736;
+        QTest::newRow("exactly fits") << 736 << 736 << 736;
+        QTest::newRow("narrower screen") << 736 << 600 << 600;
+        QTest::newRow("largest zoom on a small screen") << 1472 << 800 << 800;
+        QTest::newRow("no screen known") << 736 << 0 << 736;
+        QTest::newRow("negative available width") << 736 << -20 << 736;
+        QTest::newRow("no keypad width") << -5 << 600 << 0;
+    }
+
+    // The keypad area never asks for more width than the screen leaves for it.
+    void keypadAreaMinimumWidths()
+    {
+        QFETCH(int, keypadWidth);
+        QFETCH(int, availableWidth);
+        QFETCH(int, minimum);
+        QCOMPARE(keypadAreaMinimumWidth(keypadWidth, availableWidth), minimum);
+    }
+
     void modeAndZoomActions()
     {
         QCOMPARE(keypadModeActionId(2), QStringLiteral("viewKeypadDisabled"));

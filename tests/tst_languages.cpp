@@ -18,6 +18,7 @@
 #include "appearance/interfacefont.h"
 #include "editor/editor.h"
 #include "keys/keybindingsdialog.h"
+#include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "keys/actionregistry.h"
 #include "modaltestsupport.h"
@@ -46,13 +47,6 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTranslator>
-
-class MainWindowTestAccess
-{
-public:
-    static QTranslator *translator(const MainWindow *w) { return w->translator; }
-    static QTranslator *qtTranslator(const MainWindow *w) { return w->qtTranslator; }
-};
 
 namespace {
 
@@ -180,7 +174,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, empty);
         const DefaultLocale locale(system);
-        std::unique_ptr<QTranslator> translator(MainWindow::createTranslator(code));
+        std::unique_ptr<QTranslator> translator(WindowAppearance::createTranslator(code));
         QVERIFY(translator);
         QCOMPARE(translator->filePath(), file);
         QCOMPARE(translator->isEmpty(), empty);
@@ -233,7 +227,7 @@ private slots:
     void switchReplacesCatalogue()
     {
         switchTo(QStringLiteral("de"));
-        QPointer<QTranslator> german = MainWindowTestAccess::translator(window);
+        QPointer<const QTranslator> german = window->appearance()->translator();
         QVERIFY(german);
         switchTo(QStringLiteral("es"));
         QVERIFY(QTest::qWaitFor([&] { return german.isNull(); }, 2000));
@@ -266,7 +260,7 @@ private slots:
         if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_de.qm")))
             QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
         switchTo(code);
-        QTranslator *qt = MainWindowTestAccess::qtTranslator(window);
+        const QTranslator *qt = window->appearance()->qtTranslator();
         QVERIFY(qt);
         QCOMPARE(QFileInfo(qt->filePath()).fileName(), file);
         QCOMPARE(qt->isEmpty(), file.isEmpty());

@@ -5,6 +5,7 @@
 // put back as it was, and nothing is served once the program shuts down.
 #include "launchcontroller.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -192,7 +193,7 @@ private slots:
         LaunchController controller;
         QSignalSpy handled(&controller, &LaunchController::requestHandled);
         controller.setMainWindow(window);
-        window->persistState();
+        window->layouts()->persistState();
         window->hide();
         controller.scheduleRequest(LaunchRequest());
         controller.scheduleRequest(LaunchRequest());

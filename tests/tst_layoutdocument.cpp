@@ -547,9 +547,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("written");
 
-        QTest::newRow("sorted ignoring case") << QStringList{"b", "A", "c"} << QStringList{"A", "b", "c"};
-        QTest::newRow("names differing in case once") << QStringList{"Work", "work", "a"}
-                                                      << QStringList{"a", "Work"};
+        QTest::newRow("in tab order") << QStringList{"b", "A", "c"} << QStringList{"b", "A", "c"};
+        QTest::newRow("reverse alphabetical kept") << QStringList{"zeta", "mid", "beta"}
+                                                   << QStringList{"zeta", "mid", "beta"};
+        QTest::newRow("names differing in case once, the first kept")
+            << QStringList{"Work", "work", "a"} << QStringList{"Work", "a"};
         QTest::newRow("one") << QStringList{"main"} << QStringList{"main"};
     }
 
@@ -703,7 +705,7 @@ private slots:
     // A window of several panes writes its pane tree: splits in splitter
     // order with every child's size, panes with their tabs in tab order and
     // the editor on the tab each pane shows; the root keeps the window-wide
-    // list, sorted.
+    // list, pane by pane in tab order.
     void writtenPaneTree()
     {
         LayoutPaneNode left;
@@ -738,8 +740,8 @@ private slots:
 
         const QJsonObject expectedTree = object(
             "{'type':'split','orientation':'horizontal','sizes':[300,200],'active':'b',"
-            "'tabs':[{'name':'A','file':'A.json','scroll':{'value':2147483647}},{'name':'b','file':'b.json'},"
-            "{'name':'c','file':'c.json'},{'name':'p','file':'p.json'}],"
+            "'tabs':[{'name':'c','file':'c.json'},{'name':'b','file':'b.json'},"
+            "{'name':'A','file':'A.json','scroll':{'value':2147483647}},{'name':'p','file':'p.json'}],"
             "'children':[{'type':'pane','active':'b','tabs':[{'name':'c','file':'c.json'},"
             "{'name':'b','file':'b.json','editor':{'text':'1+','cursor':2}}]},"
             "{'type':'split','orientation':'vertical','sizes':[120,80],'children':["

@@ -8,22 +8,26 @@
 // document; a pane tree too deep or of too many panes comes back within the
 // window's limits with every session as a tab; and a session file that
 // cannot be read is said, left as it is, and its tab goes on under a free
-// name. Layout documents are seeded as JSON text written out here.
+// name; tabs come back in the order the user set on the bar, and a
+// document written in alphabetical order reads as it stands. Layout
+// documents are seeded as JSON text written out here.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "sessiontabtestsupport.h"
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpanes.h"
+#include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -45,7 +49,7 @@ public:
     static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
     static int precision(MainWindow *w) { return w->currentPrecision; }
     static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
-    static QDockWidget *bitfieldDock(MainWindow *w) { return w->bitfieldDock; }
+    static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
 
 using Access = MainWindowTestAccess;
@@ -228,7 +232,7 @@ private slots:
         auto *rightSplit = qobject_cast<QSplitter *>(Access::root(first)->widget(1));
         QVERIFY(rightSplit);
         rightSplit->setSizes({400, 200});
-        first->setHistoryDockVisible(true, false);
+        first->docks()->setHistoryDockVisible(true, false);
         first->setKeypadVisible(true);
 
         ResultDisplay *leftDisplay = paneShowing(first, left);
@@ -257,7 +261,7 @@ private slots:
         const QByteArray hiddenBytes = readAll(hiddenPath);
         QVERIFY(!hiddenBytes.isEmpty());
 
-        first->persistState();
+        first->layouts()->persistState();
         const QString stored = Settings::instance()->sessionLayoutJson;
         const QJsonArray storedWindows = object(stored.toUtf8()).value(QStringLiteral("windows")).toArray();
         QCOMPARE(storedWindows.size(), 2);
@@ -323,7 +327,7 @@ private slots:
         QCOMPARE(l->verticalScrollBar()->value(), l->verticalScrollBar()->maximum());
         QVERIFY(l->verticalScrollBar()->maximum() > 0);
         // Docks and keypad.
-        QVERIFY(restored->dockOf(DockRow::History) && !restored->dockOf(DockRow::History)->isHidden());
+        QVERIFY(restored->docks()->dock(DockRow::History) && !restored->docks()->dock(DockRow::History)->isHidden());
         QVERIFY(restored->currentKeypad());
 
         // The further window: its own session and line; it opened no
@@ -340,7 +344,7 @@ private slots:
         // The tab no pane shows is read on first use only; persisting again
         // leaves its file as it was.
         QVERIFY(restored->sessionTable().value(hidden)->hasDeferredLoader());
-        restored->persistState();
+        restored->layouts()->persistState();
         QCOMPARE(readAll(hiddenPath), hiddenBytes);
         QCOMPARE(QFileInfo(hiddenPath).lastModified(), hiddenTime);
     }
@@ -362,7 +366,7 @@ private slots:
         Settings::instance()->windowPositionSave = positionSave;
         MainWindow *w = startRestoredWindow();
         w->setKeypadVisible(keypad);
-        w->saveSessionLayout(false, false);
+        w->layouts()->saveSessionLayout(false, false);
         const QJsonObject window = object(Settings::instance()->sessionLayoutJson.toUtf8())
                                        .value(QStringLiteral("windows"))
                                        .toArray()
@@ -564,7 +568,7 @@ private slots:
         QVERIFY(readSessionFile(sessionFilePath(kept), &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
         QVERIFY(layoutWindowTabNames(Settings::instance()->sessionLayoutJson).value(0).contains(kept));
-        w->persistState();
+        w->layouts()->persistState();
         QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson),
                  QList<QStringList>{(QStringList{kept, QStringLiteral("t2")})});
         QCOMPARE(readAll(sessionFilePath(QStringLiteral("t1"))), cut);
@@ -594,7 +598,7 @@ private slots:
                  QStringLiteral("Could not read session file Untitled-1.json: not a Quarkulator session file; "
                                 "it was left unchanged"));
         enter(w, QStringLiteral("6*7"));
-        w->persistState();
+        w->layouts()->persistState();
         QJsonObject body;
         QVERIFY(readSessionFile(sessionFilePath(QStringLiteral("Untitled-1 (2)")), &body));
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
@@ -611,6 +615,77 @@ private slots:
         MainWindow *w = startRestoredWindow();
         QCOMPARE(w->sessionTable().keys(), QStringList{"Work"});
         QCOMPARE(w->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
+    }
+
+    // Tabs come back in the order the user set on the bar: tabs renamed in
+    // turn keep their places, a tab dragged along the bar keeps its new one.
+    void tabOrderRoundTrip_data()
+    {
+        QTest::addColumn<QList<int>>("move"); // a drag along the bar: from, to; empty for none
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("renamed zeta, beta, mid") << QList<int>{} << QStringList{"zeta", "beta", "mid"};
+        QTest::newRow("first tab dragged to the end") << QList<int>{0, 2} << QStringList{"beta", "mid", "zeta"};
+        QTest::newRow("last tab dragged to the front") << QList<int>{2, 0} << QStringList{"mid", "zeta", "beta"};
+    }
+
+    void tabOrderRoundTrip()
+    {
+        QFETCH(QList<int>, move);
+        QFETCH(QStringList, expected);
+        MainWindow *w = startRestoredWindow();
+        w->show();
+        ResultDisplay *d = w->currentDisplay();
+        // Three tabs, each with a calculation, renamed as they open.
+        const QStringList renamed{"zeta", "beta", "mid"};
+        for (int i = 0; i < renamed.size(); ++i) {
+            if (i > 0)
+                w->panes()->openNewSessionTab();
+            QCOMPARE(w->currentDisplay(), d);
+            enter(w, QStringLiteral("%1+1").arg(i));
+            ModalDriver driver({answerName(renamed.at(i))});
+            w->panes()->showRenameSessionDialog();
+            QVERIFY(driver.done());
+        }
+        SessionTabBar *bar = w->paneTabBar(d);
+        QVERIFY(bar);
+        if (!move.isEmpty())
+            bar->moveTab(move.at(0), move.at(1));
+        QCOMPARE(w->paneSessionNames(d), expected);
+        w->showSessionByName(d, QStringLiteral("beta"));
+
+        w->layouts()->persistState();
+        const QString stored = Settings::instance()->sessionLayoutJson;
+        QCOMPARE(layoutWindowTabNames(stored), QList<QStringList>{expected});
+        deleteAllWindows();
+
+        Settings::instance()->sessionLayoutJson = stored;
+        MainWindow *restored = startRestoredWindow();
+        restored->show();
+        ResultDisplay *again = restored->currentDisplay();
+        QCOMPARE(restored->paneSessionNames(again), expected);
+        SessionTabBar *restoredBar = restored->paneTabBar(again);
+        QVERIFY(restoredBar);
+        QStringList shown;
+        for (int i = 0; i < restoredBar->count(); ++i)
+            shown.append(restoredBar->tabText(i));
+        QCOMPARE(shown, expected);
+        QCOMPARE(restored->currentSession()->name, QStringLiteral("beta"));
+        QCOMPARE(restoredBar->tabText(restoredBar->currentIndex()), QStringLiteral("beta"));
+    }
+
+    // A document whose tabs were written in alphabetical order reads as it
+    // stands: its tabs in that order, its active session shown.
+    void alphabeticalDocumentReads()
+    {
+        for (const char *n : {"beta", "mid", "zeta"})
+            writeSessionFile(QString::fromLatin1(n));
+        Settings::instance()->sessionLayoutJson = documentOf(
+            json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'mid',"
+                 "'tabs':[{'name':'beta','file':'beta.json'},{'name':'mid','file':'mid.json'},"
+                 "{'name':'zeta','file':'zeta.json'}]}}]"));
+        MainWindow *w = startRestoredWindow();
+        QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
+        QCOMPARE(w->currentSession()->name, QStringLiteral("mid"));
     }
 
     // The restored editor line: the cursor within its text.
@@ -669,7 +744,7 @@ private slots:
         for (bool restoreLayout : {true, false}) {
             w->setAngleModeRadian();
             w->setResultPrecision(7);
-            w->restoreWindowUiState(object(window), restoreLayout);
+            w->layouts()->restoreWindowUiState(object(window), restoreLayout);
             QCOMPARE(Access::angleUnit(w), angle);
             QCOMPARE(Access::precision(w), precision);
         }
@@ -681,16 +756,16 @@ private slots:
     {
         MainWindow *w = startRestoredWindow();
         w->show();
-        w->setBitfieldVisible(true);
+        w->docks()->setBitfieldVisible(true);
         QDockWidget *bits = Access::bitfieldDock(w);
         QVERIFY(bits && !bits->isHidden());
 
         // With "openDocks" the bit field's own key is ignored.
-        w->restoreWindowUiState(object(json("{'openDocks':['BitfieldDock'],'bitfieldVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'openDocks':['BitfieldDock'],'bitfieldVisible':false}")), true);
         QVERIFY(!Access::bitfieldDock(w)->isHidden());
 
         // Without it, false hides the bit field and unchecks its action.
-        w->restoreWindowUiState(object(json("{'bitfieldVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'bitfieldVisible':false}")), true);
         QVERIFY(Access::bitfieldDock(w)->isHidden());
         QVERIFY(!w->action(QStringLiteral("viewBitfield"))->isChecked());
         QVERIFY(!Settings::instance()->bitfieldVisible);
@@ -702,9 +777,9 @@ private slots:
         };
         w->setStatusBarVisible(true);
         QVERIFY(barShown());
-        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
+        w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
         QVERIFY(barShown());
-        w->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
+        w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
         QVERIFY(!barShown());
         w->setStatusBarVisible(true);
     }
@@ -738,7 +813,7 @@ private slots:
         auto quit = [&] {
             windowsAtQuit = int(WindowRegistry::liveWindows().size());
             restoringAtQuit = isAnyWindowRestoring();
-            w->persistState();
+            w->layouts()->persistState();
         };
         ShowWatcher watcher(quit);
         if (whenShown)

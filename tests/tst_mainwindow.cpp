@@ -1,9 +1,11 @@
 // The main window end to end: a typed line enters the history and the
 // session file, errors go to the state label, earlier calculations can be
 // edited, and the session comes back in a new window after the shutdown
-// path. Runs offscreen with its own data folders (test mode).
+// path; a new window copies the status bar, docks and keypad it is opened
+// from. Runs offscreen with its own data folders (test mode).
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -15,6 +17,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/unsavedfiles.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "popups/popups.h"
@@ -22,6 +25,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
@@ -35,8 +39,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -48,11 +55,23 @@ class MainWindowTestAccess
 public:
     static bool autoAnsArmed(MainWindow *w) { return w->calculation()->isAutoAnsArmed(); }
     static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
-    static void applyTheme(MainWindow *w) { w->applyThemeToPanes(); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
 };
 
 namespace {
+
+// The texts of a status bar's captions and buttons, in layout order.
+QStringList indicatorTexts(const QStatusBar *bar)
+{
+    QStringList out;
+    for (const QWidget *w : bar->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            out.append(label->text());
+        else if (const auto *button = qobject_cast<const QPushButton *>(w))
+            out.append(button->text());
+    }
+    return out;
+}
 
 QStringList documentLines(ResultDisplay *display)
 {
@@ -521,7 +540,7 @@ private slots:
         QCOMPARE(s->historySize(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(s->historyEntry(i).expression(), before.at(i).expression());
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("y")).value), QStringLiteral("4"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("y")).value), QStringLiteral("4"));
         // The editor shows typed minus signs as U+2212.
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x\u22122"));
 
@@ -530,7 +549,7 @@ private slots:
         QTest::keyClick(window->currentEditor(), Qt::Key_Return);
         QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("z")).value), QStringLiteral("7"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("z")).value), QStringLiteral("7"));
     }
 
     void escapeTwiceCancelsEdit()
@@ -562,10 +581,10 @@ private slots:
         enter(window, QStringLiteral("k=10"));
         const QString name = window->currentSession()->name;
         window->currentEditor()->setText(QStringLiteral("unfinished"));
-        window->persistState();
+        window->layouts()->persistState();
         QVERIFY(window->lifecycle()->hasPersistedState());
         // A second call is a no-op.
-        window->persistState();
+        window->layouts()->persistState();
         closeWindow(window);
 
         window = startWindow();
@@ -573,7 +592,7 @@ private slots:
         QCOMPARE(s->name, name);
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->variable(QStringLiteral("k")).value), QStringLiteral("10"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("k")).value), QStringLiteral("10"));
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("unfinished"));
         // The expression line spaces its binary operators.
         QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1 + 2"));
@@ -600,7 +619,7 @@ private slots:
             window = startWindow();
             QVERIFY(window->currentSession()->name != QStringLiteral("Work"));
             enter(window, QStringLiteral("1+1"));
-            window->persistState();
+            window->layouts()->persistState();
             QCOMPARE(fileBytes(path), refused);
         }
     }
@@ -630,7 +649,7 @@ private slots:
         // A "file" that leads out of the sessions folder reads the name's own
         // file instead.
         enter(window, QStringLiteral("5*5"));
-        window->persistState();
+        window->layouts()->persistState();
         const QString name = window->currentSession()->name;
         QJsonObject doc = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         QJsonArray windows = doc.value(QStringLiteral("windows")).toArray();
@@ -655,7 +674,7 @@ private slots:
     {
         enter(window, QStringLiteral("1+2"));
         window->currentEditor()->setText(QStringLiteral("draft"));
-        window->saveSessionLayout(true, true);
+        window->layouts()->saveSessionLayout(true, true);
         const QJsonObject doc =
             QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         QCOMPARE(doc.value(QStringLiteral("scheme")).toInt(), 1);
@@ -670,7 +689,7 @@ private slots:
                  QStringLiteral("draft"));
         QVERIFY(tab.contains(QStringLiteral("scroll")));
         // Editors are not captured unless asked for.
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         const QJsonObject plain =
             QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         const QJsonObject plainTab = plain.value(QStringLiteral("windows"))
@@ -705,7 +724,7 @@ private slots:
         const QColor expected = themeColor(resolveThemeColors(ColorScheme::load(scheme)), 1).background;
         QVERIFY(expected.isValid());
         Settings::instance()->colorSchemeName = scheme;
-        MainWindowTestAccess::applyTheme(window);
+        window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -728,7 +747,7 @@ private slots:
     void historyShowsNumbersInTheSchemeColour()
     {
         Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
-        MainWindowTestAccess::applyTheme(window);
+        window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -812,7 +831,7 @@ private slots:
         window->currentSession()->isPrivate = true;
         enter(window, QStringLiteral("2*3"));
         QVERIFY(!MainWindowTestAccess::saveTimerActive(window));
-        window->persistState();
+        window->layouts()->persistState();
         QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
     }
     // A session file that cannot be written: the state label says so,
@@ -1155,6 +1174,48 @@ private slots:
         QTRY_VERIFY(before.isNull());
     }
 
+    void keypadFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("widerThanScreen");
+        QTest::newRow("scientific wide") << QStringLiteral("viewKeypadScientificWide") << true;
+        QTest::newRow("scientific narrow") << QStringLiteral("viewKeypadScientificNarrow") << false;
+        QTest::newRow("basic") << QStringLiteral("viewKeypadBasicWide") << false;
+    }
+
+    // At the largest zoom the keypad is wider than the offscreen screen, yet
+    // the window's minimum width stays within the screen; the keypad keeps
+    // its size and scrolls sideways, and where it fits it asks for its full
+    // width as before.
+    void keypadFitsTheScreen()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, widerThanScreen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int available = window->screen()->availableGeometry().width();
+        window->setKeypadMode(window->action(mode));
+        QVERIFY(window->currentKeypad());
+        const QWidget *area = window->keypadContainerWidget()->parentWidget()->parentWidget();
+        QVERIFY(qobject_cast<const QScrollArea *>(area));
+        QCOMPARE(area->minimumSizeHint().width(),
+                 qMin(window->keypadContainerWidget()->minimumSizeHint().width(), available));
+
+        window->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom200")));
+        Keypad *keypad = window->currentKeypad();
+        QVERIFY(keypad && keypad->zoom() == 200);
+        if (widerThanScreen)
+            QVERIFY2(keypad->sizeHint().width() > available, "the keypad must be wider than the screen here");
+        QVERIFY(window->minimumSizeHint().width() <= available);
+        QTRY_VERIFY(window->width() <= available);
+        QCOMPARE(keypad->size(), keypad->sizeHint());
+
+        // Hidden, the keypad leaves the minimum width alone.
+        window->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
+        QVERIFY(window->minimumSizeHint().width() <= available);
+        Settings::instance()->keypadZoomPercent = 100;
+    }
+
     void keypadSettingsSlots()
     {
         Settings *s = Settings::instance();
@@ -1307,17 +1368,17 @@ private slots:
         const QSize restoredSize = window->minimumSizeHint().expandedTo(QSize(700, 500)) + QSize(40, 30);
         window->setGeometry(QRect(QPoint(100, 120), restoredSize));
         const QByteArray geometry = window->saveGeometry();
-        const int before = window->geometryRestoreCount();
-        window->restoreWindowGeometry(QByteArray());
-        QCOMPARE(window->geometryRestoreCount(), before);
-        window->restoreWindowGeometry(QByteArrayLiteral("not a geometry"));
-        QCOMPARE(window->geometryRestoreCount(), before);
+        const int before = window->layouts()->geometryRestoreCount();
+        window->layouts()->restoreWindowGeometry(QByteArray());
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before);
+        window->layouts()->restoreWindowGeometry(QByteArrayLiteral("not a geometry"));
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before);
 
         // A window maximized after the restore stays maximized on the
         // deferred passes.
         window->resize(restoredSize - QSize(20, 20));
-        window->restoreWindowGeometry(geometry);
-        QCOMPARE(window->geometryRestoreCount(), before + 1);
+        window->layouts()->restoreWindowGeometry(geometry);
+        QCOMPARE(window->layouts()->geometryRestoreCount(), before + 1);
         QCOMPARE(window->size(), restoredSize);
         window->showMaximized();
         QVERIFY(window->isMaximized());
@@ -1359,6 +1420,54 @@ private slots:
         QVERIFY(other->currentKeypad());
         QCOMPARE(other->currentKeypad()->zoom(), 75);
         closeWindow(other);
+    }
+
+    // A new window copies what the current window shows: its status bar
+    // (with the window's status choices), whatever the settings say, and
+    // its docks, beside its keypad.
+    void newWindowCopiesVisibleState_data()
+    {
+        QTest::addColumn<bool>("barShown");
+        QTest::addColumn<bool>("barSetting");
+        QTest::addColumn<bool>("historyDock");
+        QTest::newRow("bar shown, the settings hide it") << true << false << false;
+        QTest::newRow("bar hidden, the settings show it") << false << true << false;
+        QTest::newRow("bar shown, a dock open") << true << true << true;
+        QTest::newRow("bar hidden, a dock open") << false << false << true;
+    }
+
+    void newWindowCopiesVisibleState()
+    {
+        QFETCH(bool, barShown);
+        QFETCH(bool, barSetting);
+        QFETCH(bool, historyDock);
+        Settings *s = Settings::instance();
+        const bool storedBar = s->statusBarVisible;
+        auto restore = qScopeGuard([&] { s->statusBarVisible = storedBar; });
+        window->setStatusBarVisible(barShown);
+        s->statusBarVisible = barSetting;
+        // The window's own choices differ from the settings'.
+        window->windowSettings()->setStatusChoices('d', 'h', 12);
+        window->windowSettings()->refreshStatusIndicators();
+        if (historyDock)
+            window->action(QStringLiteral("viewHistory"))->trigger();
+
+        MainWindow *other = window->createNewWindow(false);
+        QVERIFY(other);
+        auto close = qScopeGuard([&] { closeWindow(other); });
+        auto *bar = other->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(bar && !bar->isHidden(), barShown);
+        QCOMPARE(other->action(QStringLiteral("viewStatusBar"))->isChecked(), barShown);
+        QCOMPARE(other->windowSettings()->angleUnit(), 'd');
+        if (barShown) {
+            // The indicators read as the first window's.
+            auto *own = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(own);
+            QCOMPARE(indicatorTexts(bar), indicatorTexts(own));
+        }
+        QCOMPARE(other->docks()->openDockObjectNames().contains(QStringLiteral("HistoryDock")), historyDock);
+        QCOMPARE(other->action(QStringLiteral("viewHistory"))->isChecked(), historyDock);
+        QCOMPARE(other->currentKeypad() != nullptr, window->currentKeypad() != nullptr);
     }
 
     void resetKeypadToSettings()

@@ -12,6 +12,7 @@
 #include "editor/editor.h"
 #include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "realmath.h"
 #include "realnumber.h"
 #include "settings.h"
@@ -460,7 +461,7 @@ private slots:
         w->manualWindowObject()->resize(800, 600);
         w->resetManualWindowSize();
         QCOMPARE(w->manualWindowObject()->size(), QSize(640, 480));
-        w->persistState();
+        w->layouts()->persistState();
         QVERIFY(!settings->manualWindowGeometry.isEmpty());
         QPointer<ManualWindow> manual = w->manualWindowObject();
         closeWindow(window);

@@ -131,7 +131,7 @@ private slots:
     {
         Evaluator evaluator;
         QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral(u"f·x"));
-        evaluator.setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("t")}, QStringLiteral("t+1")));
+        evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("t")}, QStringLiteral("t+1")));
         QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral("f x"));
         QCOMPARE(evaluator.normalizeInput(QStringLiteral("f([m])")), QStringLiteral("f([m])"));
         QCOMPARE(evaluator.normalizeInput(QStringLiteral("g([m])")), QStringLiteral("g[m]"));

@@ -285,9 +285,9 @@ void TestPreview::previewStoresNothing()
     PreviewListener listener(&editor);
     for (const QString &text : {QStringLiteral("x = 5"), QStringLiteral("f(x) = x^2"), QStringLiteral("1 + 2 +")})
         editor.setPlainText(text);
-    QVERIFY(!evaluator->hasVariable(QStringLiteral("x")));
-    QVERIFY(!evaluator->hasUserFunction(QStringLiteral("f")));
-    QCOMPARE(evaluator->variable(QStringLiteral("ans")).value, Quantity(7));
+    QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("x")));
+    QVERIFY(!evaluator->definitions().hasUserFunction(QStringLiteral("f")));
+    QCOMPARE(evaluator->definitions().variable(QStringLiteral("ans")).value, Quantity(7));
     QCOMPARE(listener.emitted.quantities.last(), Quantity(3));
 }
 

@@ -5,7 +5,7 @@
 // with the docks' sizes taken first; kept once the guard expired; never
 // undone for a maximized window.
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resizeguard.h"
+#include "docks/resizeguard.h"
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -14,15 +14,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
-
-class MainWindowTestAccess
-{
-public:
-    static DockManager &docks(MainWindow *w) { return w->dockManager; }
-    static void rememberWindowSize(MainWindow *w, int mode) { w->rememberWindowSize(mode); }
-};
-
-using Access = MainWindowTestAccess;
 
 namespace {
 
@@ -99,7 +90,7 @@ private slots:
             return;
         resetWindowTestState();
         window = startRestoredWindow();
-        window->setConstantsDockVisible(true, false);
+        window->docks()->setConstantsDockVisible(true, false);
         window->resize(800, 600);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -126,8 +117,8 @@ private slots:
         QFETCH(bool, guardRuns);
         QFETCH(bool, maximized);
         QFETCH(bool, undone);
-        DockManager &docks = Access::docks(window);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        ResizeGuard &guard = window->docks()->resizeGuard();
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock && dock->isVisible() && !dock->isFloating());
         if (maximized) {
             window->setWindowState(Qt::WindowMaximized);
@@ -135,15 +126,15 @@ private slots:
         }
         const QSize before = window->size();
         // A dock toggle arms the guard; an expired guard is one from long ago.
-        Access::rememberWindowSize(window, 0);
+        window->docks()->rememberWindowSize(0);
         if (!guardRuns)
-            docks.resizeGuard = QDeadlineTimer(0);
+            guard.expire();
         const QSize given(before.width() - 120, before.height() - 40);
         resizeFromWindowSystem(window, given);
         QCOMPARE(window->size(), given);
         // The docks' sizes are taken before the resize that is to be undone.
-        QCOMPARE(docks.dockSizes.size(), guardRuns ? 1 : 0);
-        QCOMPARE(docks.sizeRestorePending, guardRuns);
+        QCOMPARE(guard.dockSizes().size(), guardRuns ? 1 : 0);
+        QCOMPARE(guard.isRestorePending(), guardRuns);
 
         if (undone) {
             QTRY_COMPARE(window->size(), before);
@@ -151,22 +142,22 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(window->size(), given);
         }
-        QTRY_VERIFY(!docks.sizeRestorePending);
-        QVERIFY(docks.dockSizes.isEmpty());
+        QTRY_VERIFY(!guard.isRestorePending());
+        QVERIFY(guard.dockSizes().isEmpty());
     }
 
     void ownLayoutResizeIsAccepted()
     {
         // A resize the window makes itself while the guard runs is taken as
         // the size to keep.
-        DockManager &docks = Access::docks(window);
-        Access::rememberWindowSize(window, 1);
+        ResizeGuard &guard = window->docks()->resizeGuard();
+        window->docks()->rememberWindowSize(1);
         const QSize before = window->size();
         const QSize wanted = before + QSize(40, 30);
         window->resize(wanted);
         QTRY_COMPARE(window->size(), wanted);
-        QCOMPARE(docks.rememberedSize, wanted);
-        QVERIFY(docks.acceptedSizes.contains(before));
+        QCOMPARE(guard.rememberedSize(), wanted);
+        QVERIFY(guard.acceptedSizes().contains(before));
     }
 };
 

@@ -26,6 +26,7 @@
 #include "quantity.h"
 #include "session.h"
 #include "settings.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -311,7 +312,7 @@ void TestResultDisplay::cleanup()
     setUnitExponentStyleLetter(Settings::instance()->unitNegativeExponentStyle);
     ComplexNumber::setImaginaryUnit(QLatin1Char(Settings::instance()->imaginaryUnit));
     ComplexNumber::setAngleUnit(Settings::instance()->angleMode);
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 // ---- window and refresh paths ----------------------------------------------------------------
@@ -604,7 +605,7 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
     Settings *s = Settings::instance();
     s->angleMode = angle;
     s->mainType = notation;
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
     Session session;
     Evaluator *e = session.evaluator.get();
     e->setExpression(e->normalizeInput(typed));
@@ -614,7 +615,7 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
 
     s->angleMode = 'r';
     s->mainType = 'g';
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
     const QList<int> before = resultSettingsState();
     QCOMPARE(ResultDisplay::entryLines(*session.historyEntryAt(0), e), lines);
     QCOMPARE(resultSettingsState(), before);
@@ -741,7 +742,7 @@ void TestResultDisplay::markedResultLine()
     QFETCH(QString, marked);
 
     Evaluator e;
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
     for (const QString &line : setup) {
         e.setExpression(e.normalizeInput(line));
         e.evaluateAndStoreAns();
@@ -820,7 +821,7 @@ void TestResultDisplay::clipboardText()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     Evaluator e;
-    e.defineBuiltInVariables();
+    defineBuiltInVariables(e, EvalContext::current());
     e.setExpression(e.normalizeInput(typed));
     const Quantity value = e.evaluate();
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));

@@ -74,7 +74,7 @@ void applyProfile(const QString &profile)
         } else
             qFatal("unknown profile key");
     }
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 // The main window's road: normalise, evaluate, then the expression line and,
@@ -155,7 +155,7 @@ void TestResultLines::init()
     s->removeTrailingZeroes = false;
     setPlainResultSettings(s);
     m_e = new Evaluator;
-    m_e->defineBuiltInVariables();
+    defineBuiltInVariables(*m_e, EvalContext::current());
 }
 
 void TestResultLines::cleanup()
@@ -164,7 +164,7 @@ void TestResultLines::cleanup()
     m_e = nullptr;
     *Settings::instance() = m_saved;
     Settings::instance()->applyNumberFormatStyle();
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 void TestResultLines::typedLineToLines_data()

@@ -213,10 +213,10 @@ private slots:
         QCOMPARE(runs, 1);
         QVERIFY(!copy.hasDeferredLoader());
         QVERIFY(copy.deferredFilePath.isEmpty());
-        QVERIFY(copy.evaluator->hasVariable(QStringLiteral("x")));
+        QVERIFY(copy.evaluator->definitions().hasVariable(QStringLiteral("x")));
         QVERIFY(copy.evaluator.get() != source.evaluator.get());
         copy.addVariable(Variable(QStringLiteral("y"), Quantity(1)));
-        QVERIFY(!source.evaluator->hasVariable(QStringLiteral("y")));
+        QVERIFY(!source.evaluator->definitions().hasVariable(QStringLiteral("y")));
 
         Session target;
         int targetRuns = 0;
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(targetRuns, 0);
         QCOMPARE(target.evaluator.get(), own);
         QCOMPARE(target.historySize(), 1);
-        QVERIFY(target.evaluator->hasVariable(QStringLiteral("x")));
+        QVERIFY(target.evaluator->definitions().hasVariable(QStringLiteral("x")));
     }
 
     void setNameTrims()
@@ -495,10 +495,10 @@ private slots:
         QCOMPARE(s.deSerialize(body), accepted);
         if (!accepted) {
             QCOMPARE(s.name, QStringLiteral("before"));
-            QVERIFY(s.evaluator->hasVariable(QStringLiteral("keep")));
+            QVERIFY(s.evaluator->definitions().hasVariable(QStringLiteral("keep")));
         } else {
-            QVERIFY(!s.evaluator->hasVariable(QStringLiteral("keep")));
-            QVERIFY(s.evaluator->hasVariable(QStringLiteral("pi")));
+            QVERIFY(!s.evaluator->definitions().hasVariable(QStringLiteral("keep")));
+            QVERIFY(s.evaluator->definitions().hasVariable(QStringLiteral("pi")));
         }
     }
 
@@ -562,21 +562,20 @@ private slots:
         QFETCH(bool, registered);
         QFETCH(QString, description);
         QFETCH(bool, written);
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitionNames globalNames;
         if (registered) {
-            Evaluator::registerGlobalVariable(QStringLiteral("q"));
-            Evaluator::registerGlobalUserFunction(QStringLiteral("fq"));
-            Evaluator::registerGlobalUserUnit(QStringLiteral("uq"));
+            globalNames.variables.insert(QStringLiteral("q"));
+            globalNames.userFunctions.insert(QStringLiteral("fq"));
+            globalNames.userUnits.insert(QStringLiteral("uq"));
         }
         const QString forFunction = QString(description).replace(QStringLiteral("Variable"), QStringLiteral("Function"));
         const QString forUnit = QString(description).replace(QStringLiteral("Variable"), QStringLiteral("Unit"));
-        Session s;
+        Session s(&globalNames);
         s.addVariable(Variable(QStringLiteral("q"), Quantity(5), Variable::UserDefined, description));
-        s.evaluator->setUserFunction(UserFunction(QStringLiteral("fq"), {QStringLiteral("x")}, QStringLiteral("x"), forFunction));
-        s.evaluator->setUserUnit(UserUnit(QStringLiteral("uq"), Quantity(2), QStringLiteral("2"), QString(), forUnit));
+        s.evaluator->definitions().setUserFunction(UserFunction(QStringLiteral("fq"), {QStringLiteral("x")}, QStringLiteral("x"), forFunction));
+        s.evaluator->definitions().setUserUnit(UserUnit(QStringLiteral("uq"), Quantity(2), QStringLiteral("2"), QString(), forUnit));
         QJsonObject out;
         s.serialize(out);
-        Evaluator::clearGlobalDefinitionNames();
         QCOMPARE(out.value(QStringLiteral("variables")).toArray().size(), written ? 1 : 0);
         QCOMPARE(out.value(QStringLiteral("functions")).toArray().size(), written ? 1 : 0);
         QCOMPARE(out.value(QStringLiteral("units")).toArray().size(), written ? 1 : 0);
@@ -606,8 +605,8 @@ private slots:
 
         Session back;
         QVERIFY(back.deSerialize(out));
-        QCOMPARE(back.evaluator->variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
-        QCOMPARE(back.evaluator->variable(QStringLiteral("x")).type, int(Variable::UserDefined));
+        QCOMPARE(back.evaluator->definitions().variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
+        QCOMPARE(back.evaluator->definitions().variable(QStringLiteral("x")).type, int(Variable::UserDefined));
     }
 
     // A definition of the session's own hidden by a global one of its name
@@ -615,8 +614,8 @@ private slots:
     // into the evaluator when asked, and goes when its kind is cleared.
     void shadowedDefinitionsKept()
     {
-        Evaluator::clearGlobalDefinitionNames();
-        Session s;
+        GlobalDefinitionNames globalNames;
+        Session s(&globalNames);
         Variable own(QStringLiteral("locv"), Quantity(5));
         own.valueText = QStringLiteral("5");
         s.shadowVariable(own);
@@ -626,14 +625,14 @@ private slots:
         s.addVariable(Variable(QStringLiteral("locv"), Quantity(10), Variable::UserDefined,
                                QStringLiteral("Global User Variable")));
         s.addVariable(Variable(QStringLiteral("own"), Quantity(1)));
-        s.evaluator->setUserFunction(UserFunction(QStringLiteral("lf"), {QStringLiteral("x")}, QStringLiteral("x*10"),
+        s.evaluator->definitions().setUserFunction(UserFunction(QStringLiteral("lf"), {QStringLiteral("x")}, QStringLiteral("x*10"),
                                                   QStringLiteral("Global User Function")));
-        s.evaluator->setUserUnit(
+        s.evaluator->definitions().setUserUnit(
             UserUnit(QStringLiteral("lu"), Quantity(3), QStringLiteral("3"), QString(),
                      QStringLiteral("Global User Unit")));
-        Evaluator::registerGlobalVariable(QStringLiteral("locv"));
-        Evaluator::registerGlobalUserFunction(QStringLiteral("lf"));
-        Evaluator::registerGlobalUserUnit(QStringLiteral("lu"));
+        globalNames.variables.insert(QStringLiteral("locv"));
+        globalNames.userFunctions.insert(QStringLiteral("lf"));
+        globalNames.userUnits.insert(QStringLiteral("lu"));
 
         const auto written = [](Session &session, const char *key, const char *field) {
             QJsonObject out;
@@ -657,22 +656,22 @@ private slots:
         QJsonObject body;
         s.serialize(body);
         body.remove(QStringLiteral("globals"));
-        Session read;
+        Session read(&globalNames);
         QVERIFY(read.deSerialize(body));
-        QCOMPARE(read.evaluator->variable(QStringLiteral("locv")).valueText, QStringLiteral("5"));
-        QCOMPARE(read.evaluator->userFunctions().size(), 1);
-        QCOMPARE(read.evaluator->userFunctions().first().expression, QStringLiteral("x+1"));
-        QCOMPARE(read.evaluator->userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
+        QCOMPARE(read.evaluator->definitions().variable(QStringLiteral("locv")).valueText, QStringLiteral("5"));
+        QCOMPARE(read.evaluator->definitions().userFunctions().size(), 1);
+        QCOMPARE(read.evaluator->definitions().userFunctions().first().expression, QStringLiteral("x+1"));
+        QCOMPARE(read.evaluator->definitions().userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
 
         // Back in the evaluator in place of what holds the names there.
-        Evaluator::clearGlobalDefinitionNames();
+        globalNames = GlobalDefinitionNames();
         copy.restoreShadowedDefinitions();
         QVERIFY(copy.shadowedVariables().isEmpty());
-        QCOMPARE(copy.evaluator->variable(QStringLiteral("locv")).description, QString());
-        const QList<UserFunction> functions = copy.evaluator->userFunctions();
+        QCOMPARE(copy.evaluator->definitions().variable(QStringLiteral("locv")).description, QString());
+        const QList<UserFunction> functions = copy.evaluator->definitions().userFunctions();
         QCOMPARE(functions.size(), 1);
         QCOMPARE(functions.first().expression, QStringLiteral("x+1"));
-        QCOMPARE(copy.evaluator->userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
+        QCOMPARE(copy.evaluator->definitions().userUnit(QStringLiteral("lu"))->expression, QStringLiteral("2"));
 
         s.clearVariables();
         s.clearUserFunctions();
@@ -707,7 +706,7 @@ private slots:
         QVERIFY(!o.contains(QStringLiteral("opcodes")));
         Session s;
         s.addUserFunction(userFunctionFromJson(o));
-        QVERIFY(s.evaluator->hasUserFunction(QStringLiteral("f")));
+        QVERIFY(s.evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         QCOMPARE(s.userFunctionList().at(0).description, QStringLiteral("doubles"));
         s.evaluator->setExpression(QStringLiteral("f(21)"));
         const Quantity r = s.evaluator->evaluate();
@@ -743,7 +742,7 @@ private slots:
                     QJsonArray({QJsonDocument::fromJson(function).object()}));
         Session s;
         QVERIFY(s.deSerialize(body));
-        QVERIFY(s.evaluator->hasUserFunction(QStringLiteral("h")));
+        QVERIFY(s.evaluator->definitions().hasUserFunction(QStringLiteral("h")));
         s.evaluator->setExpression(QStringLiteral("h(2)"));
         const Quantity r = s.evaluator->evaluate();
         QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
@@ -788,7 +787,7 @@ private slots:
         QCOMPARE(evaluateIn(first, QStringLiteral("h(5)")), QStringLiteral("5"));
         // A function defined from its text in the same session.
         evaluateIn(first, QStringLiteral("g(x)=x*2"));
-        QVERIFY(first.evaluator->hasUserFunction(QStringLiteral("g")));
+        QVERIFY(first.evaluator->definitions().hasUserFunction(QStringLiteral("g")));
         QJsonObject saved;
         first.serialize(saved);
         QVERIFY(writeJsonFileAtomically(saved, path, 0));
@@ -804,7 +803,7 @@ private slots:
         QVERIFY(readSessionFile(path, &reread));
         Session second;
         QVERIFY(second.deSerialize(reread));
-        QVERIFY(second.evaluator->hasUserFunction(QStringLiteral("h")));
+        QVERIFY(second.evaluator->definitions().hasUserFunction(QStringLiteral("h")));
         QCOMPARE(evaluateIn(second, QStringLiteral("h(5)")), QStringLiteral("5"));
         QCOMPARE(evaluateIn(second, QStringLiteral("g(5)")), QStringLiteral("10"));
         // A copy of the session keeps the code too.
@@ -902,7 +901,7 @@ private slots:
                    QStringLiteral("desc"));
         v.valueText = QStringLiteral("text");
         s.addVariable(v);
-        s.evaluator->setUserUnit(UserUnit(QStringLiteral("smoot"), Quantity(17),
+        s.evaluator->definitions().setUserUnit(UserUnit(QStringLiteral("smoot"), Quantity(17),
                                           QStringLiteral("1.7 [m]"), QStringLiteral("1.7 m"),
                                           QStringLiteral("a unit")));
         QJsonObject first;
@@ -930,7 +929,7 @@ private slots:
                                 QJsonObject{{"xpr", "x"}}}));
         Session s;
         QVERIFY(s.deSerialize(body));
-        QCOMPARE(Quantity::format(s.evaluator->variable(QStringLiteral("ans")).value), QStringLiteral("4"));
+        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value), QStringLiteral("4"));
         QVERIFY(s.history.isEmpty()); // the scan parsed nothing
     }
 
@@ -950,8 +949,8 @@ private slots:
                                 QJsonObject{{"xpr", "1/0"}, {"ctx", ctx}}}));
         Session s;
         QVERIFY(s.deSerialize(body));
-        QCOMPARE(Quantity::format(s.evaluator->variable(QStringLiteral("ans")).value), QStringLiteral("21"));
-        QVERIFY(s.evaluator->hasVariable(QStringLiteral("y"))); // assignments run again
+        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value), QStringLiteral("21"));
+        QVERIFY(s.evaluator->definitions().hasVariable(QStringLiteral("y"))); // assignments run again
         QCOMPARE(settings->angleMode, 'g');
         QCOMPARE(settings->mainPrecision, 7);
         settings->angleMode = 'r';
@@ -1098,12 +1097,12 @@ private slots:
     }
 
     // A session built with a registry of global names honours it, and so
-    // do its copies; a default-built session honours the process registry.
+    // do its copies; a default-built session honours no global names.
     void registryOfGlobalNames_data()
     {
         QTest::addColumn<bool>("ownRegistry");
         QTest::newRow("registry given") << true;
-        QTest::newRow("process registry") << false;
+        QTest::newRow("no registry") << false;
     }
 
     void registryOfGlobalNames()

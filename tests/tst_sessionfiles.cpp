@@ -254,7 +254,7 @@ private slots:
         QVERIFY(!readAll(path).contains('\n')); // compact
         Session back;
         QVERIFY(back.deSerialize(out));
-        QVERIFY(back.evaluator->hasVariable(QStringLiteral("x")));
+        QVERIFY(back.evaluator->definitions().hasVariable(QStringLiteral("x")));
 
         Session hidden;
         hidden.isPrivate = true;

@@ -3,7 +3,8 @@
 // icon as tables of hand-computed values; then a bar on screen (offscreen):
 // presses on the current and on another tab, the context menu, close
 // buttons on the current and the hovered tab only, the "Close Session" and
-// name tool tips, the accent underline, separators and the drop marker.
+// name tool tips, the accent underline, separators, the drop marker and a
+// row of more tabs than fit, which scrolls instead of widening the bar.
 #include "testhelper.h"
 #include "tabbartestsupport.h"
 
@@ -16,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QHoverEvent>
 #include <QLabel>
+#include <QRegion>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -359,6 +361,62 @@ private slots:
         f.bar->onTabCloseRequested = [&closing](const QString &n) { closing = n; };
         QTest::mouseClick(f.button(1), Qt::LeftButton);
         QCOMPARE(closing, QStringLiteral("B"));
+    }
+
+    // A row of more tabs than the bar is wide elides, then scrolls: the bar
+    // asks for no more width than with one tab, the current tab and its close
+    // button stand clear of the scroll buttons and take the pointer, and a
+    // row that fits again stops scrolling.
+    void manyTabsScroll_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("three fit") << 3 << 2 << false;
+        QTest::newRow("twenty, the last current") << 20 << 19 << true;
+        QTest::newRow("twenty, the first current") << 20 << 0 << true;
+        QTest::newRow("twenty, a middle one current") << 20 << 11 << true;
+    }
+
+    void manyTabsScroll()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, current);
+        QFETCH(bool, scrolls);
+        QStringList names;
+        for (int i = 1; i <= tabs; ++i)
+            names.append(QStringLiteral("Untitled-%1").arg(i));
+        const BarFixture one({names.first()}, 300);
+        BarFixture f(names, 300);
+        f.bar->setCurrentIndex(current);
+        f.bar->refreshCloseButtons();
+        QApplication::processEvents();
+
+        QCOMPARE(f.row.width(), 300);
+        QCOMPARE(f.bar->minimumSizeHint().width(), one.bar->minimumSizeHint().width());
+        QVERIFY(f.bar->minimumSizeHint().width() < 300);
+        QCOMPARE(!f.bar->visibleScrollButtons().isEmpty(), scrolls);
+        if (scrolls)
+            QVERIFY(f.bar->tabRect(current).width()
+                    < sessionTabSize(QFontMetrics(f.bar->font()), names.at(current), false).width());
+
+        // The tabs' room: the bar less its scroll buttons.
+        QRegion room(f.bar->rect());
+        for (const QToolButton *b : f.bar->visibleScrollButtons())
+            room -= b->geometry();
+        QVERIFY((QRegion(f.bar->tabRect(current)) - room).isEmpty());
+        QVERIFY(f.buttonShown(current));
+        QToolButton *close = f.button(current);
+        QVERIFY((QRegion(close->geometry()) - room).isEmpty());
+        QCOMPARE(f.bar->childAt(close->geometry().center()), close);
+
+        // Back to three tabs: every tab fits, nothing scrolls.
+        while (f.bar->count() > 3)
+            f.bar->removeTab(f.bar->count() - 1);
+        QApplication::processEvents();
+        QVERIFY(f.bar->visibleScrollButtons().isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(f.bar->rect().contains(f.bar->tabRect(i)));
     }
 
     void toolTips()

@@ -3,12 +3,16 @@
 // and naming over every window and file; the Open Session dialog (its list,
 // a file opened under its own name, a damaged file, a session shown in
 // another window) and the loaded-sessions menu; Close Tab in its three
-// cases, Reopen Closed Tab, Delete with its answers and a save in flight;
-// the private tab at start-up.
+// cases, also by a tab's close button, the question before a private tab
+// with calculations closes, Reopen Closed Tab (also after Close Pane),
+// Delete with its answers and a save in flight; Ctrl+Tab and Ctrl+Shift+Tab
+// where no binding takes them; twenty tabs in a narrow window; the private
+// tab at start-up.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "layouttestsupport.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "quantity.h"
@@ -19,9 +23,9 @@
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpanes.h"
+#include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -33,9 +37,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 
 class MainWindowTestAccess
@@ -72,6 +78,15 @@ QJsonObject sessionBody(const QString &name, const QStringList &expressions = {}
     QJsonObject body;
     s.serialize(body);
     return body;
+}
+
+// The expressions of a session's history, oldest first.
+QStringList expressionsOfSession(Session *s)
+{
+    QStringList out;
+    for (int i = 0; s && i < s->historySize(); ++i)
+        out.append(s->historyEntry(i).expression());
+    return out;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -144,7 +159,7 @@ private slots:
         extra.closeAll();
         if (window)
             closeWindow(window);
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
         Settings::instance()->openPrivateTabOnStartup = false;
         settle();
     }
@@ -173,24 +188,25 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, hasContent);
         QFETCH(bool, empty);
-        Session s;
+        GlobalDefinitionNames globalNames;
+        Session s(&globalNames);
         Evaluator *e = s.evaluator.get();
         if (kind == QLatin1String("history"))
             s.addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
         else if (kind == QLatin1String("variable"))
-            e->setVariable(QStringLiteral("x"), Quantity(3));
+            e->definitions().setVariable(QStringLiteral("x"), Quantity(3));
         else if (kind == QLatin1String("global")) {
-            Evaluator::registerGlobalVariable(QStringLiteral("g"));
-            e->setVariable(QStringLiteral("g"), Quantity(3));
+            globalNames.variables.insert(QStringLiteral("g"));
+            e->definitions().setVariable(QStringLiteral("g"), Quantity(3));
         } else if (kind == QLatin1String("ans"))
-            e->setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
+            e->definitions().setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
         else if (kind == QLatin1String("function"))
-            e->setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+            e->definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
         else if (kind == QLatin1String("globalFunction")) {
-            Evaluator::registerGlobalUserFunction(QStringLiteral("h"));
-            e->setUserFunction(UserFunction(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x+1")));
+            globalNames.userFunctions.insert(QStringLiteral("h"));
+            e->definitions().setUserFunction(UserFunction(QStringLiteral("h"), {QStringLiteral("x")}, QStringLiteral("x+1")));
         } else if (kind == QLatin1String("unit"))
-            e->setUserUnit(UserUnit(QStringLiteral("furlongs"), Quantity(201)));
+            e->definitions().setUserUnit(UserUnit(QStringLiteral("furlongs"), Quantity(201)));
         else if (kind == QLatin1String("private"))
             s.isPrivate = true;
         Session *tested = kind == QLatin1String("null") ? nullptr : &s;
@@ -508,7 +524,10 @@ private slots:
         window->showSessionByName(d, QStringLiteral("Regular"));
         window->panes()->closeCurrentSession();
         window->showSessionByName(d, QStringLiteral("Secret"));
+        // Its calculations are lost: the user agrees first.
+        ModalDriver agree({answerBox(nullptr, QMessageBox::Close)});
         window->panes()->closeCurrentSession();
+        QVERIFY(agree.done());
         // The private session is gone with its tab.
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Secret")));
         QCOMPARE(window->panes()->closedTabs().size(), 1);
@@ -516,6 +535,233 @@ private slots:
         QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
         window->panes()->restoreClosedSessionTab();
         QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
+    }
+
+    // The close button of a tab closes that tab as Close Tab does, and leaves
+    // the record that reopens a regular one; a private tab with calculations
+    // asks first. (The only tab of the only pane has no tab row, so no close
+    // button: Close Tab alone reaches that case.)
+    void closeByTabButton_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("one of several tabs, not the current one") << "tabs" << "gamma";
+        QTest::newRow("last tab of a split pane") << "split" << "Untitled-1";
+        QTest::newRow("a private tab with a calculation") << "private" << "Untitled-1";
+    }
+
+    void closeByTabButton()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, shownAfter);
+        ResultDisplay *d = window->currentDisplay();
+        QString closing = QStringLiteral("Beta");
+        if (layout == QLatin1String("tabs")) {
+            for (const QString &name : {QStringLiteral("Beta"), QStringLiteral("gamma")})
+                Access::addSession(window, name)->addHistoryEntry(entryOf(name + QStringLiteral("+1"), 1));
+            Access::setTabs(window, d, {"Untitled-1", "Beta", "gamma"});
+            enter(window, QStringLiteral("2+3"));
+        } else if (layout == QLatin1String("split")) {
+            window->splitActivePane(Qt::Horizontal, true);
+            d = window->currentDisplay();
+            closing = window->currentSession()->name;
+            enter(window, QStringLiteral("2+3"));
+        } else {
+            window->panes()->showNewPrivateSession();
+            closing = window->currentSession()->name;
+            QVERIFY(window->currentSession()->isPrivate);
+            enter(window, QStringLiteral("2+3"));
+        }
+        settle();
+        const int before = int(window->paneSessionNames(d).indexOf(closing));
+        QVERIFY(before >= 0);
+
+        // The pointer over the tab shows its button; a click on it closes the tab.
+        SessionTabBar *bar = window->paneTabBar(d);
+        QVERIFY(bar && bar->isVisible());
+        bar->updateHoveredTab(bar->tabRect(before).center());
+        auto *button = qobject_cast<QToolButton *>(bar->tabButton(before, QTabBar::RightSide));
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QStringList asked;
+        ModalDriver driver({answerBox(&asked, QMessageBox::Close)});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!window->paneSessionNames(window->currentDisplay()).contains(closing));
+        QCOMPARE(asked.size(), layout == QLatin1String("private") ? 1 : 0);
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 1);
+        QCOMPARE(window->currentSession()->name, shownAfter);
+        if (layout == QLatin1String("private")) {
+            // Nothing to reopen: a private session is gone when closed.
+            QVERIFY(window->panes()->closedTabs().isEmpty());
+            QVERIFY(!window->sessionTable().contains(closing));
+            return;
+        }
+        QCOMPARE(window->panes()->closedTabs().size(), 1);
+        QCOMPARE(window->panes()->closedTabs().first().name, closing);
+
+        // Reopen Closed Tab brings it back with its calculations.
+        window->action(QStringLiteral("sessionReopen"))->trigger();
+        QTRY_COMPARE(window->currentSession()->name, closing);
+        QVERIFY(window->currentSession()->historySize() > 0);
+        QVERIFY(window->panes()->closedTabs().isEmpty());
+    }
+
+    // A private tab that holds calculations closes only when the user
+    // agrees; one without calculations, and a regular tab, close at once.
+    void closePrivateTabAsks_data()
+    {
+        QTest::addColumn<bool>("isPrivate");
+        QTest::addColumn<bool>("withCalculation");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("private with a calculation, Cancel") << true << true << "cancel" << false;
+        QTest::newRow("private with a calculation, Escape") << true << true << "escape" << false;
+        QTest::newRow("private with a calculation, Close") << true << true << "close" << true;
+        QTest::newRow("private without calculations") << true << false << "" << true;
+        QTest::newRow("regular with a calculation") << false << true << "" << true;
+    }
+
+    void closePrivateTabAsks()
+    {
+        QFETCH(bool, isPrivate);
+        QFETCH(bool, withCalculation);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        ResultDisplay *d = window->currentDisplay();
+        Session *s = Access::addSession(window, QStringLiteral("Notes"), isPrivate);
+        if (withCalculation)
+            s->addHistoryEntry(entryOf(QStringLiteral("6*7"), 42));
+        Access::setTabs(window, d, {"Untitled-1", "Notes"});
+        window->showSessionByName(d, QStringLiteral("Notes"));
+
+        QStringList seen;
+        ModalDriver driver({[&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            seen.append(box->windowTitle() + u'|' + box->text());
+            if (answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(answer == QLatin1String("close") ? QMessageBox::Close : QMessageBox::Cancel)->click();
+        }});
+        window->action(QStringLiteral("sessionClose"))->trigger();
+        settle();
+        const QStringList asked =
+            answer.isEmpty() ? QStringList()
+                             : QStringList{QStringLiteral("Close Private Session|Close the private session \"Notes\"? "
+                                                          "Its calculations cannot be recovered.")};
+        QCOMPARE(seen, asked);
+        QCOMPARE(driver.done(), !answer.isEmpty());
+        QCOMPARE(window->paneSessionNames(d).contains(QStringLiteral("Notes")), !closed);
+        QCOMPARE(window->currentSession()->name, closed ? QStringLiteral("Untitled-1") : QStringLiteral("Notes"));
+        if (!closed)
+            QCOMPARE(window->currentSession()->historySize(), 1);
+    }
+
+    // Close Pane leaves its sessions for Reopen Closed Tab, as closing their
+    // tabs does; a private one with calculations is asked about first.
+    void reopenAfterClosePane_data()
+    {
+        QTest::addColumn<bool>("onlyPane");
+        QTest::newRow("one pane of two") << false;
+        QTest::newRow("the only pane") << true;
+    }
+
+    void reopenAfterClosePane()
+    {
+        QFETCH(bool, onlyPane);
+        ResultDisplay *first = window->currentDisplay();
+        if (!onlyPane)
+            window->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->currentDisplay();
+        const QString shown = window->currentSession()->name;
+        enter(window, QStringLiteral("4+4"));
+        Access::addSession(window, QStringLiteral("Kept"))->addHistoryEntry(entryOf(QStringLiteral("5+5"), 10));
+        Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf(QStringLiteral("1+2"), 3));
+        Access::setTabs(window, d, {shown, "Kept", "Secret"});
+        settle();
+
+        QStringList seen;
+        ModalDriver driver({answerBox(&seen, QMessageBox::Close)});
+        window->closeCurrentPane();
+        QVERIFY(driver.done());
+        QCOMPARE(seen.size(), 1);
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 1);
+        QCOMPARE(window->currentDisplay(), first);
+        // The regular sessions are on the stack, the last tab on top; the
+        // private one is gone.
+        QStringList stacked;
+        for (const SessionPanes::ClosedSessionTab &tab : window->panes()->closedTabs())
+            stacked.append(tab.name);
+        QCOMPARE(stacked, (QStringList{shown, "Kept"}));
+        QVERIFY(window->action(QStringLiteral("sessionReopen"))->isEnabled());
+
+        for (const QString &name : {QStringLiteral("Kept"), shown}) {
+            window->action(QStringLiteral("sessionReopen"))->trigger();
+            QTRY_COMPARE(window->currentSession()->name, name);
+            QVERIFY(window->paneSessionNames(first).contains(name));
+        }
+        QCOMPARE(expressionsOfSession(window->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
+        QCOMPARE(expressionsOfSession(window->sessionTable().value(shown)), QStringList{"4+4"});
+        QVERIFY(window->panes()->closedTabs().isEmpty());
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding
+    // takes them; Ctrl+PgDown still does; a binding of Ctrl+Tab wins.
+    void tabSwitchKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("boundTo");
+        QTest::addColumn<QString>("shown");
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab: next") << int(Qt::Key_Tab) << ctrl << "" << "gamma";
+        QTest::newRow("Ctrl+Shift+Tab: previous") << int(Qt::Key_Backtab) << ctrlShift << "" << "alpha";
+        QTest::newRow("Ctrl+PgDown: next") << int(Qt::Key_PageDown) << ctrl << "" << "gamma";
+        QTest::newRow("Ctrl+Tab bound to the status bar") << int(Qt::Key_Tab) << ctrl << "viewStatusBar" << "Beta";
+        QTest::newRow("Ctrl+Shift+Tab bound to the status bar")
+            << int(Qt::Key_Backtab) << ctrlShift << "viewStatusBar" << "Beta";
+    }
+
+    void tabSwitchKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, boundTo);
+        QFETCH(QString, shown);
+        Settings *s = Settings::instance();
+        const auto overrides = s->keyBindingOverrides;
+        auto restore = qScopeGuard([&] {
+            s->keyBindingOverrides = overrides;
+            if (window)
+                window->applyKeyBindings();
+        });
+        if (!boundTo.isEmpty()) {
+            const QString text = key == Qt::Key_Tab ? QStringLiteral("Ctrl+Tab") : QStringLiteral("Ctrl+Shift+Tab");
+            s->keyBindingOverrides.insert(boundTo, QStringList{text});
+            window->applyKeyBindings();
+        }
+        ResultDisplay *d = window->currentDisplay();
+        const QStringList tabs{"alpha", "Beta", "gamma"};
+        for (const QString &name : tabs)
+            Access::addSession(window, name);
+        Access::setTabs(window, d, tabs);
+        window->showSessionByName(d, QStringLiteral("Beta"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->currentEditor()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->currentEditor()));
+
+        const bool statusBarBefore = window->action(QStringLiteral("viewStatusBar"))->isChecked();
+        QTest::keyClick(window->currentEditor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        settle();
+        QCOMPARE(window->currentSession()->name, shown);
+        QCOMPARE(window->currentEditor()->text(), QString());
+        // A binding of the key runs its own command instead.
+        QCOMPARE(window->action(QStringLiteral("viewStatusBar"))->isChecked(), statusBarBefore != !boundTo.isEmpty());
     }
 
     // ---- delete ------------------------------------------------------------------------------------
@@ -550,7 +796,7 @@ private slots:
         }});
         window->panes()->deleteCurrentSession();
         QVERIFY(driver.done());
-        QCOMPARE(seen, QStringLiteral("Delete Session|Are you sure you want to delete this session?"));
+        QCOMPARE(seen, QStringLiteral("Delete Session|Delete the session \"Untitled-1\" and its file?"));
         QCOMPARE(QFile::exists(path), !deleted);
         QCOMPARE(window->currentSession()->historySize(), deleted ? 0 : 1);
         QCOMPARE(window->sessionTable().size(), 1);
@@ -583,6 +829,59 @@ private slots:
         waitForPendingSaves();
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window->currentSession()->historySize(), 0);
+    }
+
+    // ---- many tabs ---------------------------------------------------------------------------------
+
+    // Twenty new tabs in a 600 px window: the tab row scrolls, so the window
+    // keeps its width within the screen, asks for no more minimum width than
+    // with two tabs, and shows the current tab with its close button; after
+    // the tabs close, the row stops scrolling.
+    void manyTabsKeepTheWindowOnScreen()
+    {
+        // Without a keypad, whose buttons alone are wider than 600 px.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->setKeypadVisible(false);
+        settle();
+        window->resize(600, 400);
+        settle();
+        QCOMPARE(window->width(), 600);
+        const QRect screen = window->screen()->availableGeometry();
+        enter(window, QStringLiteral("1+1"));
+        window->panes()->openNewSessionTab();
+        settle();
+        const int minimumWithTwo = window->minimumSizeHint().width();
+        for (int i = 2; i < 20; ++i) {
+            enter(window, QStringLiteral("%1+1").arg(i));
+            window->panes()->openNewSessionTab();
+        }
+        settle();
+        ResultDisplay *d = window->currentDisplay();
+        QCOMPARE(window->paneSessionNames(d).size(), 20);
+        QCOMPARE(window->width(), 600);
+        QVERIFY(screen.contains(window->geometry()));
+        QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
+
+        SessionTabBar *bar = window->paneTabBar(d);
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(!bar->visibleScrollButtons().isEmpty());
+        const int current = bar->currentIndex();
+        QCOMPARE(bar->tabText(current), window->currentSession()->name);
+        QVERIFY(bar->rect().contains(bar->tabRect(current)));
+        auto *close = qobject_cast<QToolButton *>(bar->tabButton(current, QTabBar::RightSide));
+        QVERIFY(close && close->isVisible());
+        QCOMPARE(bar->childAt(close->geometry().center()), close);
+        QVERIFY(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+
+        // Closing all but three tabs: the row fits again.
+        for (int i = 0; i < 17; ++i)
+            window->panes()->closeCurrentSession();
+        settle();
+        QCOMPARE(window->paneSessionNames(d).size(), 3);
+        QVERIFY(bar->visibleScrollButtons().isEmpty());
+        QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
+        QCOMPARE(window->width(), 600);
     }
 
     // ---- the private tab at start-up --------------------------------------------------------------

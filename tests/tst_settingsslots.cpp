@@ -10,6 +10,9 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
+#include "layouttestsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "layouttestsupport.h"
 #include "mainwindow/calculationflow.h"
@@ -552,7 +555,7 @@ private slots:
         w->setAngleModeGradian();
         w->setResultFormatOctal();
         w->setCursorBlinkingEnabled(false);
-        w->saveSessionLayout();
+        w->layouts()->saveSessionLayout();
         const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
         QVERIFY(!layoutBefore.isEmpty());
 

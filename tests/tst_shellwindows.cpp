@@ -8,6 +8,7 @@
 #include "display/resultdisplay.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
@@ -191,7 +192,7 @@ private slots:
     void persistedWindowOpensNoWindow()
     {
         MainWindow *a = first();
-        a->persistState();
+        a->layouts()->persistState();
         QVERIFY(a->lifecycle()->hasPersistedState());
         QCOMPARE(a->createNewWindow(true), nullptr);
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
@@ -221,9 +222,9 @@ private slots:
         QVERIFY(b);
         // Nothing active offscreen: the primary window is the fallback.
         QCOMPARE(::preferredLaunchWindow(), a);
-        a->persistState();
+        a->layouts()->persistState();
         QCOMPARE(::preferredLaunchWindow(), b);
-        b->persistState();
+        b->layouts()->persistState();
         QCOMPARE(::preferredLaunchWindow(), nullptr);
     }
 
@@ -254,7 +255,7 @@ private slots:
 
         // What a shutdown does now goes through the other window.
         enter(b, QStringLiteral("1+1"));
-        primaryWindow()->persistState();
+        primaryWindow()->layouts()->persistState();
         QVERIFY(b->lifecycle()->hasPersistedState());
         QJsonObject bBody;
         QVERIFY(readSessionFile(sessionFilePath(b->currentSession()->name), &bBody));

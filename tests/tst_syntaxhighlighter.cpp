@@ -213,8 +213,8 @@ void TestSyntaxHighlighter::userFunctionFromEvaluator()
 {
     const QString scheme = QStringLiteral("One Dark");
     Evaluator session;
-    session.setUserFunction(UserFunction(QStringLiteral("area"), {QStringLiteral("r")},
-                                         QStringLiteral("r^2")));
+    session.definitions().setUserFunction(UserFunction(QStringLiteral("area"), {QStringLiteral("r")},
+                                                       QStringLiteral("r^2")));
     Probe probe(QStringLiteral("area(2)"));
     QCOMPARE(colorAt(probe.block(), 0).name(), themeColor(scheme, QStringLiteral("variable")).name());
     probe.highlighter->setEvaluator(&session);

@@ -1,10 +1,10 @@
 // Session tab drag and drop without a window: the drag body against bytes
 // computed by tools/gen_session_tab_payloads.py (Python's json module), the
-// reader of bodies, the drop zones and their rectangles and the reorder slot
-// as tables of hand-computed values; then a bar and a pane on screen
-// (offscreen): the in-bar reorder by pointer moves, the start of the
-// platform drag once the pointer leaves the bar, the bar's drop index, and
-// the pane's zone marker for session-tab drags only.
+// reader of bodies, the drop zones and their rectangles, the reorder slot
+// and the place of a torn-off window as tables of hand-computed values;
+// then a bar and a pane on screen (offscreen): the in-bar reorder by pointer
+// moves, the start of the platform drag once the pointer leaves the bar, the
+// bar's drop index, and the pane's zone marker for session-tab drags only.
 #include "testhelper.h"
 #include "tabbartestsupport.h"
 
@@ -12,6 +12,7 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
+#include "tabs/tearoffplacement.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -371,6 +372,37 @@ private slots:
 
     // A drop uses the tab under the pointer, or the end past the last tab,
     // whatever the marker showed; other drags are refused.
+    // Where a torn-off window opens: a quarter of its width left of the
+    // pointer and 18 px above it, moved into the screen's available area,
+    // whose left and top edges a larger window keeps.
+    void tornOffPlacement_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("room around the pointer") << QPoint(600, 400) << QSize(400, 300) << screen << QPoint(500, 382);
+        QTest::newRow("near the right edge") << QPoint(1200, 400) << QSize(400, 300) << screen << QPoint(880, 382);
+        QTest::newRow("near the bottom edge") << QPoint(600, 1000) << QSize(400, 300) << screen << QPoint(500, 724);
+        QTest::newRow("left of the screen") << QPoint(-40, 400) << QSize(400, 300) << screen << QPoint(0, 382);
+        QTest::newRow("above the screen") << QPoint(600, 5) << QSize(400, 300) << screen << QPoint(500, 0);
+        QTest::newRow("wider and taller than the screen")
+            << QPoint(600, 400) << QSize(1500, 1100) << screen << QPoint(0, 0);
+        QTest::newRow("a second screen to the right")
+            << QPoint(1300, 30) << QSize(400, 300) << QRect(1280, 0, 1920, 1080) << QPoint(1280, 12);
+        QTest::newRow("no screen known") << QPoint(-40, 5) << QSize(400, 300) << QRect() << QPoint(-140, -13);
+    }
+
+    void tornOffPlacement()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        QCOMPARE(tornOffWindowPosition(pointer, frame, area), expected);
+    }
+
     void dropOnBar_data()
     {
         QTest::addColumn<bool>("sessionTab");

@@ -3,18 +3,21 @@
 // synthetic drop carries no source bar: back on the own bar, on the centre
 // of another pane, on a top edge (c / 2 to the upper pane), on a right edge
 // inside a vertical splitter, into another window (copy there, the source
-// object gone), onto the desktop (a new window at the pointer), and nothing
+// object gone), onto the desktop (a new window at the pointer, kept on the
+// screen), beside a pane's tab bar (the tab joins that bar), and nothing
 // while the target corrects its size. The faults kept away: a background
 // pane that loses its session to another window evaluates in its own
 // session; the only tab leaving a window leaves one object per file; a move
-// or clone onto a name another window holds is refused. Rename, clone and
-// privacy with their dialogs and refusals, a failed write of either file
-// changing nothing; the privacy entry in every window, the tab context menu,
-// and the requests of the displays and tab bars reaching their commands.
+// or clone onto a name another window holds is refused; a clone opens next
+// to its original. Rename, clone and privacy with their dialogs and
+// refusals, a failed write of either file changing nothing; the privacy
+// entry in every window, the tab context menu, and the requests of the
+// displays and tab bars reaching their commands.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "keys/actionregistry.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
@@ -28,16 +31,20 @@
 #include "tabs/tabdrag.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 
@@ -68,7 +75,7 @@ public:
         w->sessions.insert(name, s);
         return s;
     }
-    static void setSizeRestorePending(MainWindow *w, bool pending) { w->sizeRestorePending = pending; }
+    static void setSizeRestorePending(MainWindow *w, bool pending) { w->docks()->resizeGuard().setRestorePending(pending); }
     static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
     static void syncPrivacyAction(MainWindow *w) { w->panes()->syncPrivacyAction(); }
 };
@@ -115,27 +122,6 @@ int holders(const QString &name)
         for (const QString &key : w->sessionTable().keys())
             n += key.compare(name, Qt::CaseInsensitive) == 0;
     return n;
-}
-
-// Answers a session-name dialog with name (an empty name: Cancel); the title
-// and proposal it showed are recorded.
-ModalDriver::Handler answerName(const QString &name, QStringList *seen = nullptr)
-{
-    return [name, seen](QWidget *w) {
-        auto *dialog = qobject_cast<QInputDialog *>(w);
-        if (!dialog) {
-            w->close();
-            return;
-        }
-        if (seen)
-            seen->append(dialog->windowTitle() + u'|' + dialog->textValue());
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setTextValue(name);
-        dialog->accept();
-    };
 }
 
 // The texts of a menu's entries ("-" for a separator, ">" before a sub-menu).
@@ -192,7 +178,7 @@ private slots:
         extra.closeAll();
         if (window)
             closeWindow(window);
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
         settle();
     }
 
@@ -492,19 +478,75 @@ private slots:
     }
 
     // A tab dropped where no window takes it: a new window, its top-left a
-    // quarter of its width left of the pointer and 18 px above it, holds
-    // that session alone.
+    // quarter of its width left of the pointer and 18 px above it, kept on
+    // the screen under the pointer, holds that session alone. A saved window
+    // place (which the new window restores) does not take it back over the
+    // old window.
+    void tearOffPlacesWindow_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("savedPlace");
+        QTest::newRow("room around the pointer") << "inside" << false;
+        QTest::newRow("room around the pointer, a saved place") << "inside" << true;
+        QTest::newRow("at the bottom right corner") << "corner" << false;
+        QTest::newRow("left of and above the screen") << "outside" << true;
+    }
+
     void tearOffPlacesWindow()
     {
+        QFETCH(QString, where);
+        QFETCH(bool, savedPlace);
+        Settings *s = Settings::instance();
+        const bool savePositions = s->windowPositionSave;
+        const QByteArray geometry = s->windowGeometry;
+        auto restore = qScopeGuard([&] {
+            s->windowPositionSave = savePositions;
+            s->windowGeometry = geometry;
+        });
+        if (savedPlace) {
+            window->move(10, 10);
+            s->windowPositionSave = true;
+            s->windowGeometry = window->saveGeometry();
+        }
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         ResultDisplay *source = window->currentDisplay();
         Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("9-3")});
-        const QPoint pointer(600, 420);
+        QPoint pointer = area.topLeft() + QPoint(300, 40);
+        if (where == QLatin1String("corner"))
+            pointer = area.bottomRight();
+        else if (where == QLatin1String("outside"))
+            pointer = area.topLeft() - QPoint(50, 50);
         MainWindow *torn = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
         extra.adopt(torn);
         settle();
+        QTest::qWait(20);
         QVERIFY(torn);
         QVERIFY(torn->isVisible());
-        QCOMPARE(torn->pos(), QPoint(pointer.x() - torn->width() / 4, pointer.y() - 18));
+        // In each direction: a quarter of the width left of the pointer and
+        // 18 px above it where the screen has room, else moved in; a window
+        // larger than the screen keeps the screen's left or top edge.
+        const QRect frame = torn->frameGeometry();
+        const int wantedX = pointer.x() - frame.width() / 4;
+        const int wantedY = pointer.y() - 18;
+        if (frame.width() > area.width())
+            QCOMPARE(frame.left(), area.left());
+        else if (wantedX >= area.left() && wantedX + frame.width() <= area.left() + area.width())
+            QCOMPARE(frame.left(), wantedX);
+        else
+            QVERIFY(frame.left() >= area.left() && frame.right() <= area.right());
+        if (frame.height() > area.height())
+            QCOMPARE(frame.top(), area.top());
+        else if (wantedY >= area.top() && wantedY + frame.height() <= area.top() + area.height())
+            QCOMPARE(frame.top(), wantedY);
+        else
+            QVERIFY(frame.top() >= area.top() && frame.bottom() <= area.bottom());
+        if (where == QLatin1String("corner") && frame.width() <= area.width() && frame.height() <= area.height())
+            QCOMPARE(frame.bottomRight(), area.bottomRight());
+        if (where == QLatin1String("outside"))
+            QCOMPARE(frame.topLeft(), area.topLeft());
+        // Not back over the old window at the saved place.
+        if (savedPlace)
+            QVERIFY(frame.topLeft() != QPoint(10, 10) || pointer == QPoint(10 + frame.width() / 4, 28));
         QCOMPARE(torn->sessionTable().keys(), QStringList{"Beta"});
         QCOMPARE(torn->currentSession()->name, QStringLiteral("Beta"));
         QCOMPARE(expressionsOf(torn->currentSession()), QStringList{"9-3"});
@@ -513,6 +555,50 @@ private slots:
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
         // A name the bar's pane does not list opens nothing.
         QCOMPARE(window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
+    }
+
+    // A tab dragged onto the empty part of another pane's tab row is marked
+    // at the end of that pane's bar and joins it there when dropped; the
+    // content's edges still split.
+    void dropBesideTabBar()
+    {
+        ResultDisplay *first = window->currentDisplay();
+        Access::addTab(window, first, QStringLiteral("Beta"));
+        Access::addTab(window, first, QStringLiteral("Gamma"));
+        window->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *second = window->currentDisplay();
+        settle();
+        auto *pane = qobject_cast<SessionPane *>(paneWidget(second));
+        QVERIFY(pane);
+        SessionTabBar *bar = barOf(window, second);
+        // A point of the tab row right of the bar's last tab.
+        const QPoint beside(pane->width() - 4, bar->mapTo(pane, bar->rect().center()).y());
+        QVERIFY(beside.y() < pane->dropArea().top());
+        QVERIFY(!bar->geometry().contains(bar->parentWidget()->mapFrom(pane, beside)));
+
+        // Dragged over it: the end of the bar is marked, no zone; over the
+        // content, a zone and no mark.
+        QMimeData payload;
+        payload.setData(sessionTabMimeType(), QByteArrayLiteral("{\"session\":\"Beta\"}"));
+        QDragMoveEvent overRow(beside, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(pane->updateDropIndicator(&overRow, beside));
+        QVERIFY(overRow.isAccepted());
+        QCOMPARE(bar->dropIndicatorIndex, bar->count());
+        QVERIFY(pane->dropIndicator->isHidden());
+        const QPoint top = pointIn(second, DropZone::Top);
+        QDragMoveEvent overContent(top, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(pane->updateDropIndicator(&overContent, top));
+        QCOMPARE(bar->dropIndicatorIndex, -1);
+        QVERIFY(!pane->dropIndicator->isHidden());
+
+        pane->dropTab(barOf(window, first), QStringLiteral("Beta"), beside);
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 2);
+        QCOMPARE(window->paneSessionNames(second), (QStringList{"Untitled-2", "Beta"}));
+        QCOMPARE(window->paneSessionNames(first), (QStringList{"Untitled-1", "Gamma"}));
+        pane->dropTab(barOf(window, first), QStringLiteral("Gamma"), pointIn(second, DropZone::Top));
+        settle();
+        QCOMPARE(window->paneDisplays().size(), 3);
     }
 
     // While the target window corrects its restored size, drops on it do
@@ -699,6 +785,31 @@ private slots:
         QCOMPARE(QFile::exists(sessionFilePath(proposal)), !isPrivate);
         if (!isPrivate)
             QCOMPARE(storedExpressions(sessionFilePath(proposal)), QStringList{"7+1"});
+    }
+
+    // A clone's tab opens right after its original's, regular or private.
+    void cloneOpensBesideOriginal_data()
+    {
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("regular") << false;
+        QTest::newRow("private") << true;
+    }
+
+    void cloneOpensBesideOriginal()
+    {
+        QFETCH(bool, isPrivate);
+        ResultDisplay *d = window->currentDisplay();
+        Access::addTab(window, d, QStringLiteral("Beta"), {QStringLiteral("1+2")}, isPrivate);
+        Access::addTab(window, d, QStringLiteral("Gamma"));
+        window->showSessionByName(d, QStringLiteral("Beta"));
+        ModalDriver driver({answerName(QStringLiteral("Copy"))});
+        window->panes()->showDuplicateSessionDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(window->currentSession()->name, QStringLiteral("Copy"));
+        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
+        SessionTabBar *bar = barOf(window, d);
+        QCOMPARE(bar->tabText(2), QStringLiteral("Copy"));
+        QCOMPARE(bar->currentIndex(), 2);
     }
 
     // A name another window holds is refused (asked again); a write that

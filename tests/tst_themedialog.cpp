@@ -19,6 +19,7 @@
 #include "modaltestsupport.h"
 #include "resultsettingstestsupport.h"
 #include "settings.h"
+#include "units.h"
 #include "testhelper.h"
 #include "themeprompttestsupport.h"
 #include "windowtestsupport.h"
@@ -254,14 +255,14 @@ private slots:
         s->angleMode = angle;
         s->numberFormatStyle = style;
         s->applyNumberFormatStyle();
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(Settings::instance()->angleMode);
         const QStringList lines = [&] {
             ThemeDialog dialog(s, prompts, &owner, {});
             return blockTexts(dialog.resultSample());
         }();
         *s = saved;
         s->applyNumberFormatStyle();
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(Settings::instance()->angleMode);
         const QString nb(QChar(0x00A0));
         QCOMPARE(lines, (QStringList{QStringLiteral("cos(2 \u00b7 \u03c0 + 3 / 2 \u00b7 \u03c0)"),
                                      QStringLiteral("= ") + cosine, QString(),
@@ -385,7 +386,7 @@ private slots:
         QCOMPARE(buttonText(dialog, ColorScheme::Number), QStringLiteral("#010203"));
         QVERIFY(!listedNames(dialog.lightThemeList()).contains(QStringLiteral("Custom")));
         QVERIFY(!listedNames(dialog.darkThemeList()).contains(QStringLiteral("Custom")));
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         QCOMPARE(objectColours(
                      QJsonDocument::fromJson(Settings::instance()->customColorSchemeJson.toUtf8())
                          .object())
@@ -408,7 +409,7 @@ private slots:
         store(QStringLiteral("Custom"),
               customJson(QStringLiteral("#010203"), QStringLiteral("#fafafa"), primary));
         ThemeDialog dialog(Settings::instance(), prompts, &owner, {});
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         const Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("Custom"));
         const QJsonObject object =
@@ -496,7 +497,7 @@ private slots:
         QVERIFY(dialog.themeName().isEmpty());
         QCOMPARE(buttonText(dialog, role), colour);
 
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         const Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("Custom"));
         const QJsonObject object =
@@ -531,7 +532,7 @@ private slots:
         QCOMPARE(dialog.themeName(), QStringLiteral("Catppuccin Latte"));
         QVERIFY(dialog.darkThemeList()->selectedItems().isEmpty());
         QCOMPARE(buttonTexts(dialog).mid(0, 11), fileColours(QStringLiteral("Catppuccin Latte")));
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         QCOMPARE(Settings::instance()->colorSchemeName, QStringLiteral("Catppuccin Latte"));
         QVERIFY(Settings::instance()->customColorSchemeJson.isEmpty());
 

@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(selectedNames(dialog), QStringList{QStringLiteral("Mine")});
         QVERIFY(listedNames(dialog.lightThemeList()).contains(QStringLiteral("Mine")));
         QCOMPARE(shownColours(dialog), before);
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         QCOMPARE(Settings::instance()->colorSchemeName, QStringLiteral("Mine"));
     }
 
@@ -539,7 +539,7 @@ private slots:
         const bool custom = startName == QLatin1String("Custom");
         QCOMPARE(dialog.isCustomTheme(), custom);
         QCOMPARE(dialog.themeName(), custom ? QString() : startName);
-        dialog.saveCustomTheme();
+        storeChosenTheme(dialog);
         const Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, startName);
         if (custom) {

@@ -16,7 +16,6 @@
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "units.h"
 #include "windowtestsupport.h"
@@ -290,10 +289,10 @@ private slots:
         enter(window, QStringLiteral("1 + 1"));
         // A second tab, so that the pane shows its tab row.
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        for (int row = 0; row < DockRowCount; ++row)
-            window->toggleDockFromView(DockRow(row), true);
+        for (int row = 0; row < dockKindCount(); ++row)
+            window->docks()->toggleDockFromView(DockRow(row), true);
         // The constants of physics, which have units.
-        auto *domains = window->dockOf(DockRow::Constants)->findChild<QComboBox *>();
+        auto *domains = window->docks()->dock(DockRow::Constants)->findChild<QComboBox *>();
         QVERIFY(domains);
         domains->setCurrentIndex(domains->findText(QStringLiteral("Physics"), Qt::MatchContains));
         QVERIFY(domains->currentIndex() > 0);
@@ -331,11 +330,11 @@ private slots:
                 QMetaObject::invokeMethod(w, "showPrecisionContextMenu", Q_ARG(QPoint, QPoint()));
             });
         });
-        for (int row = 0; row < DockRowCount; ++row) {
+        for (int row = 0; row < dockKindCount(); ++row) {
             const QString name = dockObjectNames().at(row);
             QTest::newRow(qPrintable(name)) << std::function([row](MainWindow *w) {
                 QList<Shown> out;
-                QDockWidget *dock = w->dockOf(DockRow(row));
+                QDockWidget *dock = w->docks()->dock(DockRow(row));
                 if (dock) {
                     // In front of the docks tabbed with it, its lists filled.
                     dock->raise();
@@ -377,35 +376,39 @@ private slots:
 
     void dialogTexts_data()
     {
-        // The object whose slot opens the dialog: the window, or the
-        // collaborator that holds the command.
-        using Receiver = std::function<QObject *(MainWindow *)>;
-        const Receiver onWindow = [](MainWindow *w) -> QObject * { return w; };
-        const Receiver onPanes = [](MainWindow *w) -> QObject * { return w->panes(); };
         QTest::addColumn<QByteArray>("slot");
-        QTest::addColumn<Receiver>("receiver");
-        QTest::newRow("About") << QByteArray("showAboutDialog") << onWindow;
-        QTest::newRow("App Diagnostics") << QByteArray("showDiagnosticsDialog") << onWindow;
-        QTest::newRow("Number Format") << QByteArray("showNumberFormatDialog") << onWindow;
-        QTest::newRow("Result Lines") << QByteArray("showResultSlotsDialog") << onWindow;
-        QTest::newRow("User Definitions") << QByteArray("showUserDefinitionsImportDialog") << onWindow;
-        QTest::newRow("Keyboard Shortcuts") << QByteArray("showKeyBindingsDialog") << onWindow;
-        QTest::newRow("Custom Keypad") << QByteArray("editCustomKeypad") << onWindow;
-        QTest::newRow("Rename Session") << QByteArray("showRenameSessionDialog") << onPanes;
-        QTest::newRow("Clone Session") << QByteArray("showDuplicateSessionDialog") << onPanes;
+        QTest::newRow("About") << QByteArray("showAboutDialog");
+        QTest::newRow("App Diagnostics") << QByteArray("showDiagnosticsDialog");
+        QTest::newRow("Number Format") << QByteArray("showNumberFormatDialog");
+        QTest::newRow("Result Lines") << QByteArray("showResultSlotsDialog");
+        QTest::newRow("User Definitions") << QByteArray("showUserDefinitionsImportDialog");
+        QTest::newRow("Keyboard Shortcuts") << QByteArray("showKeyBindingsDialog");
+        QTest::newRow("Custom Keypad") << QByteArray("editCustomKeypad");
+        QTest::newRow("Rename Session") << QByteArray("showRenameSessionDialog");
+        QTest::newRow("Clone Session") << QByteArray("showDuplicateSessionDialog");
     }
 
     void dialogTexts()
     {
         QFETCH(QByteArray, slot);
-        QFETCH(std::function<QObject *(MainWindow *)>, receiver);
         QList<Shown> shown;
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         ModalResponder responder([&shown, name](QWidget *dialog) {
             collectWidget(dialog, name, shown);
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         });
-        QVERIFY(QMetaObject::invokeMethod(receiver(window), slot.constData()));
+        // The window's own slot, or its collaborator's (a child of the window).
+        QObject *receiver = window;
+        const QByteArray signature = slot + "()";
+        if (window->metaObject()->indexOfMethod(signature.constData()) < 0) {
+            const QObjectList children = window->children();
+            for (QObject *child : children)
+                if (child->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+                    receiver = child;
+                    break;
+                }
+        }
+        QVERIFY(QMetaObject::invokeMethod(receiver, slot.constData()));
         QCOMPARE(responder.titles.size(), 1);
         QVERIFY2(!shown.isEmpty(), "nothing shown");
         const QStringList unwrapped = unwrappedTexts(shown);

@@ -302,8 +302,8 @@ private slots:
         QFETCH(QString, typedText);
         QFETCH(QString, value);
         Evaluator evaluator;
-        evaluator.defineBuiltInVariables();
-        evaluator.setVariable(QStringLiteral("x"), Quantity(ComplexNumber(2)));
+        defineBuiltInVariables(evaluator, EvalContext::current());
+        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(ComplexNumber(2)));
 
         ShownEditor typed;
         play(typed.editor, keys);

@@ -12,6 +12,7 @@
 #include "disktestsupport.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/quitdecision.h"
 #include "mainwindow/unsavedfiles.h"
 #include "modaltestsupport.h"
@@ -401,7 +402,7 @@ private slots:
                 top->close();
             }
         });
-        window->persistStateAskingAboutUnsavedFiles(window);
+        window->layouts()->persistStateAskingAboutUnsavedFiles(window);
         QCOMPARE(responder.titles, (QStringList{QStringLiteral("Unsaved Calculations"),
                                                 QStringLiteral("Export Unsaved Sessions")}));
         QVERIFY(window->lifecycle()->hasPersistedState());

@@ -11,6 +11,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "mainwindow/calculationflow.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
 #include "quantityformatting.h"
 #include "session.h"
@@ -21,7 +22,6 @@
 #include "text/definitionlines.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -35,20 +35,11 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QTranslator>
-
 #include <memory>
 #include <unistd.h>
 
 using UserDefinitions::RunCounts;
 
-class MainWindowTestAccess
-{
-public:
-    static void applyGlobalDefinitions(MainWindow *w, RunCounts *counts = nullptr)
-    {
-        w->applyGlobalDefinitions(counts);
-    }
-};
 
 Q_DECLARE_METATYPE(UserDefinitions::RunCounts)
 
@@ -61,7 +52,7 @@ QString formatted(const Quantity &value)
 
 std::optional<UserFunction> functionNamed(Evaluator *evaluator, const QString &name)
 {
-    for (const UserFunction &f : evaluator->userFunctions())
+    for (const UserFunction &f : evaluator->definitions().userFunctions())
         if (f.name == name)
             return f;
     return std::nullopt;
@@ -74,13 +65,13 @@ QString descriptionOf(Evaluator *evaluator, const QString &key)
     const QString name = key.mid(2);
     switch (key.at(0).unicode()) {
     case 'v':
-        return evaluator->hasVariable(name) ? evaluator->variable(name).description : QString();
+        return evaluator->definitions().hasVariable(name) ? evaluator->definitions().variable(name).description : QString();
     case 'f': {
         const auto f = functionNamed(evaluator, name);
         return f ? f->description : QString();
     }
     default: {
-        const UserUnit *u = evaluator->userUnit(name);
+        const UserUnit *u = evaluator->definitions().userUnit(name);
         return u ? u->description : QString();
     }
     }
@@ -272,7 +263,7 @@ private:
     void useGlobals(const QString &text)
     {
         Settings::instance()->startupDefinitions = text;
-        MainWindowTestAccess::applyGlobalDefinitions(window);
+        window->globalDefinitions()->applyGlobalDefinitions();
     }
 
     Evaluator *evaluator() const { return window->currentEvaluator(); }
@@ -302,7 +293,7 @@ private slots:
     {
         if (window)
             closeWindow();
-        Evaluator::clearGlobalDefinitionNames();
+        GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
     }
 
     // ---- runs of a text in the current session ----------------------------
@@ -369,7 +360,7 @@ private slots:
         for (const QString &line : preset)
             enter(window, line);
         RunCounts got;
-        window->runUserDefinitions(text, false, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
         QCOMPARE(got.variables, expected.variables);
         QCOMPARE(got.functions, expected.functions);
         QCOMPARE(got.units, expected.units);
@@ -392,12 +383,12 @@ private slots:
         const QString text = QStringLiteral("x=2 ? note\nf(a)=a+1\n[u1]=3[metre]");
         for (int run = 0; run < 2; ++run) {
             RunCounts got;
-            window->runUserDefinitions(text, false, &got);
+            window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
             QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}, {}}));
         }
-        QCOMPARE(evaluator()->userDefinedVariables().size(), 1);
-        QCOMPARE(evaluator()->userFunctions().size(), 1);
-        QCOMPARE(evaluator()->userUnits().size(), 1);
+        QCOMPARE(evaluator()->definitions().userDefinedVariables().size(), 1);
+        QCOMPARE(evaluator()->definitions().userFunctions().size(), 1);
+        QCOMPARE(evaluator()->definitions().userUnits().size(), 1);
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("v:x")), QStringLiteral(u"note \u00B7 Global User Variable"));
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("u:u1")), QStringLiteral("Global User Unit"));
     }
@@ -412,7 +403,7 @@ private slots:
         Session *s = window->currentSession();
         const QList<Variable> before = s->variableList();
         RunCounts got;
-        window->runUserDefinitions(QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
         QCOMPARE(got, (RunCounts{2, 1, 0, 1, {4}, {{4, QStringLiteral("not a valid definition")}}}));
         const QList<Variable> after = s->variableList();
         QCOMPARE(after.size(), before.size());
@@ -421,12 +412,12 @@ private slots:
             QCOMPARE(after.at(i).description, before.at(i).description);
             QCOMPARE(formatted(after.at(i).value), formatted(before.at(i).value));
         }
-        QVERIFY(evaluator()->userFunctions().isEmpty());
+        QVERIFY(evaluator()->definitions().userFunctions().isEmpty());
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("a+g"));
-        QVERIFY(Evaluator::isGlobalVariable(QStringLiteral("g")));
-        QVERIFY(!Evaluator::isGlobalVariable(QStringLiteral("h")));
-        QVERIFY(!Evaluator::isGlobalUserFunction(QStringLiteral("q")));
+        QVERIFY(evaluator()->definitions().isGlobalVariable(QStringLiteral("g")));
+        QVERIFY(!evaluator()->definitions().isGlobalVariable(QStringLiteral("h")));
+        QVERIFY(!evaluator()->definitions().isGlobalUserFunction(QStringLiteral("q")));
     }
 
     // ---- every session of the window ---------------------------------------
@@ -460,7 +451,7 @@ private slots:
         }
         QVERIFY(c->hasDeferredLoader());
         // On first use it runs the text itself.
-        QVERIFY(c->evaluator->variable(QStringLiteral("c")).identifier.isEmpty());
+        QVERIFY(c->evaluator->definitions().variable(QStringLiteral("c")).identifier.isEmpty());
         c->loadIfDeferred();
         QCOMPARE(evaluated(c->evaluator.get(), QStringLiteral("f(c)")), QStringLiteral("5"));
         QCOMPARE(window->currentSession(), a);
@@ -470,7 +461,7 @@ private slots:
         // errors the largest, lines sorted after those held.
         Settings::instance()->startupDefinitions = QStringLiteral("g=2\nf(x)=x+g\n2+3\n[v1]=2[metre]");
         RunCounts counts{1, 1, 1, 1, {9}, {}};
-        MainWindowTestAccess::applyGlobalDefinitions(window, &counts);
+        window->globalDefinitions()->applyGlobalDefinitions(&counts);
         QCOMPARE(counts, (RunCounts{4, 4, 4, 2, {9, 3}, {{3, QStringLiteral("not a valid definition")}}}));
         QCOMPARE(window->currentSession(), a);
         QCOMPARE(window->currentDisplay()->currentSession(), a);
@@ -564,7 +555,7 @@ private slots:
                                 takeColours(dialog);
                                 qobject_cast<QDialog *>(dialog)->reject();
                             })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(pairs.size(), 12);
         QCOMPARE(pairs.at(0).second, schemeFileBackground(QStringLiteral("One Dark")));
@@ -585,7 +576,7 @@ private slots:
         };
         ModalScript script({onDialog(validate), closeBox(&boxes), onDialog(validate), closeBox(&boxes),
                             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         const QString results =
             QStringLiteral("Test Results|Imported variables: 1\nImported functions: 0\nImported units: 0\nLine numbers "
@@ -608,7 +599,7 @@ private slots:
                             }),
                             closeBox(&boxes),
                             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(boxes, (QStringList{QStringLiteral("Apply Results|Imported variables: 1\nImported functions: 1\n"
                                                     "Imported units: 0\nLine numbers with errors: 2\n\n"
@@ -623,19 +614,19 @@ private slots:
         // A second window gets the new text too.
         MainWindow *second = new MainWindow(false);
         useGlobals(QStringLiteral("old=1"));
-        MainWindowTestAccess::applyGlobalDefinitions(second);
+        second->globalDefinitions()->applyGlobalDefinitions();
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("1"));
         ModalScript script({onDialog([](QWidget *dialog) {
             setDefinitionsText(dialog, QStringLiteral("k=7\n"));
             okButton(dialog)->click();
         })});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=7\n"));
         QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("7"));
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
-        QVERIFY(!second->currentEvaluator()->hasVariable(QStringLiteral("old")));
+        QVERIFY(!second->currentEvaluator()->definitions().hasVariable(QStringLiteral("old")));
         enter(second, QStringLiteral("old=3"));
         QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("3"));
         waitForPendingSaves();
@@ -672,7 +663,7 @@ private slots:
                                 okButton(dialog)->click();
                             }),
                             closeBox(&boxes)});
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         const bool finished = script.finished();
         if (readOnlyFolder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -710,7 +701,7 @@ private slots:
         if (!saveAnyway)
             steps.append(onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); }));
         ModalScript script(steps);
-        window->showUserDefinitionsImportDialog();
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
         QVERIFY(script.finished());
         QCOMPARE(questions, (QStringList{QStringLiteral("User Definitions|These lines have errors:\n"
                                                         "Line 2: argument x is used more than once\n"
@@ -724,7 +715,7 @@ private slots:
         } else {
             QCOMPARE(Settings::instance()->startupDefinitions, QString());
             QVERIFY(!QFileInfo::exists(startupDefinitionsFilePath()));
-            QVERIFY(!evaluator()->hasVariable(QStringLiteral("good")));
+            QVERIFY(!evaluator()->definitions().hasVariable(QStringLiteral("good")));
         }
     }
 
@@ -809,7 +800,7 @@ private slots:
                 setDefinitionsText(dialog, text);
                 okButton(dialog)->click();
             })});
-            window->showUserDefinitionsImportDialog();
+            window->globalDefinitions()->showUserDefinitionsImportDialog();
             return script.finished();
         };
         enter(window, own);
@@ -850,7 +841,7 @@ private slots:
         // whether the names are registered or only marked.
         for (bool registered : {true, false}) {
             if (!registered)
-                Evaluator::clearGlobalDefinitionNames();
+                GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
             const QString path = sessionFilePath(QStringLiteral("check"));
             saveSessionAsync(*window->currentSession(), path);
             waitForPendingSaves();
@@ -868,8 +859,8 @@ private slots:
 
         // The text drops g and qu: the German-marked ones go, f is English now.
         useGlobals(QStringLiteral("f(x)=x+1"));
-        QVERIFY(!evaluator()->hasVariable(QStringLiteral("g")));
-        QVERIFY(!evaluator()->hasUserUnit(QStringLiteral("qu")));
+        QVERIFY(!evaluator()->definitions().hasVariable(QStringLiteral("g")));
+        QVERIFY(!evaluator()->definitions().hasUserUnit(QStringLiteral("qu")));
         QCOMPARE(descriptionOf(evaluator(), QStringLiteral("f:f")), QStringLiteral("Global User Function"));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("own")), QStringLiteral("5"));
         enter(window, QStringLiteral("g=9"));

@@ -2,8 +2,9 @@
 // presets and area choices reach every window, a scheme change recolours
 // the panes, status bars, tab rows and keypads of every window, hidden docks
 // of a hidden window wait, system changes are refreshed once per burst, the
-// accent marks only the active pane, the keypad is re-themed only when its
-// colours change, and the display font steps stop at 8 and 96 points.
+// accent marks only the active pane, a pane made by a split or a drop has
+// the theme at once, the keypad is re-themed only when its colours change,
+// and the display font steps stop at 8 and 96 points.
 // Expected colours come from the theme files through the colour arithmetic
 // (themetestsupport.h) or from the preset table as documented.
 #include "appearance/appearancepresets.h"
@@ -18,10 +19,15 @@
 #include "keypad/keypad.h"
 #include "popups/popups.h"
 #include "keys/actionregistry.h"
+#include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
+#include "session.h"
 #include "settings.h"
 #include "shell/diagnosticsreport.h"
+#include "tabs/panetree.h"
+#include "tabs/sessionpane.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -36,12 +42,6 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QtTest/QtTest>
-
-class MainWindowTestAccess
-{
-public:
-    static void applyKeypadTheme(MainWindow *w) { w->applyKeypadThemeColors(); }
-};
 
 Q_DECLARE_METATYPE(AppearanceChoices)
 
@@ -158,7 +158,7 @@ private slots:
         QFETCH(AppearanceChoices, expected);
         QFETCH(QString, checkedId);
         openSecondWindow();
-        window->setAppearancePreset(MainWindow::AppearancePreset(preset));
+        window->appearance()->setAppearancePreset(WindowAppearance::AppearancePreset(preset));
         QCOMPARE(storedChoices(), expected);
         const QStringList ids{QStringLiteral("settingsAppearancePresetClassic"),
                               QStringLiteral("settingsAppearancePresetModern"),
@@ -197,19 +197,19 @@ private slots:
     {
         Settings *s = Settings::instance();
         QAction *two = actionWithData(this, 2);
-        window->setDockAppearance(two);
+        window->appearance()->setDockAppearance(two);
         QCOMPARE(s->dockAppearance, 1);
-        window->setMenuAppearance(two);
+        window->appearance()->setMenuAppearance(two);
         QCOMPARE(s->menuAppearance, 0);
-        window->setSystemColorMode(actionWithData(this, 3));
+        window->appearance()->setSystemColorMode(actionWithData(this, 3));
         QCOMPARE(s->systemColorMode, 0);
         QVERIFY(window->action(QStringLiteral("settingsSystemColorModeFollowSystem"))->isChecked());
-        window->setSystemColorMode(two);
+        window->appearance()->setSystemColorMode(two);
         QCOMPARE(s->systemColorMode, 2);
         QVERIFY(window->action(QStringLiteral("settingsSystemColorModeDark"))->isChecked());
         // Null actions change nothing.
-        window->setDockAppearance(nullptr);
-        window->setSystemColorMode(nullptr);
+        window->appearance()->setDockAppearance(nullptr);
+        window->appearance()->setSystemColorMode(nullptr);
         QCOMPARE(s->dockAppearance, 1);
         QCOMPARE(s->systemColorMode, 2);
         QTest::qWait(0);
@@ -292,9 +292,10 @@ private slots:
         openSecondWindow();
         QFont font = window->currentDisplay()->font();
         font.setPointSize(start);
-        window->applyDisplayFont(font);
+        window->appearance()->applyDisplayFont(font);
         Settings::instance()->displayFont.clear();
-        larger ? window->increaseDisplayFontPointSize() : window->decreaseDisplayFontPointSize();
+        larger ? window->appearance()->increaseDisplayFontPointSize()
+               : window->appearance()->decreaseDisplayFontPointSize();
         QFont stored;
         QVERIFY(stored.fromString(Settings::instance()->displayFont));
         QCOMPARE(stored.pointSize(), expected);
@@ -350,6 +351,72 @@ private slots:
         }
     }
 
+    // A pane made while the window runs, by View › Split or by a tab dropped
+    // on a pane's edge, has the theme of the first pane at once: the display
+    // background, its action popup and the editor's selection.
+    void newPanesTakeTheTheme_data()
+    {
+        QTest::addColumn<bool>("byDrop");
+        QTest::newRow("View > Split Right") << false;
+        QTest::newRow("a tab dropped on the bottom edge") << true;
+    }
+
+    void newPanesTakeTheTheme()
+    {
+        QFETCH(bool, byDrop);
+        Settings::instance()->toolTipAppearance = 1;
+        window->appearance()->applyToolTipAppearance();
+        window->resize(900, 700);
+        ResultDisplay *first = window->currentDisplay();
+        if (byDrop) {
+            window->panes()->createNewSession(true);
+            SessionTabBar *bar = window->paneTabBar(first);
+            auto *pane = qobject_cast<SessionPane *>(paneWidget(first));
+            QVERIFY(pane);
+            QCoreApplication::processEvents();
+            const QRect content = pane->dropArea();
+            pane->dropTab(bar, window->currentSession()->name, QPoint(content.center().x(), content.bottom() - 1));
+        } else {
+            window->action(QStringLiteral("viewSplitRight"))->trigger();
+        }
+        QTest::qWait(0);
+        const QList<ResultDisplay *> displays = window->paneDisplays();
+        QCOMPARE(displays.size(), 2);
+        ResultDisplay *added = displays.at(0) == first ? displays.at(1) : displays.at(0);
+
+        // The history background: level 1 of the scheme.
+        const QColor paneTone = tonesOf(QStringLiteral("One Dark")).at(1);
+        for (ResultDisplay *d : {first, added}) {
+            const QImage history = d->viewport()->grab().toImage();
+            QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), paneTone.rgb());
+        }
+        // The action popup of each display, styled alike.
+        QStringList popupStyles;
+        for (ResultDisplay *d : {first, added}) {
+            d->showActionPopup(QStringLiteral("Copy"), d->viewport(), d->viewport()->mapToGlobal(QPoint(20, 20)));
+            QWidget *popup = d->actionPopupFrame();
+            QVERIFY(popup);
+            popupStyles.append(popup->styleSheet() + u'|' + popup->palette().color(QPalette::Window).name());
+            popup->hide();
+        }
+        QVERIFY(!popupStyles.first().isEmpty());
+        QCOMPARE(popupStyles.last(), popupStyles.first());
+        // The editors' selection in the same colour.
+        QList<QRgb> selections;
+        for (ResultDisplay *d : {first, added}) {
+            Editor *e = paneEditor(d);
+            QVERIFY(e);
+            e->setText(QStringLiteral("88888888"));
+            e->selectAll();
+            QTest::qWait(0);
+            const QImage text = e->viewport()->grab().toImage();
+            const QRect line = e->cursorRect(e->textCursor());
+            selections.append(text.pixelColor(e->cursorRect(QTextCursor(e->document())).right() + 3,
+                                              line.top() + 1).rgb());
+        }
+        QCOMPARE(selections.last(), selections.first());
+    }
+
     // A hidden window with themed docks marks its docks pending instead of
     // styling them; with system docks nothing is marked.
     void hiddenWindowMarksHiddenDocks_data()
@@ -366,23 +433,23 @@ private slots:
         QFETCH(bool, marked);
         Settings::instance()->dockAppearance = dockAppearance;
         window->hide();
-        window->createHistoryDock(false);
-        window->createConstantsDock(false);
-        window->deleteHistoryDock();
+        window->docks()->createHistoryDock(false);
+        window->docks()->createConstantsDock(false);
+        window->docks()->deleteHistoryDock();
         QVERIFY(!window->isVisible());
         // A theme change while the window is hidden.
         Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
-        window->refreshWindowAppearance();
+        window->appearance()->refreshWindowAppearance();
         const char *pending = "quarkulatorDockAppearancePending";
         // The hidden dock waits; a dock in front of its area is styled now.
-        QCOMPARE(window->dockOf(DockRow::History)->property(pending).toBool(), marked);
-        QDockWidget *constants = window->dockOf(DockRow::Constants);
+        QCOMPARE(window->docks()->dock(DockRow::History)->property(pending).toBool(), marked);
+        QDockWidget *constants = window->docks()->dock(DockRow::Constants);
         QVERIFY(!isDockHiddenOrBehindTab(window, constants));
         QVERIFY(!constants->property(pending).toBool());
         // Themed docks take the new title; the waiting one keeps its old look.
         const QString title = dockTitleStyleSheet(themeColorsFromSettings(Settings::instance()));
         QCOMPARE(constants->styleSheet() == title, dockAppearance == 1);
-        QVERIFY(window->dockOf(DockRow::History)->styleSheet() != title);
+        QVERIFY(window->docks()->dock(DockRow::History)->styleSheet() != title);
     }
 
     // Palette, theme and style changes in a burst give one status-bar
@@ -403,13 +470,13 @@ private slots:
         QTest::qWait(0);
         const char *pending = "quarkulatorStatusBarRefreshPending";
         QEvent palette(QEvent::ApplicationPaletteChange), theme(QEvent::ThemeChange), style(QEvent::StyleChange);
-        QCOMPARE(window->scheduleStatusBarRefresh(&palette), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&palette), posted);
         QCOMPARE(window->property(pending).toBool(), posted);
-        QCOMPARE(window->scheduleStatusBarRefresh(&theme), posted);
-        QCOMPARE(window->scheduleStatusBarRefresh(&style), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&theme), posted);
+        QCOMPARE(window->appearance()->scheduleStatusBarRefresh(&style), posted);
         QTRY_VERIFY(!window->property(pending).toBool());
         QEvent other(QEvent::FontChange);
-        QVERIFY(!window->scheduleStatusBarRefresh(&other));
+        QVERIFY(!window->appearance()->scheduleStatusBarRefresh(&other));
     }
 
     // System tool tips are refreshed after a palette or theme change, not
@@ -434,7 +501,7 @@ private slots:
         window->lifecycle()->setInitializing(initializing);
         const auto restore = qScopeGuard([this] { window->lifecycle()->setInitializing(false); });
         QEvent event{QEvent::Type(eventType)};
-        QCOMPARE(window->scheduleToolTipRefresh(&event), posted);
+        QCOMPARE(window->appearance()->scheduleToolTipRefresh(&event), posted);
         QCOMPARE(window->property("quarkulatorToolTipRefreshPending").toBool(), posted);
         QTRY_VERIFY(!window->property("quarkulatorToolTipRefreshPending").toBool());
     }
@@ -536,20 +603,20 @@ private slots:
     {
         Settings *s = Settings::instance();
         s->toolTipAppearance = 1;
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QTest::qWait(0);
         Keypad *keypad = window->currentKeypad();
         QVERIFY(keypad);
         const QString themedKey = keypad->property("quarkulatorKeypadThemeKey").toString();
         PaletteChangeCounter counter;
         keypad->installEventFilter(&counter);
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QTest::qWait(0);
         QCOMPARE(counter.count, 0);
         QCOMPARE(keypad->property("quarkulatorKeypadThemeKey").toString(), themedKey);
 
         s->toolTipAppearance = 0;
-        MainWindowTestAccess::applyKeypadTheme(window);
+        window->appearance()->applyKeypadThemeColors();
         QVERIFY(counter.count > 0);
         const QString systemKey = keypad->property("quarkulatorKeypadThemeKey").toString();
         QVERIFY(systemKey != themedKey);

@@ -48,7 +48,7 @@ public:
 };
 
 using Access = MainWindowTestAccess;
-using DockShow = void (MainWindow::*)(bool, bool);
+using DockShow = void (DockManager::*)(bool, bool);
 Q_DECLARE_METATYPE(DockShow)
 Q_DECLARE_METATYPE(bool *)
 
@@ -86,8 +86,8 @@ class TestWindowEvents : public QObject
     // The constants dock shown in the window, with its search field and list.
     QDockWidget *showConstantsDock(QLineEdit **field, QAbstractItemView **list)
     {
-        window->setConstantsDockVisible(true, false);
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        window->docks()->setConstantsDockVisible(true, false);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         if (!dock)
             return nullptr;
         *field = dock->widget()->findChild<QLineEdit *>();
@@ -211,15 +211,15 @@ private slots:
         QTest::addColumn<bool *>("openFlag");
         Settings *s = Settings::instance();
         QTest::newRow("constants") << int(DockRow::Constants) << "viewConstants"
-                                   << Show(&MainWindow::setConstantsDockVisible) << &s->constantsDockVisible;
+                                   << Show(&DockManager::setConstantsDockVisible) << &s->constantsDockVisible;
         QTest::newRow("functions") << int(DockRow::Functions) << "viewFunctions"
-                                   << Show(&MainWindow::setFunctionsDockVisible) << &s->functionsDockVisible;
+                                   << Show(&DockManager::setFunctionsDockVisible) << &s->functionsDockVisible;
         QTest::newRow("history") << int(DockRow::History) << "viewHistory"
-                                 << Show(&MainWindow::setHistoryDockVisible) << &s->historyDockVisible;
+                                 << Show(&DockManager::setHistoryDockVisible) << &s->historyDockVisible;
         QTest::newRow("variables") << int(DockRow::Variables) << "viewVariables"
-                                   << Show(&MainWindow::setVariablesDockVisible) << &s->variablesDockVisible;
+                                   << Show(&DockManager::setVariablesDockVisible) << &s->variablesDockVisible;
         QTest::newRow("user units") << int(DockRow::UserUnits) << "viewUserUnits"
-                                    << Show(&MainWindow::setUserUnitsDockVisible) << &s->userUnitsDockVisible;
+                                    << Show(&DockManager::setUserUnitsDockVisible) << &s->userUnitsDockVisible;
     }
 
     void dockCloseButton()
@@ -231,9 +231,9 @@ private slots:
         QFETCH(bool *, openFlag);
         QAction *view = window->actionRegistry()->action(viewAction);
         QVERIFY(view);
-        (window->*show)(true, false);
+        (window->docks()->*show)(true, false);
         view->setChecked(true);
-        QDockWidget *dock = window->dockOf(DockRow(row));
+        QDockWidget *dock = window->docks()->dock(DockRow(row));
         QVERIFY(dock);
         QTRY_VERIFY(dock->isVisible());
         QVERIFY(*openFlag);

@@ -148,8 +148,11 @@ void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &
     const QPalette keypadPalette = paletteWithBackground(windowPalette, themeColor(colors, KeypadSurfaceLevel));
     const PopupThemeColors popup =
         popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
-    // The container always stands on the pane surface.
+    // The container always stands on the pane surface, and so does the
+    // viewport of the scroll area that holds it.
     applyThemeSurface(container, themeColor(colors, KeypadSurfaceLevel).background);
+    if (container && container->parentWidget())
+        applyThemeSurface(container->parentWidget(), themeColor(colors, KeypadSurfaceLevel).background);
 
     const QString key = keypadThemeKey(colors, popup);
     const QPalette current = keypad->palette();

@@ -41,7 +41,8 @@ void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors 
 // then the popup radius, joined by single blanks.
 QString keypadThemeKey(const ThemeColors &colors, const PopupThemeColors &popup);
 // The keypad's palette, surface, button and tool-tip colours; nothing but the
-// container's surface when the key and the palette are unchanged. The
-// deferred second palette pass runs in the context of `context`.
+// surface of the container and of its parent (the viewport around it) when
+// the key and the palette are unchanged. The deferred second palette pass
+// runs in the context of `context`.
 void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &windowPalette,
                             const ThemeColors &colors, QWidget *context);

@@ -72,7 +72,7 @@ void makeStillTextField(QPlainTextEdit *edit)
 
 } // namespace
 
-ThemeDialog::ThemeDialog(Settings *settings, ThemePrompts &prompts, QWidget *window,
+ThemeDialog::ThemeDialog(const Settings *settings, ThemePrompts &prompts, QWidget *window,
                          const WindowMetrics &metrics)
     : QDialog(window), settings(settings), prompts(prompts), opener(window)
 {
@@ -175,7 +175,7 @@ QString ThemeDialog::sampleResults(const EvalContext &context)
     // A calculator of its own: the user's definitions change nothing here,
     // and the sample's assignment reaches no session.
     Evaluator evaluator;
-    evaluator.defineBuiltInVariables();
+    defineBuiltInVariables(evaluator, EvalContext::current());
     const EngineModeScope engine(context);
     QStringList blocks;
     for (const char *calculation : SampleCalculations) {
@@ -471,15 +471,12 @@ void ThemeDialog::holdScrollPosition(QAbstractScrollArea *list, int value)
 
 // ---- OK -----------------------------------------------------------------------------------------
 
-void ThemeDialog::saveCustomTheme()
+ThemeDialog::ChosenTheme ThemeDialog::chosenTheme() const
 {
-    if (customTheme || selectedName.isEmpty()) {
-        settings->customColorSchemeJson =
-            QString::fromUtf8(QJsonDocument(themeToJson()).toJson(QJsonDocument::Compact));
-        settings->colorSchemeName = customColorSchemeName;
-        return;
-    }
-    settings->colorSchemeName = selectedName;
+    if (customTheme || selectedName.isEmpty())
+        return {customColorSchemeName,
+                QString::fromUtf8(QJsonDocument(themeToJson()).toJson(QJsonDocument::Compact))};
+    return {selectedName, std::nullopt};
 }
 
 // ---- import and export --------------------------------------------------------------------------

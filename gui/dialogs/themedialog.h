@@ -10,8 +10,8 @@
 // `primaryExplicit` is false the primary colour is the accent derived from the
 // background and is left out of the theme object.
 //
-// Nothing reaches the settings before saveCustomTheme, which the opener runs
-// after OK. Errors: import and export tell their failures through the
+// The dialog never writes the settings: after OK the opener stores what
+// chosenTheme answers. Errors: import and export tell their failures through the
 // prompts (title "Error", parent the window that opened the dialog) and then
 // leave the dialog's state as it was; nothing else fails loudly. Texts are
 // translated in the "MainWindow" context; the role labels and the preview's
@@ -28,6 +28,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Editor;
 struct EvalContext;
@@ -54,9 +56,17 @@ public:
         int scrollBarWidth = -1;
     };
 
+    // What OK stores: the scheme name ("Custom" for the dialog's own
+    // colours) and, for "Custom", the colours as compact theme JSON.
+    struct ChosenTheme
+    {
+        QString name;
+        std::optional<QString> customJson;
+    };
+
     // The dialog over window (its parent and the parent of the import and
     // export prompts), starting from the settings' scheme.
-    ThemeDialog(Settings *settings, ThemePrompts &prompts, QWidget *window,
+    ThemeDialog(const Settings *settings, ThemePrompts &prompts, QWidget *window,
                 const WindowMetrics &metrics);
 
     QString themeName() const { return selectedName; }
@@ -103,9 +113,9 @@ public:
     void rememberScrollPosition(QAbstractScrollArea *list);
     void restoreRememberedScrollPosition(QAbstractScrollArea *list);
     void holdScrollPosition(QAbstractScrollArea *list, int value);
-    // The choice into the settings: "Custom" with the colours as compact
-    // JSON, or the selected name.
-    void saveCustomTheme();
+    // The choice as the settings are to hold it: "Custom" with the colours
+    // as compact JSON, or the selected name alone.
+    ChosenTheme chosenTheme() const;
     // "Import..." and "Export...".
     void importTheme();
     void exportTheme();
@@ -122,7 +132,7 @@ private:
     void restyleColorButtons();
     QWidget *promptParent();
 
-    Settings *settings;
+    const Settings *settings;
     ThemePrompts &prompts;
     QWidget *opener; // the window that opened the dialog, or null
 

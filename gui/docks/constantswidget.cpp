@@ -232,13 +232,11 @@ void ConstantsWidget::reloadDomains(bool andFilter)
     domainCombo->addItems(constants->domains());
     domainCombo->insertItem(0, tr("All"));
 
-    // The domain by text, then by position, then the first of the catalogue.
+    // The domain by text, then by position, else "All": a first search
+    // looks in every domain.
     int index = domainCombo->findText(domainText, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0 && domainIndex >= 0 && domainIndex < domainCombo->count())
         index = domainIndex;
-    if (index < 0 && !constants->domains().isEmpty())
-        index = domainCombo->findText(constants->domains().first(),
-                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
     domainCombo->setCurrentIndex(std::max(index, 0));
 
     refreshSubdomains();
@@ -313,8 +311,12 @@ void ConstantsWidget::makeRows(const QList<Constants::Constant> &records, QChar 
     tree->clear();
     QList<QStringList> rowTexts;
     rowTexts.reserve(records.size());
-    for (const Constants::Constant &record : records)
+    rowSymbols.clear();
+    rowSymbols.reserve(records.size());
+    for (const Constants::Constant &record : records) {
         rowTexts.append(constantRowTexts(record, radix, direction));
+        rowSymbols.append(constantSymbolSpellings(record.name));
+    }
     tree->setUniformRowHeights(
         std::none_of(rowTexts.cbegin(), rowTexts.cend(),
                      [](const QStringList &texts) { return containsLineBreak(texts); }));
@@ -355,7 +357,8 @@ void ConstantsWidget::showPassingRows(const ConstantFilter &selection)
 {
     shownRows = 0;
     for (qsizetype row = 0; row < rowRecords.size(); ++row) {
-        const bool passes = constantPasses(rowCatalogue.at(rowRecords.at(row)), selection);
+        const int record = rowRecords.at(row);
+        const bool passes = constantPasses(rowCatalogue.at(record), selection, rowSymbols.at(record));
         if (passes != rowShown.at(row)) {
             tree->topLevelItem(int(row))->setHidden(!passes);
             rowShown[row] = passes;

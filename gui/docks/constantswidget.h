@@ -23,9 +23,13 @@
 // least 560 pixels). In right-to-left layouts the columns are name, unit
 // (followed by U+200E) and value.
 //
+// A widget built without a saved domain searches every domain ("All"). The
+// search finds a constant by its name, its unit, or its symbol typed in
+// ASCII ("m_e" for mₑ, "k_B" for the Boltzmann constant's k).
+//
 // Error discipline: nothing fails. A saved domain or subdomain that no
 // longer exists is ignored and the selection falls back by text, then by
-// position, then to the first domain; no passing constant shows "No match
+// position, then to "All"; no passing constant shows "No match
 // found" over the empty tree. GUI thread only.
 #pragma once
 
@@ -157,6 +161,8 @@ private:
     // per row, in tree order, its catalogue index and whether it is shown.
     bool rowsMade = false;
     QList<Constants::Constant> rowCatalogue;
+    // The ASCII spellings of each catalogue record's symbol, by catalogue index.
+    QList<QStringList> rowSymbols;
     QChar rowsRadix;
     QString rowsAll;
     Qt::LayoutDirection rowsDirection = Qt::LeftToRight;

@@ -6,44 +6,30 @@
 #include <QMainWindow>
 #include <QTreeWidget>
 
-#include <array>
 #include <memory>
-
-namespace {
-
-// The object names of the dock table, in table order. They are stored in
-// saved states: never respell them.
-constexpr std::array<const char *, DockRowCount> DockNames = {
-    "BookDock",      "ConstantsDock",     "FunctionsDock", "HistoryDock",
-    "VariablesDock", "UserFunctionsDock", "UserUnitsDock", "BitfieldDock",
-};
-
-} // namespace
 
 QStringList dockObjectNames()
 {
     QStringList names;
-    names.reserve(DockRowCount);
-    for (const char *name : DockNames)
-        names.append(QString::fromLatin1(name));
+    names.reserve(dockKindCount());
+    for (const DockKind &kind : dockKinds())
+        names.append(QString::fromLatin1(kind.objectName));
     return names;
 }
 
 QString dockObjectName(DockRow row)
 {
-    const int index = static_cast<int>(row);
-    Q_ASSERT(index >= 0 && index < DockRowCount);
-    return QString::fromLatin1(DockNames[static_cast<size_t>(index)]);
+    return QString::fromLatin1(dockKind(row).objectName);
 }
 
 QStringList dockNamesFromFlags(const QList<bool> &flags)
 {
-    Q_ASSERT(flags.size() == DockRowCount);
+    Q_ASSERT(flags.size() == dockKindCount());
     QStringList names;
-    const QStringList all = dockObjectNames();
-    for (int i = 0; i < DockRowCount && i < flags.size(); ++i)
-        if (flags.at(i))
-            names.append(all.at(i));
+    const std::span<const DockKind> kinds = dockKinds();
+    for (std::size_t i = 0; i < kinds.size() && i < static_cast<std::size_t>(flags.size()); ++i)
+        if (flags.at(static_cast<qsizetype>(i)))
+            names.append(QString::fromLatin1(kinds[i].objectName));
     return names;
 }
 

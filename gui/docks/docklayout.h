@@ -1,13 +1,11 @@
-// Dock layout rules without a real window: the table of the eight docks a
-// main window can show, which docks a saved window state shows, the check
+// Dock layout rules without a real window: the names of the docks of the
+// dock table (docktable.h), which docks a saved window state shows, the check
 // of a stored column order, the tree-header orders of a dock, and the
 // arithmetic of widening a window for a side dock.
 //
-// The dock table has a fixed order (formula book, constants, functions,
-// history, user variables, user functions, user units, bit field); every
-// walk by name follows it. The object names are stored inside saved window
-// states, the layout document and the column-order object, so they never
-// change spelling. A saved state is the QMainWindow state of version
+// Every walk by name follows the dock table's order. The object names are
+// stored inside saved window states, the layout document and the
+// column-order object, so they never change spelling. A saved state is the QMainWindow state of version
 // `DockStateVersion`.
 // A column order is a JSON array with one logical column index per visual
 // position; it is valid only when its length is the header's section count
@@ -18,6 +16,8 @@
 // widening arithmetic answers "no growth" when there is nothing to do.
 // GUI thread only (the state check builds a hidden scratch window).
 #pragma once
+
+#include "docktable.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,16 +31,12 @@ class QTreeWidget;
 // The version every saved window state is written and read with.
 constexpr int DockStateVersion = 1;
 
-// The rows of the dock table, in table order.
-enum class DockRow { Book, Constants, Functions, History, Variables, UserFunctions, UserUnits, Bitfield, Count };
-constexpr int DockRowCount = static_cast<int>(DockRow::Count);
-
-// The eight dock object names in table order, built anew on each call.
+// The dock object names in table order, built anew on each call.
 QStringList dockObjectNames();
 // The object name of a row.
 QString dockObjectName(DockRow row);
 // The names of the rows whose flag is true, in table order; flags holds one
-// flag per row.
+// flag per row of the dock table.
 QStringList dockNamesFromFlags(const QList<bool> &flags);
 
 // The dock names that state shows, in table order, read in a hidden scratch

@@ -35,14 +35,18 @@ bool containsIgnoringCase(const QString &text, const QString &search)
 
 // ---- constants ---------------------------------------------------------------------------------
 
-bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter)
+bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter,
+                    const QStringList &symbolSpellings)
 {
     if (filter.domain != filter.all && filter.domain != constant.domainName)
         return false;
     if (filter.subdomain != filter.all && filter.subdomain != constant.subdomainName)
         return false;
-    return filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search) ||
-           containsIgnoringCase(constantUnitText(constant), filter.search);
+    if (filter.search.isEmpty() || containsIgnoringCase(constant.name, filter.search) ||
+        containsIgnoringCase(constantUnitText(constant), filter.search))
+        return true;
+    return std::any_of(symbolSpellings.cbegin(), symbolSpellings.cend(),
+                       [&filter](const QString &spelling) { return spelling.contains(filter.search); });
 }
 
 QString constantValueText(const Constants::Constant &constant, QChar radix)
@@ -163,7 +167,7 @@ namespace {
 QList<DefinitionRow> variableRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const Variable &variable : evaluator.userDefinedVariables()) {
+    for (const Variable &variable : evaluator.definitions().userDefinedVariables()) {
         DefinitionRow row;
         row.name = variable.identifier;
         row.value = variable.valueText.isEmpty() ? NumberFormatting::formatQuantity(variable.value)
@@ -183,7 +187,7 @@ QString userFunctionHead(const UserFunction &function)
 QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const UserFunction &function : evaluator.userFunctions()) {
+    for (const UserFunction &function : evaluator.definitions().userFunctions()) {
         DefinitionRow row;
         row.name = userFunctionHead(function);
         const QString body = function.interpretedExpression().isEmpty()
@@ -202,7 +206,7 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
 QList<DefinitionRow> userUnitRows(const Evaluator &evaluator)
 {
     QList<DefinitionRow> rows;
-    for (const UserUnit &unit : evaluator.userUnits()) {
+    for (const UserUnit &unit : evaluator.definitions().userUnits()) {
         DefinitionRow row;
         row.name = unit.name;
         row.value = userUnitShownText(unit.interpretedExpression, unit.expression);
@@ -243,32 +247,32 @@ QString userUnitDefinition(const QString &name, const QString &, const QString &
 
 void deleteVariable(Evaluator &evaluator, const QString &name)
 {
-    evaluator.unsetVariable(name);
+    evaluator.definitions().unsetVariable(name);
 }
 
 void deleteUserFunction(Evaluator &evaluator, const QString &head)
 {
-    evaluator.unsetUserFunction(head.section(u'(', 0, 0));
+    evaluator.definitions().unsetUserFunction(head.section(u'(', 0, 0));
 }
 
 void deleteUserUnit(Evaluator &evaluator, const QString &name)
 {
-    evaluator.unsetUserUnit(name);
+    evaluator.definitions().unsetUserUnit(name);
 }
 
 void deleteAllVariables(Evaluator &evaluator)
 {
-    evaluator.removeUserDefinedVariables();
+    evaluator.definitions().removeUserDefinedVariables();
 }
 
 void deleteAllUserFunctions(Evaluator &evaluator)
 {
-    evaluator.removeUserFunctions();
+    evaluator.definitions().removeUserFunctions();
 }
 
 void deleteAllUserUnits(Evaluator &evaluator)
 {
-    evaluator.removeUserUnits();
+    evaluator.definitions().removeUserUnits();
 }
 
 // One row per kind, in the order of DefinitionKind.

@@ -6,7 +6,8 @@
 //
 // A signature lists every input a rebuild depends on; two equal signatures
 // mean the list already shows exactly that. Searching ignores letter case;
-// an empty search passes everything. Constant values are never searched.
+// an empty search passes everything. Constant values are never searched;
+// a constant's symbol is also found by its ASCII spelling, in its own case.
 // The definition kinds differ only in the rules of definitionKindRules, one
 // table row per kind.
 //
@@ -38,8 +39,12 @@ struct ConstantFilter
 };
 
 // The domain and subdomain are "All" or the record's (exact); the name or the
-// unit contains the search, ignoring case.
-bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter);
+// unit contains the search, ignoring case, or one of the ASCII spellings of
+// the constant's symbol (constantSymbolSpellings of its name) contains it in
+// its own letter case, since a symbol's case is part of it ("m_e" finds
+// "electron mass (mₑ)" but not "electron molar mass (Mₑ)").
+bool constantPasses(const Constants::Constant &constant, const ConstantFilter &filter,
+                    const QStringList &symbolSpellings = {});
 // The value as shown: a mathematical value cut after 15 fraction digits, '.'
 // replaced by the radix character.
 QString constantValueText(const Constants::Constant &constant, QChar radix);

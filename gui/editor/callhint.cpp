@@ -181,7 +181,7 @@ QString functionCallHint(const Evaluator *evaluator, const QString &text, int cu
     }
 
     // A user function, under its own name.
-    const QList<UserFunction> functions = evaluator->userFunctions();
+    const QList<UserFunction> functions = evaluator->definitions().userFunctions();
     const auto found = std::find_if(functions.cbegin(), functions.cend(), [&frame](const UserFunction &f) {
         return f.name.compare(frame.name, Qt::CaseInsensitive) == 0;
     });

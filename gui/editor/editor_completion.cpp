@@ -187,7 +187,7 @@ QList<CompletionName> Editor::completionNames(const CompletionSourceKey &key) co
     QList<CompletionName> names;
     QSet<QString> taken;
     if (key.inUnit) {
-        for (const QString &name : evaluator->allUnitNames()) {
+        for (const QString &name : evaluator->definitions().allUnitNames()) {
             if (name == HiddenUnitName || taken.contains(name))
                 continue;
             taken.insert(name);
@@ -201,7 +201,7 @@ QList<CompletionName> Editor::completionNames(const CompletionSourceKey &key) co
             names.append({identifier, CompletionSource::Function});
         }
     }
-    for (const Variable &variable : evaluator->variables()) {
+    for (const Variable &variable : evaluator->definitions().variables()) {
         const bool wanted = variable.type == Variable::UserDefined ? key.userVariables : key.builtInVariables;
         if (!wanted || taken.contains(variable.identifier))
             continue;
@@ -209,7 +209,7 @@ QList<CompletionName> Editor::completionNames(const CompletionSourceKey &key) co
         names.append({variable.identifier, CompletionSource::Variable});
     }
     if (key.userFunctions) {
-        for (const UserFunction &function : evaluator->userFunctions())
+        for (const UserFunction &function : evaluator->definitions().userFunctions())
             names.append({function.name, CompletionSource::UserFunction});
     }
     return names;
@@ -261,7 +261,7 @@ QString Editor::completionDescription(const CompletionName &entry) const
         return function ? function->name() : QString();
     }
     case CompletionSource::Variable:
-        return variableCompletionDescription(evaluator->variable(entry.name));
+        return variableCompletionDescription(evaluator->definitions().variable(entry.name));
     case CompletionSource::UserFunction: {
         const UserFunction *function = evaluator->definitions().userFunction(entry.name);
         return userFunctionCompletionDescription(function ? function->description : QString());
@@ -275,7 +275,7 @@ QString Editor::completionDescription(const CompletionName &entry) const
 QString Editor::variableCompletionDescription(const Variable &variable) const
 {
     // A global user variable shows its value, whatever its description says.
-    if (variable.type == Variable::UserDefined && Evaluator::isGlobalVariable(variable.identifier))
+    if (variable.type == Variable::UserDefined && evaluator->definitions().isGlobalVariable(variable.identifier))
         return NumberFormatting::formatQuantity(variable.value);
     const QString description = variable.description.trimmed();
     return description.isEmpty() ? NumberFormatting::formatQuantity(variable.value) : description;
@@ -289,7 +289,7 @@ QString Editor::userFunctionCompletionDescription(const QString &description) co
 
 QString Editor::unitCompletionDescription(const QString &name) const
 {
-    if (const UserUnit *unit = evaluator->userUnit(name)) {
+    if (const UserUnit *unit = evaluator->definitions().userUnit(name)) {
         const QString description = unit->description.trimmed();
         return description.isEmpty() ? tr("User unit") : description;
     }
@@ -309,7 +309,7 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
 
     if (inUnit) {
         QStringList group;
-        for (const QString &name : evaluator->allUnitNames()) {
+        for (const QString &name : evaluator->definitions().allUnitNames()) {
             if (!completionNameMatches(name, prefix, true) || name == HiddenUnitName || taken.contains(name))
                 continue;
             taken.insert(name);
@@ -334,7 +334,7 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
     }
 
     QStringList variables;
-    for (const Variable &variable : evaluator->variables()) {
+    for (const Variable &variable : evaluator->definitions().variables()) {
         const bool wanted = variable.type == Variable::UserDefined ? settings->autoCompletionUserVariables
                                                                    : settings->autoCompletionBuiltInVariables;
         if (!wanted || !variable.identifier.startsWith(prefix) || taken.contains(variable.identifier))
@@ -347,7 +347,7 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
 
     if (settings->autoCompletionUserFunctions) {
         QStringList functions;
-        for (const UserFunction &function : evaluator->userFunctions()) {
+        for (const UserFunction &function : evaluator->definitions().userFunctions()) {
             if (!function.name.startsWith(prefix))
                 continue;
             functions.append(
@@ -361,9 +361,9 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
 
 QString Editor::completionKindLetter(const QString &name) const
 {
-    if (FunctionRepo::instance()->find(name) || evaluator->hasUserFunction(name))
+    if (FunctionRepo::instance()->find(name) || evaluator->definitions().hasUserFunction(name))
         return QStringLiteral("f");
-    if (evaluator->hasVariable(name) && evaluator->variable(name).type == Variable::BuiltIn)
+    if (evaluator->definitions().hasVariable(name) && evaluator->definitions().variable(name).type == Variable::BuiltIn)
         return QStringLiteral("k");
     return QStringLiteral("x");
 }
@@ -437,7 +437,7 @@ void Editor::autoComplete(const QString &accepted)
     blockSignals(false);
 
     // A function gets its parentheses, the cursor between them.
-    const bool function = FunctionRepo::instance()->find(acceptedName) || evaluator->hasUserFunction(acceptedName);
+    const bool function = FunctionRepo::instance()->find(acceptedName) || evaluator->definitions().hasUserFunction(acceptedName);
     if (!inUnit && function && text().mid(cursorPosition(), 1) != u"(") {
         insert(QStringLiteral("()"));
         setCursorPosition(cursorPosition() - 1);

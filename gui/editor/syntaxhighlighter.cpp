@@ -263,7 +263,7 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
     const Settings *settings = Settings::instance();
     const QSet<QString> builtIns = builtInFunctionIdentifiers();
     const auto isFunction = [&](const QString &name) {
-        return evaluator->hasUserFunction(name) || builtIns.contains(name.toLower());
+        return evaluator->definitions().hasUserFunction(name) || builtIns.contains(name.toLower());
     };
     const int length = int(text.size());
     int depth = 0;

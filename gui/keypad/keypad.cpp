@@ -293,12 +293,37 @@ void Keypad::applyButtonStyles()
 {
     const bool themed = buttonColors.background.isValid();
     const bool classic = appearance == 1;
-    const QString untinted = paletteButtonStyleSheet(palette(), classic);
+    const QPalette &current = palette();
+    // The sheet and palette of each colour class, made again only when the
+    // colours, the look or the keypad's palette changed since they were made.
+    const bool stale = !classStyles.made || classStyles.colors != buttonColors || classStyles.accent != accentColor
+                       || classStyles.classic != classic || classStyles.palette != current
+                       || classStyles.palette.resolveMask() != current.resolveMask();
+    if (stale) {
+        classStyles.made = true;
+        classStyles.colors = buttonColors;
+        classStyles.accent = accentColor;
+        classStyles.classic = classic;
+        classStyles.palette = current;
+        const QString untinted = themed ? QString() : paletteButtonStyleSheet(current, classic);
+        for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass) {
+            ClassStyle &style = classStyles.byClass[colorClass];
+            if (themed) {
+                const KeypadButtonColors tinted = tintedButtonColors(buttonColors, accentColor, colorClass);
+                style.sheet = keypadButtonStyleSheet(tinted, classic);
+                style.palette = keypadButtonPalette(current, tinted);
+            } else {
+                style.sheet = untinted;
+            }
+        }
+    }
+    // Untinted buttons take the sheet only; their palette is the keypad's.
     auto style = [&](QPushButton *button, int colorClass) {
+        const ClassStyle &chosen = classStyles.byClass[std::clamp(colorClass, 0, ColorClassCount - 1)];
         if (themed)
-            applyButtonColors(button, palette(), tintedButtonColors(buttonColors, accentColor, colorClass), classic);
-        else if (button->styleSheet() != untinted)
-            button->setStyleSheet(untinted);
+            applyButtonStyle(button, chosen.sheet, chosen.palette);
+        else if (button->styleSheet() != chosen.sheet)
+            button->setStyleSheet(chosen.sheet);
     };
     for (auto it = buttonsById.cbegin(); it != buttonsById.cend(); ++it)
         style(it.value(), buttonColorClass(it.key()));

@@ -21,7 +21,9 @@
 //
 // Invariants: the kind, layout, button set, definitions and zoom never change
 // after construction (a different one takes a new keypad); buttons never take
-// the keyboard focus; style sheets are set only when they differ. Nothing
+// the keyboard focus; the style of each colour class is made once per change
+// of colours, look or palette, and a button's sheet and palette are set only
+// when they differ. Nothing
 // here fails: unknown button values and layouts give empty answers. GUI
 // thread only.
 #pragma once
@@ -186,12 +188,29 @@ private:
     // The contents margins of the grid for the current appearance.
     int gridMargin() const;
 
+    // The button style of one colour class.
+    struct ClassStyle {
+        QString sheet;
+        QPalette palette; // themed look only
+    };
+    static constexpr int ColorClassCount = 4;
+    // The styles of the colour classes and what they were made from.
+    struct ClassStyles {
+        bool made = false;
+        KeypadButtonColors colors;
+        QColor accent;
+        bool classic = false;
+        QPalette palette;
+        ClassStyle byClass[ColorClassCount];
+    };
+
     int layoutIndex = 0; // the standard layout; 0 for a custom keypad
     bool custom = false;
     int zoomPercent = 100;
     int appearance = 0;
     KeypadButtonColors buttonColors;
     QColor accentColor;
+    ClassStyles classStyles;
     QColor popupBackground;
     QColor popupText;
     QColor popupBorder;

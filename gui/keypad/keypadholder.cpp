@@ -1,15 +1,121 @@
 #include "keypad/keypadholder.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
+
+namespace {
+
+// The frameless scroll area around the keypad's container. It asks for the
+// container's size; its minimum width is the container's, bounded by the
+// width the window's screen leaves for it, and where that bound cuts the
+// keypad its minimum height keeps room for the horizontal scroll bar. The
+// container always fills the viewport, so where the keypad fits nothing of
+// the scroll area shows.
+class KeypadScrollArea : public QScrollArea
+{
+public:
+    explicit KeypadScrollArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        // As the bare container: preferred size, no urge to grow.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+
+    // Takes the container; a change of its size hints reaches the host layout.
+    void setContainer(QWidget *container)
+    {
+        Q_ASSERT(container);
+        setWidget(container);
+        container->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget *inner = widget();
+        return inner ? inner->sizeHint() + QSize(0, scrollBarRoom()) : QScrollArea::sizeHint();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QWidget *inner = widget();
+        if (!inner)
+            return QScrollArea::minimumSizeHint();
+        return {minimumAreaWidth(), inner->minimumSizeHint().height() + scrollBarRoom()};
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        // The window's screen (and with it the width left for the keypad)
+        // is known or has changed.
+        if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
+            updateGeometry();
+        return QScrollArea::event(e);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
+
+private:
+    // The width the screen leaves for the keypad area: the screen's available
+    // width less the window's frame and the margins of every widget and
+    // layout between the window and this area; 0 when there is no screen.
+    int availableWidth() const
+    {
+        const QWidget *top = window();
+        const QScreen *screen = top->screen();
+        if (!screen)
+            return 0;
+        int width = screen->availableGeometry().width();
+        if (top->isVisible())
+            width -= top->frameGeometry().width() - top->geometry().width();
+        for (const QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+            const QMargins margins = w->contentsMargins();
+            width -= margins.left() + margins.right();
+            if (const QLayout *layout = w->layout()) {
+                const QMargins layoutMargins = layout->contentsMargins();
+                width -= layoutMargins.left() + layoutMargins.right();
+            }
+        }
+        return qMax(1, width);
+    }
+
+    int minimumAreaWidth() const
+    {
+        return keypadAreaMinimumWidth(widget()->minimumSizeHint().width(), availableWidth());
+    }
+
+    // The height of the horizontal scroll bar where the keypad may not fit, else 0.
+    int scrollBarRoom() const
+    {
+        return minimumAreaWidth() < widget()->minimumSizeHint().width() ? horizontalScrollBar()->sizeHint().height()
+                                                                         : 0;
+    }
+};
+
+} // namespace
 
 Keypad *KeypadHolder::create(QBoxLayout *host, const CustomKeypadLayout &customLayout)
 {
     Q_ASSERT(host && host->parentWidget());
     if (keypad)
         return nullptr;
-    container = new QWidget(host->parentWidget());
+    auto *area = new KeypadScrollArea(host->parentWidget());
+    scrollArea = area;
+    container = new QWidget;
     if (mode == 5)
         keypad = new Keypad(customKeypadButtons(customLayout), container, zoom);
     else
@@ -24,8 +130,10 @@ Keypad *KeypadHolder::create(QBoxLayout *host, const CustomKeypadLayout &customL
     boxLayout->addWidget(keypad);
     boxLayout->addStretch();
     keypad->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    host->addWidget(container);
+    area->setContainer(container);
+    host->addWidget(area);
     container->ensurePolished();
+    area->show();
     container->show();
     keypad->show();
     return keypad;
@@ -43,16 +151,24 @@ void KeypadHolder::remove(QObject *owner, QBoxLayout *host, bool deferred)
         else
             delete object;
     };
-    // The keypad and its container leave the layout and no longer show
-    // while they wait for their deletion.
-    Q_ASSERT(container);
-    host->removeWidget(container);
-    container->hide();
+    // The keypad, its container and the scroll area leave the layout and no
+    // longer show while they wait for their deletion.
+    Q_ASSERT(container && scrollArea);
+    host->removeWidget(scrollArea);
+    scrollArea->hide();
     dispose(keypad);
     dispose(container);
+    dispose(scrollArea);
     keypad = nullptr;
     container = nullptr;
     boxLayout = nullptr;
+    scrollArea = nullptr;
+}
+
+int keypadAreaMinimumWidth(int keypadWidth, int availableWidth)
+{
+    const int width = qMax(0, keypadWidth);
+    return availableWidth > 0 ? qMin(width, availableWidth) : width;
 }
 
 bool keypadModeShowsKeypad(int mode) { return mode == 1 || mode == 3 || mode == 4 || mode == 5; }

@@ -132,13 +132,8 @@ KeypadButtonColors tintedButtonColors(const KeypadButtonColors &colors, const QC
     return tinted;
 }
 
-void applyButtonColors(QWidget *button, const QPalette &palette, const KeypadButtonColors &colors, bool classic)
+QPalette keypadButtonPalette(const QPalette &palette, const KeypadButtonColors &colors)
 {
-    if (!button)
-        return;
-    const QString sheet = keypadButtonStyleSheet(colors, classic);
-    if (button->styleSheet() != sheet)
-        button->setStyleSheet(sheet);
     QPalette copy = palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         copy.setBrush(group, QPalette::Button, QBrush(colors.background));
@@ -146,7 +141,25 @@ void applyButtonColors(QWidget *button, const QPalette &palette, const KeypadBut
         copy.setBrush(group, QPalette::ButtonText, QBrush(colors.foreground));
         copy.setBrush(group, QPalette::WindowText, QBrush(colors.foreground));
     }
-    button->setPalette(copy);
+    return copy;
+}
+
+void applyButtonStyle(QWidget *button, const QString &sheet, const QPalette &palette)
+{
+    if (!button)
+        return;
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
+    const QPalette &current = button->palette();
+    if (current != palette || current.resolveMask() != palette.resolveMask())
+        button->setPalette(palette);
+}
+
+void applyButtonColors(QWidget *button, const QPalette &palette, const KeypadButtonColors &colors, bool classic)
+{
+    if (!button)
+        return;
+    applyButtonStyle(button, keypadButtonStyleSheet(colors, classic), keypadButtonPalette(palette, colors));
 }
 
 int Keypad::CustomButton::colorClass() const

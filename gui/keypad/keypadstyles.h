@@ -11,10 +11,10 @@
 // Looks: Classic (appearance 1) has margin 1 px, padding 1 px and corner
 // radius 3 px; Modern (any other value) 3, 3 and 8.
 //
-// Every function is pure except applyButtonColors, which sets a style sheet
-// (only when it differs) and a palette on one button. Invalid colours pass
-// through unchanged as each function says; nothing fails. GUI thread for
-// applyButtonColors, any thread for the rest.
+// Every function is pure except applyButtonStyle and applyButtonColors,
+// which set a style sheet and a palette on one button, each only when it
+// differs. Invalid colours pass through unchanged as each function says;
+// nothing fails. GUI thread for those two, any thread for the rest.
 #pragma once
 
 #include <QColor>
@@ -56,7 +56,11 @@ QColor tintTowardAccent(const QColor &accent, const QColor &color, const QColor 
 // as reference, each foreground readable on its tinted background (contrast
 // 10); the input unchanged for an invalid accent or class 0.
 KeypadButtonColors tintedButtonColors(const KeypadButtonColors &colors, const QColor &accent, int colorClass);
-// Sets the button's sheet (when it differs) and a copy of palette whose
-// Button, Window, ButtonText and WindowText follow the colours; nothing for a
-// null button.
+// A copy of palette whose Button, Window, ButtonText and WindowText follow
+// the colours in every colour group.
+QPalette keypadButtonPalette(const QPalette &palette, const KeypadButtonColors &colors);
+// Sets the sheet and the palette on the button, each only when it differs;
+// nothing for a null button.
+void applyButtonStyle(QWidget *button, const QString &sheet, const QPalette &palette);
+// applyButtonStyle with the sheet and the button palette of the colours.
 void applyButtonColors(QWidget *button, const QPalette &palette, const KeypadButtonColors &colors, bool classic);

@@ -10,10 +10,14 @@
 //                commandTargetWindow(owner), whose edit actions are then
 //                brought in line (syncEditActions);
 //   Handler      a function of its own, given the owner, which mostly
-//                resolves the command target itself; on the Owner and
-//                Target routes it is given that window instead (call: a
-//                member of one of the window's collaborators);
+//                resolves the command target itself;
+// A handler effect may also take the Owner or Target route: it is then
+// given the window that route picks (a row that calls a member of one of
+// the window's sides).
 //   Application  a function of the application object (quitting).
+// A function without arguments (Handler) may also take the Owner or Target
+// route: it is then given that window, and reaches the collaborator that
+// holds the command.
 // Every connection has the owner as context object (the application for
 // the Application route), so it ends with the window.
 //

@@ -12,6 +12,7 @@
 #include "editor/editortext.h"
 #include "evalcontext.h"
 #include "evaluator.h"
+#include "globaldefinitions.h"
 #include "glyphs.h"
 #include "linememo.h"
 #include "mainwindow.h"
@@ -280,8 +281,7 @@ void CalculationFlow::resetEditor(const Quantity &result)
 
     // The bit field shows the result while its dock is open (after the
     // editor was emptied, which clears it).
-    if (window->bitField && window->bitfieldDock && !window->bitfieldDock->isHidden())
-        window->bitField->updateBits(result);
+    window->docks()->showBits(result);
 
     // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
@@ -374,7 +374,7 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
         // Global definitions belong to every session: they come back into
         // this one before the history is replayed, as a reset of the session
         // does.
-        window->runUserDefinitions(settings->startupDefinitions.trimmed(), false);
+        window->globalDefinitions()->runUserDefinitions(*session, settings->startupDefinitions.trimmed(), false);
         if (carried)
             definitions.setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;
@@ -480,8 +480,7 @@ void CalculationFlow::handleEditorEscapePressed()
     Editor *editor = window->editor;
     if (settings->escapeClearsEditor && editor && (editor->hasFocus() || editor->viewport()->hasFocus())) {
         editor->setText(QString());
-        if (window->bitField)
-            window->bitField->clear();
+        window->docks()->clearBits();
         editor->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -510,8 +509,7 @@ void CalculationFlow::handleEditorTextChange()
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
         window->stateLabel()->hideText();
-        if (window->bitField)
-            window->bitField->clear();
+        window->docks()->clearBits();
         return;
     }
     // AutoAns looks only at a lone one-character operator typed right after
@@ -568,10 +566,9 @@ void CalculationFlow::handleAutoCalcMessageAvailable(const QString &message, Aut
 void CalculationFlow::handleAutoCalcQuantityAvailable(const Quantity &quantity, const QObject *from)
 {
     // The bit field follows the preview of the current editor while its dock is open.
-    if (!isCurrentEditor(from) || !window->bitField)
+    if (!isCurrentEditor(from))
         return;
-    if (window->bitfieldDock && !window->bitfieldDock->isHidden())
-        window->bitField->updateBits(quantity);
+    window->docks()->showBits(quantity);
 }
 
 void CalculationFlow::handleBitsChanged(const QString &bits)

@@ -103,6 +103,9 @@ public slots:
     void removeHistoryEntryAt(int index);
     void removeHistoryEntriesAbove(int index);
     void removeHistoryEntriesBelow(int index);
+    // Removes entries relative to index; then the edit mark, AutoAns, the
+    // views and the save follow.
+    void removeHistoryEntries(HistoryRemoval kind, int index);
     // The entry's result lines in the Calculation Settings dialog; the
     // history is recalculated from the entry on OK.
     void editHistoryEntryContext(int index);
@@ -169,9 +172,6 @@ private:
     bool confirmClearing(const QString &title, const QString &text, const QString &informative);
     // The editor emptied and focused, the history edit ended.
     void resetEditorAfterClearing();
-    // Removes entries relative to index; then the edit mark, AutoAns, the
-    // views and the save follow.
-    void removeHistoryEntries(HistoryRemoval kind, int index);
     // Text inserted with the editor's completion off around it; the window
     // is activated and the editor focused.
     void insertWithoutCompletion(const QString &text, bool verbatim);

@@ -16,6 +16,7 @@
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "globaldefinitions.h"
 #include "glyphs.h"
 #include "keypad/keypadholder.h"
 #include "mainwindow.h"
@@ -47,8 +48,7 @@ void CalculationFlow::clearEditorAndBitfield()
     if (!editor)
         return;
     editor->setText(QString());
-    if (window->bitField)
-        window->bitField->clear();
+    window->docks()->clearBits();
     editor->setFocus(Qt::OtherFocusReason);
 }
 
@@ -118,7 +118,7 @@ void CalculationFlow::clearSession()
     resetEditorAfterClearing();
     defineBuiltIns(window->evaluator);
     // The global user definitions belong to every session: they come back.
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     emit window->historyChanged();
     emit window->variablesChanged();
     emit window->functionsChanged();
@@ -212,7 +212,7 @@ void CalculationFlow::deleteVariables()
 {
     if (window->session)
         window->session->clearVariables();
-    window->refreshDefinitionList(DockRow::Variables);
+    window->docks()->refreshDefinitionList(DockRow::Variables);
     window->startDeferredSave();
 }
 
@@ -220,7 +220,7 @@ void CalculationFlow::deleteUserFunctions()
 {
     if (window->session)
         window->session->clearUserFunctions();
-    window->refreshDefinitionList(DockRow::UserFunctions);
+    window->docks()->refreshDefinitionList(DockRow::UserFunctions);
     window->startDeferredSave();
 }
 
@@ -251,6 +251,12 @@ void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim
 {
     Editor *editor = window->editor;
     Q_ASSERT(editor);
+    // The editor takes the keyboard: no dock list or search field that was
+    // pressed keeps or takes back the focus after an insert.
+    if (paneFocus().focusCycleTarget)
+        setFocusCycleTarget(nullptr);
+    if (paneFocus().focusedDockInput)
+        setFocusedDockInput(nullptr);
     const bool completion = editor->isAutoCompletionEnabled();
     editor->setAutoCompletionEnabled(false);
     if (verbatim)

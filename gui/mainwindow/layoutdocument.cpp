@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <algorithm>
 
 namespace {
 
@@ -178,8 +177,7 @@ QJsonObject windowJson(const LayoutWindow &w, const QString &id)
         seen.insert(caseKey(n));
         names.append(n);
     }
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // The tabs in the order the window gave them: the order on its tab bars.
     QJsonArray tabs;
     for (const QString &n : names) {
         const bool includeEditor =

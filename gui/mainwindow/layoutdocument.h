@@ -149,8 +149,8 @@ QJsonObject paneTreeToLayoutJson(const LayoutPaneNode &node, const QHash<QString
 // One window as the writer records it.
 struct LayoutWindow {
     QString activeSession;              // the window's current session
-    // The window's sessions in any order; written once each and sorted,
-    // both ignoring case.
+    // The window's sessions in tab order (pane by pane, in tree order);
+    // written in that order, once each ignoring case (the first spelling stays).
     QStringList tabNames;
     QHash<QString, ScrollAnchor> scrollAnchors;
     QHash<QString, int> scrollValues;

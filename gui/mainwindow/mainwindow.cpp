@@ -7,7 +7,9 @@
 #include "appearance/interfacefont.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -22,6 +24,7 @@
 #include "statusbar/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "unsavedfiles.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -29,11 +32,14 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
+
+#include <utility>
 
 MainWindow::MainWindow(bool restoringArg)
     : QMainWindow(nullptr), lifecycleState(restoringArg)
@@ -57,7 +63,7 @@ MainWindow::MainWindow(bool restoringArg)
         setObjectName(QStringLiteral("window-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
 
     // The first session, named "Untitled-N" with the first free number.
-    auto *first = new Session;
+    auto *first = new Session(&GlobalDefinitions::sharedNames());
     first->setName(newUntitledSessionName(sessions));
     sessions.insert(first->name, first);
     session = first;
@@ -76,9 +82,6 @@ MainWindow::MainWindow(bool restoringArg)
     settings = Settings::instance();
     if (!isWaylandPlatform() && settings->windowAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-
-    // The saved column orders of the dock lists.
-    savedDockColumnOrders = QJsonDocument::fromJson(settings->dockColumnOrders.toUtf8()).object();
 
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
@@ -103,22 +106,35 @@ MainWindow::MainWindow(bool restoringArg)
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
     windowSettingsObject = new WindowSettings(this);
-    // The sessions and panes, then the calculation flow: typed lines,
-    // history edits and the history and editor commands.
+    // The docks, created from the dock table on first use.
+    dockManager = new DockManager(this);
+    // The sessions and panes.
     sessionPanes = new SessionPanes(this);
+    // The global user definitions run in the window's sessions.
+    globalDefinitionsObject = new GlobalDefinitions(this);
+    // The calculation flow: typed lines, history edits and the history and
+    // editor commands; what the docks' contents ask for reaches it.
     calculationFlow = new CalculationFlow(this);
+    connectDockRequests();
+    // The appearance side: the theme, the appearance choices, the display
+    // font and the interface language.
+    appearanceObject = new WindowAppearance(this);
+    // The sessions on disk, the layout document and the window's saved state.
+    layoutsObject = new WindowLayouts(this);
     connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
-            &MainWindow::handleSessionSaveFinished);
+            [this](const QString &path, bool ok, const QString &errorText) {
+                layoutsObject->handleSessionSaveFinished(path, ok, errorText);
+            });
     // While files are not saved the state label says so, and they are
     // written again every few seconds.
     connect(UnsavedFiles::instance(), &UnsavedFiles::changed, this, [this] {
         if (stateLabelObject)
             stateLabelObject->refreshUnsavedNotice();
     });
-    connectUnsavedFilesRetry();
+    layoutsObject->connectUnsavedFilesRetry();
 
     // The window follows the application's focus and filters the events of
     // its widgets, docks and indicators (and the application's quit).
@@ -163,9 +179,9 @@ MainWindow::MainWindow(bool restoringArg)
 
     // The whole window in the theme, then the panes (a restoring window
     // themes them once restored).
-    refreshWindowAppearance();
+    appearanceObject->refreshWindowAppearance();
     if (!lifecycleState.isRestoring())
-        applyThemeToPanes();
+        appearanceObject->applyThemeToPanes();
     // The application style wraps itself in the dock chrome style once.
     installDockChromeStyle();
     updatePaneChrome();
@@ -202,7 +218,7 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
     // The docks outlive this body a little; what they signal meanwhile must
     // not reach the half-destroyed window.
-    disconnectDocks();
+    dockManager->disconnectDocks();
     persistence->cancelSave();
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
@@ -217,7 +233,7 @@ MainWindow::~MainWindow()
     if (!isShutdownInProgress())
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();
-    hideDocksOnDestruction();
+    dockManager->hideOnDestruction();
     // Panes refer to sessions; take the sessions away from them first.
     if (display)
         display->setSession(nullptr, false);
@@ -225,16 +241,42 @@ MainWindow::~MainWindow()
         editor->setSession(nullptr);
     session = nullptr;
     evaluator = nullptr;
-    pointDocksAtSession();
+    dockManager->pointAtSession(nullptr, nullptr);
     const SessionTable owned = sessions;
     sessions.clear();
     qDeleteAll(owned);
-    // The collaborators go before the panes and docks, in reverse order of
-    // their creation.
-    delete calculationFlow;
-    calculationFlow = nullptr;
-    delete sessionPanes;
-    sessionPanes = nullptr;
+    // The window's sides go before the panes and docks, newest first.
+    delete std::exchange(layoutsObject, nullptr);
+    delete std::exchange(appearanceObject, nullptr);
+    delete std::exchange(calculationFlow, nullptr);
+    delete std::exchange(globalDefinitionsObject, nullptr);
+    delete std::exchange(sessionPanes, nullptr);
+    delete std::exchange(dockManager, nullptr);
+}
+
+void MainWindow::connectDockRequests()
+{
+    // In the order the dock contents connected to the window before.
+    DockManager *d = dockManager;
+    CalculationFlow *flow = calculationFlow;
+    connect(d, &DockManager::constantChosen, flow, &CalculationFlow::insertConstantIntoEditor);
+    connect(d, &DockManager::functionChosen, flow, &CalculationFlow::insertFunctionIntoEditor);
+    connect(d, &DockManager::variableChosen, flow, &CalculationFlow::insertVariableIntoEditor);
+    connect(d, &DockManager::userFunctionChosen, flow, &CalculationFlow::insertUserFunctionIntoEditor);
+    connect(d, &DockManager::userUnitChosen, flow, &CalculationFlow::insertUserUnitIntoEditor);
+    connect(d, &DockManager::textChosen, flow, &CalculationFlow::insertTextIntoEditor);
+    connect(d, &DockManager::historyExpressionChosen, flow, &CalculationFlow::insertHistoryExpressionIntoEditor);
+    connect(d, &DockManager::historyRemovalRequested, flow, &CalculationFlow::removeHistoryEntries);
+    connect(d, &DockManager::bitsChanged, flow, &CalculationFlow::handleBitsChanged);
+    // The bit-field dock took room from the history: its newest lines stay in view.
+    connect(d, &DockManager::bitFieldOpened, this, [this] {
+        if (display)
+            display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
+    });
+    connect(d, &DockManager::focusLeavingDock, this, [this] {
+        if (editor)
+            editor->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void MainWindow::showWhenReady()
@@ -271,7 +313,7 @@ void MainWindow::showRestoredWindow(const QByteArray &geometry)
             if (!self)
                 return;
             if (!geometry.isEmpty())
-                self->restoreWindowGeometry(geometry);
+                self->layouts()->restoreWindowGeometry(geometry);
             self->showWhenReady();
         });
     });
@@ -339,7 +381,7 @@ MainWindow *MainWindow::createNewWindow(bool activate)
     }
 
     // The layout document records the new window.
-    (activate ? window : this)->saveSessionLayout(false, false);
+    (activate ? window : this)->layouts()->saveSessionLayout(false, false);
     return window;
 }
 
@@ -382,25 +424,26 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     if (!source)
         return;
     // The dock layout of source: column orders, places and open docks.
-    setDockColumnOrders(source->dockColumnOrders());
-    restoreDockLayout(source->saveState(DockStateVersion), source->openDockObjectNames());
+    docks()->setDockColumnOrders(source->docks()->dockColumnOrders());
+    docks()->restoreDockLayout(source->saveState(DockStateVersion), source->docks()->openDockObjectNames());
 
     // The status bar is shown or hidden as in source, and its status choices.
     const WindowSettings *sourceSettings = source->windowSettings();
     windowSettings()->copyStatusBarFrom(*sourceSettings);
     windowSettings()->setStatusChoices(sourceSettings->angleUnit(), sourceSettings->resultFormat(),
                                        sourceSettings->precision());
+    windowSettings()->refreshStatusIndicators();
 
     // The docks shown and hidden as in source, and their View actions.
-    copyDockVisibilityFrom(source);
+    docks()->copyVisibilityFrom(*source->docks());
 
     // The keypad of source, at its zoom.
     restoreWindowKeypadLayout(source->currentKeypad() != nullptr, source->currentKeypadMode());
     restoreWindowKeypadZoom(source->currentKeypadZoom());
 
     // The theme on the whole window and the panes.
-    refreshWindowAppearance();
-    applyThemeToPanes();
+    appearance()->refreshWindowAppearance();
+    appearance()->applyThemeToPanes();
 }
 
 void MainWindow::showNewSessionWindow() { createNewWindow(true); }
@@ -412,7 +455,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A shutdown under way: the primary window persists every window once.
     if (isShutdownInProgress()) {
         if (primaryWindow() == this)
-            persistState();
+            layouts()->persistState();
         return;
     }
 
@@ -424,7 +467,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -433,9 +476,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // turn of the event loop, once this window's own close has finished (a
     // quit closes every open window).
     WindowRegistry::makePrimary(this);
-    persistStateAskingAboutUnsavedFiles(this);
+    layouts()->persistStateAskingAboutUnsavedFiles(this);
     markShutdownInProgress();
     markLastWindowClosing();
-    persistState();
+    layouts()->persistState();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }

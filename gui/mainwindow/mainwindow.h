@@ -9,9 +9,9 @@
 //                               further windows and closing
 //   mainwindow_calculation.cpp  the history views' scroll restore and
 //                               recall memory, and Copy
-//   mainwindow_sessions.cpp     deferred saves, the single-session restore,
-//                               the layout restore and writer, shutdown
-//                               persistence
+//   mainwindow_sessions.cpp     the deferred save of the current session
+//   mainwindow_layout.cpp       the panes' side of the layout document:
+//                               what they record, and their rebuild
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
@@ -25,22 +25,22 @@
 //   mainwindow_settings.cpp     applySettings and the settings slots
 //   mainwindow_statusbar.cpp    the status bar, its indicators and the
 //                               precision menu
-//   mainwindow_appearance.cpp   theme colours of the window and its panes
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
 //   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
 //                               the custom keypad, and the restore of a
-//                               window's keypad and geometry
-//   mainwindow_docks.cpp        the docks: creating them, showing and
-//                               hiding, their layout saved and restored,
-//                               and the deferred sizing of docks and window
-//   mainwindow_language.cpp     the interface language, its direction and
-//                               font, and the language and font dialogs
+//                               window's keypad
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
 //   statusbar/windowsettings.h  the settings-only steps of applySettings,
 //                               the record's reset and save, status choices
+//   appearance/windowappearance.h  the theme on the window and its panes,
+//                               the appearance choices, the display font,
+//                               the interface language and its catalogues
+//   windowlayouts.h             the sessions on disk: restore, the layout
+//                               writer, the window's saved state, shutdown
+//                               persistence, unsaved files, import, export
 //   calculationflow.h           the calculation flow, history edits,
 //                               AutoAns, bulk evaluation and the history
 //                               and editor commands
@@ -53,8 +53,9 @@
 //                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
 //   tabs/panetree.h             the pane registries and their lookups
-//   docks/dockmanager.h         the docks, their column orders, pending
-//                               dock state and the resize guard
+//   docks/dockmanager.h         the docks from the dock table: showing and
+//                               hiding, their layout saved and restored,
+//                               their sizing and look
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   unsavedfiles.h              the files that could not be saved (one record
@@ -126,6 +127,9 @@ class SessionPanes;
 class Settings;
 class WindowPersistence;
 class WindowSettings;
+class WindowAppearance;
+class WindowLayouts;
+class GlobalDefinitions;
 class ManualServer;
 class ManualWindow;
 class VersionCheck;
@@ -154,8 +158,8 @@ public:
     Evaluator *currentEvaluator() const { return evaluator; }
     Editor *currentEditor() const { return editor; }
     ResultDisplay *currentDisplay() const { return display; }
-    // The floating state label over the active editor; null only while
-    // the window is built, until its first pane exists.
+    // The floating state label over the active editor. It is made with the
+    // window's first pane, so it is null earlier in construction.
     StateLabel *stateLabel() const { return stateLabelObject; }
     const SessionTable &sessionTable() const { return sessions; }
     // Where the window stands between construction, restore and shutdown.
@@ -163,6 +167,12 @@ public:
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
+    // The theme, the appearance choices, the display font and the language.
+    WindowAppearance *appearance() const { return appearanceObject; }
+    // The sessions on disk, the layout document and the window's saved state.
+    WindowLayouts *layouts() const { return layoutsObject; }
+    // The global user definitions run in the window's sessions.
+    GlobalDefinitions *globalDefinitions() const { return globalDefinitionsObject; }
     // The calculation flow: typed lines, history edits, the history and
     // editor commands.
     CalculationFlow *calculation() const { return calculationFlow; }
@@ -178,25 +188,11 @@ public:
     // --- the history view's scroll ----------------------------------------
     void restoreDisplayScroll(int value);
 
+
     // --- sessions on disk ------------------------------------------------
     void startDeferredSave();
-    void restoreSession(bool restoreHistory);
-    bool restoreSessionLayout(bool restoreHistory);
-    void deferSessionFile(Session *target, const QString &path, bool restoreHistory);
-    void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
     void captureScrollState();
     void restoreScrollPositions();
-    void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
-    // Writes everything that lives only in memory; once per window.
-    void persistState();
-    // persistState for a quit the user asked for: while files stay unsaved,
-    // the user is asked over askingWindow (try again, export the sessions,
-    // quit anyway); a quit forced by the system ends the asking.
-    void persistStateAskingAboutUnsavedFiles(QWidget *askingWindow);
-    // Writes every file that could not be saved again (but the one at
-    // except): sessions on threads of their own, the settings at once; a
-    // session that is gone leaves the list.
-    void retryUnsavedFiles(const QString &except = QString());
 
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
@@ -261,10 +257,6 @@ signals:
 public slots:
     void handleCopyAvailable(bool available);
     void flushDeferredSave();
-    // A session write finished (any window's): the outcome for one of this
-    // window's session files goes to the record of unsaved files, and a
-    // failed session stays due for saving.
-    void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
     void copy();
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
@@ -286,9 +278,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 public:
-    // The resize guard wants the window put back to `rememberedSize` after
-    // the window system gave it `size`.
-    bool isSizeRestoreNeeded(QSize size) const;
     // The editors of all panes, in pane order.
     QList<Editor *> paneEditors() const;
     // The widgets focus cycling visits: pane editors, then the line edits and
@@ -308,14 +297,11 @@ public slots:
 
 private:
     // Branches of `event`, in the order they run.
-    bool settleDockLayoutOnEvent(QEvent *e);
-    bool repaintDockSeparatorsOnPointer(QEvent *e);
     bool hideStateLabelOnSeparatorDrag(QEvent *e);
     bool cycleFocusOnKey(QEvent *e);
     bool dismissCurrentResultOnEscape(QEvent *e);
     bool followWindowActivation(QEvent *e);
     // Branches of `eventFilter`, in the order they run.
-    bool recordDockSizesBeforeResize(QObject *watched, QEvent *e);
     bool routeWindowShortcut(QObject *watched, QEvent *e);
     bool persistStateOnQuit(QObject *watched, QEvent *e);
     bool cycleFocusOnWidgetKey(QObject *watched, QEvent *e);
@@ -323,7 +309,6 @@ private:
     bool keepFocusInDocks(QObject *watched, QEvent *e);
     bool followEditorEvent(QObject *watched, QEvent *e);
     bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
-    bool hideDockOnClose(QObject *watched, QEvent *e);
     // The object is a widget of this window or of one of its docks.
     bool isOwnWidget(const QObject *object) const;
     // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
@@ -355,42 +340,10 @@ private:
     void connectFirstPaneActivation();
     void connectFirstPaneSignals();
     void syncEditActions();
-    void applyThemeToPanes();
 
     // sessions on disk
     // The session of this window whose file is path, or null.
     Session *sessionSavedTo(const QString &path) const;
-    // The loaded, regular session of any window whose file is path, or null.
-    static Session *unsavedSessionAt(const QString &path);
-    // The outcome of writing a file for the record of unsaved files: a
-    // failure lists it with message, a success takes it off.
-    void noteFileSaveResult(const QString &path, bool ok, const QString &message);
-    // The primary window retries the unsaved files when their timer asks
-    // (connected once for the process).
-    void connectUnsavedFilesRetry();
-    // The results of the session writes that have ended, handed on now.
-    static void deliverSessionSaveResults();
-    // The writes of persistState.
-    void writeState();
-    // The unsaved sessions among files exported as JSON into a folder the
-    // user chooses over parent; true when every one was written.
-    static bool exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files);
-    void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
-                                    bool restoreHistory);
-    // A session of this window whose file is there but could not be read:
-    // the file stays as it is, and the session, empty, goes on as a regular
-    // session under a free name, so that what is typed there is saved.
-    // Returns the message that says so.
-    QString keepUnreadableSession(Session *target, const UnreadableSessionFile &file);
-    // Runs the settings' definitions text in every session of the window;
-    // with counts, also in sessions still waiting for their file, and the
-    // results are added to *counts.
-    void applyGlobalDefinitions(UserDefinitions::RunCounts *counts = nullptr);
-    // Builds the window's sessions and pane from what the layout read
-    // thread brought back.
-    void applyWindowLayout(const LayoutDocument &layout, bool restoreHistory, const LayoutRestoreResult &result);
-    // This window as the layout writer records it.
-    LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
 
     // panes: the session a display shows, the scroll memory of a session
     // taken from its display, a tab selection, the accent of the marked bar
@@ -463,26 +416,6 @@ private:
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
 
-    // ---- global user definitions (mainwindow_definitions.cpp) -----------
-public:
-    // Runs a definitions text in the current session: the previous global
-    // definitions go, each line that defines something becomes a global
-    // definition. With test, the session and the registry of global names
-    // are put back afterwards. The results go to *counts when given.
-    void runUserDefinitions(const QString &text, bool test, UserDefinitions::RunCounts *counts = nullptr);
-
-public slots:
-    // The User Definitions dialog.
-    void showUserDefinitionsImportDialog();
-
-private:
-    // At start-up, a definitions text with failing lines is told once in
-    // the state label of the start-up window, after its restore: the check
-    // (on trial, in the first session) and the showing.
-    void checkStartupDefinitions();
-    void showStartupDefinitionsNotice();
-    QString startupDefinitionsNotice;
-
     // ---- further windows, forwarded launches and closing ------------------
 public:
     // Opens a further window beside this one, shown and activated when
@@ -502,13 +435,7 @@ private:
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
 
-    // ---- the dock text inputs and the two number-format dialogs
-    // (mainwindow_commands.cpp) ---------------------------------------------
-public:
-    // focused is a line edit inside one of the window's docks, or marked as
-    // a dock text input.
-    bool isDockTextInputFocused(const QWidget *focused) const;
-
+    // ---- the two number-format dialogs (mainwindow_commands.cpp) ---------
 public slots:
     void showNumberFormatDialog();
     void showResultSlotsDialog();
@@ -517,167 +444,19 @@ private:
     // What the result slots dialog applied to the settings.
     void handleResultSlotsApplied();
 
-    // ---- the bit field --------------------------------------------------
-private:
-    // The bit-field dock's widget; null while the window has no bit-field dock.
-    BitFieldWidget *bitField = nullptr;
-
-    // ---- the docks: creation, registry and visibility, layout persistence
-    // and deferred sizing (mainwindow_docks.cpp) ---------------------------
-    // The docks, their column orders, pending state and sizes live in
-    // dockManager; the members named below refer into it.
+    // ---- the docks: creation, registry and visibility, layout persistence,
+    // sizing and look (docks/dockmanager.h) ----------------------------------
 public:
-    // The dock of a row of the dock table, null until created.
-    QDockWidget *dockOf(DockRow row) const { return dockManager.dock(row); }
-    const QList<QDockWidget *> &dockList() const { return docks; }
-    bool isDockStateRestored() const { return dockStateRestored; }
-    const QByteArray &pendingNormalDockState() const { return pendingDockState; }
-    BitFieldWidget *bitFieldWidget() const { return bitField; }
-
-    // Creators: build the dock on first use (contents, connections, place),
-    // else show and raise it; the dock's open flag becomes true.
-    void createConstantsDock(bool takeFocus);
-    void createFunctionsDock(bool takeFocus);
-    // Never takes focus; the argument is accepted for symmetry.
-    void createHistoryDock(bool takeFocus);
-    void createVariablesDock(bool takeFocus);
-    void createUserFunctionsDock(bool takeFocus);
-    void createUserUnitsDock(bool takeFocus);
-    void createBitfieldDock();
-    // Hide paths: hide the dock, uncheck its View action and clear its open
-    // flag; nothing for a dock never created. Docks are never deleted.
-    void deleteBookDock();
-    void deleteConstantsDock();
-    void deleteFunctionsDock();
-    void deleteHistoryDock();
-    void deleteVariablesDock();
-    void deleteUserFunctionsDock();
-    void deleteUserUnitsDock();
-    void deleteBitfieldDock();
-    // Places and wires a newly created dock, shows and raises it.
-    void addDock(QDockWidget *dock, bool takeFocus, Qt::DockWidgetArea area);
-    // What a View dock action does when triggered with on, acting on the
-    // command target window of this one.
-    void toggleDockFromView(DockRow row, bool on);
-    bool isDockAloneInArea(const QDockWidget *dock) const;
-    // The window's dock that contains object, or null.
-    QDockWidget *ownsWidget(const QObject *object) const;
-    // The View actions of every window checked from this window's state.
-    void syncViewActions();
-
-    // Persistence.
-    QStringList openDockObjectNames() const;
-    QJsonObject dockColumnOrders() const;
-    void setDockColumnOrders(const QJsonObject &orders);
-    // Applies a saved state with the given open docks.
-    void restoreDockLayout(const QByteArray &state, const QStringList &openDocks);
-    // Copies the dock contents, the layout and the keypad of the command
-    // target window into the settings and saves the settings file.
-    void saveWindowState();
-
-    // Sizing.
-    void rememberWindowSize(int mode);
-    void restoreDockWidths();
-    void fitDockWidthLater(QDockWidget *dock, Qt::DockWidgetArea area, int phase);
-    void resizeDockAreaLater(QDockWidget *dock);
-
-public slots:
-    void setFormulaBookDockVisible(bool visible, bool takeFocus = true);
-    void setConstantsDockVisible(bool visible, bool takeFocus = true);
-    void setFunctionsDockVisible(bool visible, bool takeFocus = true);
-    void setHistoryDockVisible(bool visible, bool takeFocus = true);
-    void setVariablesDockVisible(bool visible, bool takeFocus = true);
-    void setUserFunctionsDockVisible(bool visible, bool takeFocus = true);
-    void setUserUnitsDockVisible(bool visible, bool takeFocus = true);
-    void setBitfieldVisible(bool visible);
-    void handleDockWidgetVisibilityChanged(bool visible);
-    // Applies a saved state when no list of open docks is known.
-    void restoreWindowLayoutState(const QByteArray &state);
+    DockManager *docks() const { return dockManager; }
 
 private:
-    // The hide path of a row.
-    void hideDock(DockRow row);
-    // Builds the row's dock on first use, else shows it (the creators).
-    void showDock(DockRow row, bool takeFocus);
-    // The existing dock of the row shown, raised, focused when asked and
-    // flagged open; false when the dock does not exist yet.
-    bool showExistingDock(DockRow row, bool takeFocus);
-    // The list refresh handlers of a definition-list dock, and the save of
-    // the session after a definition was deleted in the list.
-    void connectListRefresh(DockRow row, void (MainWindow::*changed)());
-    // The list of the row's definition dock brought up to date, when it exists.
-    void refreshDefinitionList(DockRow row);
-    // Search texts, domains and the book page of this window's docks into
-    // the settings.
-    void saveDockContents();
-    // The docks' filters and the book page as after a reset of the settings.
-    void resetDockContents();
-    // What the window's destruction, a copy of another window and the
-    // settings reset do with the docks.
-    void disconnectDocks();
-    void hideDocksOnDestruction();
-    void copyDockVisibilityFrom(const MainWindow *source);
-    // The history dock shows the current session and the definition lists
-    // list its evaluator (the docks that exist).
-    void pointDocksAtSession();
-    // One splitter restyle after any number of dock changes in one pass.
-    void scheduleDockRestyle();
+    // What the docks' contents ask for, connected to the window's slots.
+    void connectDockRequests();
+    // The View action of every row of the dock table shows or hides its dock
+    // in the command target window (mainwindow_wiring.cpp).
+    void connectDockViewActions();
 
-    DockManager dockManager{this};
-    QList<QDockWidget *> &docks = dockManager.docks;
-    QDockWidget *&formulaBookDock = dockManager.rows[int(DockRow::Book)];
-    QDockWidget *&constantsDock = dockManager.rows[int(DockRow::Constants)];
-    QDockWidget *&functionsDock = dockManager.rows[int(DockRow::Functions)];
-    QDockWidget *&historyDock = dockManager.rows[int(DockRow::History)];
-    QDockWidget *&variablesDock = dockManager.rows[int(DockRow::Variables)];
-    QDockWidget *&userFunctionsDock = dockManager.rows[int(DockRow::UserFunctions)];
-    QDockWidget *&userUnitsDock = dockManager.rows[int(DockRow::UserUnits)];
-    QDockWidget *&bitfieldDock = dockManager.rows[int(DockRow::Bitfield)];
-    QJsonObject &savedDockColumnOrders = dockManager.savedDockColumnOrders;
-    bool &dockStateRestored = dockManager.dockStateRestored;
-    // The window state the dock layout restore leaves for after the geometry
-    // has settled.
-    QByteArray &pendingDockState = dockManager.pendingDockState;
-    QSize &rememberedSize = dockManager.rememberedSize;
-    // A correction of the restored window size is pending: no tab opens for
-    // a launch and no deferred dock step runs until it is done.
-    bool &sizeRestorePending = dockManager.sizeRestorePending;
-
-    friend void restoreOpenDocks(MainWindow *window, const QStringList &names);
-    friend QStringList dockNamesFromSettings(const MainWindow *window);
-    friend void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
-    friend QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);
-
-    // ---- dock appearance: the deferred refresh of the docks' look and the
-    // restyle after dock visibility changes (mainwindow_docks.cpp) ----------
-    // The flags live in dockManager.
-public:
-    // Requests the zero-delay appearance refresh of every dock (forced when
-    // asked); any number of requests before it runs give one run. Nothing
-    // while the window is being built.
-    void scheduleAppearanceRefresh(bool force);
-    // A refresh is queued and has not applied its splitter colours yet.
-    bool &appearanceRefreshScheduled = dockManager.appearanceRefreshScheduled;
-    // The queued refresh is to run with force.
-    bool &appearanceRefreshForce = dockManager.appearanceRefreshForce;
-    // A restyle after dock visibility changes is queued.
-    bool &dockVisibilityRestyleScheduled = dockManager.dockVisibilityRestyleScheduled;
-
-private slots:
-    // A dock activated in its tab group gets its pending look.
-    void applyPendingAppearanceOfDock(QDockWidget *dock);
-
-private:
-    // Branches of `event` and `eventFilter` (mainwindow_events.cpp): a
-    // system palette, theme or style change refreshes docks in the system
-    // look; themed header buttons paint their glyphs and follow the
-    // pointer; themed dock tab bars show the pointing hand over a tab; a
-    // themed search field's clear icon follows its focus. None but the
-    // header button paint consumes the event.
-    bool refreshDocksOnSystemChange(QEvent *e);
-    bool paintDockHeaderButton(QObject *watched, QEvent *e);
-    bool pointOverDockTabs(QObject *watched, QEvent *e);
-    bool followDockTextInputFocus(QObject *watched, QEvent *e);
+    DockManager *dockManager = nullptr;
 
     // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
     // The keypad, its container, mode and zoom live in keypadHolder; the
@@ -687,8 +466,6 @@ public:
     Keypad *currentKeypad() const { return keypad; }
     int currentKeypadMode() const { return keypadMode; }
     int currentKeypadZoom() const { return keypadZoom; }
-    // Incremented by every geometry restore that was accepted.
-    int geometryRestoreCount() const { return geometryRestoreGeneration; }
     // Builds the keypad of the current mode and zoom under the panes;
     // nothing when one exists.
     void createKeypad();
@@ -707,10 +484,9 @@ public slots:
     // The Custom Keypad dialog on the settings' custom keypad.
     void editCustomKeypad();
     void showKeypadContextMenu(const QPoint &pos);
-    // A saved window's keypad, zoom and geometry; the settings stay as they are.
+    // A saved window's keypad and zoom; the settings stay as they are.
     void restoreWindowKeypadLayout(bool visible, int mode);
     void restoreWindowKeypadZoom(int zoomPercent);
-    void restoreWindowGeometry(const QByteArray &geometry);
     // The keypad settings slots: the window and the settings follow.
     void setKeypadMode(QAction *action);
     void setKeypadVisible(bool visible);
@@ -727,7 +503,6 @@ private:
     KeypadHolder keypadHolder;
     QWidget *&keypadContainer = keypadHolder.container;
     QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
-    int geometryRestoreGeneration = 0;
 
     // ---- splits, closing panes and the pane registries
     // (mainwindow_panes.cpp) -------------------------------------------------
@@ -947,74 +722,16 @@ private:
     // A display and an editor for a new pane, looking like the given pane's.
     std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
 
-    // ---- window appearance, the appearance settings and their presets
-    // (mainwindow_appearance.cpp) ------------------------------------------
+    // ---- window appearance: the branches of the window's event handler that
+    // hand a system change to the appearance side ----------------------------
 public:
-    // The style presets of the Appearance menu.
-    // Any other value counts as Hybrid: the underlying type holds every int.
-    enum AppearancePreset : int { Classic = 0, Modern = 1, Hybrid = 2 };
-    Q_ENUM(AppearancePreset)
-
-    // The whole window in the theme again: background, menus, central area,
-    // keypad, status bar and docks, then one deferred appearance pass.
-    void refreshWindowAppearance();
-    // Every popup of the window in the look of "ToolTipAppearance".
-    void applyToolTipAppearance();
-    // Checks the preset action that the six appearance settings form.
-    void updateAppearancePresetActions();
-    // Brings the window in line with "EditorDisplayStyle".
-    void applyEditorDisplayStyle();
-    // Checked states of the colour-scheme actions and the theme action.
-    void updateCustomThemeAction();
-    // Stores the display font and sets it on the panes of every window.
-    void applyDisplayFont(const QFont &font);
-    // The deferred refreshes after a system palette, theme or style change
-    // (for the window's event handler): each posts one refresh per burst;
-    // true when the event asked for one.
-    bool scheduleStatusBarRefresh(const QEvent *event);
-    bool scheduleToolTipRefresh(const QEvent *event);
     QWidget *keypadContainerWidget() const { return keypadContainer; }
 
-public slots:
-    // Applies the preset's six choices; any value but Classic and Modern is Hybrid.
-    void setAppearancePreset(MainWindow::AppearancePreset preset);
-    // The colour mode of the action's data (0 to 2; other values are ignored).
-    void setSystemColorMode(QAction *action);
-    // The area choices of the action's data, stored and applied to every window.
-    void setMenuAppearance(QAction *action);
-    void setDockAppearance(QAction *action);
-    void setStatusBarAppearance(QAction *action);
-    void setToolTipAppearance(QAction *action);
-    void setKeypadAppearance(QAction *action);
-    void setEditorDisplayStyle(QAction *action);
-    // The keypad and its actions in line with "KeypadAppearance".
-    void applyKeypadAppearance();
-    // The active display's font one point smaller or larger (8 to 96), then
-    // stored and set in every window.
-    void decreaseDisplayFontPointSize();
-    void increaseDisplayFontPointSize();
-
 private:
-    // The keypad's palette and colours from the theme.
-    void applyKeypadThemeColors();
-    // The appearance rows of the fixed connections, and the display zoom rows
-    // of the Settings menu.
-    void connectAppearanceSignals();
-    void connectDisplayZoomActions();
-    // The docks' part of the whole-window refresh.
-    void refreshDockAppearance();
-    // The theme again once a restored layout has rebuilt the panes.
-    void applyRestoredLayoutAppearance();
-    // Branches of the window's event handler: the deferred refreshes after
-    // a system change; they never consume the event.
+    // The deferred refreshes after a system change; they never consume the
+    // event (nothing while the appearance side does not exist yet).
     bool refreshStatusBarAfterSystemChange(QEvent *e);
     bool refreshToolTipsAfterSystemChange(QEvent *e);
-
-    // ---- the theme dialog (mainwindow_appearance.cpp) ----------------------
-public slots:
-    // Runs the theme dialog; OK stores its choice and tells every window
-    // (colorSchemeChanged), Cancel stores nothing.
-    void showCustomThemeDialog();
 
 private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
@@ -1025,30 +742,12 @@ public slots:
     // Hands a manual version check to the window's version check.
     void checkForUpdates();
 
-    // ---- layouts: saved windows, panes and tabs; session import and export
-    // (mainwindow_layout.cpp; showRestoredWindow in mainwindow.cpp) ----------
-public:
-    // The formats a session is exported in.
-    enum class ExportKind { Html, Json, PlainText };
-    // Imports the session file at path after its checks; a refusal is told
-    // in a message box. True when the session was added.
-    bool importSessionFile(const QString &path);
-    // Takes over an imported session under a name unique across the open
-    // windows and the sessions folder, shows it and writes its file.
-    void addImportedSession(Session *imported);
-    // Writes the current session to path in the format; a failure is told
-    // and leaves the file as it was. True when written.
-    bool exportSessionTo(ExportKind kind, const QString &path);
-
+    // ---- the panes' side of the layouts (mainwindow_layout.cpp;
+    // showRestoredWindow in mainwindow.cpp) -----------------------------------
 public slots:
     // Shows a window of a restored layout: after two turns of the event loop
     // the geometry (when not empty), then the window once it is restored.
     void showRestoredWindow(const QByteArray &geometry);
-    void showSessionImportDialog();
-    void exportHtml();
-    void exportJson();
-    void exportPlainText();
-    void openSessionsFolder();
 
 private:
     // What one layout restore builds with: the reusable pane, the font
@@ -1059,39 +758,31 @@ private:
     // Deletes every child of the central splitter but keep, and empties the
     // pane tables.
     void clearCentralSplitter(QWidget *keep);
-    // The windows of the document other than the one restored here, each
-    // built restoring from its own one-window document; once per process.
-    void openFurtherLayoutWindows(const LayoutDocument &layout);
     // The pane tree under node as the layout writer records it.
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
-    // The save dialog of an export, then the export.
-    void runExportDialog(ExportKind kind);
-    // The global definitions run in the window's sessions (those waiting for
-    // their file too when includeDeferred), the current session's evaluator
-    // set again; nothing refreshed and no signal. The counts of all runs.
-    UserDefinitions::RunCounts runGlobalDefinitions(bool includeDeferred);
+    // The panes' part of this window's entry in the layout: the tabs, the
+    // active session, the scroll memory, the editor (when captured) and the
+    // pane tree.
+    void recordLayout(LayoutWindow &state, bool editorsCaptured) const;
+    // Installs fresh as the window's sessions, rebuilds (or reuses) the
+    // panes of the layout's window object over it, takes over the pane of
+    // the active session (named activeName) and activates it; answers the
+    // table the window had before, whose sessions the caller deletes.
+    SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
+                                   const QString &activeName);
 
-    // ---- the interface language and the display font (mainwindow_language.cpp)
-public:
-    // A translator loaded with the catalogue for the language code ("C":
-    // the system's language), owned by the caller; never null, empty when
-    // none was found.
-    static QTranslator *createTranslator(const QString &code);
+    WindowAppearance *appearanceObject = nullptr;
+    WindowLayouts *layoutsObject = nullptr;
 
-public slots:
-    // Lets the user choose the interface language from the catalogues.
-    void showLanguageChooserDialog();
-    // Right to left for the languages that write so, else left to right.
-    void setWidgetsDirection();
-    // Lets the user choose the font of the editors and result displays.
-    void showFontDialog();
-
-private:
-    // The catalogue this window installed last, and Qt's beside it.
-    QTranslator *translator = nullptr;
-    QTranslator *qtTranslator = nullptr;
-
-private:
+    // ---- package C
+    friend class DockManager;
+    // ---- package D
+    friend class WindowAppearance;
+    friend class WindowLayouts;
+    // ---- A1
+    GlobalDefinitions *globalDefinitionsObject = nullptr;
+    friend class GlobalDefinitions;
+    // ---- package B
     CalculationFlow *calculationFlow = nullptr;
     SessionPanes *sessionPanes = nullptr;
     friend class CalculationFlow;
@@ -1099,31 +790,7 @@ private:
 };
 
 
-// The body of the deferred appearance refresh: every dock without the
-// pending mark in the look of the settings, then the dock tab bars and the
-// splitters; one more forced run when force was asked for meanwhile.
-void runScheduledAppearanceRefresh(MainWindow *window);
-// The tab bars and splitters restyled after dock visibility changes.
-void restyleAfterDockVisibilityChange(MainWindow *window);
-
-// The quit of the Quit command: the primary window persists every window,
-// asking over the window the user works in about what could not be saved,
-// then the application quits.
-void quitAskingAboutUnsavedFiles();
-// A session as the JSON export writes it (indented).
-QByteArray sessionJsonExport(Session &session);
-
 // Where a window of the given size, opened from a window whose frame is
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in
 // area when it would leave a non-empty area there.
 QPoint newWindowPosition(const QRect &sourceFrame, const QSize &size, const QRect &area);
-// Shows exactly the listed docks of the window (dock object names), hides
-// the others, and brings the View actions in line.
-void restoreOpenDocks(MainWindow *window, const QStringList &names);
-// The dock object names whose open flag the settings hold, in table order.
-QStringList dockNamesFromSettings(const MainWindow *window);
-// The stored column order applied to the dock's tree.
-void restoreDockColumnOrders(MainWindow *window, QDockWidget *dock);
-// The non-empty item view of the window's docks at start or under the
-// pointer, for the focus on a press in a dock; null when none.
-QAbstractItemView *itemViewUnderCursor(MainWindow *window, QWidget *start);

@@ -1,10 +1,12 @@
 // Main window: its actions, groups and menus, and their texts (what the
 // actions do is wired in mainwindow_wiring.cpp). The actions, groups and menus are built from the command
 // table by the window's ActionRegistry, which keeps them by id and name;
-// the window's members of those names read them from there.
+// the window's members of those names read them from there. The texts
+// follow the language the appearance side installs.
 #include "mainwindow.h"
 
 #include "appearance/colorscheme.h"
+#include "appearance/windowappearance.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "session.h"
@@ -84,6 +86,18 @@ QMenu *MainWindow::menuNamed(QStringView name) const
 QActionGroup *MainWindow::groupNamed(QStringView name) const
 {
     return actionsAndMenus->group(name.toString());
+}
+
+void MainWindow::retranslateText()
+{
+    // The interface font and this window's catalogues of the language.
+    appearanceObject->installLanguage();
+
+    retranslateMenus();
+    retranslateActions();
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        w->refreshStatusIndicators();
+    appearanceObject->setWidgetsDirection();
 }
 
 void MainWindow::retranslateMenus()

@@ -1,7 +1,8 @@
-// Main window: whether the focus is in a dock's text input, and the two
-// number-format dialogs (the number format and the result slots).
+// Main window: the two number-format dialogs (the number format and the
+// result slots).
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "dialogs/numberformatdialog.h"
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
@@ -9,27 +10,8 @@
 #include "evaluator.h"
 #include "quantitymath.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "windowregistry.h"
-#include <QDockWidget>
-#include <QLineEdit>
-
-// ---- dock text inputs -------------------------------------------------------------------------
-
-bool MainWindow::isDockTextInputFocused(const QWidget *focused) const
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(focused);
-    if (!edit)
-        return false;
-    if (edit->property("quarkulatorDockTextInput").toBool())
-        return true;
-    for (const QDockWidget *dock : docks) {
-        if (!dock)
-            continue;
-        if (dock->isAncestorOf(edit) || dock->findChildren<const QLineEdit *>().contains(edit))
-            return true;
-    }
-    return false;
-}
 
 // ---- the number-format dialogs ----------------------------------------------------------------
 
@@ -43,8 +25,7 @@ void MainWindow::showNumberFormatDialog()
     if (style == settings->numberFormatStyle)
         return;
     const char radixBefore = Settings::radixCharacter();
-    settings->numberFormatStyle = style;
-    settings->applyNumberFormatStyle();
+    windowSettings()->setNumberFormatStyle(style);
     // A style with another radix character changes it at once wherever it
     // shows (the keypad's decimal key among them).
     const bool radixChanged = Settings::radixCharacter() != radixBefore;
@@ -69,7 +50,7 @@ void MainWindow::handleResultSlotsApplied()
 {
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     if (settings->complexNumbers && evaluator)
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     currentResultFormat = settings->mainType;
     currentPrecision = settings->mainPrecision;
     refreshStatusIndicators();

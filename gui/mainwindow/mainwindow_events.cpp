@@ -1,11 +1,13 @@
-// Main window: its own events, the event filter it installs on the
-// application, and the resize guard.
+// Main window: its own events and the event filter it installs on the
+// application.
 //
 // `event` and `eventFilter` are dispatchers: each runs a fixed, ordered list
 // of branches, small member functions that look at one kind of event and
 // return true when they consumed it. A new branch is one line in its list.
 // The filter sees every event of the process; each branch first checks that
 // the object is one of this window's widgets (or the application itself).
+// A branch whose concern has its own collaborator calls it, and does nothing
+// while the collaborator does not exist yet.
 #include "mainwindow.h"
 
 #include "appearance/colorscheme.h"
@@ -13,12 +15,14 @@
 #include "appearance/dockcontent.h"
 #include "appearance/docksurfaces.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
+#include "keys/tabswitchkeys.h"
 #include "popups/popups.h"
-#include "resizeguard.h"
 #include "settings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,64 +40,60 @@
 
 // ---- the window's own events ------------------------------------------------------------------
 
+namespace {
+
+// A branch of `event` or `eventFilter` that the window runs itself.
+template <auto Branch>
+bool windowEventBranch(MainWindow *window, QEvent *e)
+{
+    return (window->*Branch)(e);
+}
+
+template <auto Branch>
+bool windowFilterBranch(MainWindow *window, QObject *watched, QEvent *e)
+{
+    return (window->*Branch)(watched, e);
+}
+
+} // namespace
+
 bool MainWindow::event(QEvent *e)
 {
     if (!e)
         return QMainWindow::event(e);
-    using Branch = bool (MainWindow::*)(QEvent *);
+    using Branch = bool (*)(MainWindow *, QEvent *);
     // In this order; the first branch that consumes the event ends the run.
     static constexpr Branch branches[] = {
-        &MainWindow::settleDockLayoutOnEvent,
+        [](MainWindow *w, QEvent *ev) { return w->docks() && w->docks()->settleLayoutOnEvent(ev); },
         // (window appearance: status bar and tool-tip refresh after a palette, theme or style change)
-        &MainWindow::refreshStatusBarAfterSystemChange,
-        &MainWindow::refreshToolTipsAfterSystemChange,
+        &windowEventBranch<&MainWindow::refreshStatusBarAfterSystemChange>,
+        &windowEventBranch<&MainWindow::refreshToolTipsAfterSystemChange>,
 
         // (dock appearance: refresh after a palette, theme or style change)
-        &MainWindow::refreshDocksOnSystemChange,
-        &MainWindow::repaintDockSeparatorsOnPointer,
-        &MainWindow::hideStateLabelOnSeparatorDrag,
-        &MainWindow::cycleFocusOnKey,
-        &MainWindow::dismissCurrentResultOnEscape,
-        &MainWindow::followWindowActivation,
+        [](MainWindow *w, QEvent *ev) { return w->docks() && w->docks()->refreshOnSystemChange(ev); },
+        [](MainWindow *w, QEvent *ev) { return w->docks() && w->docks()->repaintSeparatorsOnPointer(ev); },
+        &windowEventBranch<&MainWindow::hideStateLabelOnSeparatorDrag>,
+        &windowEventBranch<&MainWindow::cycleFocusOnKey>,
+        &windowEventBranch<&MainWindow::dismissCurrentResultOnEscape>,
+        &windowEventBranch<&MainWindow::followWindowActivation>,
     };
     for (Branch branch : branches)
-        if ((this->*branch)(e))
+        if (branch(this, e))
             return true;
     return QMainWindow::event(e);
 }
 
-bool MainWindow::settleDockLayoutOnEvent(QEvent *e)
+bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
 {
-    // The settle timer of a window restored maximised: a show gives it three
-    // more seconds, a click by the user ends it.
-    QTimer *timer = dockManager.maximizedLayoutTimer;
-    if (!timer || !timer->isActive())
-        return false;
-    if (e->type() == QEvent::Show)
-        dockManager.maximizedLayoutDeadline = QDeadlineTimer(3000, Qt::CoarseTimer);
-    else if (e->type() == QEvent::MouseButtonPress)
-        timer->stop();
+    if (appearanceObject)
+        appearanceObject->scheduleStatusBarRefresh(e);
     return false;
 }
 
-bool MainWindow::repaintDockSeparatorsOnPointer(QEvent *e)
+bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
 {
-    // The dock separators are drawn in the theme and follow the pointer.
-    switch (e->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        if (!docks.isEmpty())
-            update();
-        break;
-    default:
-        break;
-    }
+    if (appearanceObject)
+        appearanceObject->scheduleToolTipRefresh(e);
     return false;
 }
 
@@ -169,26 +169,26 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
     // Only the application and widgets can concern the window.
     if (!e || !watched || (!watched->isWidgetType() && watched != QCoreApplication::instance()))
         return QMainWindow::eventFilter(watched, e);
-    using Branch = bool (MainWindow::*)(QObject *, QEvent *);
+    using Branch = bool (*)(MainWindow *, QObject *, QEvent *);
     // In this order; the first branch that consumes the event ends the run.
     static constexpr Branch branches[] = {
-        &MainWindow::recordDockSizesBeforeResize,
-        &MainWindow::routeWindowShortcut,
-        &MainWindow::persistStateOnQuit,
-        &MainWindow::cycleFocusOnWidgetKey,
-        &MainWindow::hideStateLabelOnSplitterDrag,
+        [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->recordSizesBeforeResize(o, ev); },
+        &windowFilterBranch<&MainWindow::routeWindowShortcut>,
+        &windowFilterBranch<&MainWindow::persistStateOnQuit>,
+        &windowFilterBranch<&MainWindow::cycleFocusOnWidgetKey>,
+        &windowFilterBranch<&MainWindow::hideStateLabelOnSplitterDrag>,
         // (dock appearance: the dock header buttons)
-        &MainWindow::paintDockHeaderButton,
+        [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->paintHeaderButton(o, ev); },
         // (dock appearance: the cursor over dock tab bars)
-        &MainWindow::pointOverDockTabs,
-        &MainWindow::followDockTextInputFocus,
-        &MainWindow::keepFocusInDocks,
-        &MainWindow::followEditorEvent,
-        &MainWindow::openIndicatorMenuFromCaption,
-        &MainWindow::hideDockOnClose,
+        [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->pointOverTabs(o, ev); },
+        [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->followTextInputFocus(o, ev); },
+        &windowFilterBranch<&MainWindow::keepFocusInDocks>,
+        &windowFilterBranch<&MainWindow::followEditorEvent>,
+        &windowFilterBranch<&MainWindow::openIndicatorMenuFromCaption>,
+        [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->hideOnClose(o, ev); },
     };
     for (Branch branch : branches)
-        if ((this->*branch)(watched, e))
+        if (branch(this, watched, e))
             return true;
     return QMainWindow::eventFilter(watched, e);
 }
@@ -198,27 +198,7 @@ bool MainWindow::isOwnWidget(const QObject *object) const
     if (!object || !object->isWidgetType())
         return false;
     const auto *widget = static_cast<const QWidget *>(object);
-    return widget->window() == this || ownsWidget(widget);
-}
-
-bool MainWindow::recordDockSizesBeforeResize(QObject *watched, QEvent *e)
-{
-    // Before a resize the guard will undo, the docks' sizes are kept so that
-    // they can be given back with the window's size.
-    if (watched != this || e->type() != QEvent::Resize || !e->spontaneous() || dockManager.sizeRestorePending)
-        return false;
-    if (!isSizeRestoreNeeded(static_cast<QResizeEvent *>(e)->size()))
-        return false;
-    dockManager.dockSizes.clear();
-    for (QDockWidget *dock : std::as_const(docks)) {
-        if (!dock || dock->isHidden() || dock->isFloating())
-            continue;
-        const QRect area = dock->geometry();
-        if (area.right() < 0 || area.bottom() < 0)
-            continue;
-        dockManager.dockSizes.append({QPointer<QDockWidget>(dock), dock->size()});
-    }
-    return false;
+    return widget->window() == this || (docks() && docks()->ownsWidget(widget));
 }
 
 bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
@@ -237,7 +217,7 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
         keyEditor = qobject_cast<Editor *>(widget->parentWidget());
     if (keyEditor && keyEditor->isCompletionNavigationKey(key))
         return false;
-    if (isDockTextInputFocused(widget) && ownsWidget(widget)) {
+    if (docks() && docks()->isDockTextInputFocused(widget) && docks()->ownsWidget(widget)) {
         static constexpr QKeySequence::StandardKey editKeys[] = {QKeySequence::Undo, QKeySequence::Redo,
                                                                  QKeySequence::Cut,  QKeySequence::Copy,
                                                                  QKeySequence::Paste, QKeySequence::SelectAll};
@@ -262,6 +242,16 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
         return false;
     }
 
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
+    if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), settings->keyBindingOverrides)) {
+        if (step > 0)
+            activateNextChild();
+        else
+            activatePreviousChild();
+        e->accept();
+        return true;
+    }
+
     // A result display does not act on an edit key the user moved away.
     bool inDisplay = false;
     for (QWidget *w = widget; w && !inDisplay; w = w->parentWidget())
@@ -279,7 +269,7 @@ bool MainWindow::persistStateOnQuit(QObject *watched, QEvent *e)
     if (e->type() != QEvent::Quit || watched != QCoreApplication::instance() || primaryWindow() != this)
         return false;
     markShutdownInProgress();
-    persistState();
+    layouts()->persistState();
     return false;
 }
 
@@ -337,142 +327,17 @@ bool MainWindow::openIndicatorMenuFromCaption(QObject *watched, QEvent *e)
     return false;
 }
 
-bool MainWindow::hideDockOnClose(QObject *watched, QEvent *e)
-{
-    // A dock's close button hides it through its own hide path, which also
-    // unchecks its View action and clears its open flag.
-    if (e->type() != QEvent::Close || !watched->isWidgetType())
-        return false;
-    struct Row {
-        QDockWidget *dock;
-        void (MainWindow::*hide)();
-    };
-    const Row rows[] = {{formulaBookDock, &MainWindow::deleteBookDock},
-                        {bitfieldDock, &MainWindow::deleteBitfieldDock},
-                        {constantsDock, &MainWindow::deleteConstantsDock},
-                        {functionsDock, &MainWindow::deleteFunctionsDock},
-                        {historyDock, &MainWindow::deleteHistoryDock},
-                        {variablesDock, &MainWindow::deleteVariablesDock},
-                        {userFunctionsDock, &MainWindow::deleteUserFunctionsDock},
-                        {userUnitsDock, &MainWindow::deleteUserUnitsDock}};
-    for (const Row &row : rows) {
-        if (row.dock && watched == row.dock) {
-            (this->*row.hide)();
-            return true;
-        }
-    }
-    return false;
-}
-
-// ---- the resize guard -------------------------------------------------------------------------
-
-bool sizeRestoreNeeded(const SizeGuardState &guard, QSize size, QSize minimum)
-{
-    if (guard.expired || size == guard.rememberedSize)
-        return false;
-    if (guard.acceptedSizes.isEmpty())
-        return true;
-    if (size.width() < minimum.width() || size.height() < minimum.height())
-        return true;
-    for (const QSize &accepted : guard.acceptedSizes)
-        if (size == accepted.expandedTo(minimum))
-            return true;
-    return false;
-}
-
-bool MainWindow::isSizeRestoreNeeded(QSize size) const
-{
-    const SizeGuardState guard{dockManager.resizeGuard.hasExpired(), dockManager.rememberedSize,
-                               dockManager.acceptedSizes};
-    return sizeRestoreNeeded(guard, size, minimumSize());
-}
-
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The status indicators that fit the new width.
     fitStatusBar();
 
-    if (!dockManager.resizeGuard.hasExpired()) {
-        if (!event->spontaneous()) {
-            // The window's own layout changed its size: that size is not undone.
-            if (!dockManager.acceptedSizes.isEmpty() && event->oldSize().isValid())
-                dockManager.acceptedSizes.append(event->oldSize());
-            dockManager.rememberedSize = size();
-        } else if (!dockManager.sizeRestorePending && isSizeRestoreNeeded(size())) {
-            // The window manager answered a dock or bar toggle by resizing
-            // the window: put it back once this event is done.
-            dockManager.sizeRestorePending = true;
-            QPointer<MainWindow> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (!self)
-                    return;
-                DockManager &guard = self->dockManager;
-                guard.sizeRestorePending = false;
-                if (!guard.resizeGuard.hasExpired() && !self->isMaximized() && !self->isFullScreen()) {
-                    if (self->size() != guard.rememberedSize)
-                        self->resize(guard.rememberedSize);
-                    self->restoreDockWidths();
-                }
-                guard.dockSizes.clear();
-            });
-        }
-    }
+    // The resize guard undoes the window manager's answer to a toggle.
+    if (docks())
+        docks()->handleWindowResize(event);
 
     // The label is placed anew over the editor.
     if (stateLabelObject)
         stateLabelObject->reposition();
-}
-
-// ---- dock appearance (branches of `event` and the event filter) -------------------------------
-
-bool MainWindow::refreshDocksOnSystemChange(QEvent *e)
-{
-    const QEvent::Type type = e->type();
-    const bool systemChange = type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange
-                              || type == QEvent::StyleChange;
-    // Themed docks keep their colours; native ones follow the system.
-    if (systemChange && !docks.isEmpty() && settings->dockAppearance == 0)
-        scheduleAppearanceRefresh(true);
-    return false;
-}
-
-bool MainWindow::paintDockHeaderButton(QObject *watched, QEvent *e)
-{
-    // The themed header buttons of this window's docks paint their glyph
-    // icon and follow the pointer.
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    if (!button || !button->property(DockHeaderButtonProperty).toBool() || !ownsWidget(button))
-        return false;
-    return filterDockHeaderButtonEvent(button, e);
-}
-
-bool MainWindow::pointOverDockTabs(QObject *watched, QEvent *e)
-{
-    // The window's own dock tab bars, also those of floating tab groups.
-    auto *bar = qobject_cast<QTabBar *>(watched);
-    if (!bar || !bar->property(DockSystemTabBarProperty).toBool())
-        return false;
-    for (const QObject *o = bar; o; o = o->parent())
-        if (o == this) {
-            filterDockTabBarEvent(bar, e);
-            break;
-        }
-    return false;
-}
-
-bool MainWindow::followDockTextInputFocus(QObject *watched, QEvent *e)
-{
-    // A themed dock's search field shows its clear icon in the focus colours
-    // while it has the focus.
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return false;
-    auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (!edit || settings->dockAppearance != 1 || !isDockTextInputFocused(edit))
-        return false;
-    if (e->type() == QEvent::FocusIn && edit->hasFocus())
-        applyDockSearchClearIcon(edit, themeColorsFromSettings(settings), true);
-    else if (e->type() == QEvent::FocusOut)
-        applyDockSearchClearIcon(edit, resolveThemeColors(activeColorScheme(settings)), false);
-    return false;
 }

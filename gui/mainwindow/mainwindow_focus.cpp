@@ -9,6 +9,7 @@
 // was started under, so a later user action always wins.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "editor/editorcompletion.h"
@@ -73,7 +74,7 @@ QList<QWidget *> MainWindow::focusChain() const
     };
     for (Editor *e : paneEditors())
         add(e);
-    for (QDockWidget *dock : docks) {
+    for (QDockWidget *dock : docks()->dockList()) {
         if (!dock || !dock->isEnabled() || !dock->isVisibleTo(this))
             continue;
         QWidget *content = dock->widget();
@@ -118,11 +119,11 @@ void MainWindow::cycleFocus(int direction)
 
     setFocusCycleTarget(nullptr);
     setFocusedDockInput(nullptr);
-    if (ownsWidget(target)) {
+    if (docks()->ownsWidget(target)) {
         // A dock widget holds the focus for a moment against the pane.
         const int cycleGeneration = setFocusCycleTarget(target);
         int inputGeneration = -1;
-        if (isDockTextInputFocused(target))
+        if (docks()->isDockTextInputFocused(target))
             inputGeneration = setFocusedDockInput(target);
         releaseActivePaneMarker();
         stateLabel()->hideText();
@@ -148,7 +149,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
         paneFocus().lastFocusedWidget = w;
     syncEditActions();
     sessionPanes->syncPrivacyAction();
-    if (focused && ownsWidget(focused) && isDockTextInputFocused(focused)) {
+    if (focused && docks()->ownsWidget(focused) && docks()->isDockTextInputFocused(focused)) {
         const int generation = setFocusedDockInput(focused);
         QPointer<QWidget> input(focused);
         QTimer::singleShot(DockInputHoldDelay, this,
@@ -250,10 +251,10 @@ void MainWindow::restoreFocusOnActivation()
     } else if (session) {
         session->loadIfDeferred();
         evaluator = session->evaluator.get();
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     }
     commitStatusChoices();
-    syncViewActions();
+    docks()->syncViewActions();
 }
 
 // ---- focus inside docks and editors (branches of the event filter) ----------------------------
@@ -262,12 +263,12 @@ bool MainWindow::keepFocusInDocks(QObject *watched, QEvent *e)
 {
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::FocusIn)
         return false;
-    if (!watched->isWidgetType() || !ownsWidget(watched))
+    if (!watched->isWidgetType() || !docks() || !docks()->ownsWidget(watched))
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     // A press on a part of a text input (its clear button) is a press on it.
-    QWidget *input = isDockTextInputFocused(widget) ? widget : nullptr;
-    if (!input && widget->parentWidget() && isDockTextInputFocused(widget->parentWidget()))
+    QWidget *input = docks()->isDockTextInputFocused(widget) ? widget : nullptr;
+    if (!input && widget->parentWidget() && docks()->isDockTextInputFocused(widget->parentWidget()))
         input = widget->parentWidget();
     if (e->type() == QEvent::FocusIn)
         return input == widget ? followDockInputFocus(watched, e) : false;
@@ -294,9 +295,9 @@ bool MainWindow::keepFocusOnDockInputPress(QLineEdit *input)
 bool MainWindow::keepFocusOnDockPress(QWidget *pressed)
 {
     Q_ASSERT(pressed);
-    QWidget *target = itemViewUnderCursor(this, pressed);
+    QWidget *target = docks()->itemViewUnderCursor(pressed);
     if (!target)
-        target = ownsWidget(pressed);
+        target = docks()->ownsWidget(pressed);
     if (!target)
         return false;
     target->setFocusPolicy(Qt::StrongFocus);

@@ -9,6 +9,7 @@
 #include "keys/actionregistry.h"
 #include "keys/keybindingsdialog.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "windowregistry.h"
 #include <QMenuBar>
 
@@ -21,13 +22,18 @@ void MainWindow::applyKeyBindings()
 {
     // Overrides of commands that may not be rebound are dropped; the file
     // loses them at the next save.
-    KeyBindings::Overrides &overrides = settings->keyBindingOverrides;
+    KeyBindings::Overrides overrides = settings->keyBindingOverrides;
+    bool dropped = false;
     for (auto it = overrides.begin(); it != overrides.end();) {
-        if (KeyBindings::isCustomizable(it.key()))
+        if (KeyBindings::isCustomizable(it.key())) {
             ++it;
-        else
+        } else {
             it = overrides.erase(it);
+            dropped = true;
+        }
     }
+    if (dropped)
+        windowSettingsObject->setKeyBindingOverrides(overrides);
     actionsAndMenus->applyShortcuts(overrides);
     for (ResultDisplay *paneDisplay : paneDisplays())
         if (Editor *paneEditorWidget = paneEditor(paneDisplay))
@@ -48,9 +54,9 @@ void MainWindow::showKeyBindingsDialog()
 
 void MainWindow::handleShortcutsApplied(const KeyBindings::Overrides &overrides)
 {
-    settings->keyBindingOverrides = overrides;
+    windowSettingsObject->setKeyBindingOverrides(overrides);
     // Saved at once, so that a crash later does not lose the new bindings.
-    saveSettingsNow();
+    windowSettingsObject->saveNow();
     for (MainWindow *window : WindowRegistry::liveWindows())
         window->applyKeyBindings();
 }

@@ -1,10 +1,11 @@
 // Main window: the keypad under the panes (building, replacing and removing
 // it, what its buttons do to the editor, its context menu and the custom
 // keypad), the keypad settings slots, and the restore of a saved window's
-// keypad, zoom and geometry.
+// keypad and zoom.
 #include "mainwindow.h"
 
 #include "appearance/menuappearance.h"
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "editor/editor.h"
 #include "keypad/customkeypaddialog.h"
@@ -36,8 +37,8 @@ void MainWindow::createKeypad()
     }
     connect(created, &QWidget::customContextMenuRequested, this, &MainWindow::showKeypadContextMenu);
     // The keypad's colours, its style and its actions.
-    applyKeypadThemeColors();
-    applyKeypadAppearance();
+    appearance()->applyKeypadThemeColors();
+    appearance()->applyKeypadAppearance();
 }
 
 void MainWindow::removeKeypad(bool deferred) { keypadHolder.remove(this, centralLayout, deferred); }
@@ -190,38 +191,4 @@ void MainWindow::restoreWindowKeypadZoom(int zoomPercent)
         removeKeypad(isVisible());
         createKeypad();
     }
-}
-
-void MainWindow::restoreWindowGeometry(const QByteArray &geometry)
-{
-    if (geometry.isEmpty() || !restoreGeometry(geometry))
-        return;
-    lifecycleState.setGeometryRestored(true);
-    const int generation = ++geometryRestoreGeneration;
-    pendingDockState.clear();
-    if (isMaximized() || isFullScreen())
-        return;
-
-    // The window manager may still move or resize a window that is being
-    // shown; the geometry is applied twice more once the event loop has
-    // turned, unless a later restore or a maximized window took over.
-    QPointer<MainWindow> self(this);
-    auto stillCurrent = [self, generation] {
-        return self && self->geometryRestoreGeneration == generation && !self->isMaximized()
-               && !self->isFullScreen();
-    };
-    QTimer::singleShot(0, this, [this, geometry, stillCurrent] {
-        if (!stillCurrent())
-            return;
-        restoreGeometry(geometry);
-        QTimer::singleShot(0, this, [this, geometry, stillCurrent] {
-            if (!stillCurrent())
-                return;
-            restoreGeometry(geometry);
-            const QByteArray state = pendingDockState;
-            pendingDockState.clear();
-            if (!state.isEmpty() && restoreState(state, DockStateVersion))
-                applyDockCorners(this);
-        });
-    });
 }

@@ -10,22 +10,27 @@
 // The signal wiring of the panes is in mainwindow_panewiring.cpp.
 #include "mainwindow.h"
 
+#include "appearance/panecolors.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "globaldefinitions.h"
 #include "glyphs.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
 #include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
+#include "windowlayouts.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -143,9 +148,8 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     paneLayout->addWidget(row, 0);
     paneLayout->addWidget(content, 1);
 
-    // The landed pane colours: the display and the editor in the scheme's roles.
-    paneDisplay->rehighlight();
-    paneEditorWidget->rehighlight();
+    // The display and the editor in the window's theme, however the pane is made.
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     paneTree.registerPane(paneDisplay, bar);
 
@@ -168,9 +172,21 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
         paneTabNames.insert(d, names);
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
+    // A tab's close button closes that tab as Close Tab does, once the
+    // click has ended.
+    bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
+        QTimer::singleShot(0, this, [this, d, e, sessionName] {
+            if (!d || !e || !paneTabBars.contains(d))
+                return;
+            setActivePane(d, e, true);
+            showSessionByName(d, sessionName);
+            if (display == d && session && session->name == sessionName)
+                sessionPanes->closeCurrentSession();
+        });
+    };
     // A double click renames the tab's session, the context menu acts on
     // it; drops move tabs here, and a drag nobody took opens a window.
     connect(bar, &QTabBar::tabBarDoubleClicked, this, [this, d, e, bar](int index) {
@@ -253,7 +269,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         clearFocusNavigation();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
-    } else if (focus.focusCycleTarget || isDockTextInputFocused(QApplication::focusWidget())
+    } else if (focus.focusCycleTarget || docks()->isDockTextInputFocused(QApplication::focusWidget())
                || focus.focusedDockInput) {
         focus.activePaneTracker.clear();
         focus.activeDisplayTracker.clear();
@@ -320,12 +336,12 @@ void MainWindow::activateSession(Session *target)
     session = target;
     session->loadIfDeferred();
     evaluator = session->evaluator.get();
-    evaluator->defineBuiltInVariables();
+    defineBuiltIns(evaluator);
     if (display)
         display->setSession(session, true);
     if (editor)
         editor->setSession(session);
-    pointDocksAtSession();
+    docks()->pointAtSession(session, evaluator);
 
     // The active pane lists the session and shows it.
     if (display && !session->name.isEmpty()) {
@@ -393,8 +409,8 @@ void MainWindow::focusEditorAfterSwitch()
     session->loadIfDeferred();
     editor->setText(session->editorText);
     editor->setCursorPosition(int(editor->text().size()));
-    if (editor->text().trimmed().isEmpty() && bitField)
-        bitField->clear();
+    if (editor->text().trimmed().isEmpty())
+        docks()->clearBits();
     else
         editor->refreshAutoCalc();
     QPointer<MainWindow> self(this);
@@ -670,7 +686,7 @@ void MainWindow::updateAccentColors()
 void MainWindow::finishSessionRestore(bool applied)
 {
     if (!applied)
-        applyThemeToPanes();
+        appearance()->applyThemeToPanes();
 
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
@@ -684,7 +700,7 @@ void MainWindow::finishSessionRestore(bool applied)
             session->loadIfDeferred();
             session->isPrivate = true;
             sessionPanes->renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
-            applyGlobalDefinitions();
+            globalDefinitions()->applyGlobalDefinitions();
         }
         openPrivateTabAfterRestore = false;
         if (isVisible()) {
@@ -700,7 +716,7 @@ void MainWindow::finishSessionRestore(bool applied)
     lifecycleState.finishRestoring();
     if (lifecycleState.isShowPending())
         showWhenReady();
-    showStartupDefinitionsNotice();
+    globalDefinitions()->showStartupDefinitionsNotice();
 }
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
@@ -781,7 +797,7 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
     updatePaneChrome();
     clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
-    saveSessionLayout(true, false);
+    layouts()->saveSessionLayout(true, false);
 }
 
 void MainWindow::unregisterPane(ResultDisplay *paneDisplay)
@@ -862,6 +878,15 @@ void MainWindow::closeCurrentPane()
 {
     if (!display || !editor || !session)
         return;
+    // Private sessions with calculations close only when the user agrees.
+    QList<Session *> closing;
+    for (const QString &name : paneSessionNames(display))
+        closing.append(sessions.value(name));
+    if (!closing.contains(session))
+        closing.append(session);
+    const ResultDisplay *asked = display;
+    if (!confirmPrivateSessionsClose(this, closing) || display != asked || !session)
+        return;
     captureEditorText();
     QWidget *pane = paneWidget(display);
     if (!pane)
@@ -884,6 +909,12 @@ void MainWindow::closeCurrentPane()
         }
     };
 
+    // Reopen Closed Tab brings the pane's sessions back, the last tab first.
+    auto rememberPaneSessions = [this, &names] {
+        for (const QString &name : std::as_const(names))
+            sessionPanes->rememberClosedSessionTab(display, name);
+    };
+
     const QList<ResultDisplay *> panes = paneDisplays();
     if (panes.size() > 1) {
         ResultDisplay *next = neighbourPane(panes, display);
@@ -891,6 +922,7 @@ void MainWindow::closeCurrentPane()
         Session *nextSession = next ? sessions.value(paneShownSession.value(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
+        rememberPaneSessions();
         unregisterPane(display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
@@ -900,11 +932,12 @@ void MainWindow::closeCurrentPane()
         editor->setFocus(Qt::OtherFocusReason);
         updatePaneChrome();
         updateActivePaneMarker();
-        saveSessionLayout(false, false);
+        layouts()->saveSessionLayout(false, false);
         return;
     }
 
     // The only pane stays, with a fresh untitled session in place of all.
+    rememberPaneSessions();
     Session *fresh = sessionPanes->createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
     paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
@@ -913,7 +946,7 @@ void MainWindow::closeCurrentPane()
     if (fresh)
         activateSession(fresh);
     updatePaneChrome();
-    saveSessionLayout(false, false);
+    layouts()->saveSessionLayout(false, false);
 }
 
 void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)

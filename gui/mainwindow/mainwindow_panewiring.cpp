@@ -13,11 +13,13 @@
 // destroyed ends with it; the window is the context of every handler.
 #include "mainwindow.h"
 
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "quantity.h"
 #include "tabs/sessionpanes.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QPointer>
 
@@ -105,10 +107,10 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Zoom keys of the editor change the display font of every window.
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::shiftDownPressed, w, &MainWindow::decreaseDisplayFontPointSize);
+        QObject::connect(e, &Editor::shiftDownPressed, w, [w] { w->appearance()->decreaseDisplayFontPointSize(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::shiftUpPressed, w, &MainWindow::increaseDisplayFontPointSize);
+        QObject::connect(e, &Editor::shiftUpPressed, w, [w] { w->appearance()->increaseDisplayFontPointSize(); });
     }},
     // Scroll keys of the editor scroll its pane's history.
     {EveryPane, [](MainWindow *, ResultDisplay *d, Editor *e) {
@@ -252,16 +254,16 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Shift or Ctrl with the wheel over the history changes the display font.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::shiftWheelUp, w, &MainWindow::increaseDisplayFontPointSize);
+        QObject::connect(d, &ResultDisplay::shiftWheelUp, w, [w] { w->appearance()->increaseDisplayFontPointSize(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::shiftWheelDown, w, &MainWindow::decreaseDisplayFontPointSize);
+        QObject::connect(d, &ResultDisplay::shiftWheelDown, w, [w] { w->appearance()->decreaseDisplayFontPointSize(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::controlWheelUp, w, &MainWindow::increaseDisplayFontPointSize);
+        QObject::connect(d, &ResultDisplay::controlWheelUp, w, [w] { w->appearance()->increaseDisplayFontPointSize(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::controlWheelDown, w, &MainWindow::decreaseDisplayFontPointSize);
+        QObject::connect(d, &ResultDisplay::controlWheelDown, w, [w] { w->appearance()->decreaseDisplayFontPointSize(); });
     }},
     // Shift+Ctrl with the wheel over the history changes the window's opacity.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
@@ -334,16 +336,16 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Import and export from the display's menu.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::importSessionRequested, w, &MainWindow::showSessionImportDialog);
+        QObject::connect(d, &ResultDisplay::importSessionRequested, w, [w] { w->layouts()->showSessionImportDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::exportSessionJsonRequested, w, &MainWindow::exportJson);
+        QObject::connect(d, &ResultDisplay::exportSessionJsonRequested, w, [w] { w->layouts()->exportJson(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::exportSessionPlainTextRequested, w, &MainWindow::exportPlainText);
+        QObject::connect(d, &ResultDisplay::exportSessionPlainTextRequested, w, [w] { w->layouts()->exportPlainText(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::exportSessionHtmlRequested, w, &MainWindow::exportHtml);
+        QObject::connect(d, &ResultDisplay::exportSessionHtmlRequested, w, [w] { w->layouts()->exportHtml(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, [w] { w->panes()->showDuplicateSessionDialog(); });

@@ -8,9 +8,12 @@
 // unchanged does nothing.
 #include "mainwindow.h"
 
+#include "calculationflow.h"
+#include "globaldefinitions.h"
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -22,8 +25,10 @@
 #include "settings.h"
 #include "settingsactions.h"
 #include "startupdefinitions.h"
+#include "units.h"
 #include "statusbar/statusindicators.h"
 #include "statusbar/windowsettings.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
@@ -87,9 +92,9 @@ void MainWindow::applySettings(bool initial)
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
-    applyKeypadAppearance();
+    appearance()->applyKeypadAppearance();
     record->applyStep(SettingsStep::CheckAreaAppearances, initial);
-    applyEditorDisplayStyle();
+    appearance()->applyEditorDisplayStyle();
     record->applyStep(SettingsStep::CheckMenuAppearance, initial);
     // The texts of the menus and actions in the current language.
     emit languageChanged();
@@ -97,13 +102,13 @@ void MainWindow::applySettings(bool initial)
     // The saved window geometry, when positions are saved.
     lifecycleState.setGeometryRestored(false);
     if (settings->windowPositionSave && !settings->windowGeometry.isEmpty())
-        restoreWindowGeometry(settings->windowGeometry);
+        layouts()->restoreWindowGeometry(settings->windowGeometry);
     // The docks: at construction the saved window state of a window that
     // does not restore a layout; after a reset the docks the settings mark open.
     if (!initial)
-        restoreOpenDocks(this, dockNamesFromSettings(this));
+        docks()->restoreOpenDocks(docks()->dockNamesFromSettings());
     else if (!lifecycleState.isRestoringAtStart())
-        restoreWindowLayoutState(settings->windowState);
+        docks()->restoreWindowLayoutState(settings->windowState);
     applyKeypadSettings();
     record->applyStep(SettingsStep::ApplyStatusBar, initial);
     record->applyStep(SettingsStep::ApplyMenuBarAndFullScreen, initial);
@@ -114,10 +119,10 @@ void MainWindow::applySettings(bool initial)
     // then the definitions in every session of the window.
     if (initial) {
         loadStartupDefinitions(settings);
-        checkStartupDefinitions();
+        globalDefinitionsObject->checkStartupDefinitions();
         if (lifecycleState.isRestoringAtStart())
-            restoreSession(true);
-        applyGlobalDefinitions();
+            layouts()->restoreSession(true);
+        globalDefinitionsObject->applyGlobalDefinitions();
     }
     // A window without a saved geometry opens 640 × 480 (as wide as its
     // keypad when it has one) in the middle of the primary screen.
@@ -157,7 +162,7 @@ void MainWindow::applySettings(bool initial)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     // The colour-scheme and theme actions checked by the scheme name, and
     // the splitters in the theme.
-    updateCustomThemeAction();
+    appearance()->updateCustomThemeAction();
     applySplitterColors(this);
 }
 
@@ -176,7 +181,7 @@ void MainWindow::resetAllSettings()
         return;
 
     // The layout of every window survives the reset.
-    saveSessionLayout();
+    layouts()->saveSessionLayout();
     if (!windowSettings()->resetRecord()) {
         QMessageBox::warning(this, tr("Reset All Settings"), tr("The settings file could not be written."),
                              QMessageBox::Ok);
@@ -199,19 +204,19 @@ void MainWindow::resetAllSettings()
         emit w->menuAppearanceChanged();
     }
 
-    saveSessionLayout();
+    layouts()->saveSessionLayout();
     windowSettings()->saveNow();
 }
 
 void MainWindow::resetToSettings()
 {
-    setDockColumnOrders(QJsonObject());
-    dockManager.resetArrangement();
+    docks()->setDockColumnOrders(QJsonObject());
+    docks()->resetArrangement();
     resetKeypadToSettings();
-    dockStateRestored = false;
+    docks()->resetDockStateRestored();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     applySettings(false);
-    applyToolTipAppearance();
+    appearance()->applyToolTipAppearance();
     if (!isWaylandPlatform())
         applyStaysOnTopHint(settings->windowAlwaysOnTop);
     // A window still waiting for its restore is not shown early.
@@ -220,8 +225,8 @@ void MainWindow::resetToSettings()
     else
         setWindowState(settings->windowOnFullScreen ? windowState() | Qt::WindowFullScreen
                                                     : windowState() & ~Qt::WindowFullScreen);
-    rememberWindowSize(0);
-    resetDockContents();
+    docks()->rememberWindowSize(0);
+    docks()->resetDockContents();
     for (ResultDisplay *d : paneDisplays())
         d->setHoverHighlightEnabled(settings->hoverHighlightResults);
     for (ResultDisplay *d : paneDisplays()) {
@@ -241,7 +246,7 @@ bool MainWindow::saveSettingsNow()
     QString errorText;
     const bool saved = settings->save(&errorText);
     const QString iniPath = Settings::filePath();
-    noteFileSaveResult(iniPath, saved,
+    layouts()->noteFileSaveResult(iniPath, saved,
                        tr("Could not save the settings to %1: %2").arg(QFileInfo(iniPath).fileName(), errorText));
     return saved;
 }
@@ -258,7 +263,7 @@ void MainWindow::commitStatusChoices()
     settings->mainPrecision = currentPrecision;
     syncStatusChoiceActions();
     if (angleChanged) {
-        Evaluator::applyAngleModeSetting();
+        Units::setAngleMode(settings->angleMode);
         emit angleUnitChanged();
     }
     if (formatChanged)
@@ -290,7 +295,7 @@ void MainWindow::setAngleMode(char letter)
 {
     if (!storeStatusChoice(this, settings->angleMode, currentAngleUnit, letter))
         return;
-    Evaluator::applyAngleModeSetting();
+    Units::setAngleMode(settings->angleMode);
     emit angleUnitChanged();
 }
 
@@ -379,7 +384,7 @@ void MainWindow::setImaginaryUnit(char letter)
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(letter));
     // i and j are redefined for the new letter.
     if (evaluator)
-        evaluator->defineBuiltInVariables();
+        defineBuiltIns(evaluator);
     refreshStatusIndicators();
     emit complexNumbersChanged();
     emit resultFormatChanged();

@@ -11,11 +11,15 @@
 // two differ. Owner rows are the switches and choices that are global
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
+#include "globaldefinitions.h"
 #include "mainwindow.h"
 
+#include "appearance/styling.h"
+#include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "editor/editor.h"
 #include "tabs/sessionpanes.h"
+#include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
@@ -71,11 +75,11 @@ bool effectFitsRow(const ActionWiring::Row &row)
             else if constexpr (std::is_same_v<E, W::EditorSlot>)
                 return row.route == W::Route::Editor;
             else if constexpr (std::is_same_v<E, W::Handler>)
-                return windowRoute || row.route == W::Route::Handler;
+                return row.route == W::Route::Handler || windowRoute;
             else if constexpr (std::is_same_v<E, W::BoolHandler>)
-                return row.route == W::Route::Handler && handsOnState;
+                return (row.route == W::Route::Handler || windowRoute) && handsOnState;
             else if constexpr (std::is_same_v<E, W::ActionHandler>)
-                return row.route == W::Route::Handler && handsOnAction;
+                return (row.route == W::Route::Handler || windowRoute) && handsOnAction;
             else
                 return row.route == W::Route::Application;
         },
@@ -212,9 +216,9 @@ struct ViewHandlers {
         if (!target)
             return;
         if (rememberSize)
-            target->rememberWindowSize(1);
+            target->docks()->rememberWindowSize(1);
         step(target);
-        target->syncViewActions();
+        target->docks()->syncViewActions();
     }
 
     // Full screen or normal, kept in the settings.
@@ -246,24 +250,19 @@ struct ViewHandlers {
     {
         onTarget(owner, true, [on](MainWindow *target) { target->setMenuBarVisible(on); });
     }
-
-    // The dock of the row shown or hidden (the target is resolved there).
-    template<DockRow row>
-    static void dock(MainWindow *owner, bool on)
-    {
-        owner->toggleDockFromView(row, on);
-    }
 };
 } // namespace
 
 // clang-format off
 const ActionWiring::Row ActionWiring::menuRows[] = {
     // The session menu.
-    {S::Action, "sessionExportJson", G::Triggered, R::Owner, Slot(&MainWindow::exportJson)},
-    {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Slot(&MainWindow::exportHtml)},
-    {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Slot(&MainWindow::exportPlainText)},
-    {S::Action, "sessionImport", G::Triggered, R::Owner, Slot(&MainWindow::showSessionImportDialog)},
-    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Slot(&MainWindow::showUserDefinitionsImportDialog)},
+    {S::Action, "sessionExportJson", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportJson(); })},
+    {S::Action, "sessionExportHtml", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportHtml(); })},
+    {S::Action, "sessionExportPlainText", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->exportPlainText(); })},
+    {S::Action, "sessionImport", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->showSessionImportDialog(); })},
+    {S::Action, "sessionImportUserDefinitions", G::Triggered, R::Owner, Handler([](MainWindow *w) {
+         w->globalDefinitions()->showUserDefinitionsImportDialog();
+     })},
     {S::Action, "sessionNewTab", G::Triggered, R::Handler, Handler([](MainWindow *w) { openNewTabInTargetWindow(w); })},
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
     {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {
@@ -289,7 +288,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
                 target->panes()->restoreClosedSessionTab();
         });
     })},
-    {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Slot(&MainWindow::openSessionsFolder)},
+    {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->openSessionsFolder(); })},
     // Quit asks first when files could not be saved.
     {S::Action, "sessionQuit", G::Triggered, R::Application, ApplicationSlot(&quitAskingAboutUnsavedFiles)},
 
@@ -321,17 +320,9 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "keypadZoomGroup", G::GroupTriggered, R::Handler, ActionHandler(&ViewHandlers::keypadZoom)},
     {S::Action, "viewStatusBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::statusBar)},
     {S::Action, "viewMenuBar", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::menuBar)},
-    {S::Action, "viewBitfield", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Bitfield>)},
-    {S::Action, "viewConstants", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Constants>)},
-    {S::Action, "viewFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Functions>)},
-    {S::Action, "viewHistory", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::History>)},
-    {S::Action, "viewFormulaBook", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Book>)},
-    {S::Action, "viewVariables", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::Variables>)},
-    {S::Action, "viewUserFunctions", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserFunctions>)},
-    {S::Action, "viewUserUnits", G::TriggeredOn, R::Handler, BoolHandler(&ViewHandlers::dock<DockRow::UserUnits>)},
     {S::Menu, "viewMenu", G::AboutToShow, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->syncViewActions();
+            target->docks()->syncViewActions();
     })},
 
     // The settings menu. The angle unit, the notation and the precision are
@@ -407,8 +398,8 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUnitNegativeExponentStyle)},
     {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setResultRoundingMode)},
     {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolSlot(&MainWindow::setRemoveTrailingZeroesEnabled)},
-    {S::Action, "settingsLanguage", G::Triggered, R::Owner, Slot(&MainWindow::showLanguageChooserDialog)},
-    {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Slot(&MainWindow::showFontDialog)},
+    {S::Action, "settingsLanguage", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showLanguageChooserDialog(); })},
+    {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
     {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
     {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},
@@ -429,7 +420,7 @@ const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows)
 
 // clang-format off
 const ActionWiring::Row ActionWiring::closingRows[] = {
-    {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Slot(&MainWindow::showCustomThemeDialog)},
+    {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showCustomThemeDialog(); })},
     {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
     {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
     {S::Action, "navigationNextFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusForward)},
@@ -438,18 +429,82 @@ const ActionWiring::Row ActionWiring::closingRows[] = {
 // clang-format on
 const std::size_t ActionWiring::closingRowCount = std::size(ActionWiring::closingRows);
 
+namespace {
+using W = ActionWiring;
+using Preset = WindowAppearance::AppearancePreset;
+
+// The window's appearance signals and the Appearance menu's choices, acting
+// on the owner's appearance side (the presets are handlers of their own).
+// clang-format off
+const Row appearanceRows[] = {
+    {S::Window, "", G::WindowSignal, R::Handler,
+     W::Handler([](MainWindow *w) { applySplitterColors(w); }), &MainWindow::colorSchemeChanged},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->refreshWindowAppearance(); }), &MainWindow::colorSchemeChanged},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::colorSchemeChanged},
+    {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setMenuAppearance(chosen); })},
+    {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Classic); })},
+    {S::Action, "settingsAppearancePresetModern", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Modern); })},
+    {S::Action, "settingsAppearancePresetHybrid", G::Triggered, R::Handler,
+     W::Handler([](MainWindow *w) { w->appearance()->setAppearancePreset(Preset::Hybrid); })},
+    {S::Menu, "appearancePresetMenu", G::AboutToShow, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->updateAppearancePresetActions(); })},
+    {S::Group, "systemColorModeGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setSystemColorMode(chosen); })},
+    {S::Group, "dockAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setDockAppearance(chosen); })},
+    {S::Group, "statusBarAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setStatusBarAppearance(chosen); })},
+    {S::Group, "toolTipAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setToolTipAppearance(chosen); })},
+    {S::Group, "keypadAppearanceGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setKeypadAppearance(chosen); })},
+    {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner,
+     W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setEditorDisplayStyle(chosen); })},
+    {S::Window, "", G::WindowSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::syntaxHighlightingChanged},
+};
+
+// The display zoom of the Settings menu acts on the window the user works in.
+const Row displayZoomRows[] = {
+    {S::Action, "settingsDisplayZoomIn", G::Triggered, R::Target,
+     W::Handler([](MainWindow *w) { w->appearance()->increaseDisplayFontPointSize(); })},
+    {S::Action, "settingsDisplayZoomOut", G::Triggered, R::Target,
+     W::Handler([](MainWindow *w) { w->appearance()->decreaseDisplayFontPointSize(); })},
+};
+// clang-format on
+} // namespace
+
 // ---- the window's side -------------------------------------------------------------------------
 
 void MainWindow::createFixedConnections()
 {
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
-    connectAppearanceSignals();
+    ActionWiring::connectRows(this, appearanceRows);
     ActionWiring::connectRows(this, ActionWiring::menuTable());
-    connectDisplayZoomActions();
+    connectDockViewActions();
+    ActionWiring::connectRows(this, displayZoomRows);
     // The first pane's connections follow the menus' actions.
     connectFirstPaneSignals();
     ActionWiring::connectRows(this, ActionWiring::closingTable());
+}
+
+void MainWindow::connectDockViewActions()
+{
+    // One row per kind of dock, walked from the dock table.
+    for (const DockKind &kind : dockKinds()) {
+        QAction *view = action(QString::fromLatin1(kind.viewAction));
+        Q_ASSERT_X(view, "connectDockViewActions", kind.viewAction);
+        if (!view)
+            continue;
+        const DockRow row = kind.row;
+        connect(view, &QAction::triggered, this, [this, row](bool on) { docks()->toggleDockFromView(row, on); });
+    }
 }
 
 void MainWindow::syncEditActions()
@@ -460,7 +515,7 @@ void MainWindow::syncEditActions()
     Editor *targetEditor = target->editor;
     // While a dock's text field has the keyboard, the edit commands would
     // not reach it: they act on the editor.
-    const bool dockInput = target->isDockTextInputFocused(QApplication::focusWidget());
+    const bool dockInput = target->docks()->isDockTextInputFocused(QApplication::focusWidget());
     const bool editable = !targetEditor->isReadOnly() && !dockInput;
     const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->copySource);
     const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();

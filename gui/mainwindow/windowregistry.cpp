@@ -2,6 +2,7 @@
 #include "windowregistry.h"
 
 #include "mainwindow.h"
+#include "windowlayouts.h"
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -126,7 +127,7 @@ void requestShutdown()
 {
     markShutdownInProgress();
     if (MainWindow *primary = primaryWindow())
-        primary->persistState();
+        primary->layouts()->persistState();
     if (QCoreApplication::instance())
         QCoreApplication::quit();
 }

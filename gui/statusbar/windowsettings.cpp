@@ -312,6 +312,23 @@ void WindowSettings::applySimplifyResultExpressions(bool)
 
 // ---- the record ---------------------------------------------------------------------------------
 
+void WindowSettings::setKeyBindingOverrides(const KeyBindings::Overrides &overrides)
+{
+    change(&Settings::keyBindingOverrides, overrides);
+}
+
+void WindowSettings::setStartupDefinitions(const QString &text)
+{
+    change(&Settings::startupDefinitions, text);
+}
+
+void WindowSettings::setNumberFormatStyle(int style)
+{
+    Settings *s = Settings::instance();
+    s->numberFormatStyle = style;
+    s->applyNumberFormatStyle();
+}
+
 bool WindowSettings::resetRecord()
 {
     Settings *s = window->settings;
@@ -366,8 +383,10 @@ void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
     const auto *sourceBar = source.window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     auto *ownBar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     const bool sourceBarVisible = sourceBar && !sourceBar->isHidden();
-    if (ownBar && ownBar->isHidden() == sourceBarVisible)
-        ownBar->setVisible(sourceBarVisible);
+    // A window that has no bar yet makes one, with its indicators.
+    const bool ownBarVisible = ownBar && !ownBar->isHidden();
+    if (ownBarVisible != sourceBarVisible)
+        window->setStatusBarVisible(sourceBarVisible);
     if (QAction *viewStatusBar = window->action(QStringLiteral("viewStatusBar")))
         viewStatusBar->setChecked(sourceBarVisible);
 }

@@ -67,6 +67,14 @@ public:
         Settings::instance()->*field = value;
     }
 
+    // The user's shortcut overrides, as the record keeps them.
+    void setKeyBindingOverrides(const KeyBindings::Overrides &overrides);
+    // The global definitions text, as the record keeps it.
+    void setStartupDefinitions(const QString &text);
+    // The number-format style, with the radix character and digit grouping
+    // that follow from it.
+    void setNumberFormatStyle(int style);
+
     // The record back to its defaults, written to the settings file, and
     // the engine's process-wide state that follows it; false, with the
     // engine untouched, when the file could not be written.

@@ -19,14 +19,14 @@ bool sessionHasContent(Session *session)
     const Evaluator *evaluator = session->evaluator.get();
     if (!evaluator)
         return false;
-    for (const Variable &v : evaluator->variables())
-        if (v.type == Variable::UserDefined && !Evaluator::isGlobalVariable(v.identifier))
+    for (const Variable &v : evaluator->definitions().variables())
+        if (v.type == Variable::UserDefined && !evaluator->definitions().isGlobalVariable(v.identifier))
             return true;
-    for (const UserFunction &f : evaluator->userFunctions())
-        if (!Evaluator::isGlobalUserFunction(f.name))
+    for (const UserFunction &f : evaluator->definitions().userFunctions())
+        if (!evaluator->definitions().isGlobalUserFunction(f.name))
             return true;
-    for (const UserUnit &u : evaluator->userUnits())
-        if (!Evaluator::isGlobalUserUnit(u.name))
+    for (const UserUnit &u : evaluator->definitions().userUnits())
+        if (!evaluator->definitions().isGlobalUserUnit(u.name))
             return true;
     return false;
 }

@@ -51,6 +51,15 @@ bool SessionPane::updateDropIndicator(QDropEvent *event, const QPoint &position)
         return true;
     }
     const QPoint p = position.isNull() ? event->position().toPoint() : position;
+    // Beside the tab bar: the end of the bar is marked, no zone.
+    if (SessionTabBar *bar = rowBarAt(p)) {
+        if (dropIndicator)
+            dropIndicator->hide();
+        bar->updateDropIndicator(bar->mapFrom(this, p));
+        event->acceptProposedAction();
+        return true;
+    }
+    clearRowMarker();
     if (dropIndicator) {
         dropIndicator->setGeometry(dropZoneRect(dropZoneAt(p)));
         dropIndicator->raise();
@@ -69,13 +78,26 @@ bool SessionPane::handleTabDrop(QDropEvent *event, const QPoint &position)
     auto *sourceBar = qobject_cast<SessionTabBar *>(event->source());
     if (!sourceBar || name.isEmpty())
         return false;
-    if (dropIndicator)
-        dropIndicator->hide();
-    if (onTabDropped)
-        onTabDropped(sourceBar, name, position);
+    dropTab(sourceBar, name, position);
     event->setDropAction(event->proposedAction());
     event->accept();
     return true;
+}
+
+void SessionPane::dropTab(SessionTabBar *sourceBar, const QString &name, const QPoint &position)
+{
+    Q_ASSERT(sourceBar && !name.isEmpty());
+    if (dropIndicator)
+        dropIndicator->hide();
+    // Beside the tab bar: the tab joins the bar at its end.
+    if (SessionTabBar *bar = rowBarAt(position)) {
+        clearRowMarker();
+        if (bar->onTabDropped)
+            bar->onTabDropped(sourceBar, name, int(bar->count()));
+        return;
+    }
+    if (onTabDropped)
+        onTabDropped(sourceBar, name, position);
 }
 
 void SessionPane::dragEnterEvent(QDragEnterEvent *event)
@@ -94,7 +116,24 @@ void SessionPane::dragLeaveEvent(QDragLeaveEvent *event)
 {
     if (dropIndicator)
         dropIndicator->hide();
+    clearRowMarker();
     QWidget::dragLeaveEvent(event);
+}
+
+SessionTabBar *SessionPane::rowBarAt(const QPoint &p) const
+{
+    if (!contentArea || p.y() >= dropArea().top() || !rect().contains(p))
+        return nullptr;
+    return findChild<SessionTabBar *>();
+}
+
+void SessionPane::clearRowMarker()
+{
+    auto *bar = findChild<SessionTabBar *>();
+    if (!bar || bar->dropIndicatorIndex < 0)
+        return;
+    bar->dropIndicatorIndex = -1;
+    bar->update();
 }
 
 void SessionPane::dropEvent(QDropEvent *event)

@@ -7,7 +7,9 @@
 // over the content area, hidden unless a session tab is dragged over it.
 // A session tab dragged over the content marks the zone a drop there takes
 // (the whole area: the tab moves into the pane; an edge: a new pane is split
-// off on that side); drags of anything else are left to the children.
+// off on that side); over the empty part of the tab row it marks the end of
+// the pane's tab bar, where a drop adds the tab; drags of anything else are
+// left to the children.
 // Invariants: `dropIndicator` exists from construction and stays outside the
 // layout; `contentArea` is null until the window has built the content.
 // Unset callbacks are skipped; nothing reports an error. GUI thread only.
@@ -50,9 +52,13 @@ public:
     // Marks the zone under position (the event's own position when (0, 0))
     // for a session-tab drag and accepts it; false for any other drag.
     bool updateDropIndicator(QDropEvent *event, const QPoint &position);
-    // Hands a session-tab drop from a tab bar of this process to
-    // onTabDropped; false for any other drop.
+    // Hands a session-tab drop from a tab bar of this process to dropTab;
+    // false for any other drop.
     bool handleTabDrop(QDropEvent *event, const QPoint &position);
+    // The drop of the named tab from sourceBar at position (pane
+    // coordinates): beside the tab bar, the bar's onTabDropped at its end;
+    // elsewhere onTabDropped. sourceBar is not null, name not empty.
+    void dropTab(SessionTabBar *sourceBar, const QString &name, const QPoint &position);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,6 +69,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The pane's tab bar when p lies on the tab row beside the bar (above
+    // the content area); null elsewhere. A tab dropped there joins the bar.
+    SessionTabBar *rowBarAt(const QPoint &p) const;
+    // Takes the bar's insertion marker away when a drag shows one.
+    void clearRowMarker();
     // Calls onActivated once per press, however many watched widgets and
     // the pane itself see it while it propagates.
     void activateFor(const QMouseEvent *press);

@@ -16,7 +16,9 @@
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
@@ -25,7 +27,10 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
+#include "tabs/tearoffplacement.h"
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
@@ -82,7 +87,7 @@ Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourc
     auto *copy = new Session(*original);
     copy->setName(name);
     window->sessions.insert(name, copy);
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     return copy;
 }
 
@@ -104,7 +109,7 @@ void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString
 
 bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
 {
-    if (window->sizeRestorePending)
+    if (window->docks()->resizeGuard().isRestorePending())
         return false;
     ResultDisplay *source = window->displayForTabBar(sourceBar);
     ResultDisplay *target = window->displayForTabBar(targetBar);
@@ -146,11 +151,11 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         window->paneTabNames.insert(target, targetNames);
         window->showSessionByName(target, name);
         sourceWindow->panes()->releaseMovedSession(source, name);
-        sourceWindow->saveSessionLayout(false, false);
+        sourceWindow->layouts()->saveSessionLayout(false, false);
         window->updatePaneChrome();
     }
     window->updateSessionTabs();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
     return true;
 }
 
@@ -159,7 +164,7 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
 void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
                                           const QPoint &position)
 {
-    if (!sourceBar || !target || name.isEmpty() || window->sizeRestorePending)
+    if (!sourceBar || !target || name.isEmpty() || window->docks()->resizeGuard().isRestorePending())
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
     ResultDisplay *source = window->displayForTabBar(sourceBar);
@@ -201,7 +206,7 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     window->removeSessionFromPane(source, name, true);
     window->showSessionByName(target, name);
     window->updatePaneChrome();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
@@ -246,7 +251,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     window->clearFocusNavigation();
     window->setActivePane(newDisplay, newEditor, false);
     window->updateSessionTabs();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 // ---- a drag that nobody took ---------------------------------------------------------------
@@ -265,10 +270,17 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     auto *torn = new MainWindow(false);
     window->settings->sessionLayoutJson = heldLayout;
     torn->setAttribute(Qt::WA_DeleteOnClose);
+    // At the drop point, not at the saved place its construction restored
+    // (which would put it over this window): the pending restores are dropped.
+    torn->layouts()->cancelGeometryRestores();
     torn->show();
     // Its top-left corner a quarter of its width left of the pointer and
-    // 18 pixels above it.
-    torn->move(globalPos.x() - torn->width() / 4, globalPos.y() - 18);
+    // 18 pixels above it, kept on the screen under the pointer.
+    QScreen *screen = QGuiApplication::screenAt(globalPos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    torn->move(tornOffWindowPosition(globalPos, torn->frameGeometry().size(),
+                                     screen ? screen->availableGeometry() : QRect()));
 
     Session *original = window->sessions.value(name);
     if (!original)
@@ -292,13 +304,13 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     torn->paneTabNames.insert(torn->display, {name});
     torn->paneShownSession.insert(torn->display, name);
     torn->activateSession(copy);
-    torn->applyGlobalDefinitions();
+    torn->globalDefinitions()->applyGlobalDefinitions();
     torn->updatePaneChrome();
     torn->updateSessionTabs();
 
     // This window lets the session go.
     releaseMovedSession(source, name);
-    torn->saveSessionLayout(false, false);
-    window->saveSessionLayout(false, false);
+    torn->layouts()->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
     return torn;
 }

@@ -14,12 +14,15 @@
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/calculationflow.h"
+#include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
+#include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include <QAction>
 #include <QApplication>
@@ -144,18 +147,18 @@ Session *SessionPanes::createNewSession(bool activate)
         lowest = n;
     }
     if (reused) {
-        window->applyGlobalDefinitions();
+        window->globalDefinitions()->applyGlobalDefinitions();
         if (activate)
             window->activateSession(reused);
         return reused;
     }
 
     // Otherwise a new name, free in every window and among the files.
-    auto *created = new Session;
+    auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
     window->sessions.insert(created->name, created);
     window->updatePaneChrome();
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     if (activate)
         window->activateSession(created);
     return created;
@@ -165,16 +168,16 @@ void SessionPanes::openNewSessionTab()
 {
     // Not while the restored size is being corrected, nor once the window
     // has persisted its state.
-    if (window->sizeRestorePending || window->lifecycleState.hasPersistedState())
+    if (window->docks()->resizeGuard().isRestorePending() || window->lifecycleState.hasPersistedState())
         return;
     createNewSession(true);
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 void SessionPanes::showNewSessionDialog()
 {
     createNewSession(true);
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 void openNewTabInTargetWindow(MainWindow *window)
@@ -201,21 +204,21 @@ void openNewTabInTargetWindow(MainWindow *window)
         if (!guarded)
             return;
         guarded->panes()->createNewSession(true);
-        guarded->saveSessionLayout(false, false);
+        guarded->layouts()->saveSessionLayout(false, false);
     });
 }
 
 void SessionPanes::showNewPrivateSession()
 {
-    auto *created = new Session;
+    auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
     window->sessions.insert(created->name, created);
-    window->applyGlobalDefinitions();
+    window->globalDefinitions()->applyGlobalDefinitions();
     window->activateSession(created);
     // At start-up the restore writes the layout once it is done.
     if (!window->openPrivateTabAfterRestore)
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
 }
 
 void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
@@ -297,7 +300,7 @@ void SessionPanes::showOpenSessionDialog()
                              QCoreApplication::translate("MainWindow", "Could not open session file %1.")
                                  .arg(QDir::toNativeSeparators(chosen.path)),
                              QMessageBox::Ok);
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 bool SessionPanes::openSessionFile(const QString &name, const QString &path)
@@ -312,7 +315,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         if (key.isEmpty() || !w->display)
             continue;
         w->showSessionByName(w->display, key);
-        w->saveSessionLayout(false, false);
+        w->layouts()->saveSessionLayout(false, false);
         if (w->isMinimized())
             w->showNormal();
         w->raise();
@@ -326,7 +329,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
         QJsonObject body;
-        auto *read = new Session;
+        auto *read = new Session(&GlobalDefinitions::sharedNames());
         if (!readSessionFile(path, &body) || !read->deSerialize(body)) {
             delete read;
             return false;
@@ -338,13 +341,13 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             target->deSerialize(body);
             target->setName(ownKey);
             delete read;
-            window->applyGlobalDefinitions();
+            window->globalDefinitions()->applyGlobalDefinitions();
             emit window->historyChanged();
         } else {
             window->sessions.insert(name, read);
             target = read;
             window->updatePaneChrome();
-            window->applyGlobalDefinitions();
+            window->globalDefinitions()->applyGlobalDefinitions();
         }
     }
 
@@ -404,7 +407,7 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
     if (window->session && !window->session->isPrivate)
         window->startDeferredSave();
     window->activateSession(target);
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 // ---- close, reopen and delete -----------------------------------------------------------------
@@ -421,6 +424,10 @@ void SessionPanes::removeSessionFileSafely(const QString &name)
 void SessionPanes::closeCurrentSession()
 {
     if (!window->session)
+        return;
+    // A private session's calculations go with it: the user agrees first.
+    Session *asked = window->session;
+    if (!confirmPrivateSessionsClose(window, {asked}) || window->session != asked)
         return;
     const QString name = window->session->name;
     const QStringList names = window->paneSessionNames(window->display);
@@ -447,7 +454,7 @@ void SessionPanes::closeCurrentSession()
         window->activateSession(next);
         discardHiddenPrivateSessions();
         window->updatePaneChrome();
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -476,7 +483,7 @@ void SessionPanes::closeCurrentSession()
             window->activateSession(next);
         window->editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         return;
     }
 
@@ -501,7 +508,7 @@ void SessionPanes::closeCurrentSession()
         delete closing;
     }
     window->updatePaneChrome();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 void SessionPanes::discardHiddenPrivateSessions()
@@ -561,7 +568,7 @@ void SessionPanes::restoreClosedSessionTab()
     if (Session *loaded = window->sessions.value(tab.name)) {
         loaded->setEditorText(tab.draftText);
     } else {
-        auto *back = new Session;
+        auto *back = new Session(&GlobalDefinitions::sharedNames());
         if (!back->deSerialize(tab.body)) {
             delete back;
             return;
@@ -569,7 +576,7 @@ void SessionPanes::restoreClosedSessionTab()
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
         window->sessions.insert(tab.name, back);
-        window->applyGlobalDefinitions();
+        window->globalDefinitions()->applyGlobalDefinitions();
     }
 
     QStringList names = window->paneSessionNames(target);
@@ -582,7 +589,7 @@ void SessionPanes::restoreClosedSessionTab()
     window->showSessionByName(target, tab.name);
     window->updatePaneChrome();
     window->updateSessionTabs();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 void SessionPanes::deleteCurrentSession()
@@ -590,7 +597,8 @@ void SessionPanes::deleteCurrentSession()
     if (!window->session)
         return;
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Delete Session"),
-                    QCoreApplication::translate("MainWindow", "Are you sure you want to delete this session?"),
+                    QCoreApplication::translate("MainWindow", "Delete the session \"%1\" and its file?")
+                        .arg(window->session->name),
                     QMessageBox::Yes | QMessageBox::No, window);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -617,7 +625,7 @@ void SessionPanes::deleteCurrentSession()
                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         next = window->sessions.value(names.first());
     } else {
-        next = new Session;
+        next = new Session(&GlobalDefinitions::sharedNames());
         next->setName(newUntitledSessionName(window->sessions));
         window->sessions.insert(next->name, next);
         created = true;
@@ -644,10 +652,10 @@ void SessionPanes::deleteCurrentSession()
     }
 
     if (created)
-        window->applyGlobalDefinitions();
+        window->globalDefinitions()->applyGlobalDefinitions();
     delete old;
     window->updatePaneChrome();
-    window->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
 // ---- rename, clone and privacy -----------------------------------------------------------------
@@ -705,7 +713,7 @@ void SessionPanes::showRenameSessionDialog()
             }
         }
         renameSessionEverywhere(target, name);
-        window->saveSessionLayout(true, false);
+        window->layouts()->saveSessionLayout(true, false);
         return;
     }
 }
@@ -718,6 +726,13 @@ void SessionPanes::showDuplicateSessionDialog()
     Session *current = window->session;
     const QString base = normalizedSessionName(current->name);
     const QString title = QCoreApplication::translate("MainWindow", "Clone Session");
+    // The clone's tab goes right after its original's.
+    auto placeBesideOriginal = [this, current](const QString &name) {
+        QStringList tabs = window->paneSessionNames(window->display);
+        const qsizetype original = tabs.indexOf(current->name);
+        tabs.insert(original < 0 ? tabs.size() : original + 1, name);
+        window->paneTabNames.insert(window->display, tabs);
+    };
     for (;;) {
         const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
                                                     : base + QStringLiteral(" (copy)");
@@ -737,8 +752,9 @@ void SessionPanes::showDuplicateSessionDialog()
             auto *copy = new Session(*current);
             copy->setName(name);
             window->sessions.insert(name, copy);
+            placeBesideOriginal(name);
             window->activateSession(copy);
-            window->saveSessionLayout(false, false);
+            window->layouts()->saveSessionLayout(false, false);
             return;
         }
 
@@ -753,14 +769,15 @@ void SessionPanes::showDuplicateSessionDialog()
                                  QMessageBox::Ok);
             continue;
         }
-        auto *copy = new Session;
+        auto *copy = new Session(&GlobalDefinitions::sharedNames());
         copy->deSerialize(body);
         copy->setName(name);
         copy->setEditorText(current->editorText);
         window->sessions.insert(name, copy);
+        placeBesideOriginal(name);
         window->updatePaneChrome();
         window->activateSession(copy);
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         return;
     }
 }
@@ -816,7 +833,7 @@ void SessionPanes::convertSessionPrivacy()
     p->loadIfDeferred();
     p->isPrivate = makePrivate;
     renameSessionEverywhere(p, name);
-    window->saveSessionLayout(true, !makePrivate);
+    window->layouts()->saveSessionLayout(true, !makePrivate);
 }
 
 void SessionPanes::syncPrivacyAction()
@@ -866,7 +883,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     menu.addSeparator();
     entry(&menu, QCoreApplication::translate("MainWindow", "New Tab"), [this] {
         createNewSession(true);
-        window->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
     });
     entry(&menu, QCoreApplication::translate("MainWindow", "New Private Tab"), [this] { showNewPrivateSession(); });
     entry(&menu, QCoreApplication::translate("MainWindow", "Open..."), [this] { showOpenSessionDialog(); });

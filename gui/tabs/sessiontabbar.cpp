@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QToolButton>
@@ -73,7 +74,10 @@ SessionTabBar::SessionTabBar(QWidget *parent) : QTabBar(parent)
     setAttribute(Qt::WA_MouseTracking, true);
     setMovable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setUsesScrollButtons(false);
+    // A row of more tabs than the pane is wide first elides its names, then
+    // scrolls: the bar never asks its window for more width than its two
+    // scroll buttons need.
+    setUsesScrollButtons(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     applyTabBarColors(this, TabBarColors());
 }
@@ -128,6 +132,15 @@ QColor SessionTabBar::tabTextColor(int index) const
     return textColor;
 }
 
+QList<QToolButton *> SessionTabBar::visibleScrollButtons() const
+{
+    QList<QToolButton *> buttons;
+    for (QToolButton *button : findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->objectName() != QLatin1String(CloseButtonName) && button->isVisibleTo(this))
+            buttons.append(button);
+    return buttons;
+}
+
 void SessionTabBar::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -135,6 +148,14 @@ void SessionTabBar::paintEvent(QPaintEvent *event)
     painter.setLayoutDirection(layoutDirection());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(event->rect(), backgroundColor);
+    // A scrolled row leaves the scroll buttons' room free of tabs.
+    const QList<QToolButton *> scrollButtons = visibleScrollButtons();
+    if (!scrollButtons.isEmpty()) {
+        QRegion tabArea(rect());
+        for (const QToolButton *button : scrollButtons)
+            tabArea -= button->geometry();
+        painter.setClipRegion(tabArea);
+    }
 
     // Every tab but the dragged one, in place or slid aside by a reorder.
     const int dragged = reordering ? indexOfSession() : -1;
@@ -275,6 +296,10 @@ void SessionTabBar::tabLayoutChange()
 {
     QTabBar::tabLayoutChange();
     placeCloseButtons();
+    // The scroll buttons stay above the close button of a tab scrolled
+    // under them.
+    for (QToolButton *button : visibleScrollButtons())
+        button->raise();
 }
 
 void SessionTabBar::resizeEvent(QResizeEvent *event)

@@ -18,6 +18,11 @@
 // `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
 // so that widgets retired meanwhile outlive it.
 //
+// A row wider than the bar shrinks its tabs down to a few letters of each
+// name, then scrolls with the base class's scroll buttons, keeping the
+// current tab in view: the bar's minimum width is that of the scroll
+// buttons, whatever the number of tabs, so tabs never widen the window.
+//
 // Under a right-to-left layout the tabs run from the right and each tab is
 // the mirror image of its left-to-right look; the reorder and drop rules work
 // in reading order (x measured from the bar's leading edge), so they hold in
@@ -34,6 +39,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QTabBar>
@@ -113,6 +119,9 @@ public:
     // Sets the accent underline; true when it changed (the bar is then
     // restyled and repainted).
     bool setAccentColor(const QColor &colour);
+    // The scroll buttons shown while the row is wider than the bar; none
+    // while every tab fits.
+    QList<QToolButton *> visibleScrollButtons() const;
 
 protected:
     bool event(QEvent *event) override;

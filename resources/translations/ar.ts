@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>حذف الجلسة</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>هل أنت متأكد من أنك تريد حذف هذه الجلسة؟</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>إعادة تسمية الجلسة</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>تعذّرت قراءة ملف الجلسة %1: %2؛ وقد تُرك دون تغيير</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>حذف الجلسة &quot;%1&quot; وملفها؟</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>تعذّر فتح صفحة الويب: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>إغلاق الجلسة الخاصة</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>إغلاق الجلسة الخاصة &quot;%1&quot;؟ لا يمكن استعادة حساباتها.</translation>
     </message>
 </context>
 <context>

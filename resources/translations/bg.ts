@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Изтриване на сесия</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Наистина ли искате да изтриете тази сесия?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Преименуване на сесия</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Файлът на сесията %1 не може да бъде прочетен: %2; оставен е непроменен</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Изтриване на сесията „%1“ и нейния файл?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Уеб страницата не може да бъде отворена: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Затваряне на частната сесия</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Затваряне на частната сесия „%1“? Изчисленията в нея не могат да бъдат възстановени.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>সেশন মুছুন</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>আপনি কি নিশ্চিত যে এই সেশনটি মুছতে চান?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>সেশনের নাম পরিবর্তন</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>সেশন ফাইল %1 পড়া যায়নি: %2; এটি অপরিবর্তিত রাখা হয়েছে</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; সেশন এবং এর ফাইল মুছবেন?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>ওয়েব পৃষ্ঠা খোলা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ব্যক্তিগত সেশন বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>ব্যক্তিগত সেশন &quot;%1&quot; বন্ধ করবেন? এর গণনাগুলো আর ফিরিয়ে আনা যাবে না।</translation>
     </message>
 </context>
 <context>

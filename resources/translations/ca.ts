@@ -4901,10 +4901,6 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <translation>Suprimeix la sessió</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Segur que voleu suprimir aquesta sessió?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Canvia el nom de la sessió</translation>
     </message>
@@ -5316,6 +5312,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No s&apos;ha pogut llegir el fitxer de sessió %1: %2; s&apos;ha deixat sense canvis</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Voleu suprimir la sessió &quot;%1&quot; i el seu fitxer?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <message>
         <source>Could not open the web page: %1</source>
         <translation>No s&apos;ha pogut obrir la pàgina web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Tanca la sessió privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Voleu tancar la sessió privada &quot;%1&quot;? Els seus càlculs no es podran recuperar.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <translation>Smazat relaci</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Opravdu chcete tuto relaci smazat?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Přejmenovat relaci</translation>
     </message>
@@ -5316,6 +5312,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Soubor relace %1 nelze přečíst: %2; zůstal beze změny</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Smazat relaci „%1“ a její soubor?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Webovou stránku nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zavřít soukromou relaci</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zavřít soukromou relaci „%1“? Její výpočty nelze obnovit.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <translation>Slet session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Er du sikker på, at du vil slette denne session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Omdøb session</translation>
     </message>
@@ -5316,6 +5312,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke læse sessionsfilen %1: %2; den er ikke blevet ændret</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Slet sessionen &quot;%1&quot; og dens fil?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Kunne ikke åbne websiden: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Luk privat session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Luk den private session &quot;%1&quot;? Dens beregninger kan ikke gendannes.</translation>
     </message>
 </context>
 <context>

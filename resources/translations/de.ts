@@ -4901,10 +4901,6 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <translation>Sitzung löschen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Möchten Sie diese Sitzung wirklich löschen?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Sitzung umbenennen</translation>
     </message>
@@ -5316,6 +5312,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelesen werden: %2; sie wurde nicht verändert</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Die Sitzung „%1“ und ihre Datei löschen?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Die Webseite konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Private Sitzung schließen</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Die private Sitzung „%1“ schließen? Ihre Berechnungen können nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Διαγραφή συνεδρίας</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Θέλετε σίγουρα να διαγράψετε αυτή τη συνεδρία;</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Μετονομασία συνεδρίας</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου συνεδρίας %1: %2· παρέμεινε αμετάβλητο</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Διαγραφή της συνεδρίας «%1» και του αρχείου της;</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα της ιστοσελίδας: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Κλείσιμο ιδιωτικής συνεδρίας</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Κλείσιμο της ιδιωτικής συνεδρίας «%1»; Οι υπολογισμοί της δεν μπορούν να ανακτηθούν.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <translation>Delete Session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Are you sure you want to delete this session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Rename Session</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Could not read session file %1: %2; it was left unchanged</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Delete the session &quot;%1&quot; and its file?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Could not open the web page: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Close Private Session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <translation>Eliminar sesión</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>¿Seguro que desea eliminar esta sesión?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Cambiar el nombre de la sesión</translation>
     </message>
@@ -5316,6 +5312,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No se ha podido leer el fichero de sesión %1: %2; se ha dejado sin cambios</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>¿Eliminar la sesión &quot;%1&quot; y su archivo?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <message>
         <source>Could not open the web page: %1</source>
         <translation>No se ha podido abrir la página web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Cerrar sesión privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>¿Cerrar la sesión privada &quot;%1&quot;? Sus cálculos no se podrán recuperar.</translation>
     </message>
 </context>
 <context>

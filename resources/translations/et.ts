@@ -4901,10 +4901,6 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <translation>Kustuta seanss</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Kas soovite kindlasti selle seansi kustutada?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Nimeta seanss ümber</translation>
     </message>
@@ -5316,6 +5312,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Seansifaili %1 ei saanud lugeda: %2; see jäeti muutmata</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Kas kustutada seanss „%1“ ja selle fail?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Veebilehte ei saanud avada: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Sulge privaatne seanss</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Kas sulgeda privaatne seanss „%1“? Selle arvutusi ei saa taastada.</translation>
     </message>
 </context>
 <context>

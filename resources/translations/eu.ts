@@ -4901,10 +4901,6 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <translation>Ezabatu saioa</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ziur zaude saio hau ezabatu nahi duzula?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Berrizendatu saioa</translation>
     </message>
@@ -5316,6 +5312,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Ezin izan da %1 saio-fitxategia irakurri: %2; ez da aldatu</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>«%1» saioa eta haren fitxategia ezabatu?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Ezin izan da web-orria ireki: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Itxi saio pribatua</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>«%1» saio pribatua itxi? Haren kalkuluak ezin izango dira berreskuratu.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>حذف نشست</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>آیا مطمئن هستید که می‌خواهید این نشست را حذف کنید؟</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>تغییر نام نشست</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>خواندن پرونده نشست %1 ممکن نشد: %2؛ بدون تغییر باقی ماند</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>نشست &quot;%1&quot; و پرونده آن حذف شود؟</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>باز کردن صفحه وب ممکن نشد: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>بستن نشست خصوصی</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>نشست خصوصی &quot;%1&quot; بسته شود؟ محاسبات آن قابل بازیابی نیستند.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <translation>Poista istunto</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Haluatko varmasti poistaa tämän istunnon?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Nimeä istunto uudelleen</translation>
     </message>
@@ -5316,6 +5312,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Istuntotiedostoa %1 ei voitu lukea: %2; se jätettiin ennalleen</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Poistetaanko istunto ”%1” ja sen tiedosto?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Verkkosivua ei voitu avata: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Sulje yksityinen istunto</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Suljetaanko yksityinen istunto ”%1”? Sen laskutoimituksia ei voi palauttaa.</translation>
     </message>
 </context>
 <context>

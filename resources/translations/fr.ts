@@ -4901,10 +4901,6 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <translation>Supprimer la session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Voulez-vous vraiment supprimer cette session ?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Renommer la session</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Impossible de lire le fichier de session %1 : %2 ; il n&apos;a pas été modifié</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Supprimer la session « %1 » et son fichier ?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Impossible d&apos;ouvrir la page web : %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Fermer la session privée</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Fermer la session privée « %1 » ? Ses calculs ne pourront pas être récupérés.</translation>
     </message>
 </context>
 <context>

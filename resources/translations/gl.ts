@@ -4901,10 +4901,6 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <translation>Eliminar a sesión</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Seguro que quere eliminar esta sesión?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Renomear a sesión</translation>
     </message>
@@ -5316,6 +5312,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Non se puido ler o ficheiro de sesión %1: %2; deixouse sen cambios</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Eliminar a sesión &quot;%1&quot; e o seu ficheiro?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Non se puido abrir a páxina web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Pechar a sesión privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Pechar a sesión privada &quot;%1&quot;? Os seus cálculos non se poderán recuperar.</translation>
     </message>
 </context>
 <context>

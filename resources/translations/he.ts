@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>מחיקת הפעלה</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>האם אתם בטוחים שברצונכם למחוק הפעלה זו?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>שינוי שם ההפעלה</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>לא ניתן היה לקרוא את קובץ ההפעלה %1: %2; הוא נותר ללא שינוי</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>למחוק את ההפעלה &quot;%1&quot; ואת הקובץ שלה?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>לא ניתן היה לפתוח את דף האינטרנט: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>סגירת הפעלה פרטית</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>לסגור את ההפעלה הפרטית &quot;%1&quot;? לא ניתן יהיה לשחזר את החישובים שלה.</translation>
     </message>
 </context>
 <context>

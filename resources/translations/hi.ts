@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>सत्र हटाएँ</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>क्या आप वाकई यह सत्र हटाना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>सत्र का नाम बदलें</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>सत्र फ़ाइल %1 पढ़ी नहीं जा सकी: %2; इसे अपरिवर्तित छोड़ दिया गया</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>सत्र &quot;%1&quot; और उसकी फ़ाइल हटाएँ?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>वेब पेज नहीं खोला जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>निजी सत्र बंद करें</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>निजी सत्र &quot;%1&quot; बंद करें? इसकी गणनाएँ वापस नहीं लाई जा सकतीं।</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>Munkamenet törlése</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Biztosan törli ezt a munkamenetet?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Munkamenet átnevezése</translation>
     </message>
@@ -5316,6 +5312,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nem sikerült beolvasni a(z) %1 munkamenetfájlt: %2; változatlanul maradt</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Törli a(z) &quot;%1&quot; munkamenetet és a fájlját?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Nem sikerült megnyitni a weboldalt: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Privát munkamenet bezárása</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Bezárja a(z) &quot;%1&quot; privát munkamenetet? A számításai nem állíthatók vissza.</translation>
     </message>
 </context>
 <context>

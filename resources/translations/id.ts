@@ -4901,10 +4901,6 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <translation>Hapus Sesi</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Apakah Anda yakin ingin menghapus sesi ini?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Ganti Nama Sesi</translation>
     </message>
@@ -5316,6 +5312,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Tidak dapat membaca berkas sesi %1: %2; berkas dibiarkan tanpa perubahan</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Hapus sesi &quot;%1&quot; beserta berkasnya?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Tidak dapat membuka halaman web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Tutup Sesi Privat</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Tutup sesi privat &quot;%1&quot;? Perhitungannya tidak dapat dipulihkan.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <translation>Elimina sessione</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Eliminare davvero questa sessione?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Rinomina sessione</translation>
     </message>
@@ -5316,6 +5312,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Impossibile leggere il file di sessione %1: %2; è stato lasciato invariato</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Eliminare la sessione &quot;%1&quot; e il relativo file?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Impossibile aprire la pagina web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Chiudi sessione privata</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Chiudere la sessione privata &quot;%1&quot;? I suoi calcoli non potranno essere recuperati.</translation>
     </message>
 </context>
 <context>

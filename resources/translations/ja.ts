@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>セッションの削除</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>このセッションを削除してもよろしいですか?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>セッション名の変更</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>セッションファイル %1 を読み込めませんでした: %2。ファイルは変更されていません</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>セッション &quot;%1&quot; とそのファイルを削除しますか?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Web ページを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>プライベートセッションを閉じる</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>プライベートセッション &quot;%1&quot; を閉じますか? その計算は復元できません。</translation>
     </message>
 </context>
 <context>

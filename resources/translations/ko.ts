@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>세션 삭제</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>이 세션을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>세션 이름 바꾸기</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>세션 파일 %1을(를) 읽을 수 없습니다: %2. 파일은 변경되지 않았습니다</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>세션 &quot;%1&quot; 및 해당 파일을 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>웹 페이지를 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>비공개 세션 닫기</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>비공개 세션 &quot;%1&quot;을(를) 닫으시겠습니까? 계산 내용은 복구할 수 없습니다.</translation>
     </message>
 </context>
 <context>

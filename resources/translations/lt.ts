@@ -4901,10 +4901,6 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <translation>Pašalinti sesiją</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ar tikrai norite pašalinti šią sesiją?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Pervadinti sesiją</translation>
     </message>
@@ -5316,6 +5312,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nepavyko perskaityti sesijos failo %1: %2; jis paliktas nepakeistas</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Pašalinti sesiją &quot;%1&quot; ir jos failą?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Nepavyko atverti tinklalapio: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Uždaryti privačią sesiją</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Uždaryti privačią sesiją &quot;%1&quot;? Jos skaičiavimų nebus galima atkurti.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <translation>Dzēst sesiju</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Vai tiešām vēlaties dzēst šo sesiju?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Pārdēvēt sesiju</translation>
     </message>
@@ -5316,6 +5312,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Neizdevās nolasīt sesijas failu %1: %2; tas atstāts nemainīts</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Vai dzēst sesiju &quot;%1&quot; un tās failu?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Neizdevās atvērt tīmekļa lapu: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Aizvērt privāto sesiju</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Vai aizvērt privāto sesiju &quot;%1&quot;? Tās aprēķinus nevarēs atjaunot.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <translation>Padam Sesi</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Adakah anda pasti mahu memadam sesi ini?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Namakan Semula Sesi</translation>
     </message>
@@ -5316,6 +5312,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Tidak dapat membaca fail sesi %1: %2; fail itu dibiarkan tanpa perubahan</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Padam sesi &quot;%1&quot; dan failnya?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Tidak dapat membuka halaman web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Tutup Sesi Peribadi</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Tutup sesi peribadi &quot;%1&quot;? Pengiraannya tidak dapat dipulihkan.</translation>
     </message>
 </context>
 <context>

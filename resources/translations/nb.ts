@@ -4901,10 +4901,6 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <translation>Slett økt</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Er du sikker på at du vil slette denne økten?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Gi økten nytt navn</translation>
     </message>
@@ -5316,6 +5312,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke lese øktfilen %1: %2; den ble ikke endret</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Slette økten &quot;%1&quot; og filen dens?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Kunne ikke åpne nettsiden: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Lukk privat økt</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Lukke den private økten &quot;%1&quot;? Beregningene i den kan ikke gjenopprettes.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <translation>Sessie verwijderen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Weet je zeker dat je deze sessie wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Sessie hernoemen</translation>
     </message>
@@ -5316,6 +5312,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kan sessiebestand %1 niet lezen: %2; het is ongewijzigd gelaten</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Sessie &quot;%1&quot; en het bestand ervan verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Kan de webpagina niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Privésessie sluiten</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Privésessie &quot;%1&quot; sluiten? De berekeningen ervan kunnen niet worden hersteld.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <translation>Usuń sesję</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Czy na pewno chcesz usunąć tę sesję?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Zmień nazwę sesji</translation>
     </message>
@@ -5316,6 +5312,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nie można odczytać pliku sesji %1: %2; pozostawiono go bez zmian</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Usunąć sesję &quot;%1&quot; i jej plik?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Nie można otworzyć strony internetowej: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zamknij sesję prywatną</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zamknąć sesję prywatną &quot;%1&quot;? Jej obliczeń nie będzie można odzyskać.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <translation>Excluir sessão</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Tem certeza de que deseja excluir esta sessão?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Renomear sessão</translation>
     </message>
@@ -5316,6 +5312,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o arquivo de sessão %1: %2; ele foi mantido sem alterações</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Excluir a sessão &quot;%1&quot; e o arquivo dela?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Não foi possível abrir a página da web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Fechar sessão privada</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Fechar a sessão privada &quot;%1&quot;? Os cálculos dela não poderão ser recuperados.</translation>
     </message>
 </context>
 <context>

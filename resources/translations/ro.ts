@@ -4901,10 +4901,6 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>Șterge sesiunea</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Sigur doriți să ștergeți această sesiune?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Redenumește sesiunea</translation>
     </message>
@@ -5316,6 +5312,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nu s-a putut citi fișierul sesiunii %1: %2; a fost lăsat neschimbat</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Ștergeți sesiunea &quot;%1&quot; și fișierul acesteia?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Nu s-a putut deschide pagina web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Închide sesiunea privată</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Închideți sesiunea privată &quot;%1&quot;? Calculele acesteia nu vor mai putea fi recuperate.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Удалить сеанс</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Вы действительно хотите удалить этот сеанс?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Переименовать сеанс</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Не удалось прочитать файл сеанса %1: %2; файл оставлен без изменений</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Удалить сеанс &quot;%1&quot; и его файл?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Не удалось открыть веб-страницу: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Закрыть приватный сеанс</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Закрыть приватный сеанс &quot;%1&quot;? Его вычисления нельзя будет восстановить.</translation>
     </message>
 </context>
 <context>

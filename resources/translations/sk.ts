@@ -4901,10 +4901,6 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>Odstrániť reláciu</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Naozaj chcete odstrániť túto reláciu?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Premenovať reláciu</translation>
     </message>
@@ -5316,6 +5312,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Súbor relácie %1 sa nepodarilo prečítať: %2; zostal nezmenený</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Odstrániť reláciu &quot;%1&quot; a jej súbor?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Webovú stránku sa nepodarilo otvoriť: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zavrieť súkromnú reláciu</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Zavrieť súkromnú reláciu &quot;%1&quot;? Jej výpočty nebude možné obnoviť.</translation>
     </message>
 </context>
 <context>

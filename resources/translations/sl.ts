@@ -4901,10 +4901,6 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>Izbriši sejo</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ali ste prepričani, da želite izbrisati to sejo?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Preimenuj sejo</translation>
     </message>
@@ -5316,6 +5312,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Datoteke seje %1 ni bilo mogoče prebrati: %2; ostala je nespremenjena</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Želite izbrisati sejo &quot;%1&quot; in njeno datoteko?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Spletne strani ni bilo mogoče odpreti: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Zapri zasebno sejo</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Želite zapreti zasebno sejo &quot;%1&quot;? Njenih izračunov ne bo mogoče obnoviti.</translation>
     </message>
 </context>
 <context>

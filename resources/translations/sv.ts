@@ -4901,10 +4901,6 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>Ta bort session</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Är du säker på att du vill ta bort denna session?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Byt namn på session</translation>
     </message>
@@ -5316,6 +5312,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunde inte läsa sessionsfilen %1: %2; den lämnades oförändrad</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Ta bort sessionen &quot;%1&quot; och dess fil?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Kunde inte öppna webbsidan: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Stäng privat session</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Stäng den privata sessionen &quot;%1&quot;? Dess beräkningar kan inte återställas.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <translation>Futa Kipindi</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Una uhakika unataka kufuta kipindi hiki?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Badilisha Jina la Kipindi</translation>
     </message>
@@ -5316,6 +5312,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Haikuweza kusoma faili ya kipindi %1: %2; imeachwa bila kubadilishwa</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Ufute kipindi &quot;%1&quot; pamoja na faili lake?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Haikuweza kufungua ukurasa wa wavuti: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Funga Kipindi cha Binafsi</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Ufunge kipindi cha binafsi &quot;%1&quot;? Hesabu zake haziwezi kurejeshwa.</translation>
     </message>
 </context>
 <context>

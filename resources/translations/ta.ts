@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>அமர்வை நீக்கு</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>இந்த அமர்வை நிச்சயமாக நீக்க விரும்புகிறீர்களா?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>அமர்வை மறுபெயரிடு</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>அமர்வுக் கோப்பு %1 ஐப் படிக்க முடியவில்லை: %2; அது மாற்றப்படாமல் விடப்பட்டது</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; அமர்வையும் அதன் கோப்பையும் நீக்கவா?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>இணையப் பக்கத்தைத் திறக்க முடியவில்லை: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>தனிப்பட்ட அமர்வை மூடு</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; தனிப்பட்ட அமர்வை மூடவா? அதன் கணக்கீடுகளை மீட்டெடுக்க முடியாது.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>సెషన్‌ను తొలగించు</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>మీరు నిజంగా ఈ సెషన్‌ను తొలగించాలనుకుంటున్నారా?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>సెషన్ పేరు మార్చు</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>సెషన్ ఫైల్ %1 ను చదవలేకపోయింది: %2; అది మార్చబడకుండా ఉంచబడింది</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; సెషన్‌ను, దాని ఫైల్‌ను తొలగించాలా?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>వెబ్ పేజీని తెరవలేకపోయింది: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ప్రైవేట్ సెషన్‌ను మూసివేయి</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; ప్రైవేట్ సెషన్‌ను మూసివేయాలా? దాని గణనలను తిరిగి పొందలేరు.</translation>
     </message>
 </context>
 <context>

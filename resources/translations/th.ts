@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>ลบเซสชัน</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบเซสชันนี้?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>เปลี่ยนชื่อเซสชัน</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>ไม่สามารถอ่านไฟล์เซสชัน %1: %2; ไฟล์ยังคงไม่ถูกเปลี่ยนแปลง</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>ลบเซสชัน &quot;%1&quot; และไฟล์ของเซสชันนี้หรือไม่?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>ไม่สามารถเปิดหน้าเว็บ: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>ปิดเซสชันส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>ปิดเซสชันส่วนตัว &quot;%1&quot; หรือไม่? การคำนวณในเซสชันนี้จะกู้คืนไม่ได้</translation>
     </message>
 </context>
 <context>

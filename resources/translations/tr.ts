@@ -4901,10 +4901,6 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <translation>Oturumu Sil</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Bu oturumu silmek istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Oturumu Yeniden Adlandır</translation>
     </message>
@@ -5316,6 +5312,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>%1 oturum dosyası okunamadı: %2; dosya değiştirilmeden bırakıldı</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; oturumu ve dosyası silinsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Web sayfası açılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Gizli Oturumu Kapat</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; gizli oturumu kapatılsın mı? Hesaplamaları geri getirilemez.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Видалити сеанс</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Ви справді бажаєте видалити цей сеанс?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Перейменувати сеанс</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Не вдалося прочитати файл сеансу %1: %2; його залишено без змін</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Видалити сеанс &quot;%1&quot; і його файл?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Не вдалося відкрити вебсторінку: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Закрити приватний сеанс</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Закрити приватний сеанс &quot;%1&quot;? Його обчислення не можна буде відновити.</translation>
     </message>
 </context>
 <context>

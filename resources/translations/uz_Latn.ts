@@ -4901,10 +4901,6 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <translation>Seansni oʻchirish</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Bu seansni oʻchirishni xohlaysizmi?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Seans nomini oʻzgartirish</translation>
     </message>
@@ -5316,6 +5312,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>%1 seans faylini oʻqib boʻlmadi: %2; u oʻzgarishsiz qoldirildi</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>&quot;%1&quot; seansi va uning fayli oʻchirilsinmi?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Veb-sahifani ochib boʻlmadi: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Shaxsiy seansni yopish</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>&quot;%1&quot; shaxsiy seansi yopilsinmi? Undagi hisoblarni tiklab boʻlmaydi.</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <translation>Xóa phiên</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>Bạn có chắc muốn xóa phiên này không?</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>Đổi tên phiên</translation>
     </message>
@@ -5316,6 +5312,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Không thể đọc tệp phiên %1: %2; tệp được giữ nguyên</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>Xóa phiên &quot;%1&quot; và tệp của phiên?</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     <message>
         <source>Could not open the web page: %1</source>
         <translation>Không thể mở trang web: %1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>Đóng phiên riêng tư</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>Đóng phiên riêng tư &quot;%1&quot;? Các phép tính của phiên này sẽ không thể khôi phục.</translation>
     </message>
 </context>
 <context>

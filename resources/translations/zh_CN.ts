@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>删除会话</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>确定要删除此会话吗？</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>重命名会话</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>无法读取会话文件 %1：%2；该文件保持不变</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>删除会话“%1”及其文件？</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>无法打开网页：%1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>关闭私密会话</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>关闭私密会话“%1”？其中的计算将无法恢复。</translation>
     </message>
 </context>
 <context>

@@ -4901,10 +4901,6 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>刪除工作階段</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this session?</source>
-        <translation>確定要刪除此工作階段嗎？</translation>
-    </message>
-    <message>
         <source>Rename Session</source>
         <translation>重新命名工作階段</translation>
     </message>
@@ -5316,6 +5312,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>無法讀取工作階段檔案 %1：%2；該檔案保持不變</translation>
     </message>
+    <message>
+        <source>Delete the session &quot;%1&quot; and its file?</source>
+        <translation>刪除工作階段「%1」及其檔案？</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
@@ -5420,6 +5420,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Could not open the web page: %1</source>
         <translation>無法開啟網頁：%1</translation>
+    </message>
+    <message>
+        <source>Close Private Session</source>
+        <translation>關閉私密工作階段</translation>
+    </message>
+    <message>
+        <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
+        <translation>關閉私密工作階段「%1」？其中的計算將無法復原。</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 // raised to the fourth tone of the scheme's ramp on a row of the deepest
 // tone, and the accent line under it. The tones come from the theme file's
 // background through the colour arithmetic; the accent is the theme's
-// primary colour.
+// primary colour. Sixteen tabs in a narrow window: the row scrolls, the
+// window stays its width on the screen, the current tab and its close mark
+// show.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -22,6 +24,8 @@
 #include "tabs/tabgeometry.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QToolButton>
 
 class MainWindowTestAccess
 {
@@ -121,6 +125,60 @@ private slots:
                     inks += shot.pixel(x, y) == text.rgb();
             QVERIFY2(inks > 5, qPrintable(bar->tabText(i) + QStringLiteral(" not in ") + text.name()));
         }
+        closeWindow(window);
+    }
+
+    // Sixteen tabs in a 640 px window: the window keeps its width within the
+    // screen, the tab row scrolls, and the last tab, current, shows its body
+    // and its close button inside the window.
+    void sixteenTabsStayOnScreen()
+    {
+        Settings *s = Settings::instance();
+        s->colorSchemeName = QStringLiteral("One Dark");
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->lifecycle()->isRestoring());
+        // Without a keypad, whose buttons alone are wider than 640 px.
+        window->setKeypadVisible(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+        for (int i = 2; i <= 16; ++i)
+            MainWindowTestAccess::addTab(window, QStringLiteral("Session-%1").arg(i));
+        window->showSessionByName(window->currentDisplay(), QStringLiteral("Session-16"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->resize(640, 420);
+        window->move(40, 40);
+        window->activateWindow();
+        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        QTest::qWait(500);
+
+        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->count(), 16);
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("sixteen-session-tabs.png"));
+
+        const QRect screen = window->screen()->geometry();
+        QCOMPARE(window->width(), 640);
+        QVERIFY(screen.contains(window->frameGeometry()));
+        QVERIFY(!bar->visibleScrollButtons().isEmpty());
+
+        // The current tab's body in the raised tone, inside the window.
+        const QColor raised = surfaceTones(schemeFileBackground(QStringLiteral("One Dark"))).at(3);
+        const int current = bar->currentIndex();
+        QCOMPARE(bar->tabText(current), QStringLiteral("Session-16"));
+        const QRect body(bar->mapToGlobal(tabBodyRect(bar->tabRect(current)).topLeft()),
+                         tabBodyRect(bar->tabRect(current)).size());
+        QVERIFY(screenRect(window).contains(body));
+        QVERIFY2(hasSolidBlock(shot, QRect(body.left() + 2, body.top() + 6, 10, body.height() - 12), raised, 5),
+                 "no current tab body in the raised tone");
+        // Its close button: the × drawn on that body, inside the window.
+        auto *close = qobject_cast<QToolButton *>(bar->tabButton(current, QTabBar::RightSide));
+        QVERIFY(close && close->isVisible());
+        const QRect cross = screenRect(close);
+        QVERIFY(screenRect(window).contains(cross));
+        QVERIFY2(countOther(shot, cross.adjusted(3, 3, -3, -3), raised) > 6,
+                 qPrintable(QStringLiteral("no close mark at %1,%2").arg(cross.x()).arg(cross.y())));
         closeWindow(window);
     }
 };

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QToolTip>
 
@@ -132,7 +133,7 @@ private slots:
         QAction *constants = window->action(QStringLiteral("viewConstants"));
         QVERIFY(constants);
         constants->trigger();
-        QDockWidget *dock = window->dockOf(DockRow::Constants);
+        QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock && dock->isVisible());
         Editor *editor = window->currentEditor();
         editor->setFocus();
@@ -140,7 +141,16 @@ private slots:
         // The pointer off the window: no hovered button, no tool tip.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4));
         QToolTip::hideText();
-        QTest::qWait(1000);
+        // The dock widens the window for its columns in deferred steps, which
+        // a loaded machine runs late: the picture waits until the width has
+        // held for a while.
+        QElapsedTimer settling;
+        settling.start();
+        int heldWidth = -1;
+        while (heldWidth != window->width() && settling.elapsed() < 30000) {
+            heldWidth = window->width();
+            QTest::qWait(1500);
+        }
 
         Parts parts;
         parts.window = screenRect(window);

@@ -2,7 +2,8 @@
 // pane, under a real X server (Xvfb) with the pointer driven by xdotool: a
 // shot taken while the pointer rests over that edge shows the right half of
 // the pane darkened by the drop marker, and after the release the session
-// sits in a new pane at the right.
+// sits in a new pane at the right. A tab let go over the desktop opens its
+// own window at that point, beside the old window.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -20,6 +21,8 @@
 #include "tabs/sessiontabbar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QSplitter>
 #include <QTimer>
@@ -149,6 +152,82 @@ private slots:
         QVERIFY2(panes.at(2)->document()->toPlainText().contains(QStringLiteral("22")),
                  qPrintable(panes.at(2)->document()->toPlainText()));
         QVERIFY(!pane->dropIndicator->isVisible());
+        closeWindow(window);
+    }
+
+    // A tab dragged out of the window and let go over the desktop opens its
+    // own window there, kept on the screen, not over the old one (whose
+    // place is the saved one a new window restores); the shot shows the new
+    // window at that point.
+    void tearOffAtTheDropPoint()
+    {
+        MainWindow *window = startRestoredWindow(60000);
+        window->resize(560, 420);
+        window->move(30, 30);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+        Settings *s = Settings::instance();
+        s->windowPositionSave = true;
+        s->windowGeometry = window->saveGeometry();
+
+        enter(window, QStringLiteral("1+1"));
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
+        const QString moving = window->currentSession()->name;
+        enter(window, QStringLiteral("40+2"));
+        QTest::qWait(500);
+        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        QVERIFY(bar);
+        const QPoint start = bar->mapToGlobal(bar->tabRect(bar->currentIndex()).center());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint drop(window->frameGeometry().right() + 150, window->frameGeometry().top() + 200);
+        QVERIFY(screen.contains(drop));
+
+        QProcess tool;
+        tool.start(QStringLiteral("sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("xdotool mousemove %1 sleep 0.3 mousedown 1 sleep 0.3 mousemove %2 sleep 0.3 "
+                                   "mousemove %3 sleep 0.3 mousemove %4 sleep 0.5 mouseup 1")
+                        .arg(pointText(start), pointText(start + QPoint(0, 60)),
+                             pointText(window->frameGeometry().topRight() + QPoint(60, 60)), pointText(drop))});
+        QVERIFY(tool.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(tool.exitCode(), 0);
+
+        MainWindow *torn = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (MainWindow *w : WindowRegistry::liveWindows())
+                    if (w != window && w->sessionTable().contains(moving))
+                        torn = w;
+                return torn != nullptr;
+            },
+            10000));
+        QVERIFY(QTest::qWaitForWindowExposed(torn, 10000));
+        QTest::qWait(800);
+        const QRect frame = torn->frameGeometry();
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("tab-torn-off.png"));
+        // Where the pointer let go: a quarter of the width left of it and
+        // 18 px above it, moved left as far as needed to stay on the screen;
+        // not at the old window's place, which the new window restored.
+        const QPoint wanted(drop.x() - frame.width() / 4, drop.y() - 18);
+        QVERIFY(screen.contains(frame));
+        if (screen.contains(QRect(wanted, frame.size())))
+            QCOMPARE(frame.topLeft(), wanted);
+        else
+            QCOMPARE(frame.topLeft(), QPoint(screen.right() + 1 - frame.width(), wanted.y()));
+        QVERIFY(frame.topLeft() != window->frameGeometry().topLeft());
+        // The screen shows the new window's history there.
+        ResultDisplay *shown = torn->currentDisplay();
+        const QImage own = shown->viewport()->grab().toImage();
+        const QPoint probe(own.width() - 4, own.height() - 4);
+        const QPoint onScreen = shown->viewport()->mapToGlobal(probe);
+        QCOMPARE(QColor(shot.pixel(onScreen)).rgb(), own.pixelColor(probe).rgb());
+        QVERIFY2(shown->document()->toPlainText().contains(QStringLiteral("42")),
+                 qPrintable(shown->document()->toPlainText()));
+        closeWindow(torn);
         closeWindow(window);
     }
 };

@@ -93,7 +93,7 @@ private slots:
         s->toolTipAppearance = 1;
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
-        window->createHistoryDock(false);
+        window->docks()->createHistoryDock(false);
         window->splitActivePane(Qt::Horizontal, true);
         window->resize(1000, 760);
         window->move(40, 40);

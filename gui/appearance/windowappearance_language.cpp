@@ -1,19 +1,18 @@
-// Main window: the interface language and the interface font. The window
-// installs the catalogue of the "Language" setting, and Qt's catalogue of
-// its own texts in the same language beside it, retranslates its menus,
-// actions and status bar (every other widget follows the application's
-// language-change event), lays itself out right to left where the language
-// writes so, and makes the interface font follow the language's script.
-// Also the dialogs that choose the language and the font of the editors and
+// The interface language of one main window (see windowappearance.h): the
+// catalogue of the "Language" setting and Qt's catalogue of its own texts in
+// the same language beside it, the interface font that follows the
+// language's script, the right-to-left layout where the language writes so,
+// and the dialogs that choose the language and the font of the editors and
 // result displays.
-#include "mainwindow.h"
+#include "windowappearance.h"
 
 #include "appearance/catalogues.h"
 #include "appearance/fontdialogstyles.h"
 #include "appearance/interfacefont.h"
 #include "display/resultdisplay.h"
+#include "mainwindow/mainwindow.h"
 #include "settings.h"
-#include "windowregistry.h"
+#include "statusbar/windowsettings.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +58,7 @@ QMap<QString, QString> availableLanguages()
 
 } // namespace
 
-void MainWindow::retranslateText()
+void WindowAppearance::installLanguage()
 {
     applyLanguageFont(settings->language);
 
@@ -68,34 +67,28 @@ void MainWindow::retranslateText()
     QTranslator *loaded = createTranslator(settings->language);
     auto *qtLoaded = new QTranslator;
     Catalogues::load(*qtLoaded, settings->language, Catalogues::qtFolder(), Catalogues::qtPrefix());
-    for (QTranslator *old : {translator, qtTranslator}) {
+    for (QTranslator *old : {ownTranslator, qtOwnTranslator}) {
         if (old) {
             QCoreApplication::removeTranslator(old);
             old->deleteLater();
         }
     }
     // Owned by the window: a closed window's catalogues leave the application.
-    qtLoaded->setParent(this);
+    qtLoaded->setParent(window);
     QCoreApplication::installTranslator(qtLoaded);
-    qtTranslator = qtLoaded;
-    loaded->setParent(this);
+    qtOwnTranslator = qtLoaded;
+    loaded->setParent(window);
     QCoreApplication::installTranslator(loaded);
-    translator = loaded;
+    ownTranslator = loaded;
 
     QString name = loaded->language();
     if (name.isEmpty())
         name = QFileInfo(loaded->filePath()).completeBaseName();
     qApp->setProperty("quarkulatorTranslationLanguage",
                       loaded->isEmpty() ? QStringLiteral("English (fallback)") : name);
-
-    retranslateMenus();
-    retranslateActions();
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        w->refreshStatusIndicators();
-    setWidgetsDirection();
 }
 
-QTranslator *MainWindow::createTranslator(const QString &code)
+QTranslator *WindowAppearance::createTranslator(const QString &code)
 {
     auto *loaded = new QTranslator;
     // When nothing is found the translator stays empty and the interface English.
@@ -103,27 +96,28 @@ QTranslator *MainWindow::createTranslator(const QString &code)
     return loaded;
 }
 
-void MainWindow::showLanguageChooserDialog()
+void WindowAppearance::showLanguageChooserDialog()
 {
     const QMap<QString, QString> languages = availableLanguages();
-    QStringList items{tr("System Default")};
+    QStringList items{QCoreApplication::translate("MainWindow", "System Default")};
     items += languages.keys();
     const int current = int(languages.values().indexOf(settings->language)) + 1;
 
-    QPointer<MainWindow> guard(this);
+    QPointer<MainWindow> guard(window);
     bool ok = false;
-    const QString choice =
-        QInputDialog::getItem(this, tr("Language"), tr("Select the language:"), items, current, false, &ok);
+    const QString choice = QInputDialog::getItem(window, QCoreApplication::translate("MainWindow", "Language"),
+                                                 QCoreApplication::translate("MainWindow", "Select the language:"),
+                                                 items, current, false, &ok);
     if (!guard || !ok || choice.isEmpty())
         return;
     const QString code = choice == items.first() ? QStringLiteral("C") : languages.value(choice);
     if (code == settings->language)
         return;
-    settings->language = code;
-    emit languageChanged();
+    window->windowSettings()->change(&Settings::language, code);
+    emit window->languageChanged();
 }
 
-void MainWindow::setWidgetsDirection()
+void WindowAppearance::setWidgetsDirection()
 {
     const QString &language = settings->language;
     bool rightToLeft = language.contains(u"he") || language.contains(u"ar") || language.contains(u"fa");
@@ -134,12 +128,13 @@ void MainWindow::setWidgetsDirection()
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void MainWindow::showFontDialog()
+void WindowAppearance::showFontDialog()
 {
-    QPointer<QFontDialog> dialog = new QFontDialog(this);
-    dialog->setWindowTitle(tr("Editor and Results Font"));
+    QPointer<QFontDialog> dialog = new QFontDialog(window);
+    dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Editor and Results Font"));
     dialog->setOptions({});
-    FontDialogStyles::install(dialog, display ? display->font() : font());
+    ResultDisplay *display = window->currentDisplay();
+    FontDialogStyles::install(dialog, display ? display->font() : window->font());
     const int result = dialog->exec();
     if (!dialog)
         return;

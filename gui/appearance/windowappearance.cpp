@@ -1,4 +1,6 @@
-// Main window: the window in the theme and the appearance settings.
+// The appearance of one main window (see windowappearance.h): the window
+// and its panes in the theme, the appearance slots and presets, the system
+// colour mode, the display font and the theme dialog.
 //
 // The pane tree (root splitter, pane surfaces, result displays and editors)
 // and the whole window (background, menus, central area, keypad, status bar,
@@ -7,10 +9,7 @@
 // appearance choices (menus, docks, status bar, tool tips on the system look
 // or the theme; keypad and editor style Classic or Modern), the system colour
 // mode or the display font, and apply it to every window in creation order.
-// The appearance rows of the fixed connections live here too.
-#include "mainwindow.h"
-
-#include "actionwiring.h"
+#include "windowappearance.h"
 
 #include "appearance/appearancepresets.h"
 #include "appearance/dockappearance.h"
@@ -27,18 +26,18 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowregistry.h"
 #include "settings.h"
-#include "windowregistry.h"
+#include "statusbar/windowsettings.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFont>
-#include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -116,17 +115,23 @@ void repaintTitleBars()
 
 } // namespace
 
+WindowAppearance::WindowAppearance(MainWindow *windowArg)
+    : QObject(windowArg), window(windowArg), settings(Settings::instance())
+{
+    Q_ASSERT(windowArg);
+}
+
 // ---- the pane tree and the whole window ---------------------------------------------------------
 
-void MainWindow::applyThemeToPanes()
+void WindowAppearance::applyThemeToPanes()
 {
-    if (lifecycleState.isInitializing())
+    if (window->lifecycle()->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(centralSplitter, colors.surface0);
+    applyThemeSurface(window->centralSplitter, colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
-    const QList<ResultDisplay *> displays = paneDisplays();
+    const QList<ResultDisplay *> displays = window->paneDisplays();
     for (ResultDisplay *d : displays) {
         if (QWidget *pane = paneWidgetOf(d))
             applyThemeSurface(pane, colors.surface1);
@@ -148,138 +153,98 @@ void MainWindow::applyThemeToPanes()
         applyEditorPopupColors(e, colors);
         e->rehighlight();
     }
-    updateActivePaneMarker();
-    updateSessionTabs();
-    applySplitterColors(this);
+    window->updateActivePaneMarker();
+    window->updateSessionTabs();
+    applySplitterColors(window);
 }
 
-void MainWindow::refreshWindowAppearance()
+void WindowAppearance::refreshWindowAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
+    applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (centralHost)
-        applyThemeSurface(centralHost, colors.surface0);
+    if (window->centralHost)
+        applyThemeSurface(window->centralHost, colors.surface0);
     applyKeypadThemeColors();
-    applyStatusBarStyle(statusBarOf(this), colors);
-    refreshDockAppearance();
+    applyStatusBarStyle(statusBarOf(window), colors);
+    window->docks()->refreshAppearance();
 }
 
-void MainWindow::applyRestoredLayoutAppearance()
+void WindowAppearance::applyRestoredLayoutAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyWindowBackground(this, themeColor(colors, WindowSurfaceLevel));
+    applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(centralHost, colors.surface0);
-    scheduleAppearanceRefresh(false);
+    applyThemeSurface(window->centralHost, colors.surface0);
+    window->docks()->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }
 
-void MainWindow::refreshDockAppearance()
+void WindowAppearance::applyKeypadThemeColors()
 {
-    // A hidden window with themed docks leaves its hidden and tabbed-away
-    // docks for when they are shown.
-    const bool deferHidden = !isVisible() && settings->dockAppearance == 1;
-    const ThemeColors colors = themeColorsFromSettings(settings);
-    for (QDockWidget *dock : std::as_const(docks)) {
-        if (!dock)
-            continue;
-        if (deferHidden) {
-            if (dock->property(DockAppearancePendingProperty).toBool())
-                continue;
-            if (isDockHiddenOrBehindTab(this, dock)) {
-                dock->setProperty(DockAppearancePendingProperty, true);
-                continue;
-            }
-        }
-        applyDockAppearance(this, dock, colors, true);
-    }
-    applyDockTabBarStyle(this);
-    // Every dock was just themed with force: a pass already queued runs
-    // without it, and one is queued otherwise.
-    appearanceRefreshForce = false;
-    if (lifecycleState.isInitializing() || appearanceRefreshScheduled)
+    if (!window->keypad)
         return;
-    appearanceRefreshScheduled = true;
-    QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(this); });
+    ::applyKeypadThemeColors(window->keypad, window->keypadContainer, window->palette(),
+                             themeColorsFromSettings(settings), window);
 }
 
-void MainWindow::applyKeypadThemeColors()
-{
-    if (!keypad)
-        return;
-    ::applyKeypadThemeColors(keypad, keypadContainer, palette(), themeColorsFromSettings(settings), this);
-}
-
-void MainWindow::applyToolTipAppearance()
+void WindowAppearance::applyToolTipAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
-    const QList<ResultDisplay *> displays = paneDisplays();
+    const QList<ResultDisplay *> displays = window->paneDisplays();
     for (ResultDisplay *d : displays)
         d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
     for (ResultDisplay *d : displays)
         applyEditorPopupColors(paneEditor(d), colors);
-    updateSessionTabs();
-    if (keypad) {
+    window->updateSessionTabs();
+    if (window->keypad) {
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
-        keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
+        window->keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
     }
-    for (QDockWidget *dock : std::as_const(docks))
+    for (QDockWidget *dock : window->docks()->dockList())
         if (dock)
             applyDockToolTipColors(dock->widget(), colors);
-    if (stateLabelObject)
-        stateLabelObject->applyTheme(colors);
+    if (StateLabel *label = window->stateLabel())
+        label->applyTheme(colors);
 }
 
 // ---- deferred refreshes after system changes ----------------------------------------------------
 
-bool MainWindow::scheduleStatusBarRefresh(const QEvent *event)
+bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
 {
     // Events that reach the window before it has its settings ask for nothing.
     if (!event || !isSystemLookChange(event->type()) || !settings || settings->statusBarAppearance != 0)
         return false;
-    if (property(StatusBarRefreshPendingProperty).toBool())
+    if (window->property(StatusBarRefreshPendingProperty).toBool())
         return true;
-    setProperty(StatusBarRefreshPendingProperty, true);
-    QTimer::singleShot(0, this, [this] {
-        applyStatusBarStyle(statusBarOf(this), themeColorsFromSettings(settings));
-        fitStatusBar();
-        setProperty(StatusBarRefreshPendingProperty, false);
+    window->setProperty(StatusBarRefreshPendingProperty, true);
+    QTimer::singleShot(0, window, [this] {
+        applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings));
+        window->fitStatusBar();
+        window->setProperty(StatusBarRefreshPendingProperty, false);
     });
     return true;
 }
 
-bool MainWindow::scheduleToolTipRefresh(const QEvent *event)
+bool WindowAppearance::scheduleToolTipRefresh(const QEvent *event)
 {
     if (!event || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange)
-        || lifecycleState.isInitializing() || !settings || settings->toolTipAppearance != 0)
+        || window->lifecycle()->isInitializing() || !settings || settings->toolTipAppearance != 0)
         return false;
-    if (property(ToolTipRefreshPendingProperty).toBool())
+    if (window->property(ToolTipRefreshPendingProperty).toBool())
         return true;
-    setProperty(ToolTipRefreshPendingProperty, true);
-    QTimer::singleShot(0, this, [this] {
+    window->setProperty(ToolTipRefreshPendingProperty, true);
+    QTimer::singleShot(0, window, [this] {
         applyToolTipAppearance();
-        setProperty(ToolTipRefreshPendingProperty, false);
+        window->setProperty(ToolTipRefreshPendingProperty, false);
     });
     return true;
-}
-
-bool MainWindow::refreshStatusBarAfterSystemChange(QEvent *e)
-{
-    scheduleStatusBarRefresh(e);
-    return false;
-}
-
-bool MainWindow::refreshToolTipsAfterSystemChange(QEvent *e)
-{
-    scheduleToolTipRefresh(e);
-    return false;
 }
 
 // ---- presets and the checked states of the appearance actions -----------------------------------
 
-void MainWindow::updateAppearancePresetActions()
+void WindowAppearance::updateAppearancePresetActions()
 {
     const PresetMatch match = matchPreset(choicesFromSettings(settings));
     const std::pair<const char *, PresetMatch> rows[] = {
@@ -289,29 +254,29 @@ void MainWindow::updateAppearancePresetActions()
         {"settingsAppearancePresetCustom", PresetMatch::Custom},
     };
     for (const auto &[id, preset] : rows)
-        if (QAction *a = action(QString::fromLatin1(id)))
+        if (QAction *a = window->action(QString::fromLatin1(id)))
             a->setChecked(match == preset);
 }
 
-void MainWindow::updateCustomThemeAction()
+void WindowAppearance::updateCustomThemeAction()
 {
     bool anyChecked = false;
-    for (QAction *a : colorSchemeActions()) {
+    for (QAction *a : window->colorSchemeActions()) {
         const bool on = a->data().toString() == settings->colorSchemeName;
         a->setChecked(on);
         anyChecked = anyChecked || on;
     }
-    if (QAction *themeAction = action(QStringLiteral("settingsDisplayColorSchemeCustom")))
+    if (QAction *themeAction = window->action(QStringLiteral("settingsDisplayColorSchemeCustom")))
         themeAction->setChecked(!anyChecked && settings->colorSchemeName == QLatin1String("Custom"));
 }
 
-void MainWindow::setAppearancePreset(MainWindow::AppearancePreset preset)
+void WindowAppearance::setAppearancePreset(WindowAppearance::AppearancePreset preset)
 {
     // The Modern actions for Modern, the themed docks for every preset but
     // Classic, the system and Classic actions otherwise.
     const bool modern = preset == Modern;
     const auto pick = [this](bool theme, const char *themeId, const char *systemId) {
-        return action(QString::fromLatin1(theme ? themeId : systemId));
+        return window->action(QString::fromLatin1(theme ? themeId : systemId));
     };
     setMenuAppearance(pick(modern, "settingsMenuAppearanceQuarkulator", "settingsMenuAppearanceSystem"));
     setDockAppearance(pick(preset != Classic, "settingsDockAppearanceQuarkulator", "settingsDockAppearanceSystem"));
@@ -324,14 +289,14 @@ void MainWindow::setAppearancePreset(MainWindow::AppearancePreset preset)
 
 // ---- the system colour mode ---------------------------------------------------------------------
 
-void MainWindow::setSystemColorMode(QAction *chosen)
+void WindowAppearance::setSystemColorMode(QAction *chosen)
 {
     if (!chosen)
         return;
     const int mode = chosen->data().toInt();
     if (!isValidColorMode(mode))
         return;
-    settings->systemColorMode = mode;
+    window->windowSettings()->change(&Settings::systemColorMode, mode);
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     for (MainWindow *w : windows)
         if (QActionGroup *group = w->groupNamed(u"systemColorModeGroup"))
@@ -346,7 +311,7 @@ void MainWindow::setSystemColorMode(QAction *chosen)
         QTimer::singleShot(0, w, [guarded = QPointer<MainWindow>(w)] {
             if (!guarded)
                 return;
-            guarded->refreshWindowAppearance();
+            guarded->appearance()->refreshWindowAppearance();
             applySplitterColors(guarded);
         });
 #ifdef Q_OS_WIN
@@ -356,31 +321,31 @@ void MainWindow::setSystemColorMode(QAction *chosen)
 
 // ---- the area slots -----------------------------------------------------------------------------
 
-void MainWindow::setMenuAppearance(QAction *chosen)
+void WindowAppearance::setMenuAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->menuAppearance = exactOneValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::menuAppearance, exactOneValue(chosen->data().toInt()));
     refreshMenuAppearance();
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsMenuAppearanceSystem", "settingsMenuAppearanceQuarkulator",
                            settings->menuAppearance);
-        w->updateAppearancePresetActions();
+        w->appearance()->updateAppearancePresetActions();
         emit w->menuAppearanceChanged();
     }
 }
 
-void MainWindow::setDockAppearance(QAction *chosen)
+void WindowAppearance::setDockAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->dockAppearance = nonZeroValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::dockAppearance, nonZeroValue(chosen->data().toInt()));
     const ThemeColors colors = themeColorsFromSettings(settings);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsDockAppearanceSystem", "settingsDockAppearanceQuarkulator",
                            settings->dockAppearance);
-        w->updateAppearancePresetActions();
-        for (QDockWidget *dock : std::as_const(w->docks))
+        w->appearance()->updateAppearancePresetActions();
+        for (QDockWidget *dock : w->docks()->dockList())
             if (dock)
                 applyDockAppearance(w, dock, colors, true);
         applyDockTabBarStyle(w);
@@ -389,99 +354,102 @@ void MainWindow::setDockAppearance(QAction *chosen)
     }
 }
 
-void MainWindow::setStatusBarAppearance(QAction *chosen)
+void WindowAppearance::setStatusBarAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->statusBarAppearance = nonZeroValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::statusBarAppearance, nonZeroValue(chosen->data().toInt()));
     const ThemeColors colors = themeColorsFromSettings(settings);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsStatusBarAppearanceSystem", "settingsStatusBarAppearanceQuarkulator",
                            settings->statusBarAppearance);
-        w->updateAppearancePresetActions();
+        w->appearance()->updateAppearancePresetActions();
         applyStatusBarStyle(statusBarOf(w), colors);
         w->fitStatusBar();
     }
 }
 
-void MainWindow::setToolTipAppearance(QAction *chosen)
+void WindowAppearance::setToolTipAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->toolTipAppearance = nonZeroValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::toolTipAppearance, nonZeroValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsToolTipAppearanceSystem", "settingsToolTipAppearanceQuarkulator",
                            settings->toolTipAppearance);
-        w->updateAppearancePresetActions();
-        w->applyToolTipAppearance();
+        w->appearance()->updateAppearancePresetActions();
+        w->appearance()->applyToolTipAppearance();
     }
 }
 
-void MainWindow::setKeypadAppearance(QAction *chosen)
+void WindowAppearance::setKeypadAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->keypadAppearance = exactOneValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::keypadAppearance, exactOneValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows())
-        w->applyKeypadAppearance();
+        w->appearance()->applyKeypadAppearance();
 }
 
-void MainWindow::setEditorDisplayStyle(QAction *chosen)
+void WindowAppearance::setEditorDisplayStyle(QAction *chosen)
 {
     if (!chosen)
         return;
-    settings->editorDisplayStyle = exactOneValue(chosen->data().toInt());
+    window->windowSettings()->change(&Settings::editorDisplayStyle, exactOneValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows())
-        w->applyEditorDisplayStyle();
-    updateActivePaneMarker();
+        w->appearance()->applyEditorDisplayStyle();
+    window->updateActivePaneMarker();
 }
 
-void MainWindow::applyKeypadAppearance()
+void WindowAppearance::applyKeypadAppearance()
 {
     const bool classic = settings->keypadAppearance == 1;
-    checkPair(this, "settingsKeypadAppearanceClassic", "settingsKeypadAppearanceModern", classic);
+    checkPair(window, "settingsKeypadAppearanceClassic", "settingsKeypadAppearanceModern", classic);
     updateAppearancePresetActions();
-    if (keypad)
-        keypad->setAppearance(classic ? 1 : 0);
+    if (window->keypad)
+        window->keypad->setAppearance(classic ? 1 : 0);
 }
 
-void MainWindow::applyEditorDisplayStyle()
+void WindowAppearance::applyEditorDisplayStyle()
 {
-    checkPair(this, "settingsEditorDisplayClassic", "settingsEditorDisplayModern", settings->editorDisplayStyle == 1);
+    checkPair(window, "settingsEditorDisplayClassic", "settingsEditorDisplayModern",
+              settings->editorDisplayStyle == 1);
     updateAppearancePresetActions();
-    const QList<ResultDisplay *> displays = paneDisplays();
+    const QList<ResultDisplay *> displays = window->paneDisplays();
     for (ResultDisplay *d : displays)
         d->updateViewportMargins();
     for (ResultDisplay *d : displays)
         if (Editor *e = paneEditor(d))
             e->rehighlight();
-    applySplitterColors(this);
+    applySplitterColors(window);
     // The label is laid out again in the new style.
-    if (stateLabelObject && stateLabelObject->isVisible())
-        QTimer::singleShot(0, this, [this] { stateLabelObject->reposition(); });
+    if (window->stateLabel() && window->stateLabel()->isVisible())
+        QTimer::singleShot(0, window, [w = window] { w->stateLabel()->reposition(); });
 }
 
 // ---- the display font ---------------------------------------------------------------------------
 
-void MainWindow::decreaseDisplayFontPointSize()
+void WindowAppearance::decreaseDisplayFontPointSize()
 {
+    ResultDisplay *display = window->currentDisplay();
     if (!display)
         return;
     display->decreaseFontPointSize();
     applyDisplayFont(display->font());
 }
 
-void MainWindow::increaseDisplayFontPointSize()
+void WindowAppearance::increaseDisplayFontPointSize()
 {
+    ResultDisplay *display = window->currentDisplay();
     if (!display)
         return;
     display->increaseFontPointSize();
     applyDisplayFont(display->font());
 }
 
-void MainWindow::applyDisplayFont(const QFont &font)
+void WindowAppearance::applyDisplayFont(const QFont &font)
 {
-    settings->displayFont = font.toString();
+    window->windowSettings()->change(&Settings::displayFont, font.toString());
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         const QList<ResultDisplay *> displays = w->paneDisplays();
         for (ResultDisplay *d : displays)
@@ -489,81 +457,31 @@ void MainWindow::applyDisplayFont(const QFont &font)
         for (ResultDisplay *d : displays)
             if (Editor *e = paneEditor(d))
                 e->setFont(font);
-        if (w->stateLabelObject)
-            w->stateLabelObject->reposition();
+        if (StateLabel *label = w->stateLabel())
+            label->reposition();
     }
 }
 
 // ---- the theme dialog ---------------------------------------------------------------------------
 
-void MainWindow::showCustomThemeDialog()
+void WindowAppearance::showCustomThemeDialog()
 {
     ThemeDialog::WindowMetrics metrics;
-    if (display)
+    if (ResultDisplay *display = window->currentDisplay())
         metrics.scrollBarWidth = display->verticalScrollBar()->sizeHint().width();
     StandardThemePrompts prompts;
-    ThemeDialog dialog(settings, prompts, this, metrics);
+    ThemeDialog dialog(settings, prompts, window, metrics);
     if (dialog.exec() != QDialog::Accepted) {
-        if (QAction *themeAction = action(QStringLiteral("settingsDisplayColorSchemeCustom")))
+        if (QAction *themeAction = window->action(QStringLiteral("settingsDisplayColorSchemeCustom")))
             themeAction->setChecked(settings->colorSchemeName == customColorSchemeName);
         return;
     }
-    dialog.saveCustomTheme();
+    const ThemeDialog::ChosenTheme chosen = dialog.chosenTheme();
+    if (chosen.customJson)
+        window->windowSettings()->change(&Settings::customColorSchemeJson, *chosen.customJson);
+    window->windowSettings()->change(&Settings::colorSchemeName, chosen.name);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        w->updateCustomThemeAction();
+        w->appearance()->updateCustomThemeAction();
         emit w->colorSchemeChanged();
     }
-}
-
-// ---- the appearance rows of the fixed connections ----------------------------------------------
-
-void MainWindow::connectAppearanceSignals()
-{
-    using W = ActionWiring;
-    using S = W::Sender;
-    using G = W::Signal;
-    using R = W::Route;
-    // The window's appearance signals and the Appearance menu's choices.
-    static const W::Row appearanceRows[] = {
-        {S::Window, "", G::WindowSignal, R::Handler, W::Handler([](MainWindow *w) { applySplitterColors(w); }),
-         &MainWindow::colorSchemeChanged},
-        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::refreshWindowAppearance),
-         &MainWindow::colorSchemeChanged},
-        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
-         &MainWindow::colorSchemeChanged},
-        {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setMenuAppearance)},
-        {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
-         W::Handler([](MainWindow *w) { w->setAppearancePreset(Classic); })},
-        {S::Action, "settingsAppearancePresetModern", G::Triggered, R::Handler,
-         W::Handler([](MainWindow *w) { w->setAppearancePreset(Modern); })},
-        {S::Action, "settingsAppearancePresetHybrid", G::Triggered, R::Handler,
-         W::Handler([](MainWindow *w) { w->setAppearancePreset(Hybrid); })},
-        {S::Menu, "appearancePresetMenu", G::AboutToShow, R::Owner,
-         W::Slot(&MainWindow::updateAppearancePresetActions)},
-        {S::Group, "systemColorModeGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setSystemColorMode)},
-        {S::Group, "dockAppearanceGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setDockAppearance)},
-        {S::Group, "statusBarAppearanceGroup", G::GroupTriggered, R::Owner,
-         W::ActionSlot(&MainWindow::setStatusBarAppearance)},
-        {S::Group, "toolTipAppearanceGroup", G::GroupTriggered, R::Owner,
-         W::ActionSlot(&MainWindow::setToolTipAppearance)},
-        {S::Group, "keypadAppearanceGroup", G::GroupTriggered, R::Owner,
-         W::ActionSlot(&MainWindow::setKeypadAppearance)},
-        {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner, W::ActionSlot(&MainWindow::setEditorDisplayStyle)},
-        {S::Window, "", G::WindowSignal, R::Owner, W::Slot(&MainWindow::applyThemeToPanes),
-         &MainWindow::syntaxHighlightingChanged},
-    };
-    W::connectRows(this, appearanceRows);
-}
-
-void MainWindow::connectDisplayZoomActions()
-{
-    using W = ActionWiring;
-    // The display zoom acts on the window the user works in.
-    static const W::Row zoomRows[] = {
-        {W::Sender::Action, "settingsDisplayZoomIn", W::Signal::Triggered, W::Route::Target,
-         W::Slot(&MainWindow::increaseDisplayFontPointSize)},
-        {W::Sender::Action, "settingsDisplayZoomOut", W::Signal::Triggered, W::Route::Target,
-         W::Slot(&MainWindow::decreaseDisplayFontPointSize)},
-    };
-    W::connectRows(this, zoomRows);
 }

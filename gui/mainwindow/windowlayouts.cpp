@@ -1,0 +1,503 @@
+// The sessions of one main window on disk (see windowlayouts.h): the files
+// that could not be saved (told in the state label, written again by a
+// timer and at every change, asked about at a quit the user asked for), the
+// restore of the saved sessions at start-up (the layout document first, else
+// one session file), the deferred loader of sessions that are not shown yet,
+// the window's geometry and the persistence of everything at shutdown. The
+// layout document's writer and the window's interface state are in
+// windowlayouts_document.cpp; import, export and the sessions folder in
+// windowlayouts_transfer.cpp.
+#include "windowlayouts.h"
+
+#include "appearance/windowappearance.h"
+#include "calculationflow.h"
+#include "display/resultdisplay.h"
+#include "docks/docklayout.h"
+#include "editor/editor.h"
+#include "evaluator.h"
+#include "globaldefinitions.h"
+#include "layoutdocument.h"
+#include "docks/dockmanager.h"
+#include "mainwindow.h"
+#include "quitdecision.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include "settings.h"
+#include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
+#include "text/definitionlines.h"
+#include "unsavedfiles.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTimer>
+
+WindowLayouts::WindowLayouts(MainWindow *windowArg) : QObject(windowArg), window(windowArg)
+{
+    Q_ASSERT(windowArg);
+}
+
+// ---- files that could not be saved --------------------------------------------------------------
+
+Session *WindowLayouts::unsavedSessionAt(const QString &path)
+{
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        // A window still restoring holds only its placeholder session.
+        if (w->lifecycle()->isRestoring())
+            continue;
+        Session *s = w->sessionSavedTo(path);
+        // A private session has no file; one never loaded has nothing to add.
+        if (s && !s->isPrivate && !s->hasDeferredLoader())
+            return s;
+    }
+    return nullptr;
+}
+
+void WindowLayouts::noteFileSaveResult(const QString &path, bool ok, const QString &message)
+{
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    if (ok) {
+        unsaved->noteWritten(path);
+        return;
+    }
+    // Told on stderr once per file, not at every retry.
+    if (!unsaved->contains(path))
+        qWarning("%s", qPrintable(message));
+    const bool isSettings = QFileInfo(path) == QFileInfo(Settings::filePath());
+    unsaved->noteFailed({path, isSettings ? UnsavedFiles::Kind::Settings : UnsavedFiles::Kind::Session, message});
+}
+
+void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
+{
+    Session *saved = window->sessionSavedTo(path);
+    if (!saved)
+        return;
+    // What is not on disk is saved again at the next change, by the retry
+    // and at quit.
+    if (!ok && saved == window->currentSession() && !saved->isPrivate)
+        window->persistence->markSaveDue();
+    noteFileSaveResult(path, ok,
+                       QCoreApplication::translate("MainWindow", "Could not save the session to %1: %2")
+                           .arg(QFileInfo(path).fileName(), errorText));
+}
+
+void WindowLayouts::connectUnsavedFilesRetry()
+{
+    // One connection for the process: the primary window retries for all.
+    static QPointer<UnsavedFiles> connectedTo;
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    if (connectedTo == unsaved)
+        return;
+    connectedTo = unsaved;
+    connect(unsaved, &UnsavedFiles::retryDue, unsaved, [] {
+        if (MainWindow *primary = primaryWindow())
+            primary->layouts()->retryUnsavedFiles();
+    });
+}
+
+void WindowLayouts::retryUnsavedFiles(const QString &except)
+{
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    const QList<UnsavedFiles::File> files = unsaved->list();
+    for (const UnsavedFiles::File &file : files) {
+        if (file.path == except)
+            continue;
+        if (file.kind == UnsavedFiles::Kind::Settings) {
+            window->windowSettings()->saveNow();
+            continue;
+        }
+        if (Session *s = unsavedSessionAt(file.path))
+            saveSessionAsync(*s, file.path);
+        else
+            unsaved->forget(file.path);
+    }
+}
+
+void WindowLayouts::deliverSessionSaveResults()
+{
+    // The writers' reports wait as queued calls on the notifier.
+    QCoreApplication::sendPostedEvents(SessionSaveNotifier::instance(), QEvent::MetaCall);
+}
+
+// ---- single-session restore --------------------------------------------------------------------
+
+void WindowLayouts::restoreSession(bool restoreHistory)
+{
+    migrateLegacyHistoryFile();
+    ensureSessionsFolder();
+    // Temporary files of writers that died before they replaced their file.
+    removeStaleTemporaryFiles();
+    if (restoreSessionLayout(restoreHistory))
+        return;
+
+    window->docks()->restoreWindowLayoutState(Settings::instance()->windowState);
+    const QString name = window->currentSession()->name;
+    window->persistence->startSessionFileRead(
+        sessionFilePath(name), restoreHistory,
+        [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body) {
+            // A file that is there but could not be used is never replaced
+            // by the empty session shown in its place: that one takes
+            // another name.
+            Session *current = window->currentSession();
+            if (!unreadable.reason.isEmpty() && current && current->name == name)
+                window->stateLabel()->showText(keepUnreadableSession(current, unreadable));
+            finishSingleSessionRestore(ok, body, name, restoreHistory);
+            if (!unreadable.reason.isEmpty() && !isAnyWindowRestoring())
+                saveSessionLayout(false, false);
+        });
+}
+
+QString WindowLayouts::keepUnreadableSession(Session *target, const UnreadableSessionFile &file)
+{
+    Q_ASSERT(target && window->sessionTable().value(target->name) == target);
+    target->isPrivate = false;
+    window->panes()->renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
+    return QCoreApplication::translate("MainWindow", "Could not read session file %1: %2; it was left unchanged")
+        .arg(QFileInfo(file.path).fileName(), file.reason);
+}
+
+void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
+                                               bool restoreHistory)
+{
+    if (!ok) {
+        window->finishSessionRestore(false);
+        return;
+    }
+    auto *restored = new Session(&GlobalDefinitions::sharedNames());
+    const bool accepted = restored->deSerialize(body);
+    restored->setName(name);
+    // A body that the reader refuses leaves an empty session that must not
+    // be saved over its file.
+    if (!accepted)
+        restored->isPrivate = true;
+    Session *old = window->session;
+    if (old)
+        window->sessions.remove(old->name);
+    window->sessions.insert(restored->name, restored);
+    window->activateSession(restored);
+    if (old && old != restored)
+        delete old;
+    window->globalDefinitions()->applyGlobalDefinitions();
+    window->appearance()->applyThemeToPanes();
+    emit window->historyChanged();
+    emit window->variablesChanged();
+    emit window->functionsChanged();
+    emit window->unitsChanged();
+    window->focusEditorAfterSwitch();
+    window->calculation()->armAutoAnsAfterRestore(restoreHistory);
+    window->finishSessionRestore(true);
+}
+
+void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool restoreHistory)
+{
+    Q_ASSERT(target);
+    QPointer<MainWindow> self(window);
+    target->deferLoading(path, [self, path, restoreHistory](Session &s) {
+        QJsonObject body;
+        QString reason;
+        if (!readSessionFile(path, &body, &reason)) {
+            // The empty session never replaces the file; one that is there
+            // but could not be read gives its session another name as soon
+            // as the caller that loaded it is done with it.
+            s.isPrivate = true;
+            if (self && QFileInfo::exists(path))
+                QTimer::singleShot(0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
+                    if (!self || self->sessions.value(name) != loaded || !loaded->isPrivate)
+                        return;
+                    self->stateLabel()->showText(
+                        self->layouts()->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
+                    if (!isAnyWindowRestoring())
+                        self->layouts()->saveSessionLayout(false, false);
+                });
+            return;
+        }
+        if (!restoreHistory)
+            body.remove(QStringLiteral("history"));
+        const QString name = s.name;
+        body.insert(QStringLiteral("session"), name);
+        if (!s.deSerialize(body))
+            s.isPrivate = true;
+        s.setName(name);
+        if (self) {
+            defineBuiltIns(s.evaluator.get());
+            // The loaded session is not the one the window shows: no change
+            // signal may make the window's lists show it.
+            const QSignalBlocker quiet(self.data());
+            self->globalDefinitions()->runUserDefinitions(s, Settings::instance()->startupDefinitions.trimmed(), false);
+        }
+    });
+}
+
+// ---- the layout restore --------------------------------------------------------------------------
+
+bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
+{
+    const LayoutParseResult parsed =
+        parseLayoutDocument(Settings::instance()->sessionLayoutJson.toUtf8(), sessionsFolderPath());
+    // The chosen window's size, docks and status bar apply before any
+    // session file is read.
+    if (parsed.windowChosen())
+        restoreWindowUiState(parsed.layout.window, true);
+    if (!parsed.accepted())
+        return false;
+
+    const LayoutDocument layout = parsed.layout;
+    window->persistence->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
+                                         [this, layout, restoreHistory](const LayoutRestoreResult &result) {
+                                             applyWindowLayout(layout, restoreHistory, result);
+                                         });
+    return true;
+}
+
+void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restoreHistory,
+                                      const LayoutRestoreResult &result)
+{
+    // Nothing could be read: the window keeps the session it was built with.
+    if (result.loaded.isEmpty() && result.unreadable.isEmpty()) {
+        window->finishSessionRestore(false);
+        return;
+    }
+
+    // The new session table: read sessions filled now, the others read on
+    // first use. A file that is there but could not be read gets an empty
+    // session that stays private (never saved over it) until it takes
+    // another name below.
+    SessionTable fresh;
+    QList<Session *> unreadableSessions;
+    for (const QString &name : result.order) {
+        auto *s = new Session(&GlobalDefinitions::sharedNames());
+        if (result.unreadable.contains(name)) {
+            s->setName(name);
+            s->isPrivate = true;
+            unreadableSessions.append(s);
+        } else if (result.loaded.contains(name)) {
+            // A body the reader refuses leaves an empty session that must
+            // never replace its file.
+            if (!s->deSerialize(result.loaded.value(name)))
+                s->isPrivate = true;
+            s->setName(name);
+        } else {
+            s->setName(name);
+            deferSessionFile(s, result.deferredPaths.value(name), restoreHistory);
+        }
+        fresh.insert(name, s);
+    }
+    window->persistence->replaceScrollMemory(result.anchors, result.values);
+
+    QString activeName = layout.activeName;
+    Session *active = fresh.value(activeName);
+    if (!active) {
+        // The first restored name in document order: a stable choice.
+        activeName = result.order.first();
+        active = fresh.value(activeName);
+    }
+
+    // The panes rebuilt over the new table, the active session shown.
+    const SessionTable old = window->rebuildFromLayout(layout, fresh, active, activeName);
+
+    // Global definitions run in the new sessions; the old ones go. Every
+    // pane is filled once, when the history signal goes out below.
+    window->globalDefinitions()->runGlobalDefinitions(false);
+    window->currentEditor()->setSession(window->currentSession());
+    const QList<Session *> kept = fresh.values();
+    for (auto it = old.cbegin(); it != old.cend(); ++it)
+        if (!kept.contains(it.value()))
+            delete it.value();
+    window->calculation()->armAutoAnsAfterRestore(restoreHistory);
+
+    // The status choices once more, now that the sessions exist; the theme
+    // on the new panes.
+    window->updateActivePaneMarker();
+    restoreWindowUiState(layout.window, false);
+    window->appearance()->applyRestoredLayoutAppearance();
+    emit window->historyChanged();
+    emit window->variablesChanged();
+    emit window->functionsChanged();
+    emit window->unitsChanged();
+
+    // The scroll positions now, and again once the views have laid
+    // themselves out.
+    window->restoreScrollPositions();
+    QPointer<MainWindow> self(window);
+    QTimer::singleShot(0, window, [self] {
+        if (self)
+            self->restoreScrollPositions();
+    });
+
+    // The sessions of unreadable files go on under free names; the layout
+    // then names them (once no window still waits for its restore).
+    QStringList unreadableMessages;
+    for (Session *s : std::as_const(unreadableSessions))
+        unreadableMessages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
+    if (!unreadableMessages.isEmpty())
+        window->stateLabel()->showText(unreadableMessages.join(QLatin1Char('\n')));
+
+    openFurtherLayoutWindows(layout);
+    window->finishSessionRestore(true);
+    if (!unreadableSessions.isEmpty() && !isAnyWindowRestoring())
+        saveSessionLayout(false, false);
+}
+
+void WindowLayouts::openFurtherLayoutWindows(const LayoutDocument &layout)
+{
+    // Only the primary window opens them, once per process; the further
+    // windows restore from documents of their own window alone.
+    // A window whose state is persisted opens none: the program is ending.
+    if (primaryWindow() != window || creatingLayoutWindows() || layoutWindowsCreated()
+        || window->lifecycle()->hasPersistedState() || isShutdownInProgress())
+        return;
+    const QList<LayoutFurtherWindow> further =
+        furtherLayoutWindows(layout.document, layout.window.value(QStringLiteral("id")).toString());
+    if (further.isEmpty())
+        return;
+    creatingLayoutWindows() = true;
+    layoutWindowsCreated() = true;
+    Settings *settings = Settings::instance();
+    for (const LayoutFurtherWindow &f : further) {
+        const QString saved = settings->sessionLayoutJson;
+        settings->sessionLayoutJson = QString::fromUtf8(f.document);
+        auto *opened = new MainWindow(true);
+        settings->sessionLayoutJson = saved;
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        opened->showRestoredWindow(f.geometry);
+    }
+    creatingLayoutWindows() = false;
+}
+
+// ---- the window's geometry -----------------------------------------------------------------------
+
+void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
+{
+    if (geometry.isEmpty() || !window->restoreGeometry(geometry))
+        return;
+    window->lifecycle()->setGeometryRestored(true);
+    const int generation = ++geometryRestoreGeneration;
+    window->docks()->takePendingDockState();
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+
+    // The window manager may still move or resize a window that is being
+    // shown; the geometry is applied twice more once the event loop has
+    // turned, unless a later restore or a maximized window took over.
+    QPointer<MainWindow> self(window);
+    auto stillCurrent = [self, generation] {
+        return self && self->layouts()->geometryRestoreGeneration == generation && !self->isMaximized()
+               && !self->isFullScreen();
+    };
+    QTimer::singleShot(0, window, [w = window, geometry, stillCurrent] {
+        if (!stillCurrent())
+            return;
+        w->restoreGeometry(geometry);
+        QTimer::singleShot(0, w, [w, geometry, stillCurrent] {
+            if (!stillCurrent())
+                return;
+            w->restoreGeometry(geometry);
+            const QByteArray state = w->docks()->takePendingDockState();
+            if (!state.isEmpty() && w->restoreState(state, DockStateVersion))
+                applyDockCorners(w);
+        });
+    });
+}
+
+// ---- shutdown ----------------------------------------------------------------------------------
+
+void WindowLayouts::persistState()
+{
+    if (window->lifecycle()->hasPersistedState())
+        return;
+    window->lifecycle()->setStatePersisted(true);
+    writeState();
+}
+
+void WindowLayouts::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
+{
+    if (window->lifecycle()->hasPersistedState())
+        return;
+    window->lifecycle()->setStatePersisted(true);
+    writeState();
+
+    QuitDecision::Steps steps;
+    steps.unsaved = [] {
+        // A session that went meanwhile has nothing left to save.
+        UnsavedFiles *unsaved = UnsavedFiles::instance();
+        const QList<UnsavedFiles::File> files = unsaved->list();
+        for (const UnsavedFiles::File &file : files)
+            if (file.kind == UnsavedFiles::Kind::Session && !unsavedSessionAt(file.path))
+                unsaved->forget(file.path);
+        return unsaved->list();
+    };
+    steps.ask = [askingWindow](const QList<UnsavedFiles::File> &files) {
+        return QuitDecision::ask(askingWindow, files);
+    };
+    steps.saveAgain = [this] {
+        retryUnsavedFiles();
+        waitForPendingSaves();
+        deliverSessionSaveResults();
+    };
+    steps.exportSessions = [askingWindow](const QList<UnsavedFiles::File> &files) {
+        return exportUnsavedSessions(askingWindow, files);
+    };
+    steps.interrupted = [] { return shutdownRequestedFlag().load() || isShutdownInProgress(); };
+    QuitDecision::settle(steps);
+}
+
+void WindowLayouts::writeState()
+{
+    // A pending deferred save is written before the other sessions are
+    // queued; that session is then done (a second write of the same body
+    // would run whenever the first thread had already started).
+    QSet<Session *> handled;
+    if (window->persistence->isSaveRequested()) {
+        window->flushDeferredSave();
+        if (window->session)
+            handled.insert(window->session);
+    }
+    // The open manual window's geometry (empty while positions are not kept).
+    if (window->manualWindow)
+        window->storeManualWindowGeometry();
+    // Every loaded session of every window, each once; a session never
+    // opened since start-up still has its file as it was.
+    ensureSessionsFolder();
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        // A window still restoring holds only its placeholder session.
+        if (w->lifecycle()->isRestoring())
+            continue;
+        w->captureEditorText();
+        const SessionTable &table = w->sessionTable();
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            Session *s = it.value();
+            if (handled.contains(s))
+                continue;
+            handled.insert(s);
+            const QString path = sessionFilePath(it.key());
+            if (s->hasDeferredLoader() && QFileInfo(s->deferredFilePath) == QFileInfo(path))
+                continue;
+            saveSessionAsync(*s, path);
+        }
+    }
+    // The layout names only files whose writing has finished; what could not
+    // be written is known before the settings are.
+    waitForPendingSaves();
+    deliverSessionSaveResults();
+    // A window still waiting for its restore would write its placeholder
+    // session over the saved layout; the stored layout is kept then.
+    if (!isAnyWindowRestoring())
+        saveSessionLayout(true, false);
+    // The window and dock state and the whole settings file.
+    saveWindowState();
+}
+
+void quitAskingAboutUnsavedFiles()
+{
+    if (MainWindow *primary = primaryWindow(); primary && !isShutdownInProgress())
+        primary->layouts()->persistStateAskingAboutUnsavedFiles(commandTargetWindow(primary));
+    QCoreApplication::quit();
+}

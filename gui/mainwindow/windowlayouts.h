@@ -1,0 +1,160 @@
+// The sessions of one main window on disk and its saved state: the restore
+// of the saved sessions at start-up (the layout document first, else one
+// session file), the deferred loader of sessions that are not shown yet, the
+// writer of the layout document that records every open window, the
+// window's interface state from its window object, its geometry, the window
+// state in the settings, the persistence of everything at shutdown, the
+// record of files that could not be saved (told, written again, asked about
+// at a quit the user asked for), session import and export, and the sessions
+// folder. The deferred save of the current session is the panes' own.
+//
+// The timer, the scroll memory and the read threads are held by the
+// window's WindowPersistence, the unsaved files by the process-wide
+// UnsavedFiles; the document itself is read and written by layoutdocument.h
+// without widgets. Worker threads only read files and parse JSON; every
+// Session and widget is touched on the GUI thread, in the continuations.
+//
+// Invariants: a WindowLayouts is a child of its window and lives as long as
+// it; its only state is the count of accepted geometry restores, which only
+// grows. The state is persisted once per window (the window's lifecycle
+// records it). Errors: a file that cannot be written is listed with the
+// unsaved files and told in the state label; a refused import or a failed
+// export is told in a message box and changes nothing on disk; a session file
+// that is there but cannot be read is left unchanged and its session goes on
+// under a free name; nothing throws. GUI thread only.
+#pragma once
+
+#include "unsavedfiles.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+class QWidget;
+class Session;
+struct LayoutDocument;
+struct LayoutRestoreResult;
+struct LayoutWindow;
+struct UnreadableSessionFile;
+
+class WindowLayouts : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The formats a session is exported in.
+    enum class ExportKind { Html, Json, PlainText };
+
+    explicit WindowLayouts(MainWindow *window);
+
+    // ---- the restore at start-up ----------------------------------------
+    // The saved layout, else the window's one session file, read on worker
+    // threads and applied when read; the window shows once it is applied.
+    void restoreSession(bool restoreHistory);
+    // Starts the restore of the stored layout document; false when it holds
+    // no window to restore (nothing was started).
+    bool restoreSessionLayout(bool restoreHistory);
+    // The session target is read from path on its first use, with the
+    // global definitions run in it then.
+    void deferSessionFile(Session *target, const QString &path, bool restoreHistory);
+
+    // ---- the layout document and the window's state ----------------------
+    // Records every open window (scroll positions and editors captured
+    // when asked) into the settings' layout and writes it to the settings
+    // file; a failed write is listed with the unsaved files.
+    void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
+    // The status choices of a window object, and with restoreLayout its
+    // docks, window state, geometry, bit field and keypad.
+    void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
+    // Copies the dock contents, the layout and the keypad of the command
+    // target window into the settings and saves the settings file.
+    void saveWindowState();
+    // Applies a saved geometry, and twice more once the event loop has
+    // turned, unless a later restore or a maximized window took over.
+    void restoreWindowGeometry(const QByteArray &geometry);
+    // Incremented by every geometry restore that was accepted.
+    int geometryRestoreCount() const { return geometryRestoreGeneration; }
+    // Drops the pending re-applications of a restored geometry: the window
+    // is placed anew (a torn-off tab's window at the drop point).
+    void cancelGeometryRestores() { ++geometryRestoreGeneration; }
+
+    // ---- shutdown and the files that could not be saved ------------------
+    // Writes everything that lives only in memory; once per window.
+    void persistState();
+    // persistState for a quit the user asked for: while files stay unsaved,
+    // the user is asked over askingWindow (try again, export the sessions,
+    // quit anyway); a quit forced by the system ends the asking.
+    void persistStateAskingAboutUnsavedFiles(QWidget *askingWindow);
+    // Writes every file that could not be saved again (but the one at
+    // except): sessions on threads of their own, the settings at once; a
+    // session that is gone leaves the list.
+    void retryUnsavedFiles(const QString &except = QString());
+    // The outcome of writing a file for the record of unsaved files: a
+    // failure lists it with message, a success takes it off.
+    void noteFileSaveResult(const QString &path, bool ok, const QString &message);
+    // The primary window retries the unsaved files when their timer asks
+    // (connected once for the process).
+    void connectUnsavedFilesRetry();
+
+    // ---- import and export ----------------------------------------------
+    // Imports the session file at path after its checks; a refusal is told
+    // in a message box. True when the session was added.
+    bool importSessionFile(const QString &path);
+    // Takes over an imported session under a name unique across the open
+    // windows and the sessions folder, shows it and writes its file.
+    void addImportedSession(Session *imported);
+    // Writes the current session to path in the format; a failure is told
+    // and leaves the file as it was. True when written.
+    bool exportSessionTo(ExportKind kind, const QString &path);
+
+public slots:
+    // A session write finished (any window's): the outcome for one of this
+    // window's session files goes to the record of unsaved files, and a
+    // failed session stays due for saving.
+    void handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText);
+    void showSessionImportDialog();
+    void exportHtml();
+    void exportJson();
+    void exportPlainText();
+    void openSessionsFolder();
+
+private:
+    // The loaded, regular session of any window whose file is path, or null.
+    static Session *unsavedSessionAt(const QString &path);
+    // The results of the session writes that have ended, handed on now.
+    static void deliverSessionSaveResults();
+    // The unsaved sessions among files exported as JSON into a folder the
+    // user chooses over parent; true when every one was written.
+    static bool exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files);
+    // The writes of persistState.
+    void writeState();
+    void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name, bool restoreHistory);
+    // A session of this window whose file is there but could not be read:
+    // the file stays as it is, and the session, empty, goes on as a regular
+    // session under a free name, so that what is typed there is saved.
+    // Returns the message that says so.
+    QString keepUnreadableSession(Session *target, const UnreadableSessionFile &file);
+    // Builds the window's sessions and pane from what the layout read
+    // thread brought back.
+    void applyWindowLayout(const LayoutDocument &layout, bool restoreHistory, const LayoutRestoreResult &result);
+    // This window as the layout writer records it.
+    LayoutWindow layoutWindowState(bool active, bool editorsCaptured) const;
+    // The windows of the document other than the one restored here, each
+    // built restoring from its own one-window document; once per process.
+    void openFurtherLayoutWindows(const LayoutDocument &layout);
+    // The save dialog of an export, then the export.
+    void runExportDialog(ExportKind kind);
+
+    MainWindow *window;
+    int geometryRestoreGeneration = 0;
+};
+
+// The quit of the Quit command: the primary window persists every window,
+// asking over the window the user works in about what could not be saved,
+// then the application quits.
+void quitAskingAboutUnsavedFiles();
+// A session as the JSON export writes it (indented).
+QByteArray sessionJsonExport(Session &session);

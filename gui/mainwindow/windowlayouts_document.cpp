@@ -1,0 +1,171 @@
+// The layout document and the window's saved state (see windowlayouts.h):
+// the writer that records every open window's panes, tabs, scroll
+// positions, unfinished editor lines and interface state into the settings'
+// layout; the window's interface state from its window object; and the
+// window and dock state of the settings, saved with the whole settings file.
+//
+// The document itself is read and written by layoutdocument.h, without
+// widgets; this file gathers the window's state into its plain values and
+// applies what the reader hands back. The panes record their own part of a
+// window's entry.
+#include "windowlayouts.h"
+
+#include "display/resultdisplay.h"
+#include "docks/docklayout.h"
+#include "docks/dockmanager.h"
+#include "docks/docktable.h"
+#include "layoutdocument.h"
+#include "mainwindow.h"
+#include "session.h"
+#include "settings.h"
+#include "statusbar/windowsettings.h"
+#include "windowregistry.h"
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+// ---- writing the layout ------------------------------------------------------------------------
+
+void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
+{
+    const bool editorsCaptured =
+        captureEditors || window->lifecycle()->hasPersistedState() || isShutdownInProgress();
+    const QList<MainWindow *> windows = WindowRegistry::liveWindows();
+    if (captureScroll)
+        for (MainWindow *w : windows)
+            w->captureScrollState();
+
+    // A window without a current session gets no entry and no number.
+    QList<LayoutWindow> written;
+    QSet<QString> privateNames;
+    for (MainWindow *w : windows) {
+        const SessionTable &table = w->sessionTable();
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            if (it.value()->isPrivate)
+                privateNames.insert(it.key());
+        if (w->currentSession())
+            written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
+    }
+    window->windowSettings()->change(&Settings::sessionLayoutJson,
+                                     QString::fromUtf8(writeLayoutDocument(written, privateNames)));
+    // A layout that did not reach the file leaves the settings file unsaved;
+    // only a save of the whole record (which holds the layout) ends that.
+    QString errorText;
+    if (!Settings::instance()->saveSessionLayoutJson(&errorText))
+        noteFileSaveResult(Settings::filePath(), false,
+                           QCoreApplication::translate("MainWindow", "Could not save the settings to %1: %2")
+                               .arg(QFileInfo(Settings::filePath()).fileName(), errorText));
+}
+
+LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured) const
+{
+    // The panes' part: tabs, active session, scroll memory, editor and the
+    // pane tree.
+    LayoutWindow state;
+    window->recordLayout(state, editorsCaptured);
+    state.active = active;
+    const QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    state.statusBarVisible = bar && !bar->isHidden();
+    const WindowSettings *choices = window->windowSettings();
+    state.angleUnit = choices->angleUnit();
+    state.resultFormat = choices->resultFormat();
+    state.precision = choices->precision();
+    const QDockWidget *bitfieldDock = window->docks()->dock(DockRow::Bitfield);
+    state.bitfieldVisible = bitfieldDock && !bitfieldDock->isHidden();
+    for (QDockWidget *dock : window->docks()->dockList())
+        if (!dock->isHidden())
+            state.openDocks.append(dock->objectName());
+    state.dockColumnOrders = window->docks()->dockColumnOrders();
+    if (window->currentKeypad())
+        state.keypadMode = window->currentKeypadMode();
+    state.keypadZoom = window->currentKeypadZoom();
+    state.windowState = window->saveState(1);
+    if (Settings::instance()->windowPositionSave)
+        state.geometry = window->saveGeometry();
+    return state;
+}
+
+// ---- the window's interface state ----------------------------------------------------------------
+
+void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool restoreLayout)
+{
+    const LayoutWindowUi ui = readLayoutWindowUi(windowObject);
+    // The status-bar choices, and the bar itself with the layout.
+    WindowSettings *choices = window->windowSettings();
+    choices->setStatusChoices(ui.angleUnit.value_or(choices->angleUnit()),
+                              ui.resultFormat.value_or(choices->resultFormat()),
+                              ui.precision.value_or(choices->precision()));
+    if (restoreLayout && ui.statusBarVisible)
+        window->setStatusBarVisible(*ui.statusBarVisible);
+    else
+        window->refreshStatusIndicators();
+    if (QApplication::activeWindow() == window)
+        window->commitStatusChoices();
+    if (!restoreLayout)
+        return;
+
+    // The docks, the window state and the geometry.
+    if (ui.dockColumnOrders)
+        window->docks()->setDockColumnOrders(*ui.dockColumnOrders);
+    const QByteArray state = ui.windowState.isEmpty() ? Settings::instance()->windowState : ui.windowState;
+    if (!ui.geometry.isEmpty())
+        restoreWindowGeometry(ui.geometry);
+    if (ui.openDocks)
+        window->docks()->restoreDockLayout(state, *ui.openDocks);
+    else
+        window->docks()->restoreWindowLayoutState(state);
+
+    // Documents that predate the open-dock list name the bit field alone.
+    if (ui.bitfieldVisible) {
+        if (*ui.bitfieldVisible) {
+            window->docks()->createBitfieldDock();
+        } else {
+            if (QDockWidget *bitfieldDock = window->docks()->dock(DockRow::Bitfield))
+                bitfieldDock->hide();
+            if (QAction *view = window->action(QStringLiteral("viewBitfield"))) {
+                const QSignalBlocker block(view);
+                view->setChecked(false);
+            }
+            window->windowSettings()->change(&Settings::bitfieldVisible, false);
+        }
+    }
+
+    // The keypad and its zoom.
+    if (ui.keypadVisible)
+        window->restoreWindowKeypadLayout(*ui.keypadVisible, ui.keypadMode.value_or(window->currentKeypadMode()));
+    if (ui.keypadZoom)
+        window->restoreWindowKeypadZoom(*ui.keypadZoom);
+}
+
+// ---- the window state in the settings ------------------------------------------------------------
+
+void WindowLayouts::saveWindowState()
+{
+    // The contents of this window's docks.
+    window->docks()->saveDockContents();
+    // The layout, the dock flags and the keypad of the window the user works in.
+    MainWindow *target = commandTargetWindow(window);
+    WindowSettings *record = window->windowSettings();
+    record->change(&Settings::windowGeometry,
+                   Settings::instance()->windowPositionSave ? target->saveGeometry() : QByteArray());
+    record->change(&Settings::windowState, target->saveState(DockStateVersion));
+    record->change(&Settings::dockColumnOrders,
+                   QString::fromUtf8(QJsonDocument(target->docks()->dockColumnOrders()).toJson(QJsonDocument::Compact)));
+    const QStringList open = target->docks()->openDockObjectNames();
+    for (const DockKind &kind : dockKinds())
+        record->change(kind.openFlag, open.contains(QString::fromLatin1(kind.objectName)));
+    record->change(&Settings::keypadMode, target->currentKeypadMode());
+    record->change(&Settings::keypadZoomPercent, target->currentKeypadZoom());
+    record->change(&Settings::keypadVisible, target->currentKeypad() != nullptr);
+    // The manual window and the display font of this window.
+    if (window->manualWindow)
+        window->storeManualWindowGeometry();
+    if (ResultDisplay *display = window->currentDisplay())
+        record->change(&Settings::displayFont, display->font().toString());
+    record->saveNow();
+}
