@@ -10,6 +10,7 @@
 #include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "globaldefinitions.h"
+#include "keypad/keypadpanel.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -93,9 +94,7 @@ MainWindow::MainWindow(bool restoringArg)
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The keypad choices and the engine's complex-number state.
-    keypadMode = settings->keypadMode;
-    keypadZoom = settings->keypadZoomPercent;
+    // The engine's complex-number state.
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
 
@@ -154,6 +153,16 @@ MainWindow::MainWindow(bool restoringArg)
     createActionShortcuts();
     createMenus();
     createCentralWidget();
+    // The keypad under the panes, first built by applySettings: its presses
+    // reach the editor, a new keypad takes the window's look, a standard one
+    // follows the radix character.
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, centralLayout);
+    connect(keypadPanelObject, &KeypadPanel::pressed, this, &MainWindow::applyKeypadPress);
+    connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
+        appearanceObject->applyKeypadThemeColors();
+        appearanceObject->applyKeypadAppearance();
+    });
+    connect(this, &MainWindow::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
     connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
@@ -241,6 +250,7 @@ MainWindow::~MainWindow()
     sessions.clear();
     qDeleteAll(owned);
     // The window's sides go before the panes and docks, newest first.
+    delete std::exchange(keypadPanelObject, nullptr);
     delete std::exchange(layoutsObject, nullptr);
     delete std::exchange(appearanceObject, nullptr);
     delete std::exchange(globalDefinitionsObject, nullptr);
@@ -430,8 +440,9 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     docks()->copyVisibilityFrom(*source->docks());
 
     // The keypad of source, at its zoom.
-    restoreWindowKeypadLayout(source->currentKeypad() != nullptr, source->currentKeypadMode());
-    restoreWindowKeypadZoom(source->currentKeypadZoom());
+    const KeypadPanel *sourceKeypad = source->keypadPanel();
+    keypadPanel()->restoreWindowKeypadLayout(sourceKeypad->keypad() != nullptr, sourceKeypad->mode());
+    keypadPanel()->restoreWindowKeypadZoom(sourceKeypad->zoom());
 
     // The theme on the whole window and the panes.
     appearance()->refreshWindowAppearance();

@@ -33,9 +33,7 @@
 //                               precision menu
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
-//   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
-//                               the custom keypad, and the restore of a
-//                               window's keypad
+//   mainwindow_keypad.cpp       what a keypad press does to the editor
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
@@ -58,6 +56,9 @@
 //   docks/dockmanager.h         the docks from the dock table: showing and
 //                               hiding, their layout saved and restored,
 //                               their sizing and look
+//   keypad/keypadpanel.h        the keypad under the panes: building and
+//                               removing it, its mode, zoom and menu, the
+//                               custom keypad, a saved window's keypad
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   unsavedfiles.h              the files that could not be saved (one record
@@ -76,7 +77,7 @@
 
 #include "editor/autocalcpreview.h"
 #include "historyentry.h"
-#include "keypad/keypadholder.h"
+#include "keypad/keypadrules.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
@@ -106,6 +107,7 @@ class Editor;
 class Evaluator;
 class FunctionRepo;
 class Keypad;
+class KeypadPanel;
 class Quantity;
 class QAction;
 class QActionGroup;
@@ -400,7 +402,6 @@ private:
     StateLabel *stateLabelObject = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
-    Keypad *&keypad = keypadHolder.keypad;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;
@@ -408,8 +409,6 @@ private:
     FunctionRepo *functionRepo = nullptr;
     Settings *settings = nullptr;
     Evaluator *evaluator = nullptr;
-    int &keypadMode = keypadHolder.mode;
-    int &keypadZoom = keypadHolder.zoom;
     Session *session = nullptr;
     SessionTable sessions;
     QWidget *copySource = nullptr;
@@ -544,55 +543,18 @@ private:
 
     DockManager *dockManager = nullptr;
 
-    // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
-    // The keypad, its container, mode and zoom live in keypadHolder; the
-    // members `keypad`, `keypadMode`, `keypadZoom`, `keypadContainer` and
-    // `keypadLayout` refer into it.
+    // ---- the keypad under the panes (keypad/keypadpanel.h); what a press
+    // does to the editor (mainwindow_keypad.cpp) ------------------------------
 public:
-    Keypad *currentKeypad() const { return keypad; }
-    int currentKeypadMode() const { return keypadMode; }
-    int currentKeypadZoom() const { return keypadZoom; }
-    // Builds the keypad of the current mode and zoom under the panes;
-    // nothing when one exists.
-    void createKeypad();
-    // Disconnects and deletes the keypad and its container (later when
-    // deferred); nothing without a keypad.
-    void removeKeypad(bool deferred);
-    // Checks the keypad-mode action of keypadMode, its group's signals blocked.
-    void checkKeypadModeAction();
-    // The keypad's part of a reset of all settings: the keypad goes, and the
-    // window takes the mode and zoom of the settings.
-    void resetKeypadToSettings();
-
-public slots:
-    void handleKeypadButtonPress(Keypad::Button button);
-    void handleCustomKeypadButtonPress(int action, const QString &text);
-    // The Custom Keypad dialog on the settings' custom keypad.
-    void editCustomKeypad();
-    void showKeypadContextMenu(const QPoint &pos);
-    // A saved window's keypad and zoom; the settings stay as they are.
-    void restoreWindowKeypadLayout(bool visible, int mode);
-    void restoreWindowKeypadZoom(int zoomPercent);
-    // The keypad settings slots: the window and the settings follow.
-    void setKeypadMode(QAction *action);
-    void setKeypadVisible(bool visible);
-    void setKeypadZoom(QAction *action);
+    KeypadPanel *keypadPanel() const { return keypadPanelObject; }
 
 private:
-    // applySettings: the keypad mode and zoom actions and the keypad itself.
-    void applyKeypadSettings();
-    // The zoom action of keypadZoom checked (100 % for unknown zooms).
-    void checkKeypadZoomAction();
-    // The width of a window that has no saved geometry: the keypad's, or 640.
-    int defaultWindowWidth() const;
     // The window activated and the editor focused after a keypad press.
     void focusEditorAfterKeypadPress();
     // What a standard or a custom button does, with its text.
     void applyKeypadPress(KeypadPressEffect effect, const QString &text);
 
-    KeypadHolder keypadHolder;
-    QWidget *&keypadContainer = keypadHolder.container;
-    QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
+    KeypadPanel *keypadPanelObject = nullptr;
 
     // ---- splits and the session tab commands: new, open, close, reopen and
     // delete (mainwindow_panes.cpp, mainwindow_tabs.cpp) ----------------------
@@ -915,9 +877,6 @@ private:
 
     // ---- window appearance: the branches of the window's event handler that
     // hand a system change to the appearance side ----------------------------
-public:
-    QWidget *keypadContainerWidget() const { return keypadContainer; }
-
 private:
     // The deferred refreshes after a system change; they never consume the
     // event (nothing while the appearance side does not exist yet).

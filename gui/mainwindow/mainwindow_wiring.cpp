@@ -12,6 +12,7 @@
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
 #include "globaldefinitions.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
@@ -228,14 +229,14 @@ struct ViewHandlers {
     // The keypad of the chosen mode, or none.
     static void keypadMode(MainWindow *owner, QAction *chosen)
     {
-        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadMode(chosen); });
+        onTarget(owner, true, [chosen](MainWindow *target) { target->keypadPanel()->setKeypadMode(chosen); });
     }
 
     // The chosen zoom (one of 50, 75, 100, 150 and 200) stored in the window
     // and the settings; a shown keypad is built anew at that size.
     static void keypadZoom(MainWindow *owner, QAction *chosen)
     {
-        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadZoom(chosen); });
+        onTarget(owner, true, [chosen](MainWindow *target) { target->keypadPanel()->setKeypadZoom(chosen); });
     }
 
     static void statusBar(MainWindow *owner, bool on)
@@ -400,7 +401,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
     {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
-    {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},
+    {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Handler([](MainWindow *w) { w->keypadPanel()->editCustomKeypad(); })},
 
     // The help menu.
     {S::Action, "helpManual", G::Triggered, R::Owner, Slot(&MainWindow::showManualWindow)},
