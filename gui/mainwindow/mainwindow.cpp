@@ -20,8 +20,7 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
-#include "shell/manualserver.h"
-#include "shell/versioncheck.h"
+#include "shell/windowhelp.h"
 #include "statusbar/windowsettings.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"
@@ -163,6 +162,8 @@ MainWindow::MainWindow(bool restoringArg)
         appearanceObject->applyKeypadAppearance();
     });
     connect(this, &MainWindow::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
+    // The manual window, the version check, About, diagnostics and the web pages.
+    helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
     connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
@@ -207,12 +208,10 @@ MainWindow::MainWindow(bool restoringArg)
     }
 
     // This window's version check, armed for the first paint.
-    versionCheck = new VersionCheck(this, this);
-    versionCheck->armAutomaticCheck();
+    helpObject->startVersionCheck();
 
     // The manual follows the interface language.
-    manualServer = ManualServer::instance();
-    connect(this, &MainWindow::languageChanged, manualServer, &ManualServer::ensureCorrectLanguage);
+    connect(this, &MainWindow::languageChanged, helpObject, &WindowHelp::followLanguage);
 }
 
 MainWindow::~MainWindow()
@@ -250,6 +249,7 @@ MainWindow::~MainWindow()
     sessions.clear();
     qDeleteAll(owned);
     // The window's sides go before the panes and docks, newest first.
+    delete std::exchange(helpObject, nullptr);
     delete std::exchange(keypadPanelObject, nullptr);
     delete std::exchange(layoutsObject, nullptr);
     delete std::exchange(appearanceObject, nullptr);

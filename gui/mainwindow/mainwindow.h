@@ -56,6 +56,8 @@
 //   docks/dockmanager.h         the docks from the dock table: showing and
 //                               hiding, their layout saved and restored,
 //                               their sizing and look
+//   shell/windowhelp.h          the manual window, the version check,
+//                               About, diagnostics and the web pages
 //   keypad/keypadpanel.h        the keypad under the panes: building and
 //                               removing it, its mode, zoom and menu, the
 //                               custom keypad, a saved window's keypad
@@ -132,10 +134,7 @@ class WindowSettings;
 class WindowAppearance;
 class WindowLayouts;
 class GlobalDefinitions;
-class ManualServer;
-class ManualWindow;
-class VersionCheck;
-struct WindowCounts;
+class WindowHelp;
 struct LayoutRestoreResult;
 struct UnreadableSessionFile;
 struct LayoutWindow;
@@ -641,37 +640,13 @@ private:
 
     QList<ClosedSessionTab> closedSessionTabs;
 
-    // ---- help: the manual, the version check, About and diagnostics ------
-    // (mainwindow_help.cpp)
+    // ---- help: the manual, the version check, About and diagnostics
+    // (shell/windowhelp.h) ------------------------------------------------------
 public:
-    VersionCheck *versionCheckObject() const { return versionCheck; }
-    ManualWindow *manualWindowObject() const { return manualWindow; }
-    // Brings an open manual window back to 640 × 480 (the settings reset).
-    void resetManualWindowSize();
-    // What every open window holds, for the diagnostics report.
-    static WindowCounts diagnosticsWindowCounts();
-
-public slots:
-    void showManualWindow();
-    // The manual page of the identifier under the editor's cursor.
-    void showContextHelp();
-    void handleManualClosed();
-    void showAboutDialog();
-    void showDiagnosticsDialog();
-    void openFeedbackURL();
-    void openCommunityURL();
-    void openSourceURL();
-    void openDonateURL();
+    WindowHelp *help() const { return helpObject; }
 
 private:
-    // Raises the open manual window, or creates, sizes and shows one.
-    ManualWindow *raiseOrCreateManualWindow();
-    // Stores the manual window's geometry, or an empty one while window
-    // positions are not saved.
-    void storeManualWindowGeometry();
-    ManualServer *manualServer = nullptr;
-    VersionCheck *versionCheck = nullptr;
-    ManualWindow *manualWindow = nullptr;
+    WindowHelp *helpObject = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
@@ -887,10 +862,6 @@ private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.
     friend struct ActionWiring;
-
-public slots:
-    // Hands a manual version check to the window's version check.
-    void checkForUpdates();
 
     // ---- the panes' side of the layouts (mainwindow_layout.cpp;
     // showRestoredWindow in mainwindow.cpp) -----------------------------------

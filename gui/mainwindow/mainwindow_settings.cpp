@@ -25,6 +25,7 @@
 #include "session.h"
 #include "settings.h"
 #include "settingsactions.h"
+#include "shell/windowhelp.h"
 #include "startupdefinitions.h"
 #include "units.h"
 #include "statusbar/statusindicators.h"
@@ -237,7 +238,7 @@ void MainWindow::resetToSettings()
             e->refreshAutoCalc();
         }
     }
-    resetManualWindowSize();
+    help()->resetManualWindowSize();
     windowSettings()->refreshStatusIndicators();
     windowSettings()->syncStatusChoiceActions();
 }

@@ -13,6 +13,7 @@
 #include "actionwiring.h"
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
+#include "shell/windowhelp.h"
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
@@ -404,15 +405,15 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Handler([](MainWindow *w) { w->keypadPanel()->editCustomKeypad(); })},
 
     // The help menu.
-    {S::Action, "helpManual", G::Triggered, R::Owner, Slot(&MainWindow::showManualWindow)},
-    {S::Action, "contextHelp", G::Triggered, R::Owner, Slot(&MainWindow::showContextHelp)},
-    {S::Action, "helpUpdates", G::Triggered, R::Owner, Slot(&MainWindow::checkForUpdates)},
-    {S::Action, "helpFeedback", G::Triggered, R::Owner, Slot(&MainWindow::openFeedbackURL)},
-    {S::Action, "helpCommunity", G::Triggered, R::Owner, Slot(&MainWindow::openCommunityURL)},
-    {S::Action, "helpSource", G::Triggered, R::Owner, Slot(&MainWindow::openSourceURL)},
-    {S::Action, "helpDonate", G::Triggered, R::Owner, Slot(&MainWindow::openDonateURL)},
-    {S::Action, "helpAbout", G::Triggered, R::Owner, Slot(&MainWindow::showAboutDialog)},
-    {S::Action, "helpDiagnostics", G::Triggered, R::Owner, Slot(&MainWindow::showDiagnosticsDialog)},
+    {S::Action, "helpManual", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showManualWindow(); })},
+    {S::Action, "contextHelp", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showContextHelp(w->currentEditor()); })},
+    {S::Action, "helpUpdates", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->checkForUpdates(); })},
+    {S::Action, "helpFeedback", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openFeedbackURL(); })},
+    {S::Action, "helpCommunity", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openCommunityURL(); })},
+    {S::Action, "helpSource", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openSourceURL(); })},
+    {S::Action, "helpDonate", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openDonateURL(); })},
+    {S::Action, "helpAbout", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showAboutDialog(); })},
+    {S::Action, "helpDiagnostics", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showDiagnosticsDialog(); })},
 };
 // clang-format on
 const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows);

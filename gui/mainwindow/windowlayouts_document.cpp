@@ -19,6 +19,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
+#include "shell/windowhelp.h"
 #include "statusbar/windowsettings.h"
 #include "windowregistry.h"
 #include <QAction>
@@ -167,8 +168,8 @@ void WindowLayouts::saveWindowState()
     record->change(&Settings::keypadZoomPercent, keypad->zoom());
     record->change(&Settings::keypadVisible, keypad->keypad() != nullptr);
     // The manual window and the display font of this window.
-    if (window->manualWindow)
-        window->storeManualWindowGeometry();
+    if (window->help()->manualWindowObject())
+        window->help()->storeManualWindowGeometry();
     if (ResultDisplay *display = window->currentDisplay())
         record->change(&Settings::displayFont, display->font().toString());
     record->saveNow();
