@@ -14,6 +14,7 @@
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
@@ -594,17 +595,17 @@ private slots:
         QCOMPARE(disabled->text(), QStringLiteral("&Disable"));
         disabled->trigger();
         QCOMPARE(disabled->text(), QStringLiteral("&Disabled"));
-        QVERIFY(!first->currentKeypad());
+        QVERIFY(!first->keypadPanel()->keypad());
     }
 
     void keypadZoomWithoutKeypad()
     {
         QVERIFY(makeActive(first));
-        QCOMPARE(first->currentKeypadMode(), 0);
+        QCOMPARE(first->keypadPanel()->mode(), 0);
         first->action(QStringLiteral("viewKeypadZoom150"))->trigger();
-        QCOMPARE(first->currentKeypadZoom(), 150);
+        QCOMPARE(first->keypadPanel()->zoom(), 150);
         QCOMPARE(Settings::instance()->keypadZoomPercent, 150);
-        QVERIFY(!first->currentKeypad());
+        QVERIFY(!first->keypadPanel()->keypad());
         QVERIFY(first->action(QStringLiteral("viewKeypadZoom150"))->isChecked());
     }
 

@@ -18,6 +18,7 @@
 #include "keypad/keypad.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "modaltestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -872,9 +873,9 @@ private slots:
     {
         QFETCH(QStringList, samples);
         QFETCH(QString, keys);
-        window->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificWide")));
-        QVERIFY(window->currentKeypad());
-        QPushButton *key = window->currentKeypad()->button(Keypad::DecimalSeparator);
+        window->keypadPanel()->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificWide")));
+        QVERIFY(window->keypadPanel()->keypad());
+        QPushButton *key = window->keypadPanel()->keypad()->button(Keypad::DecimalSeparator);
         QVERIFY(key);
         QCOMPARE(key->text(), QStringLiteral("."));
         Editor *e = window->currentEditor();

@@ -7,6 +7,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "shell/windowhelp.h"
 #include "mainwindow/windowlayouts.h"
 #include "session.h"
 #include "settings.h"
@@ -291,7 +292,7 @@ private slots:
         later->setName(QStringLiteral("later"));
         w->layouts()->deferSessionFile(later, path, true);
         MainWindowTestAccess::addSession(w, later);
-        const WindowCounts counts = MainWindow::diagnosticsWindowCounts();
+        const WindowCounts counts = WindowHelp::diagnosticsWindowCounts();
         QCOMPARE(counts.windows, 1);
         QCOMPARE(counts.visiblePanes, 1);
         QCOMPARE(counts.sessions, 2);

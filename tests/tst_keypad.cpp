@@ -6,7 +6,7 @@
 #include "keypad/keypad.h"
 
 #include "customkeypad.h"
-#include "keypad/keypadholder.h"
+#include "keypad/keypadrules.h"
 #include "keypad/keypadtables.h"
 #include "settings.h"
 #include "testhelper.h"

@@ -16,6 +16,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(rightSplit);
         rightSplit->setSizes({400, 200});
         first->docks()->setHistoryDockVisible(true, false);
-        first->setKeypadVisible(true);
+        first->keypadPanel()->setKeypadVisible(true);
 
         ResultDisplay *leftDisplay = paneShowing(first, left);
         QVERIFY(leftDisplay);
@@ -328,7 +329,7 @@ private slots:
         QVERIFY(l->verticalScrollBar()->maximum() > 0);
         // Docks and keypad.
         QVERIFY(restored->docks()->dock(DockRow::History) && !restored->docks()->dock(DockRow::History)->isHidden());
-        QVERIFY(restored->currentKeypad());
+        QVERIFY(restored->keypadPanel()->keypad());
 
         // The further window: its own session and line; it opened no
         // window itself.
@@ -365,7 +366,7 @@ private slots:
         QFETCH(bool, keypad);
         Settings::instance()->windowPositionSave = positionSave;
         MainWindow *w = startRestoredWindow();
-        w->setKeypadVisible(keypad);
+        w->keypadPanel()->setKeypadVisible(keypad);
         w->layouts()->saveSessionLayout(false, false);
         const QJsonObject window = object(Settings::instance()->sessionLayoutJson.toUtf8())
                                        .value(QStringLiteral("windows"))

@@ -12,6 +12,7 @@
 #include "evaluator.h"
 #include "keypad/customkeypaddialog.h"
 #include "keypad/keypad.h"
+#include "keypad/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "layouttestsupport.h"
 #include "mainwindow/calculationflow.h"
@@ -1142,12 +1143,12 @@ private slots:
         QFETCH(int, expectedMode);
         QFETCH(int, shownButtons);
         QFETCH(QString, checkedAction);
-        QCOMPARE(window->currentKeypadMode(), 3);
-        QVERIFY(window->currentKeypad());
-        window->restoreWindowKeypadLayout(visible, mode);
-        QCOMPARE(window->currentKeypadMode(), expectedMode);
+        QCOMPARE(window->keypadPanel()->mode(), 3);
+        QVERIFY(window->keypadPanel()->keypad());
+        window->keypadPanel()->restoreWindowKeypadLayout(visible, mode);
+        QCOMPARE(window->keypadPanel()->mode(), expectedMode);
         QVERIFY(window->action(checkedAction)->isChecked());
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         QCOMPARE(keypad != nullptr, shownButtons > 0);
         if (keypad) {
             int shown = 0;
@@ -1161,14 +1162,14 @@ private slots:
 
     void keypadRestoredZoom()
     {
-        QPointer<Keypad> before = window->currentKeypad();
-        window->restoreWindowKeypadZoom(120);
-        QCOMPARE(window->currentKeypadZoom(), 100);
-        QCOMPARE(window->currentKeypad(), before.data());
-        window->restoreWindowKeypadZoom(150);
-        QCOMPARE(window->currentKeypadZoom(), 150);
-        QVERIFY(window->currentKeypad() && window->currentKeypad() != before);
-        QCOMPARE(window->currentKeypad()->zoom(), 150);
+        QPointer<Keypad> before = window->keypadPanel()->keypad();
+        window->keypadPanel()->restoreWindowKeypadZoom(120);
+        QCOMPARE(window->keypadPanel()->zoom(), 100);
+        QCOMPARE(window->keypadPanel()->keypad(), before.data());
+        window->keypadPanel()->restoreWindowKeypadZoom(150);
+        QCOMPARE(window->keypadPanel()->zoom(), 150);
+        QVERIFY(window->keypadPanel()->keypad() && window->keypadPanel()->keypad() != before);
+        QCOMPARE(window->keypadPanel()->keypad()->zoom(), 150);
         QCOMPARE(Settings::instance()->keypadZoomPercent, 100);
         // The old keypad goes on the next turn of the event loop.
         QTRY_VERIFY(before.isNull());
@@ -1194,15 +1195,15 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const int available = window->screen()->availableGeometry().width();
-        window->setKeypadMode(window->action(mode));
-        QVERIFY(window->currentKeypad());
-        const QWidget *area = window->keypadContainerWidget()->parentWidget()->parentWidget();
+        window->keypadPanel()->setKeypadMode(window->action(mode));
+        QVERIFY(window->keypadPanel()->keypad());
+        const QWidget *area = window->keypadPanel()->container()->parentWidget()->parentWidget();
         QVERIFY(qobject_cast<const QScrollArea *>(area));
         QCOMPARE(area->minimumSizeHint().width(),
-                 qMin(window->keypadContainerWidget()->minimumSizeHint().width(), available));
+                 qMin(window->keypadPanel()->container()->minimumSizeHint().width(), available));
 
-        window->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom200")));
-        Keypad *keypad = window->currentKeypad();
+        window->keypadPanel()->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom200")));
+        Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad && keypad->zoom() == 200);
         if (widerThanScreen)
             QVERIFY2(keypad->sizeHint().width() > available, "the keypad must be wider than the screen here");
@@ -1211,7 +1212,7 @@ private slots:
         QCOMPARE(keypad->size(), keypad->sizeHint());
 
         // Hidden, the keypad leaves the minimum width alone.
-        window->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
+        window->keypadPanel()->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
         QVERIFY(window->minimumSizeHint().width() <= available);
         Settings::instance()->keypadZoomPercent = 100;
     }
@@ -1219,28 +1220,28 @@ private slots:
     void keypadSettingsSlots()
     {
         Settings *s = Settings::instance();
-        window->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificNarrow")));
+        window->keypadPanel()->setKeypadMode(window->action(QStringLiteral("viewKeypadScientificNarrow")));
         QCOMPARE(s->keypadMode, 4);
-        QCOMPARE(window->currentKeypad()->standardLayout(), 2);
+        QCOMPARE(window->keypadPanel()->keypad()->standardLayout(), 2);
         QVERIFY(window->action(QStringLiteral("viewKeypadScientificNarrow"))->isChecked());
-        window->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
+        window->keypadPanel()->setKeypadMode(window->action(QStringLiteral("viewKeypadDisabled")));
         QCOMPARE(s->keypadMode, 0);
-        QVERIFY(!window->currentKeypad());
+        QVERIFY(!window->keypadPanel()->keypad());
         // A zoom change without a keypad only records the zoom.
-        window->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom150")));
-        QCOMPARE(window->currentKeypadZoom(), 150);
+        window->keypadPanel()->setKeypadZoom(window->action(QStringLiteral("viewKeypadZoom150")));
+        QCOMPARE(window->keypadPanel()->zoom(), 150);
         QCOMPARE(s->keypadZoomPercent, 150);
-        QVERIFY(!window->currentKeypad());
-        window->setKeypadMode(window->action(QStringLiteral("viewKeypadBasicWide")));
-        QCOMPARE(window->currentKeypad()->zoom(), 150);
-        window->setKeypadZoom(nullptr);
-        window->setKeypadMode(nullptr);
+        QVERIFY(!window->keypadPanel()->keypad());
+        window->keypadPanel()->setKeypadMode(window->action(QStringLiteral("viewKeypadBasicWide")));
+        QCOMPARE(window->keypadPanel()->keypad()->zoom(), 150);
+        window->keypadPanel()->setKeypadZoom(nullptr);
+        window->keypadPanel()->setKeypadMode(nullptr);
         QCOMPARE(s->keypadMode, 1);
     }
 
     void keypadPressesEvaluate()
     {
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad);
         // x² reaches the editor as two key presses.
         QStringList typed;
@@ -1259,7 +1260,7 @@ private slots:
 
     void keypadSquareRootGoesThroughInputRules()
     {
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         keypad->button(Keypad::SquareRoot)->click();
         QCOMPARE(window->currentEditor()->text(), QStringLiteral("\u221A("));
         keypad->button(Keypad::Digit1)->click();
@@ -1289,8 +1290,8 @@ private slots:
              {1, 0, QStringLiteral("back"), QString(), CustomKeypadButton::Backspace},
              {1, 1, QStringLiteral("clear"), QString(), CustomKeypadButton::ClearExpression},
              {5, 0, QStringLiteral("below the grid"), QStringLiteral("1"), CustomKeypadButton::InsertText}}};
-        window->restoreWindowKeypadLayout(true, 5);
-        Keypad *keypad = window->currentKeypad();
+        window->keypadPanel()->restoreWindowKeypadLayout(true, 5);
+        Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad && keypad->isCustom());
         const QList<QPushButton *> buttons = keypad->customButtonWidgets();
         QCOMPARE(buttons.size(), 5);
@@ -1325,14 +1326,14 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("CopyKeypadPreset"))->click();
             dialog->accept();
         });
-        window->editCustomKeypad();
+        window->keypadPanel()->editCustomKeypad();
         QVERIFY(seen);
         QCOMPARE(s->customKeypad.rows, 4);
         QCOMPARE(s->customKeypad.columns, 5);
         QCOMPARE(s->customKeypad.buttons.size(), 20);
         QCOMPARE(s->keypadMode, 5);
-        QCOMPARE(window->currentKeypadMode(), 5);
-        QCOMPARE(window->currentKeypad()->customButtonWidgets().size(), 20);
+        QCOMPARE(window->keypadPanel()->mode(), 5);
+        QCOMPARE(window->keypadPanel()->keypad()->customButtonWidgets().size(), 20);
         QVERIFY(window->action(QStringLiteral("viewKeypadCustom"))->isChecked());
         s->customKeypad = saved;
     }
@@ -1353,7 +1354,7 @@ private slots:
                                                     : a->property("keyBindingId").toString());
             menu->close();
         });
-        window->showKeypadContextMenu(QPoint(4, 4));
+        window->keypadPanel()->showKeypadContextMenu(QPoint(4, 4));
         QCOMPARE(entries.size(), 9);
         QCOMPARE(entries.mid(0, 5), (QStringList{"viewKeypadDisabled", "viewKeypadBasicWide",
                                                  "viewKeypadScientificWide", "viewKeypadScientificNarrow",
@@ -1403,22 +1404,22 @@ private slots:
         s->keypadMode = mode;
         s->windowGeometry.clear();
         auto *fresh = new MainWindow(false);
-        const int expected = fresh->currentKeypad() ? fresh->currentKeypad()->sizeHint().width() : 640;
-        QCOMPARE(fresh->currentKeypad() != nullptr, mode != 0);
+        const int expected = fresh->keypadPanel()->keypad() ? fresh->keypadPanel()->keypad()->sizeHint().width() : 640;
+        QCOMPARE(fresh->keypadPanel()->keypad() != nullptr, mode != 0);
         QCOMPARE(fresh->size(), QSize(std::max(expected, fresh->minimumSizeHint().width()), 480));
         closeWindow(fresh);
     }
 
     void newWindowTakesKeypad()
     {
-        window->restoreWindowKeypadLayout(true, 4);
-        window->restoreWindowKeypadZoom(75);
+        window->keypadPanel()->restoreWindowKeypadLayout(true, 4);
+        window->keypadPanel()->restoreWindowKeypadZoom(75);
         MainWindow *other = window->createNewWindow(false);
         QVERIFY(other);
-        QCOMPARE(other->currentKeypadMode(), 4);
-        QCOMPARE(other->currentKeypadZoom(), 75);
-        QVERIFY(other->currentKeypad());
-        QCOMPARE(other->currentKeypad()->zoom(), 75);
+        QCOMPARE(other->keypadPanel()->mode(), 4);
+        QCOMPARE(other->keypadPanel()->zoom(), 75);
+        QVERIFY(other->keypadPanel()->keypad());
+        QCOMPARE(other->keypadPanel()->keypad()->zoom(), 75);
         closeWindow(other);
     }
 
@@ -1467,20 +1468,20 @@ private slots:
         }
         QCOMPARE(other->docks()->openDockObjectNames().contains(QStringLiteral("HistoryDock")), historyDock);
         QCOMPARE(other->action(QStringLiteral("viewHistory"))->isChecked(), historyDock);
-        QCOMPARE(other->currentKeypad() != nullptr, window->currentKeypad() != nullptr);
+        QCOMPARE(other->keypadPanel()->keypad() != nullptr, window->keypadPanel()->keypad() != nullptr);
     }
 
     void resetKeypadToSettings()
     {
-        window->restoreWindowKeypadLayout(true, 1);
-        window->restoreWindowKeypadZoom(200);
-        window->resetKeypadToSettings();
-        QVERIFY(!window->currentKeypad());
-        QCOMPARE(window->currentKeypadMode(), 3);
-        QCOMPARE(window->currentKeypadZoom(), 100);
+        window->keypadPanel()->restoreWindowKeypadLayout(true, 1);
+        window->keypadPanel()->restoreWindowKeypadZoom(200);
+        window->keypadPanel()->resetKeypadToSettings();
+        QVERIFY(!window->keypadPanel()->keypad());
+        QCOMPARE(window->keypadPanel()->mode(), 3);
+        QCOMPARE(window->keypadPanel()->zoom(), 100);
         window->applySettings(false);
-        QVERIFY(window->currentKeypad());
-        QCOMPARE(window->currentKeypad()->standardLayout(), 0);
+        QVERIFY(window->keypadPanel()->keypad());
+        QCOMPARE(window->keypadPanel()->keypad()->standardLayout(), 0);
     }
 };
 

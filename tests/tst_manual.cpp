@@ -12,6 +12,7 @@
 #include "editor/editor.h"
 #include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
+#include "shell/windowhelp.h"
 #include "mainwindow/windowlayouts.h"
 #include "realmath.h"
 #include "realnumber.h"
@@ -115,11 +116,11 @@ private:
 
     void closeManual(MainWindow *w)
     {
-        ManualWindow *manual = w->manualWindowObject();
+        ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
         QPointer<ManualWindow> guarded(manual);
         manual->close();
-        QCOMPARE(w->manualWindowObject(), nullptr);
+        QCOMPARE(w->help()->manualWindowObject(), nullptr);
         QTRY_VERIFY(guarded.isNull());
     }
 
@@ -322,8 +323,8 @@ private slots:
     void contextHelpOpensTheFunctionPage()
     {
         MainWindow *w = windowWithEditor(QStringLiteral("2 + sin(3)"), 6);
-        w->showContextHelp();
-        ManualWindow *manual = w->manualWindowObject();
+        w->help()->showContextHelp(w->currentEditor());
+        ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
         QCOMPARE(manual->source(), ManualServer::instance()->urlForTopic(QStringLiteral("sin")));
         QCOMPARE(manual->windowTitle(), QStringLiteral("sin - Quarkulator Manual"));
@@ -335,25 +336,25 @@ private slots:
     void contextHelpWithoutTopicDoesNothing()
     {
         MainWindow *w = windowWithEditor(QStringLiteral("2 + 3"), 3);
-        w->showContextHelp();
-        QCOMPARE(w->manualWindowObject(), nullptr);
+        w->help()->showContextHelp(w->currentEditor());
+        QCOMPARE(w->help()->manualWindowObject(), nullptr);
         w->currentEditor()->setText(QStringLiteral("sin"));
         w->currentEditor()->clearFocus();
-        w->showContextHelp();
-        QCOMPARE(w->manualWindowObject(), nullptr);
+        w->help()->showContextHelp(w->currentEditor());
+        QCOMPARE(w->help()->manualWindowObject(), nullptr);
     }
 
     // Opening twice raises the one window; it starts on the start page.
     void openingTwiceKeepsOneWindow()
     {
         MainWindow *w = windowWithEditor(QString(), 0);
-        w->showManualWindow();
-        ManualWindow *manual = w->manualWindowObject();
+        w->help()->showManualWindow();
+        ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
         QCOMPARE(manual->source(), ManualServer::instance()->homeUrl());
         QCOMPARE(manual->windowTitle(), QStringLiteral("Quarkulator - Quarkulator Manual"));
-        w->showManualWindow();
-        QCOMPARE(w->manualWindowObject(), manual);
+        w->help()->showManualWindow();
+        QCOMPARE(w->help()->manualWindowObject(), manual);
         QCOMPARE(manualWindowCount(), 1);
         closeManual(w);
     }
@@ -412,8 +413,8 @@ private slots:
         const QRect available = w->screen()->availableGeometry();
         // Only the window's right edge on the screen: room for the manual there.
         w->move(available.left() + 100 - w->frameGeometry().width(), available.top());
-        w->showManualWindow();
-        ManualWindow *manual = w->manualWindowObject();
+        w->help()->showManualWindow();
+        ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
         QCOMPARE(manual->size(), QSize(640, 480));
         QVERIFY(!manual->frameGeometry().intersects(w->frameGeometry()));
@@ -439,13 +440,13 @@ private slots:
         settings->windowPositionSave = positionSave;
         settings->manualWindowGeometry.clear();
         MainWindow *w = windowWithEditor(QString(), 0);
-        w->showManualWindow();
-        QCOMPARE(w->manualWindowObject()->size(), QSize(640, 480));
-        w->manualWindowObject()->resize(700, 520);
+        w->help()->showManualWindow();
+        QCOMPARE(w->help()->manualWindowObject()->size(), QSize(640, 480));
+        w->help()->manualWindowObject()->resize(700, 520);
         closeManual(w);
         QCOMPARE(settings->manualWindowGeometry.isEmpty(), !positionSave);
-        w->showManualWindow();
-        QCOMPARE(w->manualWindowObject()->size(), reopened);
+        w->help()->showManualWindow();
+        QCOMPARE(w->help()->manualWindowObject()->size(), reopened);
         closeManual(w);
         settings->windowPositionSave = true;
     }
@@ -457,13 +458,13 @@ private slots:
         Settings *settings = Settings::instance();
         settings->manualWindowGeometry.clear();
         MainWindow *w = windowWithEditor(QString(), 0);
-        w->showManualWindow();
-        w->manualWindowObject()->resize(800, 600);
-        w->resetManualWindowSize();
-        QCOMPARE(w->manualWindowObject()->size(), QSize(640, 480));
+        w->help()->showManualWindow();
+        w->help()->manualWindowObject()->resize(800, 600);
+        w->help()->resetManualWindowSize();
+        QCOMPARE(w->help()->manualWindowObject()->size(), QSize(640, 480));
         w->layouts()->persistState();
         QVERIFY(!settings->manualWindowGeometry.isEmpty());
-        QPointer<ManualWindow> manual = w->manualWindowObject();
+        QPointer<ManualWindow> manual = w->help()->manualWindowObject();
         closeWindow(window);
         // The manual window goes with its main window.
         QVERIFY(manual.isNull());

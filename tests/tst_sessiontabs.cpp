@@ -14,6 +14,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/windowregistry.h"
 #include "quantity.h"
 #include "session.h"
@@ -842,7 +843,7 @@ private slots:
         // Without a keypad, whose buttons alone are wider than 600 px.
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->setKeypadVisible(false);
+        window->keypadPanel()->setKeypadVisible(false);
         settle();
         window->resize(600, 400);
         settle();

@@ -8,6 +8,7 @@
 #include "display/resultdisplay.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -165,7 +166,7 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         // A window without keypad (gone once its deferred deletion has run)
         // can be as small as 300 × 200.
-        a->restoreWindowKeypadLayout(false, 0);
+        a->keypadPanel()->restoreWindowKeypadLayout(false, 0);
         QCoreApplication::sendPostedEvents();
         a->resize(300, 200);
         a->move(available.topLeft() + QPoint(40, 30));

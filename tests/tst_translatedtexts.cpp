@@ -13,6 +13,7 @@
 #include "functionrepo.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"
@@ -348,8 +349,8 @@ private slots:
         }
         QTest::newRow("keypad") << std::function([](MainWindow *w) {
             QList<Shown> out;
-            if (w->currentKeypad())
-                collectWidget(w->currentKeypad(), QStringLiteral("keypad"), out);
+            if (w->keypadPanel()->keypad())
+                collectWidget(w->keypadPanel()->keypad(), QStringLiteral("keypad"), out);
             return out;
         });
         QTest::newRow("status bar") << std::function([](MainWindow *w) {

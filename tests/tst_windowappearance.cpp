@@ -21,6 +21,7 @@
 #include "keys/actionregistry.h"
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -171,7 +172,7 @@ private slots:
                      expected.docks == 1);
             QCOMPARE(w->action(QStringLiteral("settingsKeypadAppearanceClassic"))->isChecked(),
                      expected.keypad == 1);
-            QCOMPARE(w->currentKeypad()->appearanceValue(), expected.keypad);
+            QCOMPARE(w->keypadPanel()->keypad()->appearanceValue(), expected.keypad);
         }
     }
 
@@ -343,7 +344,7 @@ private slots:
             QVERIFY(bar);
             QCOMPARE(bar->palette().color(QPalette::Window).rgb(), tones.at(0).rgb());
             QVERIFY(bar->styleSheet().contains(tones.at(0).name()));
-            Keypad *keypad = w->currentKeypad();
+            Keypad *keypad = w->keypadPanel()->keypad();
             QVERIFY(keypad);
             QCOMPARE(keypad->palette().color(QPalette::Window).rgb(), tones.at(1).rgb());
             const PopupThemeColors popup = popupThemeColors(colors, 1, OuterPopupBorderLevel);
@@ -605,7 +606,7 @@ private slots:
         s->toolTipAppearance = 1;
         window->appearance()->applyKeypadThemeColors();
         QTest::qWait(0);
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad);
         const QString themedKey = keypad->property("quarkulatorKeypadThemeKey").toString();
         PaletteChangeCounter counter;

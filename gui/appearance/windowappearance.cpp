@@ -26,6 +26,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
+#include "keypad/keypadpanel.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -182,9 +183,10 @@ void WindowAppearance::applyRestoredLayoutAppearance()
 
 void WindowAppearance::applyKeypadThemeColors()
 {
-    if (!window->keypad)
+    const KeypadPanel *panel = window->keypadPanel();
+    if (!panel || !panel->keypad())
         return;
-    ::applyKeypadThemeColors(window->keypad, window->keypadContainer, window->palette(),
+    ::applyKeypadThemeColors(panel->keypad(), panel->container(), window->palette(),
                              themeColorsFromSettings(settings), window);
 }
 
@@ -198,9 +200,9 @@ void WindowAppearance::applyToolTipAppearance()
     for (ResultDisplay *d : displays)
         applyEditorPopupColors(paneEditor(d), colors);
     window->updateSessionTabs();
-    if (window->keypad) {
+    if (Keypad *keypad = window->keypadPanel() ? window->keypadPanel()->keypad() : nullptr) {
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
-        window->keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
+        keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
     }
     for (QDockWidget *dock : window->docks()->dockList())
         if (dock)
@@ -406,8 +408,8 @@ void WindowAppearance::applyKeypadAppearance()
     const bool classic = settings->keypadAppearance == 1;
     checkPair(window, "settingsKeypadAppearanceClassic", "settingsKeypadAppearanceModern", classic);
     updateAppearancePresetActions();
-    if (window->keypad)
-        window->keypad->setAppearance(classic ? 1 : 0);
+    if (Keypad *keypad = window->keypadPanel() ? window->keypadPanel()->keypad() : nullptr)
+        keypad->setAppearance(classic ? 1 : 0);
 }
 
 void WindowAppearance::applyEditorDisplayStyle()

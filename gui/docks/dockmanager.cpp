@@ -19,7 +19,7 @@
 #include "editor/editor.h"
 #include "functionswidget.h"
 #include "historywidget.h"
-#include "keypad/keypadholder.h"
+#include "keypad/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
@@ -612,8 +612,9 @@ void DockManager::syncViewActions()
     const bool statusBarShown = bar && !bar->isHidden();
     const bool menuBarShown = !window->menuBar()->isHidden();
     const bool fullScreen = window->isFullScreen();
-    const int mode = window->currentKeypad() ? window->currentKeypadMode() : 0;
-    const int zoom = window->currentKeypadZoom();
+    const KeypadPanel *keypad = window->keypadPanel();
+    const int mode = keypad->keypad() ? keypad->mode() : 0;
+    const int zoom = keypad->zoom();
     // …shown by the actions of every window.
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         for (DockRow row : allRows())

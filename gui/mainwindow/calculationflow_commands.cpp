@@ -18,7 +18,7 @@
 #include "evaluator.h"
 #include "globaldefinitions.h"
 #include "glyphs.h"
-#include "keypad/keypadholder.h"
+#include "keypad/keypadrules.h"
 #include "mainwindow.h"
 #include "quantityformatting.h"
 #include "session.h"

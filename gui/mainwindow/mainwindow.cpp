@@ -10,6 +10,7 @@
 #include "appearance/windowappearance.h"
 #include "calculationflow.h"
 #include "globaldefinitions.h"
+#include "keypad/keypadpanel.h"
 #include "complexnumber.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
@@ -19,8 +20,7 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
-#include "shell/manualserver.h"
-#include "shell/versioncheck.h"
+#include "shell/windowhelp.h"
 #include "statusbar/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "unsavedfiles.h"
@@ -94,9 +94,7 @@ MainWindow::MainWindow(bool restoringArg)
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The keypad choices and the engine's complex-number state.
-    keypadMode = settings->keypadMode;
-    keypadZoom = settings->keypadZoomPercent;
+    // The engine's complex-number state.
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
 
@@ -159,6 +157,18 @@ MainWindow::MainWindow(bool restoringArg)
     createActionShortcuts();
     createMenus();
     createCentralWidget();
+    // The keypad under the panes, first built by applySettings: its presses
+    // reach the editor, a new keypad takes the window's look, a standard one
+    // follows the radix character.
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, centralLayout);
+    connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
+    connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
+        appearanceObject->applyKeypadThemeColors();
+        appearanceObject->applyKeypadAppearance();
+    });
+    connect(this, &MainWindow::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
+    // The manual window, the version check, About, diagnostics and the web pages.
+    helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
     connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
@@ -203,12 +213,10 @@ MainWindow::MainWindow(bool restoringArg)
     }
 
     // This window's version check, armed for the first paint.
-    versionCheck = new VersionCheck(this, this);
-    versionCheck->armAutomaticCheck();
+    helpObject->startVersionCheck();
 
     // The manual follows the interface language.
-    manualServer = ManualServer::instance();
-    connect(this, &MainWindow::languageChanged, manualServer, &ManualServer::ensureCorrectLanguage);
+    connect(this, &MainWindow::languageChanged, helpObject, &WindowHelp::followLanguage);
 }
 
 MainWindow::~MainWindow()
@@ -246,6 +254,8 @@ MainWindow::~MainWindow()
     sessions.clear();
     qDeleteAll(owned);
     // The window's sides go before the panes and docks, newest first.
+    delete std::exchange(helpObject, nullptr);
+    delete std::exchange(keypadPanelObject, nullptr);
     delete std::exchange(layoutsObject, nullptr);
     delete std::exchange(appearanceObject, nullptr);
     delete std::exchange(calculationFlow, nullptr);
@@ -438,8 +448,9 @@ void MainWindow::copyUiStateFrom(const MainWindow *source)
     docks()->copyVisibilityFrom(*source->docks());
 
     // The keypad of source, at its zoom.
-    restoreWindowKeypadLayout(source->currentKeypad() != nullptr, source->currentKeypadMode());
-    restoreWindowKeypadZoom(source->currentKeypadZoom());
+    const KeypadPanel *sourceKeypad = source->keypadPanel();
+    keypadPanel()->restoreWindowKeypadLayout(sourceKeypad->keypad() != nullptr, sourceKeypad->mode());
+    keypadPanel()->restoreWindowKeypadZoom(sourceKeypad->zoom());
 
     // The theme on the whole window and the panes.
     appearance()->refreshWindowAppearance();

@@ -27,9 +27,7 @@
 //                               precision menu
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
-//   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
-//                               the custom keypad, and the restore of a
-//                               window's keypad
+//   mainwindow_keypad.cpp       what a keypad press does to the editor
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
@@ -56,6 +54,11 @@
 //   docks/dockmanager.h         the docks from the dock table: showing and
 //                               hiding, their layout saved and restored,
 //                               their sizing and look
+//   shell/windowhelp.h          the manual window, the version check,
+//                               About, diagnostics and the web pages
+//   keypad/keypadpanel.h        the keypad under the panes: building and
+//                               removing it, its mode, zoom and menu, the
+//                               custom keypad, a saved window's keypad
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   unsavedfiles.h              the files that could not be saved (one record
@@ -74,7 +77,7 @@
 
 #include "editor/autocalcpreview.h"
 #include "historyentry.h"
-#include "keypad/keypadholder.h"
+#include "keypad/keypadrules.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
 #include "tabs/panetree.h"
@@ -105,6 +108,7 @@ class Editor;
 class Evaluator;
 class FunctionRepo;
 class Keypad;
+class KeypadPanel;
 class Quantity;
 class QAction;
 class QActionGroup;
@@ -130,10 +134,7 @@ class WindowSettings;
 class WindowAppearance;
 class WindowLayouts;
 class GlobalDefinitions;
-class ManualServer;
-class ManualWindow;
-class VersionCheck;
-struct WindowCounts;
+class WindowHelp;
 struct LayoutRestoreResult;
 struct UnreadableSessionFile;
 struct LayoutWindow;
@@ -379,7 +380,6 @@ private:
     StateLabel *stateLabelObject = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
-    Keypad *&keypad = keypadHolder.keypad;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;
@@ -387,8 +387,6 @@ private:
     FunctionRepo *functionRepo = nullptr;
     Settings *settings = nullptr;
     Evaluator *evaluator = nullptr;
-    int &keypadMode = keypadHolder.mode;
-    int &keypadZoom = keypadHolder.zoom;
     Session *session = nullptr;
     SessionTable sessions;
     QWidget *copySource = nullptr;
@@ -458,51 +456,12 @@ private:
 
     DockManager *dockManager = nullptr;
 
-    // ---- the keypad and the window geometry (mainwindow_keypad.cpp) -------
-    // The keypad, its container, mode and zoom live in keypadHolder; the
-    // members `keypad`, `keypadMode`, `keypadZoom`, `keypadContainer` and
-    // `keypadLayout` refer into it.
+    // ---- the keypad under the panes (keypad/keypadpanel.h) -----------------
 public:
-    Keypad *currentKeypad() const { return keypad; }
-    int currentKeypadMode() const { return keypadMode; }
-    int currentKeypadZoom() const { return keypadZoom; }
-    // Builds the keypad of the current mode and zoom under the panes;
-    // nothing when one exists.
-    void createKeypad();
-    // Disconnects and deletes the keypad and its container (later when
-    // deferred); nothing without a keypad.
-    void removeKeypad(bool deferred);
-    // Checks the keypad-mode action of keypadMode, its group's signals blocked.
-    void checkKeypadModeAction();
-    // The keypad's part of a reset of all settings: the keypad goes, and the
-    // window takes the mode and zoom of the settings.
-    void resetKeypadToSettings();
-
-public slots:
-    void handleKeypadButtonPress(Keypad::Button button);
-    void handleCustomKeypadButtonPress(int action, const QString &text);
-    // The Custom Keypad dialog on the settings' custom keypad.
-    void editCustomKeypad();
-    void showKeypadContextMenu(const QPoint &pos);
-    // A saved window's keypad and zoom; the settings stay as they are.
-    void restoreWindowKeypadLayout(bool visible, int mode);
-    void restoreWindowKeypadZoom(int zoomPercent);
-    // The keypad settings slots: the window and the settings follow.
-    void setKeypadMode(QAction *action);
-    void setKeypadVisible(bool visible);
-    void setKeypadZoom(QAction *action);
+    KeypadPanel *keypadPanel() const { return keypadPanelObject; }
 
 private:
-    // applySettings: the keypad mode and zoom actions and the keypad itself.
-    void applyKeypadSettings();
-    // The zoom action of keypadZoom checked (100 % for unknown zooms).
-    void checkKeypadZoomAction();
-    // The width of a window that has no saved geometry: the keypad's, or 640.
-    int defaultWindowWidth() const;
-
-    KeypadHolder keypadHolder;
-    QWidget *&keypadContainer = keypadHolder.container;
-    QHBoxLayout *&keypadLayout = keypadHolder.boxLayout;
+    KeypadPanel *keypadPanelObject = nullptr;
 
     // ---- splits, closing panes and the pane registries
     // (mainwindow_panes.cpp) -------------------------------------------------
@@ -540,37 +499,13 @@ private:
     // The pane becomes the active one in place of a pane that goes away.
     void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
 
-    // ---- help: the manual, the version check, About and diagnostics ------
-    // (mainwindow_help.cpp)
+    // ---- help: the manual, the version check, About and diagnostics
+    // (shell/windowhelp.h) ------------------------------------------------------
 public:
-    VersionCheck *versionCheckObject() const { return versionCheck; }
-    ManualWindow *manualWindowObject() const { return manualWindow; }
-    // Brings an open manual window back to 640 × 480 (the settings reset).
-    void resetManualWindowSize();
-    // What every open window holds, for the diagnostics report.
-    static WindowCounts diagnosticsWindowCounts();
-
-public slots:
-    void showManualWindow();
-    // The manual page of the identifier under the editor's cursor.
-    void showContextHelp();
-    void handleManualClosed();
-    void showAboutDialog();
-    void showDiagnosticsDialog();
-    void openFeedbackURL();
-    void openCommunityURL();
-    void openSourceURL();
-    void openDonateURL();
+    WindowHelp *help() const { return helpObject; }
 
 private:
-    // Raises the open manual window, or creates, sizes and shows one.
-    ManualWindow *raiseOrCreateManualWindow();
-    // Stores the manual window's geometry, or an empty one while window
-    // positions are not saved.
-    void storeManualWindowGeometry();
-    ManualServer *manualServer = nullptr;
-    VersionCheck *versionCheck = nullptr;
-    ManualWindow *manualWindow = nullptr;
+    WindowHelp *helpObject = nullptr;
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
@@ -724,9 +659,6 @@ private:
 
     // ---- window appearance: the branches of the window's event handler that
     // hand a system change to the appearance side ----------------------------
-public:
-    QWidget *keypadContainerWidget() const { return keypadContainer; }
-
 private:
     // The deferred refreshes after a system change; they never consume the
     // event (nothing while the appearance side does not exist yet).
@@ -737,10 +669,6 @@ private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.
     friend struct ActionWiring;
-
-public slots:
-    // Hands a manual version check to the window's version check.
-    void checkForUpdates();
 
     // ---- the panes' side of the layouts (mainwindow_layout.cpp;
     // showRestoredWindow in mainwindow.cpp) -----------------------------------

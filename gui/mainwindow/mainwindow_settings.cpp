@@ -19,11 +19,13 @@
 #include "editor/editor.h"
 #include "engineletters.h"
 #include "evaluator.h"
+#include "keypad/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "settingsactions.h"
+#include "shell/windowhelp.h"
 #include "startupdefinitions.h"
 #include "units.h"
 #include "statusbar/statusindicators.h"
@@ -109,7 +111,7 @@ void MainWindow::applySettings(bool initial)
         docks()->restoreOpenDocks(docks()->dockNamesFromSettings());
     else if (!lifecycleState.isRestoringAtStart())
         docks()->restoreWindowLayoutState(settings->windowState);
-    applyKeypadSettings();
+    keypadPanel()->applySettings();
     record->applyStep(SettingsStep::ApplyStatusBar, initial);
     record->applyStep(SettingsStep::ApplyMenuBarAndFullScreen, initial);
     record->applyStep(SettingsStep::CheckAlwaysOnTop, initial);
@@ -127,7 +129,7 @@ void MainWindow::applySettings(bool initial)
     // A window without a saved geometry opens 640 × 480 (as wide as its
     // keypad when it has one) in the middle of the primary screen.
     if (!lifecycleState.isGeometryRestored()) {
-        resize(defaultWindowWidth(), 480);
+        resize(keypadPanel()->defaultWindowWidth(), 480);
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(0, 0), size());
             frame.moveCenter(screen->availableGeometry().center());
@@ -212,7 +214,7 @@ void MainWindow::resetToSettings()
 {
     docks()->setDockColumnOrders(QJsonObject());
     docks()->resetArrangement();
-    resetKeypadToSettings();
+    keypadPanel()->resetKeypadToSettings();
     docks()->resetDockStateRestored();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     applySettings(false);
@@ -236,7 +238,7 @@ void MainWindow::resetToSettings()
             e->refreshAutoCalc();
         }
     }
-    resetManualWindowSize();
+    help()->resetManualWindowSize();
     windowSettings()->refreshStatusIndicators();
     windowSettings()->syncStatusChoiceActions();
 }

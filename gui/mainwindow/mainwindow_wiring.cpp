@@ -12,6 +12,8 @@
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
 #include "globaldefinitions.h"
+#include "keypad/keypadpanel.h"
+#include "shell/windowhelp.h"
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
@@ -230,14 +232,14 @@ struct ViewHandlers {
     // The keypad of the chosen mode, or none.
     static void keypadMode(MainWindow *owner, QAction *chosen)
     {
-        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadMode(chosen); });
+        onTarget(owner, true, [chosen](MainWindow *target) { target->keypadPanel()->setKeypadMode(chosen); });
     }
 
     // The chosen zoom (one of 50, 75, 100, 150 and 200) stored in the window
     // and the settings; a shown keypad is built anew at that size.
     static void keypadZoom(MainWindow *owner, QAction *chosen)
     {
-        onTarget(owner, true, [chosen](MainWindow *target) { target->setKeypadZoom(chosen); });
+        onTarget(owner, true, [chosen](MainWindow *target) { target->keypadPanel()->setKeypadZoom(chosen); });
     }
 
     static void statusBar(MainWindow *owner, bool on)
@@ -402,18 +404,18 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
     {S::Action, "settingsKeyBindings", G::Triggered, R::Target, Slot(&MainWindow::showKeyBindingsDialog)},
-    {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Slot(&MainWindow::editCustomKeypad)},
+    {S::Action, "settingsCustomKeypad", G::Triggered, R::Target, Handler([](MainWindow *w) { w->keypadPanel()->editCustomKeypad(); })},
 
     // The help menu.
-    {S::Action, "helpManual", G::Triggered, R::Owner, Slot(&MainWindow::showManualWindow)},
-    {S::Action, "contextHelp", G::Triggered, R::Owner, Slot(&MainWindow::showContextHelp)},
-    {S::Action, "helpUpdates", G::Triggered, R::Owner, Slot(&MainWindow::checkForUpdates)},
-    {S::Action, "helpFeedback", G::Triggered, R::Owner, Slot(&MainWindow::openFeedbackURL)},
-    {S::Action, "helpCommunity", G::Triggered, R::Owner, Slot(&MainWindow::openCommunityURL)},
-    {S::Action, "helpSource", G::Triggered, R::Owner, Slot(&MainWindow::openSourceURL)},
-    {S::Action, "helpDonate", G::Triggered, R::Owner, Slot(&MainWindow::openDonateURL)},
-    {S::Action, "helpAbout", G::Triggered, R::Owner, Slot(&MainWindow::showAboutDialog)},
-    {S::Action, "helpDiagnostics", G::Triggered, R::Owner, Slot(&MainWindow::showDiagnosticsDialog)},
+    {S::Action, "helpManual", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showManualWindow(); })},
+    {S::Action, "contextHelp", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showContextHelp(w->currentEditor()); })},
+    {S::Action, "helpUpdates", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->checkForUpdates(); })},
+    {S::Action, "helpFeedback", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openFeedbackURL(); })},
+    {S::Action, "helpCommunity", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openCommunityURL(); })},
+    {S::Action, "helpSource", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openSourceURL(); })},
+    {S::Action, "helpDonate", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openDonateURL(); })},
+    {S::Action, "helpAbout", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showAboutDialog(); })},
+    {S::Action, "helpDiagnostics", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showDiagnosticsDialog(); })},
 };
 // clang-format on
 const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows);

@@ -20,6 +20,7 @@
 #include "docks/dockmanager.h"
 #include "mainwindow.h"
 #include "quitdecision.h"
+#include "shell/windowhelp.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -461,8 +462,8 @@ void WindowLayouts::writeState()
             handled.insert(window->session);
     }
     // The open manual window's geometry (empty while positions are not kept).
-    if (window->manualWindow)
-        window->storeManualWindowGeometry();
+    if (window->help()->manualWindowObject())
+        window->help()->storeManualWindowGeometry();
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();

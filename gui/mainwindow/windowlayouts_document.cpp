@@ -14,10 +14,12 @@
 #include "docks/docklayout.h"
 #include "docks/dockmanager.h"
 #include "docks/docktable.h"
+#include "keypad/keypadpanel.h"
 #include "layoutdocument.h"
 #include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
+#include "shell/windowhelp.h"
 #include "statusbar/windowsettings.h"
 #include "windowregistry.h"
 #include <QAction>
@@ -81,9 +83,10 @@ LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured)
         if (!dock->isHidden())
             state.openDocks.append(dock->objectName());
     state.dockColumnOrders = window->docks()->dockColumnOrders();
-    if (window->currentKeypad())
-        state.keypadMode = window->currentKeypadMode();
-    state.keypadZoom = window->currentKeypadZoom();
+    const KeypadPanel *keypad = window->keypadPanel();
+    if (keypad->keypad())
+        state.keypadMode = keypad->mode();
+    state.keypadZoom = keypad->zoom();
     state.windowState = window->saveState(1);
     if (Settings::instance()->windowPositionSave)
         state.geometry = window->saveGeometry();
@@ -137,9 +140,10 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
 
     // The keypad and its zoom.
     if (ui.keypadVisible)
-        window->restoreWindowKeypadLayout(*ui.keypadVisible, ui.keypadMode.value_or(window->currentKeypadMode()));
+        window->keypadPanel()->restoreWindowKeypadLayout(*ui.keypadVisible,
+                                                         ui.keypadMode.value_or(window->keypadPanel()->mode()));
     if (ui.keypadZoom)
-        window->restoreWindowKeypadZoom(*ui.keypadZoom);
+        window->keypadPanel()->restoreWindowKeypadZoom(*ui.keypadZoom);
 }
 
 // ---- the window state in the settings ------------------------------------------------------------
@@ -159,12 +163,13 @@ void WindowLayouts::saveWindowState()
     const QStringList open = target->docks()->openDockObjectNames();
     for (const DockKind &kind : dockKinds())
         record->change(kind.openFlag, open.contains(QString::fromLatin1(kind.objectName)));
-    record->change(&Settings::keypadMode, target->currentKeypadMode());
-    record->change(&Settings::keypadZoomPercent, target->currentKeypadZoom());
-    record->change(&Settings::keypadVisible, target->currentKeypad() != nullptr);
+    const KeypadPanel *keypad = target->keypadPanel();
+    record->change(&Settings::keypadMode, keypad->mode());
+    record->change(&Settings::keypadZoomPercent, keypad->zoom());
+    record->change(&Settings::keypadVisible, keypad->keypad() != nullptr);
     // The manual window and the display font of this window.
-    if (window->manualWindow)
-        window->storeManualWindowGeometry();
+    if (window->help()->manualWindowObject())
+        window->help()->storeManualWindowGeometry();
     if (ResultDisplay *display = window->currentDisplay())
         record->change(&Settings::displayFont, display->font().toString());
     record->saveNow();

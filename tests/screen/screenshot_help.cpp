@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/mainwindow.h"
+#include "shell/windowhelp.h"
 #include "shell/manualwindow.h"
 
 #include <QApplication>
@@ -109,8 +110,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         // The window settles at the width its keypad needs first.
         QTest::qWait(600);
-        window->showManualWindow();
-        ManualWindow *manual = window->manualWindowObject();
+        window->help()->showManualWindow();
+        ManualWindow *manual = window->help()->manualWindowObject();
         QVERIFY(manual);
         QVERIFY(QTest::qWaitForWindowExposed(manual, 10000));
         QTest::qWait(600);

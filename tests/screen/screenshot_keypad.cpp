@@ -12,6 +12,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ private slots:
 
     void basicKeypadUnderTheEditor()
     {
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad && keypad->isVisible());
         QList<QPushButton *> shown;
         for (QPushButton *b : keypad->findChildren<QPushButton *>())
@@ -121,7 +122,7 @@ private slots:
 
     void summaryBesideEvaluate()
     {
-        Keypad *keypad = window->currentKeypad();
+        Keypad *keypad = window->keypadPanel()->keypad();
         QPushButton *evaluate = keypad->button(Keypad::Evaluate);
         QVERIFY(movePointer(evaluate->mapToGlobal(QPoint(2, 2))));
         QVERIFY(movePointer(evaluate->mapToGlobal(evaluate->rect().center())));

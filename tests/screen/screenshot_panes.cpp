@@ -17,6 +17,7 @@
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -138,7 +139,7 @@ private slots:
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
         // Without a keypad, whose buttons alone are wider than 640 px.
-        window->setKeypadVisible(false);
+        window->keypadPanel()->setKeypadVisible(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(200);
         for (int i = 2; i <= 16; ++i)

@@ -22,6 +22,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "settings.h"
 
 #include <QAction>
@@ -157,8 +158,8 @@ private slots:
         parts.history = within(parts.window, window->currentDisplay()->viewport());
         parts.editor = within(parts.window, editor);
         parts.dock = within(parts.window, dock);
-        QVERIFY(window->currentKeypad() && window->keypadContainerWidget());
-        parts.keypad = within(parts.window, window->keypadContainerWidget());
+        QVERIFY(window->keypadPanel()->keypad() && window->keypadPanel()->container());
+        parts.keypad = within(parts.window, window->keypadPanel()->container());
 
         const QImage shot = grabScreen().copy(parts.window);
         saveShot(shot, QStringLiteral("readme-window.png"));

@@ -22,6 +22,7 @@
 #include "keypad/keypad.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
+#include "keypad/keypadpanel.h"
 #include "settings.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
@@ -122,9 +123,9 @@ private slots:
                      qPrintable(QStringLiteral("history not in %1").arg(tones.at(1).name())));
 
         // The keypad's surface on the pane tone.
-        Keypad *keypad = window->currentKeypad();
-        QVERIFY(keypad && window->keypadContainerWidget());
-        QVERIFY2(hasSolidBlock(shot, screenRect(window->keypadContainerWidget()), tones.at(1), 6),
+        Keypad *keypad = window->keypadPanel()->keypad();
+        QVERIFY(keypad && window->keypadPanel()->container());
+        QVERIFY2(hasSolidBlock(shot, screenRect(window->keypadPanel()->container()), tones.at(1), 6),
                  qPrintable(QStringLiteral("keypad surface not in %1").arg(tones.at(1).name())));
 
         // The accent line under the active pane's current tab only.

@@ -1,23 +1,16 @@
-// The keypad of one main window: the keypad widget, the container that
-// centres it under the panes, the frameless scroll area that holds the
-// container, the keypad mode and the zoom, and the rules
-// that turn modes, zooms, presses and the settings' custom keypad into what
-// the window builds.
+// The rules of the keypad panel, without a widget: which modes show a
+// keypad and with which standard grid, the zoom levels, the mode a saved
+// window puts back, the ids of the mode and zoom actions, the settings'
+// custom keypad as keypad buttons, what a press of a standard or custom
+// button does, and the minimum width of the keypad area on a screen.
 //
 // Keypad modes (the settings' "KeypadMode" and the keypad-mode actions):
 // 0 none, 1 basic, 3 scientific wide, 4 scientific narrow, 5 custom; a saved
 // 2 is read as 1. Zoom levels: 50, 75, 100, 150, 200 percent.
 //
-// Invariants: `keypad`, `container`, `boxLayout` and `scrollArea` are all
-// null or all set (the keypad inside the box layout of the container, the
-// container the widget of the scroll area). The scroll area asks for the
-// keypad's full size, but its minimum width is never more than the width
-// its window's screen leaves for it, so that the keypad never pushes the
-// window past the screen: where it does not fit it scrolls sideways. Where
-// it fits it looks and measures exactly as the bare container. The holder
-// owns no widget (they are children of the window's central area) but is
-// the one place that creates and removes them. The rules are pure functions
-// without state. GUI thread only.
+// Invariants: every function is pure and total: an unknown mode, zoom,
+// button or action maps to the documented fallback, never to an error. Any
+// thread.
 #pragma once
 
 #include "customkeypad.h"
@@ -25,12 +18,6 @@
 
 #include <QList>
 #include <QString>
-
-class QBoxLayout;
-class QHBoxLayout;
-class QObject;
-class QScrollArea;
-class QWidget;
 
 // What the window does for a standard keypad button.
 enum class KeypadPressEffect {
@@ -40,26 +27,6 @@ enum class KeypadPressEffect {
     Evaluate,  // evaluate the expression
     Clear,     // empty the editor
     Backspace, // delete backward
-};
-
-struct KeypadHolder {
-    Keypad *keypad = nullptr;
-    QWidget *container = nullptr;
-    QHBoxLayout *boxLayout = nullptr;
-    QScrollArea *scrollArea = nullptr;
-    int mode = 0;
-    int zoom = 100;
-
-    // Builds the container with the keypad of the current mode and zoom
-    // centred in it inside the scroll area, adds the scroll area to host
-    // (its parent: the host layout's widget) and shows it. Nothing when a keypad exists.
-    // Returns the new keypad, or null.
-    Keypad *create(QBoxLayout *host, const CustomKeypadLayout &customLayout);
-    // Drops every connection between owner and the keypad, takes the
-    // scroll area out of host and deletes it with the keypad and the
-    // container (later when deferred). Nothing
-    // without a keypad.
-    void remove(QObject *owner, QBoxLayout *host, bool deferred);
 };
 
 // The minimum width of the keypad area: the keypad's width, but no more
