@@ -308,7 +308,7 @@ private slots:
         QVERIFY(!window->sessionTable().contains(QStringLiteral("B")));
 
         enter(window, QStringLiteral("2+3"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("A"))), (QStringList{"1+2", "2+3"}));
         QCOMPARE(fileBytes(pathB), bytesB);
@@ -780,7 +780,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, deleted);
         enter(window, QStringLiteral("1+1"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));
@@ -809,7 +809,7 @@ private slots:
     void deleteOutlastsSaveInFlight()
     {
         enter(window, QStringLiteral("1+1"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         // A slow writer of the same file, and a deferred save due.
@@ -820,7 +820,7 @@ private slots:
         });
         registerPendingThread(slow);
         slow->start();
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
 
         ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
         window->panes()->deleteCurrentSession();

@@ -723,7 +723,7 @@ private slots:
         QFETCH(QString, message);
         enter(window, QStringLiteral("8+2"));
         settle();
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString oldPath = sessionFilePath(QStringLiteral("Untitled-1"));
         const QByteArray oldBytes = fileBytes(oldPath);
@@ -865,7 +865,7 @@ private slots:
         QFETCH(bool, confirm);
         enter(window, QStringLiteral("1+2"));
         settle();
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));

@@ -121,7 +121,7 @@ MainWindow::MainWindow(bool restoringArg)
     appearanceObject = new WindowAppearance(this);
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this);
-    connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
+    connect(persistence, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -463,7 +463,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // registry (handing the primary role on) and the layout drops it.
     if (hasOtherOpenWindow(this)) {
         if (persistence->isSaveRequested())
-            flushDeferredSave();
+            sessionPanes->flushDeferredSave();
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();

@@ -9,9 +9,6 @@
 //                               further windows and closing
 //   mainwindow_calculation.cpp  the history views' scroll restore and
 //                               recall memory, and Copy
-//   mainwindow_sessions.cpp     the deferred save of the current session
-//   mainwindow_layout.cpp       the panes' side of the layout document:
-//                               what they record, and their rebuild
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
@@ -46,7 +43,9 @@
 //                               and editor commands
 //   tabs/sessionpanes.h         the session tab commands (new, open, close,
 //                               reopen, delete, rename, clone, privacy, the
-//                               tab context menu), closed tabs and tab moves
+//                               tab context menu), closed tabs and tab moves;
+//                               the deferred save; the panes' side of the
+//                               layout document
 //   globaldefinitions.h         the registry of global names every window
 //                               session honours
 //   layoutdocument.h            the session layout document, read and written
@@ -189,11 +188,6 @@ public:
     void restoreDisplayScroll(int value);
 
 
-    // --- sessions on disk ------------------------------------------------
-    void startDeferredSave();
-    void captureScrollState();
-    void restoreScrollPositions();
-
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
     // Makes the pane active; without force, a pane does not take over while
@@ -256,7 +250,6 @@ signals:
 
 public slots:
     void handleCopyAvailable(bool available);
-    void flushDeferredSave();
     void copy();
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
@@ -340,10 +333,6 @@ private:
     void connectFirstPaneActivation();
     void connectFirstPaneSignals();
     void syncEditActions();
-
-    // sessions on disk
-    // The session of this window whose file is path, or null.
-    Session *sessionSavedTo(const QString &path) const;
 
     // panes: the session a display shows, the scroll memory of a session
     // taken from its display, a tab selection, the accent of the marked bar
@@ -742,35 +731,13 @@ public slots:
     // Hands a manual version check to the window's version check.
     void checkForUpdates();
 
-    // ---- the panes' side of the layouts (mainwindow_layout.cpp;
-    // showRestoredWindow in mainwindow.cpp) -----------------------------------
+    // ---- a window of a restored layout (mainwindow.cpp) ----------------------
 public slots:
     // Shows a window of a restored layout: after two turns of the event loop
     // the geometry (when not empty), then the window once it is restored.
     void showRestoredWindow(const QByteArray &geometry);
 
 private:
-    // What one layout restore builds with: the reusable pane, the font
-    // sources and the panes built first and for the active session.
-    struct LayoutBuild;
-    QWidget *buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node);
-    QWidget *buildSplitterTree(LayoutBuild &build, const QJsonObject &node);
-    // Deletes every child of the central splitter but keep, and empties the
-    // pane tables.
-    void clearCentralSplitter(QWidget *keep);
-    // The pane tree under node as the layout writer records it.
-    LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
-    // The panes' part of this window's entry in the layout: the tabs, the
-    // active session, the scroll memory, the editor (when captured) and the
-    // pane tree.
-    void recordLayout(LayoutWindow &state, bool editorsCaptured) const;
-    // Installs fresh as the window's sessions, rebuilds (or reuses) the
-    // panes of the layout's window object over it, takes over the pane of
-    // the active session (named activeName) and activates it; answers the
-    // table the window had before, whose sessions the caller deletes.
-    SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
-                                   const QString &activeName);
-
     WindowAppearance *appearanceObject = nullptr;
     WindowLayouts *layoutsObject = nullptr;
 

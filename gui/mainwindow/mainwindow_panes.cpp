@@ -251,7 +251,7 @@ void MainWindow::leaveCurrentSession()
 {
     Q_ASSERT(session);
     if (persistence->isSaveRequested())
-        flushDeferredSave();
+        sessionPanes->flushDeferredSave();
     captureEditorText();
     if (display && paneShownSession.value(display) == session->name)
         rememberScroll(session->name, display);

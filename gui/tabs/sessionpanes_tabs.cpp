@@ -353,7 +353,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
 
     // The outgoing session is saved as the switch leaves it.
     if (target != window->session && window->session && !window->session->isPrivate)
-        window->startDeferredSave();
+        startDeferredSave();
     window->activateSession(target);
     return true;
 }
@@ -405,7 +405,7 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
     if (!target || target == window->session)
         return;
     if (window->session && !window->session->isPrivate)
-        window->startDeferredSave();
+        startDeferredSave();
     window->activateSession(target);
     window->layouts()->saveSessionLayout(false, false);
 }
@@ -438,7 +438,7 @@ void SessionPanes::closeCurrentSession()
         if (untitledSessionNumber(name) > 0 && isSessionEmpty(window->session))
             removeSessionFileSafely(name);
         else if (sessionHasContent(window->session))
-            window->startDeferredSave();
+            startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
@@ -816,7 +816,7 @@ void SessionPanes::convertSessionPrivacy()
                                  QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
                                      .arg(QDir::toNativeSeparators(path)),
                                  QMessageBox::Ok);
-            window->startDeferredSave();
+            startDeferredSave();
             return;
         }
     } else {
