@@ -58,7 +58,7 @@ public:
     // The pane's tabs, in this order.
     static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
     {
-        w->paneTabNames.insert(d, names);
+        w->paneTree.tabNames.insert(d, names);
         w->updatePaneChrome();
     }
 };

@@ -395,10 +395,10 @@ void MainWindow::prepareFirstSessionOfNewWindow()
         sessions.remove(oldName);
         session->setName(name);
         sessions.insert(session->name, session);
-        for (auto it = paneShownSession.begin(); it != paneShownSession.end(); ++it)
+        for (auto it = paneTree.shownSession.begin(); it != paneTree.shownSession.end(); ++it)
             if (it.value() == oldName)
                 it.value() = session->name;
-        for (QStringList &tabs : paneTabNames)
+        for (QStringList &tabs : paneTree.tabNames)
             for (QString &tab : tabs)
                 if (tab == oldName)
                     tab = session->name;

@@ -390,17 +390,10 @@ private:
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
 
-    // panes: the pane tree holds the registries; the names below refer
-    // into it (display → shown session name, display → tab names in order,
-    // display → tab bar and back)
+    // panes: the pane tree holds the registries (display → shown session
+    // name, display → tab names in order, display → tab bar and back) and
+    // the central area's root splitter
     PaneTree paneTree;
-    QWidget *&centralHost = paneTree.centralHost;
-    QVBoxLayout *&centralLayout = paneTree.centralLayout;
-    QSplitter *&centralSplitter = paneTree.splitter;
-    QHash<ResultDisplay *, QString> &paneShownSession = paneTree.shownSession;
-    QHash<ResultDisplay *, QStringList> &paneTabNames = paneTree.tabNames;
-    QHash<ResultDisplay *, SessionTabBar *> &paneTabBars = paneTree.tabBars;
-    QHash<SessionTabBar *, ResultDisplay *> &tabBarDisplays = paneTree.barDisplays;
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;

@@ -27,7 +27,7 @@ void MainWindow::createKeypad()
 {
     if (keypad)
         return;
-    Keypad *created = keypadHolder.create(centralLayout, settings->customKeypad);
+    Keypad *created = keypadHolder.create(paneTree.centralLayout, settings->customKeypad);
     Q_ASSERT(created);
     if (keypadMode == 5) {
         connect(created, &Keypad::customButtonPressed, this, &MainWindow::handleCustomKeypadButtonPress);
@@ -41,7 +41,7 @@ void MainWindow::createKeypad()
     appearance()->applyKeypadAppearance();
 }
 
-void MainWindow::removeKeypad(bool deferred) { keypadHolder.remove(this, centralLayout, deferred); }
+void MainWindow::removeKeypad(bool deferred) { keypadHolder.remove(this, paneTree.centralLayout, deferred); }
 
 void MainWindow::resetKeypadToSettings()
 {

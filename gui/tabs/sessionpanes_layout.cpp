@@ -93,12 +93,12 @@ void SessionPanes::recordLayout(LayoutWindow &state, bool editorsCaptured) const
     state.scrollValues = window->persistence->scrollValues();
     if (editorsCaptured) {
         // The editor goes with the session the current pane shows.
-        state.editorSession = window->display ? window->paneShownSession.value(window->display) : QString();
+        state.editorSession = window->display ? window->paneTree.shownSession.value(window->display) : QString();
         state.editorState = window->display ? editorStateJson(paneEditor(window->display)) : QJsonObject();
     }
     // A window of several panes records how they are split.
-    if (window->centralSplitter && displays.size() > 1)
-        state.paneTree = paneTreeNode(window->centralSplitter, editorsCaptured);
+    if (window->paneTree.splitter && displays.size() > 1)
+        state.paneTree = paneTreeNode(window->paneTree.splitter, editorsCaptured);
 }
 
 LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) const
@@ -121,7 +121,7 @@ LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) c
         return result;
     ResultDisplay *d = found.first();
     result.kind = LayoutPaneNode::Pane;
-    result.active = window->paneShownSession.value(d);
+    result.active = window->paneTree.shownSession.value(d);
     result.tabs = window->paneSessionNames(d);
     if (editorsCaptured)
         result.editorState = editorStateJson(paneEditor(d));
@@ -159,7 +159,7 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
 
     // The pane is reused when it is the central splitter's only child.
     QWidget *currentPane = window->display ? paneWidget(window->display) : nullptr;
-    if (currentPane && window->centralSplitter->count() == 1 && window->centralSplitter->widget(0) == currentPane) {
+    if (currentPane && window->paneTree.splitter->count() == 1 && window->paneTree.splitter->widget(0) == currentPane) {
         build.reusablePane = currentPane;
         build.reusableDisplay = window->display;
         build.reusableEditor = window->editor;
@@ -182,7 +182,7 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     // The pane tree of the window object.
     bool built = false;
     if (rootType == QLatin1String("split")) {
-        window->centralSplitter->setOrientation(root.value(QStringLiteral("orientation")).toString()
+        window->paneTree.splitter->setOrientation(root.value(QStringLiteral("orientation")).toString()
                                                 == QLatin1String("vertical")
                                             ? Qt::Vertical
                                             : Qt::Horizontal);
@@ -193,19 +193,19 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
             QWidget *child = buildSplitterTree(build, v.toObject());
             if (!child)
                 continue;
-            if (window->centralSplitter->indexOf(child) != position)
-                window->centralSplitter->insertWidget(position, child);
+            if (window->paneTree.splitter->indexOf(child) != position)
+                window->paneTree.splitter->insertWidget(position, child);
             ++position;
         }
-        applySplitterSizes(window->centralSplitter, root);
+        applySplitterSizes(window->paneTree.splitter, root);
     } else if (QWidget *pane = buildPaneFromLayout(build, root)) {
-        if (window->centralSplitter->indexOf(pane) < 0)
-            window->centralSplitter->addWidget(pane);
+        if (window->paneTree.splitter->indexOf(pane) < 0)
+            window->paneTree.splitter->addWidget(pane);
     }
     built = build.firstDisplay != nullptr;
 
     // No pane came out of the tree: one pane holds every restored session.
-    if (window->centralSplitter->count() == 0 || !built) {
+    if (window->paneTree.splitter->count() == 0 || !built) {
         clearCentralSplitter(build.reusablePane);
         build.firstDisplay = build.activeDisplay = nullptr;
         build.firstEditor = build.activeEditor = nullptr;
@@ -213,8 +213,8 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
                                  {QStringLiteral("active"), build.activeName},
                                  {QStringLiteral("tabs"), layout.tabEntries}};
         if (QWidget *pane = buildPaneFromLayout(build, single))
-            if (window->centralSplitter->indexOf(pane) < 0)
-                window->centralSplitter->addWidget(pane);
+            if (window->paneTree.splitter->indexOf(pane) < 0)
+                window->paneTree.splitter->addWidget(pane);
     }
 
     // A pane that was not reused has no place in the tree; it lets go of
@@ -243,8 +243,8 @@ void SessionPanes::clearCentralSplitter(QWidget *keep)
 {
     // From the last child to the first; their panes leave the tables now
     // and their sessions before the old sessions are destroyed.
-    for (int i = window->centralSplitter->count() - 1; i >= 0; --i) {
-        QWidget *child = window->centralSplitter->widget(i);
+    for (int i = window->paneTree.splitter->count() - 1; i >= 0; --i) {
+        QWidget *child = window->paneTree.splitter->widget(i);
         if (child == keep)
             continue;
         QList<ResultDisplay *> displays;
@@ -298,8 +298,8 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
         pane = window->createEditorDisplayPane(paneDisplay, paneEditorWidget);
         window->connectPaneSignals(paneDisplay, paneEditorWidget);
     }
-    window->paneShownSession.insert(paneDisplay, activeName);
-    window->paneTabNames.insert(paneDisplay, names);
+    window->paneTree.shownSession.insert(paneDisplay, activeName);
+    window->paneTree.tabNames.insert(paneDisplay, names);
 
     // The shown session is read now; its editor line comes back.
     {
@@ -336,7 +336,7 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(window->centralSplitter->styleSheet());
+    splitter->setStyleSheet(window->paneTree.splitter->styleSheet());
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))
