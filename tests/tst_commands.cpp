@@ -23,6 +23,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowtestsupport.h"
 
@@ -381,7 +382,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QStringList, remaining);
         enterNumbers(5);
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         Session *s = window->currentSession();
         QSignalSpy changed(window, &MainWindow::historyChanged);
@@ -390,7 +391,7 @@ private slots:
         QCOMPARE(expressions(s), remaining);
         QCOMPARE(changed.count(), remaining.size() == 5 ? 0 : 1);
         QCOMPARE(expressionLines(window->currentDisplay()), remaining);
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(savedExpressions(s->name), remaining);
     }

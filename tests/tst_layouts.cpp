@@ -46,10 +46,10 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->centralSplitter; }
+    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
     static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
     static int precision(MainWindow *w) { return w->currentPrecision; }
-    static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
+    static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneTree.shownSession.value(d); }
     static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
 

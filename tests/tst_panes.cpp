@@ -46,7 +46,7 @@ public:
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
         Session *s = addSession(w, name, isPrivate);
-        w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
+        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
         w->updatePaneChrome();
         return s;
     }
@@ -60,23 +60,23 @@ public:
         e->setFrameStyle(QFrame::NoFrame);
         QWidget *pane = w->createEditorDisplayPane(d, e);
         w->connectPaneSignals(d, e);
-        w->centralSplitter->addWidget(pane);
+        w->paneTree.splitter->addWidget(pane);
         Session *s = addSession(w, name);
-        w->paneShownSession.insert(d, name);
-        w->paneTabNames.insert(d, {name});
+        w->paneTree.shownSession.insert(d, name);
+        w->paneTree.tabNames.insert(d, {name});
         d->setSession(s, true);
         e->setSession(s);
         w->updatePaneChrome();
         return d;
     }
     static PaneTree &tree(MainWindow *w) { return w->paneTree; }
-    static QSplitter *splitter(MainWindow *w) { return w->centralSplitter; }
+    static QSplitter *splitter(MainWindow *w) { return w->paneTree.splitter; }
     static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
     static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
     static void updateTabs(MainWindow *w) { w->updateSessionTabs(); }
-    static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneShownSession; }
-    static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTabNames; }
+    static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneTree.shownSession; }
+    static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTree.tabNames; }
 };
 
 using Access = MainWindowTestAccess;

@@ -38,7 +38,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->centralSplitter; }
+    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
     // Lists a loaded session as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
@@ -46,14 +46,14 @@ public:
         s->setName(name);
         s->isPrivate = isPrivate;
         w->sessions.insert(name, s);
-        w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
+        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
         w->updatePaneChrome();
         return s;
     }
     // Lists an already loaded session in the pane too.
     static void listIn(MainWindow *w, ResultDisplay *d, const QString &name)
     {
-        w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
+        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
         w->updatePaneChrome();
     }
     static void removeFromPane(MainWindow *w, ResultDisplay *d, const QString &name, bool removeEmpty)

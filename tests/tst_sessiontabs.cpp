@@ -59,7 +59,7 @@ public:
     // The pane's tabs, in this order.
     static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
     {
-        w->paneTabNames.insert(d, names);
+        w->paneTree.tabNames.insert(d, names);
         w->updatePaneChrome();
     }
 };
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(!window->sessionTable().contains(QStringLiteral("B")));
 
         enter(window, QStringLiteral("2+3"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("A"))), (QStringList{"1+2", "2+3"}));
         QCOMPARE(fileBytes(pathB), bytesB);
@@ -781,7 +781,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, deleted);
         enter(window, QStringLiteral("1+1"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));
@@ -810,7 +810,7 @@ private slots:
     void deleteOutlastsSaveInFlight()
     {
         enter(window, QStringLiteral("1+1"));
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         // A slow writer of the same file, and a deferred save due.
@@ -821,7 +821,7 @@ private slots:
         });
         registerPendingThread(slow);
         slow->start();
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
 
         ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
         window->panes()->deleteCurrentSession();

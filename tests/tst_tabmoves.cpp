@@ -51,7 +51,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->centralSplitter; }
+    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
     // Lists a loaded session, with the given calculations, as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, const QStringList &history = {},
                            bool isPrivate = false)
@@ -63,7 +63,7 @@ public:
         for (const QString &e : history)
             s->addHistoryEntry(entryOf(e, value++));
         w->sessions.insert(name, s);
-        w->paneTabNames.insert(d, w->paneSessionNames(d) << name);
+        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
         w->updatePaneChrome();
         return s;
     }
@@ -76,7 +76,7 @@ public:
         return s;
     }
     static void setSizeRestorePending(MainWindow *w, bool pending) { w->docks()->resizeGuard().setRestorePending(pending); }
-    static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
+    static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneTree.shownSession.value(d); }
     static void syncPrivacyAction(MainWindow *w) { w->panes()->syncPrivacyAction(); }
 };
 
@@ -723,7 +723,7 @@ private slots:
         QFETCH(QString, message);
         enter(window, QStringLiteral("8+2"));
         settle();
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString oldPath = sessionFilePath(QStringLiteral("Untitled-1"));
         const QByteArray oldBytes = fileBytes(oldPath);
@@ -865,7 +865,7 @@ private slots:
         QFETCH(bool, confirm);
         enter(window, QStringLiteral("1+2"));
         settle();
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));

@@ -129,7 +129,7 @@ void WindowAppearance::applyThemeToPanes()
     if (window->lifecycle()->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(window->centralSplitter, colors.surface0);
+    applyThemeSurface(window->paneTree.splitter, colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
     const QList<ResultDisplay *> displays = window->paneDisplays();
@@ -164,8 +164,8 @@ void WindowAppearance::refreshWindowAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (window->centralHost)
-        applyThemeSurface(window->centralHost, colors.surface0);
+    if (window->paneTree.centralHost)
+        applyThemeSurface(window->paneTree.centralHost, colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(window), colors);
     window->docks()->refreshAppearance();
@@ -176,7 +176,7 @@ void WindowAppearance::applyRestoredLayoutAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(window->centralHost, colors.surface0);
+    applyThemeSurface(window->paneTree.centralHost, colors.surface0);
     window->docks()->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }

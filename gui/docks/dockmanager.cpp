@@ -26,6 +26,7 @@
 #include "session.h"
 #include "settings.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -598,7 +599,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
                 session->dropShadowedUserUnits();
         }
         emit(window->*changed)();
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
     });
 }
 

@@ -20,6 +20,7 @@
 #include "resultlines.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
 #include <QApplication>
@@ -174,7 +175,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
         editor->setText(QString());
         editor->emitAutoCalcDisabled();
         editor->stopAutoCompletion();
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
     } else {
         if (display)
             display->setEditedEntry(editingHistoryIndex);
@@ -307,7 +308,7 @@ void CalculationFlow::saveAfterCalculation()
     if (bulkEvaluation)
         window->persistence->markSaveDue();
     else
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
 }
 
 // ---- recalculation -----------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "quantityformatting.h"
 #include "session.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -90,7 +91,7 @@ void CalculationFlow::clearHistory()
     resetEditorAfterClearing();
     emit window->historyChanged();
     autoAnsArmed = false;
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::clearSession()
@@ -124,7 +125,7 @@ void CalculationFlow::clearSession()
     emit window->functionsChanged();
     emit window->unitsChanged();
     autoAnsArmed = false;
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 // ---- removing entries and changing their settings ----------------------------------------------
@@ -157,7 +158,7 @@ void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
         window->editor->setHistoryEditing(editingHistoryIndex < 0);
     autoAnsArmed = session->historySize() > 0;
     emit window->historyChanged();
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::removeHistoryEntryAt(int index)
@@ -199,7 +200,7 @@ void CalculationFlow::editHistoryEntryContext(int index)
         emit window->functionsChanged();
         emit window->unitsChanged();
         window->restoreDisplayScroll(scroll);
-        window->startDeferredSave();
+        window->panes()->startDeferredSave();
     } else {
         window->restoreDisplayScroll(scroll);
         window->stateLabel()->showText(
@@ -213,7 +214,7 @@ void CalculationFlow::deleteVariables()
     if (window->session)
         window->session->clearVariables();
     window->docks()->refreshDefinitionList(DockRow::Variables);
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::deleteUserFunctions()
@@ -221,7 +222,7 @@ void CalculationFlow::deleteUserFunctions()
     if (window->session)
         window->session->clearUserFunctions();
     window->docks()->refreshDefinitionList(DockRow::UserFunctions);
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::setHistorySizeLimit()
@@ -242,7 +243,7 @@ void CalculationFlow::setHistorySizeLimit()
     session->setHistorySizeLimit(limit);
     emit window->historyChanged();
     // A private session is never saved.
-    window->startDeferredSave();
+    window->panes()->startDeferredSave();
 }
 
 // ---- text into the editor ---------------------------------------------------------------------

@@ -119,7 +119,7 @@ MainWindow::MainWindow(bool restoringArg)
     appearanceObject = new WindowAppearance(this);
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this);
-    connect(persistence, &WindowPersistence::saveDue, this, &MainWindow::flushDeferredSave);
+    connect(persistence, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -160,7 +160,7 @@ MainWindow::MainWindow(bool restoringArg)
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
-    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, centralLayout);
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, paneTree.centralLayout);
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
     connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
         appearanceObject->applyKeypadThemeColors();
@@ -405,10 +405,10 @@ void MainWindow::prepareFirstSessionOfNewWindow()
         sessions.remove(oldName);
         session->setName(name);
         sessions.insert(session->name, session);
-        for (auto it = paneShownSession.begin(); it != paneShownSession.end(); ++it)
+        for (auto it = paneTree.shownSession.begin(); it != paneTree.shownSession.end(); ++it)
             if (it.value() == oldName)
                 it.value() = session->name;
-        for (QStringList &tabs : paneTabNames)
+        for (QStringList &tabs : paneTree.tabNames)
             for (QString &tab : tabs)
                 if (tab == oldName)
                     tab = session->name;
@@ -474,7 +474,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // registry (handing the primary role on) and the layout drops it.
     if (hasOtherOpenWindow(this)) {
         if (persistence->isSaveRequested())
-            flushDeferredSave();
+            sessionPanes->flushDeferredSave();
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->updateActivePaneMarker();

@@ -9,9 +9,6 @@
 //                               further windows and closing
 //   mainwindow_calculation.cpp  the history views' scroll restore and
 //                               recall memory, and Copy
-//   mainwindow_sessions.cpp     the deferred save of the current session
-//   mainwindow_layout.cpp       the panes' side of the layout document:
-//                               what they record, and their rebuild
 //   mainwindow_panes.cpp        the pane tree, switching between panes and
 //                               sessions, the session tabs, the active-pane
 //                               marker and the window title; splitting and
@@ -44,7 +41,9 @@
 //                               and editor commands
 //   tabs/sessionpanes.h         the session tab commands (new, open, close,
 //                               reopen, delete, rename, clone, privacy, the
-//                               tab context menu), closed tabs and tab moves
+//                               tab context menu), closed tabs and tab moves;
+//                               the deferred save; the panes' side of the
+//                               layout document
 //   globaldefinitions.h         the registry of global names every window
 //                               session honours
 //   layoutdocument.h            the session layout document, read and written
@@ -190,11 +189,6 @@ public:
     void restoreDisplayScroll(int value);
 
 
-    // --- sessions on disk ------------------------------------------------
-    void startDeferredSave();
-    void captureScrollState();
-    void restoreScrollPositions();
-
     // --- panes -----------------------------------------------------------
     void activateSession(Session *target);
     // Makes the pane active; without force, a pane does not take over while
@@ -257,7 +251,6 @@ signals:
 
 public slots:
     void handleCopyAvailable(bool available);
-    void flushDeferredSave();
     void copy();
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
@@ -342,10 +335,6 @@ private:
     void connectFirstPaneSignals();
     void syncEditActions();
 
-    // sessions on disk
-    // The session of this window whose file is path, or null.
-    Session *sessionSavedTo(const QString &path) const;
-
     // panes: the session a display shows, the scroll memory of a session
     // taken from its display, a tab selection, the accent of the marked bar
     QString displayedSessionName(ResultDisplay *paneDisplay) const;
@@ -399,17 +388,10 @@ private:
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
 
-    // panes: the pane tree holds the registries; the names below refer
-    // into it (display → shown session name, display → tab names in order,
-    // display → tab bar and back)
+    // panes: the pane tree holds the registries (display → shown session
+    // name, display → tab names in order, display → tab bar and back) and
+    // the central area's root splitter
     PaneTree paneTree;
-    QWidget *&centralHost = paneTree.centralHost;
-    QVBoxLayout *&centralLayout = paneTree.centralLayout;
-    QSplitter *&centralSplitter = paneTree.splitter;
-    QHash<ResultDisplay *, QString> &paneShownSession = paneTree.shownSession;
-    QHash<ResultDisplay *, QStringList> &paneTabNames = paneTree.tabNames;
-    QHash<ResultDisplay *, SessionTabBar *> &paneTabBars = paneTree.tabBars;
-    QHash<SessionTabBar *, ResultDisplay *> &tabBarDisplays = paneTree.barDisplays;
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
@@ -670,35 +652,13 @@ private:
     // The connection tables and their walker reach the window's slots.
     friend struct ActionWiring;
 
-    // ---- the panes' side of the layouts (mainwindow_layout.cpp;
-    // showRestoredWindow in mainwindow.cpp) -----------------------------------
+    // ---- a window of a restored layout (mainwindow.cpp) ----------------------
 public slots:
     // Shows a window of a restored layout: after two turns of the event loop
     // the geometry (when not empty), then the window once it is restored.
     void showRestoredWindow(const QByteArray &geometry);
 
 private:
-    // What one layout restore builds with: the reusable pane, the font
-    // sources and the panes built first and for the active session.
-    struct LayoutBuild;
-    QWidget *buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node);
-    QWidget *buildSplitterTree(LayoutBuild &build, const QJsonObject &node);
-    // Deletes every child of the central splitter but keep, and empties the
-    // pane tables.
-    void clearCentralSplitter(QWidget *keep);
-    // The pane tree under node as the layout writer records it.
-    LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
-    // The panes' part of this window's entry in the layout: the tabs, the
-    // active session, the scroll memory, the editor (when captured) and the
-    // pane tree.
-    void recordLayout(LayoutWindow &state, bool editorsCaptured) const;
-    // Installs fresh as the window's sessions, rebuilds (or reuses) the
-    // panes of the layout's window object over it, takes over the pane of
-    // the active session (named activeName) and activates it; answers the
-    // table the window had before, whose sessions the caller deletes.
-    SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
-                                   const QString &activeName);
-
     WindowAppearance *appearanceObject = nullptr;
     WindowLayouts *layoutsObject = nullptr;
 

@@ -245,7 +245,7 @@ void MainWindow::restoreFocusOnActivation()
     // window's status choices and view actions. When it is current already,
     // only its evaluator is put back in force: the full switch would refresh
     // every list after each dialog the user closes.
-    Session *shown = display ? sessions.value(paneShownSession.value(display)) : nullptr;
+    Session *shown = display ? sessions.value(paneTree.shownSession.value(display)) : nullptr;
     if (shown && shown != session) {
         activateSession(shown);
     } else if (session) {

@@ -65,30 +65,30 @@ inline constexpr int PrivateIconLevel = 3;
 void MainWindow::createCentralWidget()
 {
     // The host and the root splitter on the window's surface tone.
-    centralHost = new QWidget(this);
-    applyThemeSurface(centralHost, surfaceColor(settings, WindowSurfaceLevel));
-    setCentralWidget(centralHost);
-    centralLayout = new QVBoxLayout(centralHost);
-    centralLayout->setSpacing(0);
-    centralLayout->setContentsMargins(0, 0, 0, 0);
+    paneTree.centralHost = new QWidget(this);
+    applyThemeSurface(paneTree.centralHost, surfaceColor(settings, WindowSurfaceLevel));
+    setCentralWidget(paneTree.centralHost);
+    paneTree.centralLayout = new QVBoxLayout(paneTree.centralHost);
+    paneTree.centralLayout->setSpacing(0);
+    paneTree.centralLayout->setContentsMargins(0, 0, 0, 0);
 
-    centralSplitter = new QSplitter(Qt::Horizontal, centralHost);
-    centralSplitter->setObjectName(QStringLiteral("MainSplitContainer"));
-    centralSplitter->setChildrenCollapsible(false);
-    centralSplitter->setHandleWidth(1);
-    applyThemeSurface(centralSplitter, surfaceColor(settings, WindowSurfaceLevel));
+    paneTree.splitter = new QSplitter(Qt::Horizontal, paneTree.centralHost);
+    paneTree.splitter->setObjectName(QStringLiteral("MainSplitContainer"));
+    paneTree.splitter->setChildrenCollapsible(false);
+    paneTree.splitter->setHandleWidth(1);
+    applyThemeSurface(paneTree.splitter, surfaceColor(settings, WindowSurfaceLevel));
     applySplitterColors(this);
-    centralLayout->addWidget(centralSplitter, 1);
+    paneTree.centralLayout->addWidget(paneTree.splitter, 1);
 
     // The first pane, showing the window's first session.
     display = new ResultDisplay(nullptr);
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr);
     editor->setFrameStyle(QFrame::NoFrame);
-    centralSplitter->addWidget(createEditorDisplayPane(display, editor));
+    paneTree.splitter->addWidget(createEditorDisplayPane(display, editor));
     const QString name = session ? session->name : QString();
-    paneShownSession.insert(display, name);
-    paneTabNames.insert(display, name.isEmpty() ? QStringList() : QStringList{name});
+    paneTree.shownSession.insert(display, name);
+    paneTree.tabNames.insert(display, name.isEmpty() ? QStringList() : QStringList{name});
     display->setSession(session, true);
     editor->setSession(session);
     paneFocus().activePaneTracker = display;
@@ -117,7 +117,7 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     // The pane and its tab row on the pane surface.
     const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(settings), PaneSurfaceLevel);
     const QColor paneSurface = paneTone.background;
-    auto *pane = new SessionPane(centralSplitter);
+    auto *pane = new SessionPane(paneTree.splitter);
     pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
     applyThemeSurface(pane, paneSurface);
     auto *paneLayout = new QVBoxLayout(pane);
@@ -171,7 +171,7 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         QStringList names;
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
-        paneTabNames.insert(d, names);
+        paneTree.tabNames.insert(d, names);
         layouts()->saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return this; };
@@ -179,7 +179,7 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     // click has ended.
     bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
         QTimer::singleShot(0, this, [this, d, e, sessionName] {
-            if (!d || !e || !paneTabBars.contains(d))
+            if (!d || !e || !paneTree.tabBars.contains(d))
                 return;
             setActivePane(d, e, true);
             showSessionByName(d, sessionName);
@@ -251,9 +251,9 @@ void MainWindow::leaveCurrentSession()
 {
     Q_ASSERT(session);
     if (persistence->isSaveRequested())
-        flushDeferredSave();
+        sessionPanes->flushDeferredSave();
     captureEditorText();
-    if (display && paneShownSession.value(display) == session->name)
+    if (display && paneTree.shownSession.value(display) == session->name)
         rememberScroll(session->name, display);
 }
 
@@ -283,7 +283,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
 
     if (paneDisplay != display || paneEditorWidget != editor) {
         // Leave the old pane: its session keeps its draft, scroll and save.
-        Session *target = sessions.value(paneShownSession.value(paneDisplay));
+        Session *target = sessions.value(paneTree.shownSession.value(paneDisplay));
         const bool switching = target && target != session;
         if (session && sessions.values().contains(session))
             leaveCurrentSession();
@@ -349,9 +349,9 @@ void MainWindow::activateSession(Session *target)
         const bool listed = names.contains(session->name, Qt::CaseInsensitive);
         if (!listed)
             names.append(session->name);
-        if (!listed || paneShownSession.value(display).compare(session->name, Qt::CaseInsensitive) != 0) {
-            paneTabNames.insert(display, names);
-            paneShownSession.insert(display, session->name);
+        if (!listed || paneTree.shownSession.value(display).compare(session->name, Qt::CaseInsensitive) != 0) {
+            paneTree.tabNames.insert(display, names);
+            paneTree.shownSession.insert(display, session->name);
             updatePaneChrome();
         }
     }
@@ -425,7 +425,7 @@ void MainWindow::captureEditorText()
 {
     if (!editor)
         return;
-    Session *shown = display ? sessions.value(paneShownSession.value(display)) : nullptr;
+    Session *shown = display ? sessions.value(paneTree.shownSession.value(display)) : nullptr;
     if (!shown)
         shown = session;
     if (!shown)
@@ -436,7 +436,7 @@ void MainWindow::captureEditorText()
 
 void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTabBars.contains(paneDisplay))
+    if (lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.tabBars.contains(paneDisplay))
         return;
     Session *target = sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
@@ -444,7 +444,7 @@ void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &na
         return;
 
     // The session leaving the pane keeps the pane's text as its draft.
-    const QString outgoing = paneShownSession.value(paneDisplay);
+    const QString outgoing = paneTree.shownSession.value(paneDisplay);
     if (!outgoing.isEmpty() && outgoing.compare(name, Qt::CaseInsensitive) != 0)
         if (Session *left = sessions.value(outgoing))
             left->setEditorText(paneEditorWidget->text());
@@ -473,8 +473,8 @@ void MainWindow::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor 
     QStringList names = paneSessionNames(paneDisplay);
     if (!names.contains(target->name, Qt::CaseInsensitive))
         names.append(target->name);
-    paneTabNames.insert(paneDisplay, names);
-    paneShownSession.insert(paneDisplay, target->name);
+    paneTree.tabNames.insert(paneDisplay, names);
+    paneTree.shownSession.insert(paneDisplay, target->name);
     target->loadIfDeferred();
     paneDisplay->setSession(target, true);
     paneDisplay->refresh();
@@ -522,7 +522,7 @@ void MainWindow::activateNextChild()
     ResultDisplay *next = panes.at(p + 1);
     if (Editor *e = paneEditor(next)) {
         setActivePane(next, e, false);
-        const QString name = paneShownSession.value(next);
+        const QString name = paneTree.shownSession.value(next);
         if (!name.isEmpty())
             showSessionByName(next, name);
     }
@@ -546,7 +546,7 @@ void MainWindow::activatePreviousChild()
     ResultDisplay *previous = panes.at(p - 1);
     if (Editor *e = paneEditor(previous)) {
         setActivePane(previous, e, false);
-        const QString name = paneShownSession.value(previous);
+        const QString name = paneTree.shownSession.value(previous);
         if (!name.isEmpty())
             showSessionByName(previous, name);
     }
@@ -613,7 +613,7 @@ void MainWindow::updateSessionTabs()
                                                   .arg(names.at(i))
                                             : QString());
         }
-        const qsizetype current = names.indexOf(paneShownSession.value(d));
+        const qsizetype current = names.indexOf(paneTree.shownSession.value(d));
         if (bar->count() > 0)
             bar->setCurrentIndex(current < 0 ? 0 : int(current));
         bar->setVisible(showTabs);
@@ -671,7 +671,7 @@ void MainWindow::updateAccentColors()
     // the active pane of the application's active window.
     ResultDisplay *tracked = paneFocus().activePaneTracker.data();
     ResultDisplay *marked = nullptr;
-    if (tracked && paneTabBars.contains(tracked))
+    if (tracked && paneTree.tabBars.contains(tracked))
         marked = tracked;
     else if (QApplication::activeWindow() == this)
         marked = display;
@@ -721,7 +721,7 @@ void MainWindow::finishSessionRestore(bool applied)
 
 QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
 {
-    const QString shown = paneShownSession.value(paneDisplay);
+    const QString shown = paneTree.shownSession.value(paneDisplay);
     if (shown.isEmpty() && paneDisplay == display && session)
         return session->name;
     return shown;
@@ -761,7 +761,7 @@ std::pair<ResultDisplay *, Editor *> MainWindow::createPaneWidgets(ResultDisplay
 
 void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
 {
-    if (!centralSplitter || !display || !editor)
+    if (!paneTree.splitter || !display || !editor)
         return;
     QWidget *pane = paneWidget(display);
     auto *parentSplitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
@@ -779,11 +779,11 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
     // share of the old pane's size.
-    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, centralSplitter->styleSheet());
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, paneTree.splitter->styleSheet());
 
     if (fresh) {
-        paneShownSession.insert(newDisplay, fresh->name);
-        paneTabNames.insert(newDisplay, {fresh->name});
+        paneTree.shownSession.insert(newDisplay, fresh->name);
+        paneTree.tabNames.insert(newDisplay, {fresh->name});
         newDisplay->setSession(fresh, true);
         newEditor->setSession(fresh);
     } else {
@@ -820,7 +820,7 @@ void MainWindow::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEdit
     stateLabel()->setAnchor(editor);
     copySource = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
-    if (!focus.activePaneTracker || !paneTabBars.contains(focus.activePaneTracker)) {
+    if (!focus.activePaneTracker || !paneTree.tabBars.contains(focus.activePaneTracker)) {
         focus.activePaneTracker = paneDisplay;
         focus.activeDisplayTracker = paneEditorWidget;
     }
@@ -919,14 +919,14 @@ void MainWindow::closeCurrentPane()
     if (panes.size() > 1) {
         ResultDisplay *next = neighbourPane(panes, display);
         Editor *nextEditor = next ? paneEditor(next) : nullptr;
-        Session *nextSession = next ? sessions.value(paneShownSession.value(next)) : nullptr;
+        Session *nextSession = next ? sessions.value(paneTree.shownSession.value(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
         rememberPaneSessions();
         unregisterPane(display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(centralSplitter);
+        collapseSingleChildSplitters(paneTree.splitter);
         activateSession(nextSession);
         dropHidden(QString());
         editor->setFocus(Qt::OtherFocusReason);
@@ -940,8 +940,8 @@ void MainWindow::closeCurrentPane()
     rememberPaneSessions();
     Session *fresh = sessionPanes->createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
-    paneTabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
-    paneShownSession.insert(display, newName);
+    paneTree.tabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
+    paneTree.shownSession.insert(display, newName);
     dropHidden(newName);
     if (fresh)
         activateSession(fresh);
@@ -965,9 +965,9 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
         if (Session *fresh = sessionPanes->createNewSession(false))
             names.append(fresh->name);
     }
-    paneTabNames.insert(paneDisplay, names);
+    paneTree.tabNames.insert(paneDisplay, names);
 
-    if (paneShownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
+    if (paneTree.shownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
         return;
     // The pane shows its first remaining tab; the active pane through the
     // session switch, which keeps the leaving session's draft; a pane in
@@ -984,7 +984,7 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
     } else {
         sessionPanes->capturePaneDraft(paneDisplay);
-        paneShownSession.insert(paneDisplay, first);
+        paneTree.shownSession.insert(paneDisplay, first);
         paneDisplay->setSession(s, true);
         if (paneEditorWidget)
             paneEditorWidget->setSession(s);
@@ -1006,9 +1006,9 @@ void MainWindow::removePane(ResultDisplay *paneDisplay)
     unregisterPane(paneDisplay);
     if (paneDisplay == display) {
         takeOverActivePane(next, nextEditor);
-        if (Session *s = sessions.value(paneShownSession.value(next)))
+        if (Session *s = sessions.value(paneTree.shownSession.value(next)))
             activateSession(s);
     }
     deleteLaterSafely(pane);
-    collapseSingleChildSplitters(centralSplitter);
+    collapseSingleChildSplitters(paneTree.splitter);
 }

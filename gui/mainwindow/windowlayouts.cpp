@@ -54,7 +54,7 @@ Session *WindowLayouts::unsavedSessionAt(const QString &path)
         // A window still restoring holds only its placeholder session.
         if (w->lifecycle()->isRestoring())
             continue;
-        Session *s = w->sessionSavedTo(path);
+        Session *s = w->panes()->sessionSavedTo(path);
         // A private session has no file; one never loaded has nothing to add.
         if (s && !s->isPrivate && !s->hasDeferredLoader())
             return s;
@@ -78,7 +78,7 @@ void WindowLayouts::noteFileSaveResult(const QString &path, bool ok, const QStri
 
 void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
 {
-    Session *saved = window->sessionSavedTo(path);
+    Session *saved = window->panes()->sessionSavedTo(path);
     if (!saved)
         return;
     // What is not on disk is saved again at the next change, by the retry
@@ -302,7 +302,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     }
 
     // The panes rebuilt over the new table, the active session shown.
-    const SessionTable old = window->rebuildFromLayout(layout, fresh, active, activeName);
+    const SessionTable old = window->panes()->rebuildFromLayout(layout, fresh, active, activeName);
 
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
@@ -326,11 +326,11 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
 
     // The scroll positions now, and again once the views have laid
     // themselves out.
-    window->restoreScrollPositions();
+    window->panes()->restoreScrollPositions();
     QPointer<MainWindow> self(window);
     QTimer::singleShot(0, window, [self] {
         if (self)
-            self->restoreScrollPositions();
+            self->panes()->restoreScrollPositions();
     });
 
     // The sessions of unreadable files go on under free names; the layout
@@ -457,7 +457,7 @@ void WindowLayouts::writeState()
     // would run whenever the first thread had already started).
     QSet<Session *> handled;
     if (window->persistence->isSaveRequested()) {
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
         if (window->session)
             handled.insert(window->session);
     }

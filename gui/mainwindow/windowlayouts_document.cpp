@@ -21,6 +21,7 @@
 #include "settings.h"
 #include "shell/windowhelp.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,7 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (captureScroll)
         for (MainWindow *w : windows)
-            w->captureScrollState();
+            w->panes()->captureScrollState();
 
     // A window without a current session gets no entry and no number.
     QList<LayoutWindow> written;
@@ -69,7 +70,7 @@ LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured)
     // The panes' part: tabs, active session, scroll memory, editor and the
     // pane tree.
     LayoutWindow state;
-    window->recordLayout(state, editorsCaptured);
+    window->panes()->recordLayout(state, editorsCaptured);
     state.active = active;
     const QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     state.statusBarVisible = bar && !bar->isHidden();

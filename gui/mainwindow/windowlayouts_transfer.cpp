@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "tabs/sessionpanes.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QBuffer>
@@ -134,7 +135,7 @@ void WindowLayouts::addImportedSession(Session *imported)
 {
     Q_ASSERT(imported);
     if (window->persistence->isSaveRequested())
-        window->flushDeferredSave();
+        window->panes()->flushDeferredSave();
     // Unique across every open window and the files of the sessions folder.
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
     window->sessions.insert(imported->name, imported);

@@ -1,8 +1,10 @@
 // The sessions of one main window and the panes that show them: the session
 // tab commands (new, open, close, reopen and delete; rename, clone and
-// privacy; the tab context menu), the tabs closed for Reopen, and every
-// command that moves a session between tabs, panes and windows by drag and
-// drop or by tearing a tab off into a new window.
+// privacy; the tab context menu), the tabs closed for Reopen, every command
+// that moves a session between tabs, panes and windows by drag and drop or
+// by tearing a tab off into a new window, the deferred save of the current
+// session, and the panes' side of the layout document (what the panes
+// record, and their rebuild from a restored layout).
 //
 // Every command acts on the window's current session and its active pane.
 // Sessions are written only through the checked atomic writer; a file is
@@ -19,6 +21,8 @@
 // thread only.
 #pragma once
 
+#include "sessionfiles.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -32,6 +36,10 @@ class QPoint;
 class ResultDisplay;
 class Session;
 class SessionTabBar;
+class QWidget;
+struct LayoutDocument;
+struct LayoutPaneNode;
+struct LayoutWindow;
 
 class SessionPanes : public QObject
 {
@@ -107,7 +115,35 @@ public:
     // takes the session. Answers the new window (null when none was made).
     MainWindow *tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos);
 
+    // --- the deferred save --------------------------------------------------
+    // A save of the current session is due (nothing for a private one); the
+    // window's persistence folds a burst of requests into one write.
+    void startDeferredSave();
+    // The session of this window whose file is path, or null.
+    Session *sessionSavedTo(const QString &path) const;
+
+    // --- the layout document's pane side ------------------------------------
+    // The panes' part of this window's entry in the layout: the tabs, the
+    // active session, the scroll memory, the editor (when captured) and the
+    // pane tree.
+    void recordLayout(LayoutWindow &state, bool editorsCaptured) const;
+    // Installs fresh as the window's sessions, rebuilds (or reuses) the
+    // panes of the layout's window object over it, takes over the pane of
+    // the active session (named activeName) and activates it; answers the
+    // table the window had before, whose sessions the caller deletes.
+    SessionTable rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
+                                   const QString &activeName);
+    // The scroll position of every pane goes to the scroll memory of the
+    // session it shows.
+    void captureScrollState();
+    // Every pane's history view back where the scroll memory of its session
+    // holds it.
+    void restoreScrollPositions();
+
 public slots:
+    // Writes the current session when a deferred save is due (the
+    // persistence's timer ran out, or a caller needs the file now).
+    void flushDeferredSave();
     void showNewSessionDialog();
     void showNewPrivateSession();
     // The "Open Session" dialog over the valid session files.
@@ -148,6 +184,17 @@ private:
     // The session `name` moved to another window leaves the pane; once no
     // pane lists it the window forgets and deletes it.
     void releaseMovedSession(ResultDisplay *paneDisplay, const QString &name);
+
+    // What one layout restore builds with: the reusable pane, the font
+    // sources and the panes built first and for the active session.
+    struct LayoutBuild;
+    QWidget *buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node);
+    QWidget *buildSplitterTree(LayoutBuild &build, const QJsonObject &node);
+    // Deletes every child of the central splitter but keep, and empties the
+    // pane tables.
+    void clearCentralSplitter(QWidget *keep);
+    // The pane tree under node as the layout writer records it.
+    LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
 
     MainWindow *window;
     QList<ClosedSessionTab> closedSessionTabs;

@@ -59,7 +59,7 @@ void insertTabName(QStringList &names, const QString &name, int index)
 void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
 {
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    Session *shown = window->sessions.value(window->paneShownSession.value(paneDisplay));
+    Session *shown = window->sessions.value(window->paneTree.shownSession.value(paneDisplay));
     if (!paneEditorWidget || !shown)
         return;
     shown->loadIfDeferred();
@@ -82,7 +82,7 @@ Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourc
                 return nullptr;
     }
     // The copy takes what the source pane's editor holds as its draft.
-    if (source->paneShownSession.value(sourcePane) == name)
+    if (source->paneTree.shownSession.value(sourcePane) == name)
         source->panes()->capturePaneDraft(sourcePane);
     auto *copy = new Session(*original);
     copy->setName(name);
@@ -135,11 +135,11 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         if (p >= 0)
             names.removeAt(p);
         names.insert(sameListDropIndex(p, index, int(names.size())), name);
-        window->paneTabNames.insert(source, names);
+        window->paneTree.tabNames.insert(source, names);
     } else if (sourceWindow == window) {
         // Another pane of this window: the session object stays.
         insertTabName(targetNames, name, index);
-        window->paneTabNames.insert(target, targetNames);
+        window->paneTree.tabNames.insert(target, targetNames);
         window->removeSessionFromPane(source, name, true);
         window->showSessionByName(target, name);
         window->updatePaneChrome();
@@ -148,7 +148,7 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         if (!adoptSessionCopy(sourceWindow, source, name))
             return false;
         insertTabName(targetNames, name, index);
-        window->paneTabNames.insert(target, targetNames);
+        window->paneTree.tabNames.insert(target, targetNames);
         window->showSessionByName(target, name);
         sourceWindow->panes()->releaseMovedSession(source, name);
         sourceWindow->layouts()->saveSessionLayout(false, false);
@@ -202,7 +202,7 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
         return;
     QStringList names = window->paneSessionNames(target);
     insertTabName(names, name, int(names.size()));
-    window->paneTabNames.insert(target, names);
+    window->paneTree.tabNames.insert(target, names);
     window->removeSessionFromPane(source, name, true);
     window->showSessionByName(target, name);
     window->updatePaneChrome();
@@ -223,7 +223,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
         return;
 
     // The new pane, looking like the target pane, with the session's draft.
-    if (window->paneShownSession.value(source) == name)
+    if (window->paneTree.shownSession.value(source) == name)
         capturePaneDraft(source);
     const auto [newDisplay, newEditor] = window->createPaneWidgets(target, targetEditor);
     moved->loadIfDeferred();
@@ -232,10 +232,10 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->rehighlight();
     QWidget *newPane = window->createEditorDisplayPane(newDisplay, newEditor);
     window->connectPaneSignals(newDisplay, newEditor);
-    insertPaneBeside(splitter, targetPane, newPane, orientation, after, window->centralSplitter->styleSheet());
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after, window->paneTree.splitter->styleSheet());
 
-    window->paneShownSession.insert(newDisplay, name);
-    window->paneTabNames.insert(newDisplay, {name});
+    window->paneTree.shownSession.insert(newDisplay, name);
+    window->paneTree.tabNames.insert(newDisplay, {name});
     newDisplay->setSession(moved, true);
     newEditor->setSession(moved);
     newDisplay->refresh();
@@ -287,7 +287,7 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
         return torn;
 
     // The new window holds the session alone: its own first session goes.
-    if (window->paneShownSession.value(source) == name)
+    if (window->paneTree.shownSession.value(source) == name)
         capturePaneDraft(source);
     auto *copy = new Session(*original);
     copy->setName(name);
@@ -301,8 +301,8 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     torn->persistence->replaceScrollMemory({}, {});
     qDeleteAll(own);
     torn->sessions.insert(name, copy);
-    torn->paneTabNames.insert(torn->display, {name});
-    torn->paneShownSession.insert(torn->display, name);
+    torn->paneTree.tabNames.insert(torn->display, {name});
+    torn->paneTree.shownSession.insert(torn->display, name);
     torn->activateSession(copy);
     torn->globalDefinitions()->applyGlobalDefinitions();
     torn->updatePaneChrome();

@@ -241,10 +241,10 @@ void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
         if (values.contains(old))
             values.insert(renamed, values.take(old));
         w->persistence->replaceScrollMemory(anchors, values);
-        for (QString &shown : w->paneShownSession)
+        for (QString &shown : w->paneTree.shownSession)
             if (shown == old)
                 shown = renamed;
-        for (QStringList &tabs : w->paneTabNames)
+        for (QStringList &tabs : w->paneTree.tabNames)
             for (QString &tab : tabs)
                 if (tab == old)
                     tab = renamed;
@@ -353,7 +353,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
 
     // The outgoing session is saved as the switch leaves it.
     if (target != window->session && window->session && !window->session->isPrivate)
-        window->startDeferredSave();
+        startDeferredSave();
     window->activateSession(target);
     return true;
 }
@@ -405,7 +405,7 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
     if (!target || target == window->session)
         return;
     if (window->session && !window->session->isPrivate)
-        window->startDeferredSave();
+        startDeferredSave();
     window->activateSession(target);
     window->layouts()->saveSessionLayout(false, false);
 }
@@ -438,7 +438,7 @@ void SessionPanes::closeCurrentSession()
         if (untitledSessionNumber(name) > 0 && isSessionEmpty(window->session))
             removeSessionFileSafely(name);
         else if (sessionHasContent(window->session))
-            window->startDeferredSave();
+            startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
@@ -450,7 +450,7 @@ void SessionPanes::closeCurrentSession()
             return;
         QStringList remaining = names;
         remaining.removeAll(name);
-        window->paneTabNames.insert(window->display, remaining);
+        window->paneTree.tabNames.insert(window->display, remaining);
         window->activateSession(next);
         discardHiddenPrivateSessions();
         window->updatePaneChrome();
@@ -477,9 +477,9 @@ void SessionPanes::closeCurrentSession()
         window->unregisterPane(window->display);
         window->takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(window->centralSplitter);
+        collapseSingleChildSplitters(window->paneTree.splitter);
         window->updatePaneChrome();
-        if (Session *next = window->sessions.value(window->paneShownSession.value(nextDisplay)))
+        if (Session *next = window->sessions.value(window->paneTree.shownSession.value(nextDisplay)))
             window->activateSession(next);
         window->editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
@@ -501,8 +501,8 @@ void SessionPanes::closeCurrentSession()
     remaining.removeAll(name);
     if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
         remaining.append(fresh->name);
-    window->paneTabNames.insert(window->display, remaining);
-    window->paneShownSession.insert(window->display, fresh ? fresh->name : QString());
+    window->paneTree.tabNames.insert(window->display, remaining);
+    window->paneTree.shownSession.insert(window->display, fresh ? fresh->name : QString());
     if (closing != window->session) {
         window->forgetSession(name);
         delete closing;
@@ -519,9 +519,9 @@ void SessionPanes::discardHiddenPrivateSessions()
         if (!s->isPrivate || s == window->session)
             continue;
         bool listed = false;
-        for (const QStringList &tabs : std::as_const(window->paneTabNames))
+        for (const QStringList &tabs : std::as_const(window->paneTree.tabNames))
             listed = listed || tabs.contains(it.key());
-        for (const QString &shown : std::as_const(window->paneShownSession))
+        for (const QString &shown : std::as_const(window->paneTree.shownSession))
             listed = listed || shown == it.key();
         if (listed)
             continue;
@@ -557,7 +557,7 @@ void SessionPanes::restoreClosedSessionTab()
     const ClosedSessionTab tab = closedSessionTabs.last();
     const QList<ResultDisplay *> panes = window->paneDisplays();
     auto usable = [this, &panes](ResultDisplay *d) {
-        return d && panes.contains(d) && window->paneTabBars.contains(d);
+        return d && panes.contains(d) && window->paneTree.tabBars.contains(d);
     };
     ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(window->display) ? window->display : nullptr);
     if (!target)
@@ -585,7 +585,7 @@ void SessionPanes::restoreClosedSessionTab()
         return;
     }
     names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
-    window->paneTabNames.insert(target, names);
+    window->paneTree.tabNames.insert(target, names);
     window->showSessionByName(target, tab.name);
     window->updatePaneChrome();
     window->updateSessionTabs();
@@ -640,15 +640,15 @@ void SessionPanes::deleteCurrentSession()
         tabs.removeAll(name);
         if (tabs.isEmpty())
             tabs.append(next->name);
-        window->paneTabNames.insert(d, tabs);
-        if (window->paneShownSession.value(d) != name)
+        window->paneTree.tabNames.insert(d, tabs);
+        if (window->paneTree.shownSession.value(d) != name)
             continue;
         Session *shown = d == window->display ? next : window->sessions.value(tabs.first());
         Editor *e = paneEditor(d);
         if (d != window->display && shown && e)
             window->showSessionInBackgroundPane(d, e, shown);
         else
-            window->paneShownSession.insert(d, next->name);
+            window->paneTree.shownSession.insert(d, next->name);
     }
 
     if (created)
@@ -731,7 +731,7 @@ void SessionPanes::showDuplicateSessionDialog()
         QStringList tabs = window->paneSessionNames(window->display);
         const qsizetype original = tabs.indexOf(current->name);
         tabs.insert(original < 0 ? tabs.size() : original + 1, name);
-        window->paneTabNames.insert(window->display, tabs);
+        window->paneTree.tabNames.insert(window->display, tabs);
     };
     for (;;) {
         const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
@@ -816,7 +816,7 @@ void SessionPanes::convertSessionPrivacy()
                                  QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
                                      .arg(QDir::toNativeSeparators(path)),
                                  QMessageBox::Ok);
-            window->startDeferredSave();
+            startDeferredSave();
             return;
         }
     } else {
@@ -919,7 +919,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     if (!effect)
         return;
     // The pane the menu belongs to acts, unless it went meanwhile.
-    if (paneGuard && editorGuard && window->paneTabBars.contains(paneGuard))
+    if (paneGuard && editorGuard && window->paneTree.tabBars.contains(paneGuard))
         window->setActivePane(paneGuard, editorGuard, false);
     effect();
 }

@@ -37,7 +37,7 @@ public:
         auto *s = new Session;
         s->setName(name);
         w->sessions.insert(name, s);
-        w->paneTabNames.insert(w->display, w->paneSessionNames(w->display) << name);
+        w->paneTree.tabNames.insert(w->display, w->paneSessionNames(w->display) << name);
         w->updatePaneChrome();
     }
 };

@@ -1,6 +1,6 @@
-// Main window: the panes' side of the session layout document. The pane
-// tree, tabs, scroll memory and unfinished editor lines of the window as the
-// layout writer records them, and the rebuild of the pane tree over a
+// The panes' side of the session layout document (see sessionpanes.h). The
+// pane tree, tabs, scroll memory and unfinished editor lines of the window as
+// the layout writer records them, and the rebuild of the pane tree over a
 // restored table of sessions. The document's writer and the restore's other
 // steps are the window's WindowLayouts.
 //
@@ -8,16 +8,17 @@
 // widgets; this file gathers the panes' state into its plain values and
 // applies what the reader hands back. Everything here runs on the GUI
 // thread.
-#include "mainwindow.h"
+#include "sessionpanes.h"
 
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "layoutdocument.h"
+#include "mainwindow/layoutdocument.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "tabs/sessiontabbar.h"
 #include "text/definitionlines.h"
-#include "windowpersistence.h"
-#include "windowregistry.h"
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -67,40 +68,40 @@ void restoreEditorState(Editor *editor, const QJsonObject &state, const QString 
 
 // ---- writing the layout ------------------------------------------------------------------------
 
-void MainWindow::captureScrollState()
+void SessionPanes::captureScrollState()
 {
-    for (ResultDisplay *d : paneDisplays()) {
-        const QString name = displayedSessionName(d);
+    for (ResultDisplay *d : window->paneDisplays()) {
+        const QString name = window->displayedSessionName(d);
         if (!name.isEmpty())
-            rememberScroll(name, d);
+            window->rememberScroll(name, d);
     }
 }
 
-void MainWindow::recordLayout(LayoutWindow &state, bool editorsCaptured) const
+void SessionPanes::recordLayout(LayoutWindow &state, bool editorsCaptured) const
 {
-    Q_ASSERT(session);
-    state.activeSession = session->name;
+    Q_ASSERT(window->session);
+    state.activeSession = window->session->name;
     // The panes' sessions, or every session of the window when they list none.
-    const QList<ResultDisplay *> displays = paneDisplays();
+    const QList<ResultDisplay *> displays = window->paneDisplays();
     for (ResultDisplay *d : displays)
-        for (const QString &n : paneSessionNames(d))
+        for (const QString &n : window->paneSessionNames(d))
             if (!n.isEmpty())
                 state.tabNames.append(n);
     if (state.tabNames.isEmpty())
-        state.tabNames = sessions.keys();
-    state.scrollAnchors = persistence->scrollAnchors();
-    state.scrollValues = persistence->scrollValues();
+        state.tabNames = window->sessions.keys();
+    state.scrollAnchors = window->persistence->scrollAnchors();
+    state.scrollValues = window->persistence->scrollValues();
     if (editorsCaptured) {
         // The editor goes with the session the current pane shows.
-        state.editorSession = display ? paneShownSession.value(display) : QString();
-        state.editorState = display ? editorStateJson(paneEditor(display)) : QJsonObject();
+        state.editorSession = window->display ? window->paneTree.shownSession.value(window->display) : QString();
+        state.editorState = window->display ? editorStateJson(paneEditor(window->display)) : QJsonObject();
     }
     // A window of several panes records how they are split.
-    if (centralSplitter && displays.size() > 1)
-        state.paneTree = paneTreeNode(centralSplitter, editorsCaptured);
+    if (window->paneTree.splitter && displays.size() > 1)
+        state.paneTree = paneTreeNode(window->paneTree.splitter, editorsCaptured);
 }
 
-LayoutPaneNode MainWindow::paneTreeNode(QWidget *node, bool editorsCaptured) const
+LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) const
 {
     LayoutPaneNode result;
     if (!node)
@@ -120,8 +121,8 @@ LayoutPaneNode MainWindow::paneTreeNode(QWidget *node, bool editorsCaptured) con
         return result;
     ResultDisplay *d = found.first();
     result.kind = LayoutPaneNode::Pane;
-    result.active = paneShownSession.value(d);
-    result.tabs = paneSessionNames(d);
+    result.active = window->paneTree.shownSession.value(d);
+    result.tabs = window->paneSessionNames(d);
     if (editorsCaptured)
         result.editorState = editorStateJson(paneEditor(d));
     return result;
@@ -129,7 +130,7 @@ LayoutPaneNode MainWindow::paneTreeNode(QWidget *node, bool editorsCaptured) con
 
 // ---- restoring the layout ----------------------------------------------------------------------
 
-struct MainWindow::LayoutBuild {
+struct SessionPanes::LayoutBuild {
     QString activeName;
     // The pane that stays when the window had exactly one; null once taken.
     QPointer<QWidget> reusablePane;
@@ -146,42 +147,42 @@ struct MainWindow::LayoutBuild {
     Editor *activeEditor = nullptr;
 };
 
-SessionTable MainWindow::rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
+SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
                                            const QString &activeName)
 {
     const QJsonObject &root = layout.root;
     const QString rootType = root.value(QStringLiteral("type")).toString();
     LayoutBuild build;
     build.activeName = activeName;
-    build.fontDisplay = display;
-    build.fontEditor = editor;
+    build.fontDisplay = window->display;
+    build.fontEditor = window->editor;
 
     // The pane is reused when it is the central splitter's only child.
-    QWidget *currentPane = display ? paneWidget(display) : nullptr;
-    if (currentPane && centralSplitter->count() == 1 && centralSplitter->widget(0) == currentPane) {
+    QWidget *currentPane = window->display ? paneWidget(window->display) : nullptr;
+    if (currentPane && window->paneTree.splitter->count() == 1 && window->paneTree.splitter->widget(0) == currentPane) {
         build.reusablePane = currentPane;
-        build.reusableDisplay = display;
-        build.reusableEditor = editor;
-        build.reusableBar = paneTabBar(display);
-        editor->emitAutoCalcDisabled();
-        editor->stopAutoCompletion();
+        build.reusableDisplay = window->display;
+        build.reusableEditor = window->editor;
+        build.reusableBar = window->paneTabBar(window->display);
+        window->editor->emitAutoCalcDisabled();
+        window->editor->stopAutoCompletion();
     }
 
     // The old sessions are set aside; every other pane goes.
-    const SessionTable old = sessions;
-    sessions = fresh;
-    session = nullptr;
-    evaluator = nullptr;
-    display = nullptr;
-    editor = nullptr;
-    stateLabel()->setAnchor(nullptr);
-    copySource = nullptr;
+    const SessionTable old = window->sessions;
+    window->sessions = fresh;
+    window->session = nullptr;
+    window->evaluator = nullptr;
+    window->display = nullptr;
+    window->editor = nullptr;
+    window->stateLabel()->setAnchor(nullptr);
+    window->copySource = nullptr;
     clearCentralSplitter(build.reusablePane);
 
     // The pane tree of the window object.
     bool built = false;
     if (rootType == QLatin1String("split")) {
-        centralSplitter->setOrientation(root.value(QStringLiteral("orientation")).toString()
+        window->paneTree.splitter->setOrientation(root.value(QStringLiteral("orientation")).toString()
                                                 == QLatin1String("vertical")
                                             ? Qt::Vertical
                                             : Qt::Horizontal);
@@ -192,19 +193,19 @@ SessionTable MainWindow::rebuildFromLayout(const LayoutDocument &layout, const S
             QWidget *child = buildSplitterTree(build, v.toObject());
             if (!child)
                 continue;
-            if (centralSplitter->indexOf(child) != position)
-                centralSplitter->insertWidget(position, child);
+            if (window->paneTree.splitter->indexOf(child) != position)
+                window->paneTree.splitter->insertWidget(position, child);
             ++position;
         }
-        applySplitterSizes(centralSplitter, root);
+        applySplitterSizes(window->paneTree.splitter, root);
     } else if (QWidget *pane = buildPaneFromLayout(build, root)) {
-        if (centralSplitter->indexOf(pane) < 0)
-            centralSplitter->addWidget(pane);
+        if (window->paneTree.splitter->indexOf(pane) < 0)
+            window->paneTree.splitter->addWidget(pane);
     }
     built = build.firstDisplay != nullptr;
 
     // No pane came out of the tree: one pane holds every restored session.
-    if (centralSplitter->count() == 0 || !built) {
+    if (window->paneTree.splitter->count() == 0 || !built) {
         clearCentralSplitter(build.reusablePane);
         build.firstDisplay = build.activeDisplay = nullptr;
         build.firstEditor = build.activeEditor = nullptr;
@@ -212,16 +213,16 @@ SessionTable MainWindow::rebuildFromLayout(const LayoutDocument &layout, const S
                                  {QStringLiteral("active"), build.activeName},
                                  {QStringLiteral("tabs"), layout.tabEntries}};
         if (QWidget *pane = buildPaneFromLayout(build, single))
-            if (centralSplitter->indexOf(pane) < 0)
-                centralSplitter->addWidget(pane);
+            if (window->paneTree.splitter->indexOf(pane) < 0)
+                window->paneTree.splitter->addWidget(pane);
     }
 
     // A pane that was not reused has no place in the tree; it lets go of
     // its old session before the old sessions are destroyed.
     if (build.reusablePane && !build.reused) {
-        unregisterPane(build.reusableDisplay);
-        QObject::disconnect(build.reusableDisplay, nullptr, this, nullptr);
-        QObject::disconnect(build.reusableEditor, nullptr, this, nullptr);
+        window->unregisterPane(build.reusableDisplay);
+        QObject::disconnect(build.reusableDisplay, nullptr, window, nullptr);
+        QObject::disconnect(build.reusableEditor, nullptr, window, nullptr);
         deleteLaterSafely(build.reusablePane);
     }
 
@@ -229,50 +230,50 @@ SessionTable MainWindow::rebuildFromLayout(const LayoutDocument &layout, const S
     ResultDisplay *shownDisplay = build.activeDisplay ? build.activeDisplay : build.firstDisplay;
     Editor *shownEditor = build.activeDisplay ? build.activeEditor : build.firstEditor;
     Q_ASSERT(shownDisplay && shownEditor);
-    takeOverActivePane(shownDisplay, shownEditor);
+    window->takeOverActivePane(shownDisplay, shownEditor);
 
-    updatePaneChrome();
-    session = nullptr;
-    activateSession(active);
+    window->updatePaneChrome();
+    window->session = nullptr;
+    window->activateSession(active);
 
     return old;
 }
 
-void MainWindow::clearCentralSplitter(QWidget *keep)
+void SessionPanes::clearCentralSplitter(QWidget *keep)
 {
     // From the last child to the first; their panes leave the tables now
     // and their sessions before the old sessions are destroyed.
-    for (int i = centralSplitter->count() - 1; i >= 0; --i) {
-        QWidget *child = centralSplitter->widget(i);
+    for (int i = window->paneTree.splitter->count() - 1; i >= 0; --i) {
+        QWidget *child = window->paneTree.splitter->widget(i);
         if (child == keep)
             continue;
         QList<ResultDisplay *> displays;
         collectResultDisplays(child, displays);
         for (ResultDisplay *d : displays) {
-            QObject::disconnect(d, nullptr, this, nullptr);
+            QObject::disconnect(d, nullptr, window, nullptr);
             if (Editor *e = paneEditor(d))
-                QObject::disconnect(e, nullptr, this, nullptr);
-            unregisterPane(d);
+                QObject::disconnect(e, nullptr, window, nullptr);
+            window->unregisterPane(d);
         }
         deleteLaterSafely(child);
     }
-    paneTree.shownSession.clear();
-    paneTree.tabNames.clear();
-    paneTree.tabBars.clear();
-    paneTree.barDisplays.clear();
+    window->paneTree.shownSession.clear();
+    window->paneTree.tabNames.clear();
+    window->paneTree.tabBars.clear();
+    window->paneTree.barDisplays.clear();
 }
 
-QWidget *MainWindow::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
+QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
 {
     // The node's sessions that were restored (the walker lists each once).
     QStringList names;
     for (const QString &n : tabNodeSessionNames(node))
-        if (sessions.contains(n))
+        if (window->sessions.contains(n))
             names.append(n);
     if (names.isEmpty())
         return nullptr;
     QString activeName = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (!sessions.contains(activeName))
+    if (!window->sessions.contains(activeName))
         activeName = names.first();
     if (!names.contains(activeName, Qt::CaseInsensitive))
         names.prepend(activeName);
@@ -287,24 +288,24 @@ QWidget *MainWindow::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &
         paneEditorWidget = build.reusableEditor;
         build.reused = true;
         if (build.reusableBar)
-            paneTree.registerPane(paneDisplay, build.reusableBar);
+            window->paneTree.registerPane(paneDisplay, build.reusableBar);
     } else {
         Q_ASSERT(build.fontDisplay && build.fontEditor);
-        const auto [newDisplay, newEditor] = createPaneWidgets(build.fontDisplay, build.fontEditor);
+        const auto [newDisplay, newEditor] = window->createPaneWidgets(build.fontDisplay, build.fontEditor);
         newDisplay->setSessionTabCount(1);
         paneDisplay = newDisplay;
         paneEditorWidget = newEditor;
-        pane = createEditorDisplayPane(paneDisplay, paneEditorWidget);
-        connectPaneSignals(paneDisplay, paneEditorWidget);
+        pane = window->createEditorDisplayPane(paneDisplay, paneEditorWidget);
+        window->connectPaneSignals(paneDisplay, paneEditorWidget);
     }
-    paneShownSession.insert(paneDisplay, activeName);
-    paneTabNames.insert(paneDisplay, names);
+    window->paneTree.shownSession.insert(paneDisplay, activeName);
+    window->paneTree.tabNames.insert(paneDisplay, names);
 
     // The shown session is read now; its editor line comes back.
     {
         const QSignalBlocker blockDisplay(paneDisplay);
         const QSignalBlocker blockEditor(paneEditorWidget);
-        Session *shown = sessions.value(activeName);
+        Session *shown = window->sessions.value(activeName);
         paneDisplay->setSession(shown, false);
         QString defaultText;
         if (shown) {
@@ -326,7 +327,7 @@ QWidget *MainWindow::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &
     return pane;
 }
 
-QWidget *MainWindow::buildSplitterTree(LayoutBuild &build, const QJsonObject &node)
+QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &node)
 {
     if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane"))
         return buildPaneFromLayout(build, node);
@@ -335,7 +336,7 @@ QWidget *MainWindow::buildSplitterTree(LayoutBuild &build, const QJsonObject &no
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(centralSplitter->styleSheet());
+    splitter->setStyleSheet(window->paneTree.splitter->styleSheet());
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))
@@ -344,14 +345,14 @@ QWidget *MainWindow::buildSplitterTree(LayoutBuild &build, const QJsonObject &no
     return splitter;
 }
 
-void MainWindow::restoreScrollPositions()
+void SessionPanes::restoreScrollPositions()
 {
-    for (ResultDisplay *d : paneDisplays()) {
-        const QString name = displayedSessionName(d);
+    for (ResultDisplay *d : window->paneDisplays()) {
+        const QString name = window->displayedSessionName(d);
         if (name.isEmpty())
             continue;
-        const ScrollAnchor anchor = persistence->scrollAnchor(name);
-        const int value = persistence->scrollValue(name);
+        const ScrollAnchor anchor = window->persistence->scrollAnchor(name);
+        const int value = window->persistence->scrollValue(name);
         if (anchor.block >= 0)
             d->restoreScrollPosition(anchor);
         if (value >= 0)

@@ -1,0 +1,56 @@
+// The deferred save of a window's current session, which folds a burst of
+// changes into one write, and the session of the window saved to a given
+// file (see sessionpanes.h). The rest of the sessions on disk (restore, the
+// layout, shutdown, the files that could not be saved) is the window's
+// WindowLayouts.
+//
+// The timer is held by the window's WindowPersistence. Every Session is
+// touched on the GUI thread.
+#include "sessionpanes.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/unsavedfiles.h"
+#include "mainwindow/windowlayouts.h"
+#include "mainwindow/windowpersistence.h"
+#include "session.h"
+#include "sessionfiles.h"
+#include <QFileInfo>
+
+// ---- deferred save ----------------------------------------------------------------------------
+
+void SessionPanes::startDeferredSave()
+{
+    if (!window->session || window->session->isPrivate)
+        return;
+    window->persistence->requestSave();
+}
+
+void SessionPanes::flushDeferredSave()
+{
+    if (!window->persistence->takeSaveRequest())
+        return;
+    if (!window->session || window->session->isPrivate)
+        return;
+    ensureSessionsFolder();
+    window->captureEditorText();
+    const QString name = window->session->name.isEmpty() ? QStringLiteral("main") : window->session->name;
+    const QString path = sessionFilePath(name);
+    saveSessionAsync(*window->session, path);
+    // Every change is also a moment to write again what could not be saved.
+    if (!UnsavedFiles::instance()->isEmpty())
+        window->layouts()->retryUnsavedFiles(path);
+}
+
+// ---- the session saved to a file -----------------------------------------------------------------
+
+Session *SessionPanes::sessionSavedTo(const QString &path) const
+{
+    const QFileInfo target(path);
+    if (QFileInfo(target.absolutePath()) != QFileInfo(sessionsFolderPath()))
+        return nullptr;
+    for (auto it = window->sessions.cbegin(); it != window->sessions.cend(); ++it) {
+        if (sessionFileBaseName(it.key()) + QStringLiteral(".json") == target.fileName())
+            return it.value();
+    }
+    return nullptr;
+}
