@@ -13,6 +13,7 @@
 #include "keys/actionregistry.h"
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
@@ -38,9 +39,9 @@
 class MainWindowTestAccess
 {
 public:
-    static char angleUnit(const MainWindow *w) { return w->currentAngleUnit; }
-    static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static char angleUnit(const MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static char resultFormat(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
     static void syncEditActions(MainWindow *w) { w->syncEditActions(); }
 };
 
@@ -242,7 +243,7 @@ class TestActionWiring : public QObject
             w->show();
         }
         formatSignals.insert(w, 0);
-        connect(w, &MainWindow::resultFormatChanged, this, [this, w] { ++formatSignals[w]; });
+        connect(w->windowSettings(), &WindowSettings::resultFormatChanged, this, [this, w] { ++formatSignals[w]; });
         return w;
     }
 
@@ -633,7 +634,7 @@ private slots:
     void noDigitsTwiceEmitsOnce()
     {
         QVERIFY(makeActive(first));
-        QSignalSpy changed(first, &MainWindow::resultPrecisionChanged);
+        QSignalSpy changed(first->windowSettings(), &WindowSettings::resultPrecisionChanged);
         QAction *zero = first->action(QStringLiteral("settingsResultFormat0Digits"));
         zero->trigger();
         QCOMPARE(changed.size(), 1);

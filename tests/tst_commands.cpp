@@ -17,6 +17,7 @@
 #include "evaluator.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "modaltestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -51,8 +52,8 @@ class MainWindowTestAccess
 {
 public:
     static void addDock(MainWindow *w, QDockWidget *dock) { w->docks()->addDock(dock, false, Qt::LeftDockWidgetArea); }
-    static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static char resultFormat(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
 };
 
 Q_DECLARE_METATYPE(HistoryRemoval)
@@ -831,7 +832,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(char, radix);
         QFETCH(int, told);
-        QSignalSpy highlighting(window, &MainWindow::syntaxHighlightingChanged);
+        QSignalSpy highlighting(window->windowSettings(), &WindowSettings::syntaxHighlightingChanged);
         ModalResponder responder([item, accept](QWidget *top) {
             auto *dialog = qobject_cast<NumberFormatDialog *>(top);
             if (!dialog) {

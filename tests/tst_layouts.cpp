@@ -16,6 +16,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -46,8 +47,8 @@ class MainWindowTestAccess
 {
 public:
     static QSplitter *root(MainWindow *w) { return w->centralSplitter; }
-    static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
-    static int precision(MainWindow *w) { return w->currentPrecision; }
+    static char angleUnit(MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static int precision(MainWindow *w) { return w->windowSettings()->precision(); }
     static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneShownSession.value(d); }
     static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
@@ -738,12 +739,12 @@ private slots:
         QFETCH(char, angle);
         QFETCH(int, precision);
         MainWindow *w = startRestoredWindow();
-        w->setAngleModeRadian();
-        w->setResultPrecision(7);
+        w->windowSettings()->setAngleModeRadian();
+        w->windowSettings()->setResultPrecision(7);
         QCOMPARE(Access::angleUnit(w), 'r');
         for (bool restoreLayout : {true, false}) {
-            w->setAngleModeRadian();
-            w->setResultPrecision(7);
+            w->windowSettings()->setAngleModeRadian();
+            w->windowSettings()->setResultPrecision(7);
             w->layouts()->restoreWindowUiState(object(window), restoreLayout);
             QCOMPARE(Access::angleUnit(w), angle);
             QCOMPARE(Access::precision(w), precision);

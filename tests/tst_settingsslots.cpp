@@ -12,6 +12,7 @@
 #include "engineletters.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/windowpersistence.h"
@@ -44,9 +45,9 @@
 class MainWindowTestAccess
 {
 public:
-    static char angle(const MainWindow *w) { return w->currentAngleUnit; }
-    static char format(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static char angle(const MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static char format(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
     static QPushButton *angleButton(const MainWindow *w) { return w->angleButton; }
     static QPushButton *formatButton(const MainWindow *w) { return w->formatButton; }
     static QPushButton *precisionButton(const MainWindow *w) { return w->precisionButton; }
@@ -200,16 +201,16 @@ private slots:
         std::function<void()> choose;
         const char *signal = nullptr;
         if (choice == QLatin1String("angle")) {
-            choose = [w] { w->setAngleModeGradian(); };
+            choose = [w] { w->windowSettings()->setAngleModeGradian(); };
             signal = SIGNAL(angleUnitChanged());
         } else if (choice == QLatin1String("format")) {
-            choose = [w] { w->setResultFormatHexadecimal(); };
+            choose = [w] { w->windowSettings()->setResultFormatHexadecimal(); };
             signal = SIGNAL(resultFormatChanged());
         } else {
-            choose = [w] { w->setResultPrecision15Digits(); };
+            choose = [w] { w->windowSettings()->setResultPrecision15Digits(); };
             signal = SIGNAL(resultPrecisionChanged());
         }
-        QSignalSpy spy(w, signal);
+        QSignalSpy spy(w->windowSettings(), signal);
         choose();
         QCOMPARE(spy.count(), 1);
         choose();
@@ -220,9 +221,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->setAngleModeTurn();
-        w->setResultFormatEngineering();
-        w->setResultPrecision3Digits();
+        w->windowSettings()->setAngleModeTurn();
+        w->windowSettings()->setResultFormatEngineering();
+        w->windowSettings()->setResultPrecision3Digits();
         QCOMPARE(s->angleMode, 't');
         QCOMPARE(s->mainType, 'n');
         QCOMPARE(s->mainPrecision, 3);
@@ -238,12 +239,12 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setAngleModeRadian();
-        b->setAngleModeDegree();
+        a->windowSettings()->setAngleModeRadian();
+        b->windowSettings()->setAngleModeDegree();
         QCOMPARE(Settings::instance()->angleMode, 'd');
-        QSignalSpy angleSpy(a, SIGNAL(angleUnitChanged()));
-        QSignalSpy formatSpy(a, SIGNAL(resultFormatChanged()));
-        a->commitStatusChoices();
+        QSignalSpy angleSpy(a->windowSettings(), SIGNAL(angleUnitChanged()));
+        QSignalSpy formatSpy(a->windowSettings(), SIGNAL(resultFormatChanged()));
+        a->windowSettings()->commitStatusChoices();
         QCOMPARE(Settings::instance()->angleMode, 'r');
         QCOMPARE(angleSpy.count(), 1);
         QCOMPARE(formatSpy.count(), 0);
@@ -252,7 +253,7 @@ private slots:
         // B keeps its own choice until it is activated in turn.
         QCOMPARE(Access::angle(b), 'd');
         // Committing again changes nothing and says nothing.
-        a->commitStatusChoices();
+        a->windowSettings()->commitStatusChoices();
         QCOMPARE(angleSpy.count(), 1);
     }
 
@@ -281,7 +282,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, checked);
         MainWindow *w = newWindow();
-        w->setResultPrecision(start);
+        w->windowSettings()->setResultPrecision(start);
         // The custom entry was chosen in the menu: it is checked when the
         // dialog opens.
         w->action(QStringLiteral("settingsResultFormatCustomDigits"))->setChecked(true);
@@ -300,7 +301,7 @@ private slots:
                 dialog->reject();
             }
         });
-        w->setResultPrecisionCustom();
+        w->windowSettings()->setResultPrecisionCustom();
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(seenTitle, QStringLiteral("Custom Precision"));
         QCOMPARE(seenLabel, QStringLiteral("Fractional digits:"));
@@ -319,9 +320,9 @@ private slots:
         Settings *s = Settings::instance();
         s->complexNumbers = false;
         QuantityMath::complexNumbersEnabled = 0;
-        QSignalSpy complexSpy(w, SIGNAL(complexNumbersChanged()));
-        QSignalSpy formatSpy(w, SIGNAL(resultFormatChanged()));
-        w->setImaginaryUnitJ();
+        QSignalSpy complexSpy(w->windowSettings(), SIGNAL(complexNumbersChanged()));
+        QSignalSpy formatSpy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setImaginaryUnitJ();
         QVERIFY(s->complexNumbers);
         QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
         QCOMPARE(s->imaginaryUnit, 'j');
@@ -332,7 +333,7 @@ private slots:
         const QStringList lines =
             w->currentDisplay()->entryLines(w->currentSession()->historyEntry(0), w->currentEvaluator());
         QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
-        w->setImaginaryUnitJ();
+        w->windowSettings()->setImaginaryUnitJ();
         QCOMPARE(complexSpy.count(), 1);
     }
 
@@ -340,16 +341,16 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
-        w->setResultFormatPolar();
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setResultFormatPolar();
         QCOMPARE(s->mainComplexForm, 'e');
         for (char form : {s->secondaryComplexForm, s->tertiaryComplexForm, s->quaternaryComplexForm,
                           s->quinaryComplexForm})
             QCOMPARE(form, 'e');
         QCOMPARE(spy.count(), 1);
-        w->setResultFormatPolar();
+        w->windowSettings()->setResultFormatPolar();
         QCOMPARE(spy.count(), 1);
-        w->setResultFormatCartesian();
+        w->windowSettings()->setResultFormatCartesian();
     }
 
     void roundingAndExponentStyleTakeKnownLetters_data()
@@ -372,17 +373,17 @@ private slots:
         QFETCH(char, exponent);
         QFETCH(int, roundingSignals);
         MainWindow *w = newWindow();
-        QSignalSpy spy(w, SIGNAL(resultRoundingModeChanged()));
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultRoundingModeChanged()));
         QAction stray;
         stray.setData(data);
         QAction *action = actionId.isEmpty() ? &stray : w->action(actionId);
         QVERIFY(action);
         if (actionId.startsWith(QLatin1String("settingsUnit")))
-            w->setUnitNegativeExponentStyle(action);
+            w->windowSettings()->setUnitNegativeExponentStyle(action);
         else
-            w->setResultRoundingMode(action);
-        w->setResultRoundingMode(nullptr);
-        w->setUnitNegativeExponentStyle(nullptr);
+            w->windowSettings()->setResultRoundingMode(action);
+        w->windowSettings()->setResultRoundingMode(nullptr);
+        w->windowSettings()->setUnitNegativeExponentStyle(nullptr);
         QCOMPARE(Settings::instance()->resultRoundingMode, rounding);
         QCOMPARE(resultRoundingLetter(), rounding);
         QCOMPARE(Settings::instance()->unitNegativeExponentStyle, exponent);
@@ -399,7 +400,7 @@ private slots:
         QAction *inB = b->action(QStringLiteral("settingsEditingCursorBlinking"));
         QVERIFY(inB->isChecked());
         QSignalSpy toggled(inB, &QAction::toggled);
-        a->setCursorBlinkingEnabled(false);
+        a->windowSettings()->setCursorBlinkingEnabled(false);
         QVERIFY(!Settings::instance()->cursorBlinking);
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
@@ -410,17 +411,17 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setOpenPrivateTabOnStartupEnabled(true);
+        a->windowSettings()->setOpenPrivateTabOnStartupEnabled(true);
         QVERIFY(b->action(QStringLiteral("settingsOpenPrivateTabOnStartup"))->isChecked());
         QSettings ini(Settings::filePath(), QSettings::IniFormat);
         QVERIFY(ini.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool());
 
-        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
+        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
         QCOMPARE(Settings::instance()->subsequentLaunchAction, 2);
         QCOMPARE(checkedId(b, "subsequentLaunchGroup"), QStringLiteral("settingsLaunchNewTab"));
         QSettings reread(Settings::filePath(), QSettings::IniFormat);
         QCOMPARE(reread.value(QStringLiteral("Quarkulator/General/SubsequentLaunchAction")).toInt(), 2);
-        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
+        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
     }
 
     void historySizeLimit_data()
@@ -549,9 +550,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->setAngleModeGradian();
-        w->setResultFormatOctal();
-        w->setCursorBlinkingEnabled(false);
+        w->windowSettings()->setAngleModeGradian();
+        w->windowSettings()->setResultFormatOctal();
+        w->windowSettings()->setCursorBlinkingEnabled(false);
         w->layouts()->saveSessionLayout();
         const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
         QVERIFY(!layoutBefore.isEmpty());
@@ -561,7 +562,7 @@ private slots:
             seen.append({box->windowTitle(), box->text()});
             box->button(QMessageBox::Yes)->click();
         });
-        QSignalSpy schemeSpy(w, SIGNAL(colorSchemeChanged()));
+        QSignalSpy schemeSpy(w->windowSettings(), SIGNAL(colorSchemeChanged()));
         w->resetAllSettings();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Reset All Settings"));
@@ -586,7 +587,7 @@ private slots:
     void resetAnsweredNoChangesNothing()
     {
         MainWindow *w = newWindow();
-        w->setAngleModeGradian();
+        w->windowSettings()->setAngleModeGradian();
         DialogAnswerer<QMessageBox> answerer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
         w->resetAllSettings();
         QCOMPARE(answerer.count(), 1);
@@ -607,8 +608,8 @@ private slots:
             QSKIP("runs as root: folder permissions do not stop root's writes");
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setAngleModeGradian();
-        b->setResultPrecision8Digits();
+        a->windowSettings()->setAngleModeGradian();
+        b->windowSettings()->setResultPrecision8Digits();
         Settings *s = Settings::instance();
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(Settings::dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
@@ -620,7 +621,7 @@ private slots:
             seen.append({box->windowTitle(), box->text()});
             box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
         });
-        QSignalSpy languageSpy(a, SIGNAL(languageChanged()));
+        QSignalSpy languageSpy(a->windowSettings(), SIGNAL(languageChanged()));
         a->resetAllSettings();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[1].title, QStringLiteral("Reset All Settings"));
@@ -722,7 +723,7 @@ private slots:
     {
         Settings::instance()->statusBarVisible = true;
         MainWindow *w = newWindow();
-        w->setResultFormat('x');
+        w->windowSettings()->setResultFormat('x');
         QCOMPARE(Access::formatButton(w)->text(), QString());
     }
 
@@ -731,8 +732,8 @@ private slots:
         Settings::instance()->statusBarVisible = true;
         MainWindow *w = newWindow();
         Access::formatButton(w)->setText(QStringLiteral("stale"));
-        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
-        w->setResultFormatGeneral();
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setResultFormatGeneral();
         QCOMPARE(spy.count(), 0);
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
     }
@@ -748,8 +749,8 @@ private slots:
         QVERIFY(!Access::angleButton(w));
         QVERIFY(!w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly));
         // Changes while the bar is away show once it is back.
-        w->setResultFormatHexadecimal();
-        w->setAngleModeTurn();
+        w->windowSettings()->setResultFormatHexadecimal();
+        w->windowSettings()->setAngleModeTurn();
         QTRY_VERIFY(!oldButton);
         w->setStatusBarVisible(true);
         QVERIFY(Access::formatButton(w));
@@ -875,7 +876,7 @@ private slots:
             enabled = box->isEnabled();
             arrowsSystem = box->arrowColor;
             s->menuAppearance = 1;
-            emit w->menuAppearanceChanged();
+            emit w->windowSettings()->menuAppearanceChanged();
             arrowsThemed = box->arrowColor;
             themedSheet = box->styleSheet();
             menu->close();

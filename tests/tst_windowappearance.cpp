@@ -21,6 +21,7 @@
 #include "keys/actionregistry.h"
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -323,7 +324,7 @@ private slots:
         window->splitActivePane(Qt::Horizontal, true);
         s->colorSchemeName = scheme;
         for (MainWindow *w : {window, second})
-            emit w->colorSchemeChanged();
+            emit w->windowSettings()->colorSchemeChanged();
         QTest::qWait(0);
 
         const QList<QColor> tones = tonesOf(scheme);

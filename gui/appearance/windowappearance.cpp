@@ -331,7 +331,7 @@ void WindowAppearance::setMenuAppearance(QAction *chosen)
         checkSystemOrTheme(w, "settingsMenuAppearanceSystem", "settingsMenuAppearanceQuarkulator",
                            settings->menuAppearance);
         w->appearance()->updateAppearancePresetActions();
-        emit w->menuAppearanceChanged();
+        emit w->windowSettings()->menuAppearanceChanged();
     }
 }
 
@@ -482,6 +482,6 @@ void WindowAppearance::showCustomThemeDialog()
     window->windowSettings()->change(&Settings::colorSchemeName, chosen.name);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         w->appearance()->updateCustomThemeAction();
-        emit w->colorSchemeChanged();
+        emit w->windowSettings()->colorSchemeChanged();
     }
 }

@@ -2,7 +2,8 @@
 // signals, as tables of rows walked by one function.
 //
 // A row names its sender (an action, action group or menu by its name in the
-// window's ActionRegistry, the window itself or the application clipboard),
+// window's ActionRegistry, the window's settings side or the application
+// clipboard),
 // the sender's signal, a route and the effect. The five routes:
 //   Owner        the slot runs on the window that owns the sender;
 //   Target       the slot runs on commandTargetWindow(owner);
@@ -30,11 +31,13 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <variant>
 
 class MainWindow;
 class QAction;
+class WindowSettings;
 class QPlainTextEdit;
 
 struct ActionWiring {
@@ -43,7 +46,7 @@ struct ActionWiring {
         Action,    // an action of the window, by id
         Group,     // an action group of the window, by name
         Menu,      // a menu of the window, by name
-        Window,    // the owner itself; the signal is Row::windowSignal
+        Settings,  // the owner's settings side; the signal is Row::settingsSignal
         Clipboard, // the application clipboard
     };
 
@@ -54,7 +57,7 @@ struct ActionWiring {
         Toggled,        // QAction::toggled, the checked state handed on
         GroupTriggered, // QActionGroup::triggered, the chosen action handed on
         AboutToShow,    // QMenu::aboutToShow
-        WindowSignal,   // a signal of MainWindow without arguments
+        SettingsSignal, // a signal of WindowSettings without arguments
         DataChanged,    // QClipboard::dataChanged
     };
 
@@ -72,7 +75,7 @@ struct ActionWiring {
     using Effect =
         std::variant<Slot, BoolSlot, ActionSlot, EditorSlot, Handler, BoolHandler, ActionHandler, ApplicationSlot>;
 
-    using WindowSignalOf = void (MainWindow::*)();
+    using SettingsSignalOf = void (WindowSettings::*)();
     // A condition under which a row is connected at all.
     using Condition = bool (*)();
 
@@ -84,8 +87,8 @@ struct ActionWiring {
         Signal signal;
         Route route;
         Effect effect;
-        // For Signal::WindowSignal: the window's signal.
-        WindowSignalOf windowSignal = nullptr;
+        // For Signal::SettingsSignal: the settings side's signal.
+        SettingsSignalOf settingsSignal = nullptr;
         // Connected only when this answers true (null: always).
         Condition when = nullptr;
     };
@@ -99,6 +102,24 @@ struct ActionWiring {
 
     static std::span<const Row> menuTable() { return {menuRows, menuRowCount}; }
     static std::span<const Row> closingTable() { return {closingRows, closingRowCount}; }
+
+    // Handler effects that call a slot of one of the window's sides: Get
+    // answers the side (a getter of MainWindow), Member is the side's slot.
+    template <auto Get, auto Member>
+    static void call(MainWindow *w)
+    {
+        (std::invoke(Get, w)->*Member)();
+    }
+    template <auto Get, auto Member>
+    static void callOn(MainWindow *w, bool on)
+    {
+        (std::invoke(Get, w)->*Member)(on);
+    }
+    template <auto Get, auto Member>
+    static void callWith(MainWindow *w, QAction *chosen)
+    {
+        (std::invoke(Get, w)->*Member)(chosen);
+    }
 
     // Makes the connections of rows for owner, in table order.
     static void connectRows(MainWindow *owner, std::span<const Row> rows);

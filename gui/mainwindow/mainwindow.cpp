@@ -156,7 +156,7 @@ MainWindow::MainWindow(bool restoringArg)
     createCentralWidget();
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
-    connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
+    connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
 
     // Title and icon.
     setWindowTitle(QStringLiteral("Quarkulator"));
@@ -203,7 +203,7 @@ MainWindow::MainWindow(bool restoringArg)
 
     // The manual follows the interface language.
     manualServer = ManualServer::instance();
-    connect(this, &MainWindow::languageChanged, manualServer, &ManualServer::ensureCorrectLanguage);
+    connect(windowSettingsObject, &WindowSettings::languageChanged, manualServer, &ManualServer::ensureCorrectLanguage);
 }
 
 MainWindow::~MainWindow()

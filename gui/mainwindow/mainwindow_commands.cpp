@@ -387,8 +387,8 @@ void MainWindow::showNumberFormatDialog()
     const bool radixChanged = Settings::radixCharacter() != radixBefore;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         if (radixChanged)
-            emit w->radixCharacterChanged();
-        emit w->syntaxHighlightingChanged();
+            emit w->windowSettings()->radixCharacterChanged();
+        emit w->windowSettings()->syntaxHighlightingChanged();
         const QList<Editor *> editors = w->findChildren<Editor *>();
         for (Editor *e : editors)
             e->refreshAutoCalc();
@@ -407,10 +407,9 @@ void MainWindow::handleResultSlotsApplied()
     QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
     if (settings->complexNumbers && evaluator)
         defineBuiltIns(evaluator);
-    currentResultFormat = settings->mainType;
-    currentPrecision = settings->mainPrecision;
+    windowSettings()->setStatusChoices(windowSettings()->angleUnit(), settings->mainType, settings->mainPrecision);
     refreshStatusIndicators();
-    syncStatusChoiceActions();
+    windowSettings()->syncStatusChoiceActions();
     for (MainWindow *w : WindowRegistry::liveWindows())
         for (ResultDisplay *d : w->paneDisplays())
             if (Editor *e = paneEditor(d))

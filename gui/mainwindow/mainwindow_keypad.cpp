@@ -3,6 +3,7 @@
 // keypad), the keypad settings slots, and the restore of a saved window's
 // keypad and zoom.
 #include "mainwindow.h"
+#include "statusbar/windowsettings.h"
 
 #include "appearance/menuappearance.h"
 #include "appearance/windowappearance.h"
@@ -32,7 +33,7 @@ void MainWindow::createKeypad()
         connect(created, &Keypad::customButtonPressed, this, &MainWindow::handleCustomKeypadButtonPress);
     } else {
         connect(created, &Keypad::buttonPressed, this, &MainWindow::handleKeypadButtonPress);
-        connect(this, &MainWindow::radixCharacterChanged, created, &Keypad::handleRadixCharacterChange);
+        connect(windowSettings(), &WindowSettings::radixCharacterChanged, created, &Keypad::handleRadixCharacterChange);
     }
     connect(created, &QWidget::customContextMenuRequested, this, &MainWindow::showKeypadContextMenu);
     // The keypad's colours, its style and its actions.
@@ -40,7 +41,13 @@ void MainWindow::createKeypad()
     appearance()->applyKeypadAppearance();
 }
 
-void MainWindow::removeKeypad(bool deferred) { keypadHolder.remove(this, centralLayout, deferred); }
+void MainWindow::removeKeypad(bool deferred)
+{
+    // The keypad no longer follows the radix character.
+    if (keypad)
+        QObject::disconnect(windowSettings(), nullptr, keypad, nullptr);
+    keypadHolder.remove(this, centralLayout, deferred);
+}
 
 void MainWindow::resetKeypadToSettings()
 {

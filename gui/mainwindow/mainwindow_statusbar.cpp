@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 #include "statusbar/statusindicators.h"
+#include "statusbar/windowsettings.h"
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
@@ -190,7 +191,7 @@ void MainWindow::createStatusBar()
 
 QString MainWindow::angleUnitDisplayName() const
 {
-    return StatusIndicators::angleUnitName(currentAngleUnit);
+    return StatusIndicators::angleUnitName(windowSettings()->angleUnit());
 }
 
 void MainWindow::refreshStatusIndicators()
@@ -201,8 +202,8 @@ void MainWindow::refreshStatusIndicators()
     formatCaption->setText(StatusIndicators::notationCaption());
     precisionCaption->setText(StatusIndicators::precisionCaption());
     angleButton->setText(angleUnitDisplayName());
-    formatButton->setText(StatusIndicators::resultFormatName(currentResultFormat));
-    precisionButton->setText(StatusIndicators::precisionText(currentPrecision));
+    formatButton->setText(StatusIndicators::resultFormatName(windowSettings()->resultFormat()));
+    precisionButton->setText(StatusIndicators::precisionText(windowSettings()->precision()));
     fitStatusBar();
 }
 
@@ -306,18 +307,18 @@ QMenu *MainWindow::createPrecisionMenu()
     boxAction->setDefaultWidget(content);
     menu->addAction(boxAction);
 
-    connect(automaticAction, &QAction::triggered, menu, [this] { setResultPrecision(-1); });
-    connect(customAction, &QAction::triggered, menu, [this, box] { setResultPrecision(box->value()); });
+    connect(automaticAction, &QAction::triggered, menu, [this] { windowSettings()->setResultPrecision(-1); });
+    connect(customAction, &QAction::triggered, menu, [this, box] { windowSettings()->setResultPrecision(box->value()); });
     connect(automaticAction, &QAction::toggled, box, [box](bool checked) { box->setEnabled(!checked); });
     connect(box, &QSpinBox::valueChanged, menu, [this, customAction](int value) {
-        setResultPrecision(value);
+        windowSettings()->setResultPrecision(value);
         customAction->setChecked(true);
     });
 
     // The look follows the menus and the colour scheme while the menu is open.
     const auto restyle = [menu, content, label, box] { stylePrecisionMenu(menu, content, label, box); };
-    connect(this, &MainWindow::menuAppearanceChanged, menu, restyle);
-    connect(this, &MainWindow::colorSchemeChanged, menu, restyle);
+    connect(windowSettings(), &WindowSettings::menuAppearanceChanged, menu, restyle);
+    connect(windowSettings(), &WindowSettings::colorSchemeChanged, menu, restyle);
     restyle();
     return menu;
 }

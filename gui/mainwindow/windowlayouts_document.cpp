@@ -105,7 +105,7 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
     else
         window->refreshStatusIndicators();
     if (QApplication::activeWindow() == window)
-        window->commitStatusChoices();
+        window->windowSettings()->commitStatusChoices();
     if (!restoreLayout)
         return;
 
