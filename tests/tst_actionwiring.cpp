@@ -426,7 +426,7 @@ private slots:
             << true;
         QTest::newRow("view: status bar")
             << "viewStatusBar" << Prepare([](MainWindow *w) {
-                   w->setStatusBarVisible(true);
+                   w->windowSettings()->setStatusBarVisible(true);
                    w->docks()->syncViewActions();
                })
             << Probe([](MainWindow *w) { return QString::number(statusBarShown(w)); }) << true;
@@ -494,12 +494,12 @@ private slots:
     void viewMenuShowsTheTargetsState()
     {
         MainWindow *other = openWindow(first);
-        first->setStatusBarVisible(true);
-        other->setStatusBarVisible(true);
+        first->windowSettings()->setStatusBarVisible(true);
+        other->windowSettings()->setStatusBarVisible(true);
         first->docks()->syncViewActions();
         QVERIFY(first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(makeActive(other));
-        other->setStatusBarVisible(false);
+        other->windowSettings()->setStatusBarVisible(false);
         emit first->actionRegistry()->menu(QStringLiteral("viewMenu"))->aboutToShow();
         QVERIFY(!first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(!other->action(QStringLiteral("viewStatusBar"))->isChecked());

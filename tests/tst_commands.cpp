@@ -845,7 +845,7 @@ private slots:
             else
                 dialog->reject();
         });
-        window->showNumberFormatDialog();
+        window->windowSettings()->showNumberFormatDialog();
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
         QCOMPARE(Settings::instance()->numberFormatStyle, style);
         QCOMPARE(Settings::radixCharacter(), radix);
@@ -889,7 +889,7 @@ private slots:
                 dialog->styleComboBox()->setCurrentIndex(dialog->styleComboBox()->findText(sample));
                 pressOk(dialog);
             });
-            window->showNumberFormatDialog();
+            window->windowSettings()->showNumberFormatDialog();
             QCOMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
             QCOMPARE(key->text(), keys.mid(i, 1));
             e->setText(QStringLiteral("1"));
@@ -942,7 +942,7 @@ private slots:
             dialog->enabledBox(1)->setChecked(true);
             pressOk(dialog);
         });
-        window->showResultSlotsDialog();
+        window->windowSettings()->showResultSlotsDialog();
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Notation & Precision")});
         Settings *s = Settings::instance();
         QCOMPARE(s->mainType, 'h');

@@ -776,13 +776,13 @@ private slots:
             const auto *bar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
             return bar && !bar->isHidden();
         };
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
         QVERIFY(barShown());
         w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
         QVERIFY(barShown());
         w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
         QVERIFY(!barShown());
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
     }
 
     // A quit while a three-window layout restores keeps the stored

@@ -48,13 +48,13 @@ public:
     static char angle(const MainWindow *w) { return w->windowSettings()->angleUnit(); }
     static char format(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
     static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
-    static QPushButton *angleButton(const MainWindow *w) { return w->angleButton; }
-    static QPushButton *formatButton(const MainWindow *w) { return w->formatButton; }
-    static QPushButton *precisionButton(const MainWindow *w) { return w->precisionButton; }
-    static QLabel *angleCaption(const MainWindow *w) { return w->angleCaption; }
-    static QLabel *formatCaption(const MainWindow *w) { return w->formatCaption; }
-    static QLabel *precisionCaption(const MainWindow *w) { return w->precisionCaption; }
-    static QWidget *angleIndicator(const MainWindow *w) { return w->angleIndicator; }
+    static QPushButton *angleButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleButton; }
+    static QPushButton *formatButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().formatButton; }
+    static QPushButton *precisionButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().precisionButton; }
+    static QLabel *angleCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleCaption; }
+    static QLabel *formatCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().formatCaption; }
+    static QLabel *precisionCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().precisionCaption; }
+    static QWidget *angleIndicator(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleIndicator; }
     static bool saveRequested(const MainWindow *w) { return w->persistence->isSaveRequested(); }
     static void cancelSave(MainWindow *w) { w->persistence->cancelSave(); }
 };
@@ -651,7 +651,7 @@ private slots:
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
         QCOMPARE(Access::precisionButton(w)->text(), QStringLiteral("15"));
         QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Revolution"));
-        QCOMPARE(w->angleUnitDisplayName(), QStringLiteral("Revolution"));
+        QCOMPARE(w->windowSettings()->angleUnitDisplayName(), QStringLiteral("Revolution"));
         QVERIFY(Access::formatButton(w)->isFlat());
         QCOMPARE(Access::formatButton(w)->focusPolicy(), Qt::NoFocus);
         // Left to right: notation, precision, angle.
@@ -745,14 +745,14 @@ private slots:
         QPointer<QPushButton> oldButton = Access::formatButton(w);
         QPointer<QStatusBar> oldBar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(oldBar);
-        w->setStatusBarVisible(false);
+        w->windowSettings()->setStatusBarVisible(false);
         QVERIFY(!Access::angleButton(w));
         QVERIFY(!w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly));
         // Changes while the bar is away show once it is back.
         w->windowSettings()->setResultFormatHexadecimal();
         w->windowSettings()->setAngleModeTurn();
         QTRY_VERIFY(!oldButton);
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
         QVERIFY(Access::formatButton(w));
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Hexadecimal"));
         QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Turn"));
@@ -784,12 +784,12 @@ private slots:
         bool consumed = false;
         if (kind == 2) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, local, global);
-            consumed = w->handleStatusCaptionEvent(label, &event);
+            consumed = w->windowSettings()->handleStatusCaptionEvent(label, &event);
         } else {
             QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), QPointF(global),
                               kind == 0 ? Qt::LeftButton : Qt::RightButton,
                               kind == 0 ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier);
-            consumed = w->handleStatusCaptionEvent(label, &event);
+            consumed = w->windowSettings()->handleStatusCaptionEvent(label, &event);
         }
         QVERIFY(consumed);
         QTRY_VERIFY(menu->isVisible());
@@ -800,7 +800,7 @@ private slots:
         // Other widgets' events pass.
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QVERIFY(!w->handleStatusCaptionEvent(w->currentEditor(), &press));
+        QVERIFY(!w->windowSettings()->handleStatusCaptionEvent(w->currentEditor(), &press));
     }
 
     void precisionMenuActsAtOnce()
@@ -839,7 +839,7 @@ private slots:
             menuStillOpen = menu->isVisible();
             menu->close();
         });
-        w->showPrecisionContextMenu(QPoint(0, 0));
+        w->windowSettings()->showPrecisionContextMenu(QPoint(0, 0));
         QVERIFY(automaticChecked);
         QVERIFY(!boxEnabledAtFirst);
         QCOMPARE(offered, 8);
@@ -881,7 +881,7 @@ private slots:
             themedSheet = box->styleSheet();
             menu->close();
         });
-        w->showPrecisionContextMenu(QPoint(0, 0));
+        w->windowSettings()->showPrecisionContextMenu(QPoint(0, 0));
         QVERIFY(enabled);
         QVERIFY(!arrowsSystem.isValid());
         QVERIFY(arrowsThemed.isValid());

@@ -221,7 +221,7 @@ bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
     window->setProperty(StatusBarRefreshPendingProperty, true);
     QTimer::singleShot(0, window, [this] {
         applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings));
-        window->fitStatusBar();
+        window->windowSettings()->fitStatusBar();
         window->setProperty(StatusBarRefreshPendingProperty, false);
     });
     return true;
@@ -365,7 +365,7 @@ void WindowAppearance::setStatusBarAppearance(QAction *chosen)
                            settings->statusBarAppearance);
         w->appearance()->updateAppearancePresetActions();
         applyStatusBarStyle(statusBarOf(w), colors);
-        w->fitStatusBar();
+        w->windowSettings()->fitStatusBar();
     }
 }
 

@@ -193,7 +193,7 @@ MainWindow::MainWindow(bool restoringArg)
             if (settings->numberFormatStyleStored)
                 return;
             settings->numberFormatStyleStored = true;
-            showNumberFormatDialog();
+            windowSettingsObject->showNumberFormatDialog();
         });
     }
 

@@ -30,8 +30,6 @@
 //   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
 //   mainwindow_settings.cpp     applySettings, the reset of every
 //                               preference, the history size limit
-//   mainwindow_statusbar.cpp    the status bar, its indicators and the
-//                               precision menu
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
 //   mainwindow_keypad.cpp       the keypad: building, presses, its menu,
@@ -43,7 +41,7 @@
 //   statusbar/windowsettings.h  the settings slots and their change
 //                               signals, the settings-only steps of
 //                               applySettings, the record's reset and save,
-//                               status choices
+//                               status choices, the status bar
 //   appearance/windowappearance.h  the theme on the window and its panes,
 //                               the appearance choices, the display font,
 //                               the interface language and its catalogues
@@ -315,7 +313,6 @@ private:
     bool hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e);
     bool keepFocusInDocks(QObject *watched, QEvent *e);
     bool followEditorEvent(QObject *watched, QEvent *e);
-    bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
     // The object is a widget of this window or of one of its docks.
     bool isOwnWidget(const QObject *object) const;
     // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
@@ -464,7 +461,7 @@ private:
     // ---- history and editor commands (mainwindow_commands.cpp) -----------
     // Clearing and resetting the session, removing entries and changing an
     // entry's result settings; inserting, typing, selecting, wrapping and
-    // copying editor text; the two number-format dialogs.
+    // copying editor text.
 public:
     // One key press per character of text, sent at once to target.
     void typeTextIntoEditor(QWidget *target, const QString &text);
@@ -493,8 +490,6 @@ public slots:
     void selectEditorExpression();
     void wrapSelection();
     void copyResultToClipboard();
-    void showNumberFormatDialog();
-    void showResultSlotsDialog();
 
 private:
     // A Yes/No question box over the window (No the default and Escape);
@@ -508,8 +503,6 @@ private:
     // Text inserted with the editor's completion off around it; the window
     // is activated and the editor focused.
     void insertWithoutCompletion(const QString &text, bool verbatim);
-    // What the result slots dialog applied to the settings.
-    void handleResultSlotsApplied();
 
     // ---- the bit field (mainwindow_calculation.cpp) ---------------------
 public slots:
@@ -704,45 +697,12 @@ private:
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
     friend struct PaneWiring;
 
-    // ---- the reset of every preference (mainwindow_settings.cpp) and the ----
-    // ---- status bar (mainwindow_statusbar.cpp) ------------------------------
-public:
-    // Captions and button texts from the status choices, then the fit.
-    void refreshStatusIndicators();
-    // Shows the indicators that fit the status bar's width.
-    void fitStatusBar();
-    // The translated name of the window's angle unit.
-    QString angleUnitDisplayName() const;
-    // A click or context-menu request on a status caption opens its menu;
-    // true when the event was one and is consumed. For the window's event filter.
-    bool handleStatusCaptionEvent(QObject *watched, QEvent *event);
-
+    // ---- the reset of every preference (mainwindow_settings.cpp) ----------
 public slots:
     void resetAllSettings();
     void setHistorySizeLimit();
-    // The status bar and the menus its indicators open.
-    void setStatusBarVisible(bool visible);
-    void showAngleModeContextMenu(const QPoint &pos);
-    void showResultFormatContextMenu(const QPoint &pos);
-    void showPrecisionContextMenu(const QPoint &pos);
 
 private:
-    void createStatusBar();
-    // The precision menu, built afresh for each opening; the caller owns it.
-    QMenu *createPrecisionMenu();
-
-    QWidget *angleIndicator = nullptr;
-    QLabel *angleCaption = nullptr;
-    QPushButton *angleButton = nullptr;
-    QWidget *formatIndicator = nullptr;
-    QLabel *formatCaption = nullptr;
-    QPushButton *formatButton = nullptr;
-    QWidget *precisionIndicator = nullptr;
-    QLabel *precisionCaption = nullptr;
-    QPushButton *precisionButton = nullptr;
-    QLabel *formatSeparator = nullptr;
-    QLabel *precisionSeparator = nullptr;
-
     // One window brought back to the defaults after the settings were reset.
     void resetToSettings();
 

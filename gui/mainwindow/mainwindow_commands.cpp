@@ -2,8 +2,7 @@
 // resetting the session, removing entries and changing the result settings
 // of one entry; putting text into the editor (constants, functions,
 // variables, earlier expressions, typed key presses) and taking it out
-// (selection preview, copying the last result); and the two number-format
-// dialogs, with the first-run question for the number format.
+// (selection preview, copying the last result).
 //
 // The commands act on the window's current session, evaluator, editor and
 // display, and end with the same change signals and deferred save as the
@@ -367,51 +366,4 @@ void MainWindow::handleDisplaySelectionChange()
     static const QRegularExpression lineBreak(QStringLiteral(u"[\\n\\r\\x{0085}\\x{2028}\\x{2029}]"));
     const QString text = selection.selectedText();
     editor->autoCalcSelection(text.contains(lineBreak) ? text : selectionToEditorText(text));
-}
-
-// ---- the number-format dialogs ----------------------------------------------------------------
-
-void MainWindow::showNumberFormatDialog()
-{
-    NumberFormatDialog dialog(this);
-    dialog.setSelectedStyle(settings->numberFormatStyle);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int style = dialog.selectedStyle();
-    if (style == settings->numberFormatStyle)
-        return;
-    const char radixBefore = Settings::radixCharacter();
-    windowSettings()->setNumberFormatStyle(style);
-    // A style with another radix character changes it at once wherever it
-    // shows (the keypad's decimal key among them).
-    const bool radixChanged = Settings::radixCharacter() != radixBefore;
-    for (MainWindow *w : WindowRegistry::liveWindows()) {
-        if (radixChanged)
-            emit w->windowSettings()->radixCharacterChanged();
-        emit w->windowSettings()->syntaxHighlightingChanged();
-        const QList<Editor *> editors = w->findChildren<Editor *>();
-        for (Editor *e : editors)
-            e->refreshAutoCalc();
-    }
-}
-
-void MainWindow::showResultSlotsDialog()
-{
-    ResultSlotsDialog dialog(this);
-    connect(&dialog, &ResultSlotsDialog::settingsApplied, this, &MainWindow::handleResultSlotsApplied);
-    dialog.exec();
-}
-
-void MainWindow::handleResultSlotsApplied()
-{
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
-    if (settings->complexNumbers && evaluator)
-        defineBuiltIns(evaluator);
-    windowSettings()->setStatusChoices(windowSettings()->angleUnit(), settings->mainType, settings->mainPrecision);
-    refreshStatusIndicators();
-    windowSettings()->syncStatusChoiceActions();
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        for (ResultDisplay *d : w->paneDisplays())
-            if (Editor *e = paneEditor(d))
-                e->refreshAutoCalc();
 }

@@ -248,7 +248,7 @@ struct ViewHandlers {
 
     static void statusBar(MainWindow *owner, bool on)
     {
-        onTarget(owner, true, [on](MainWindow *target) { target->setStatusBarVisible(on); });
+        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->setStatusBarVisible(on); });
     }
 
     // The menu bar shown or hidden, kept in the settings.
@@ -362,8 +362,8 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setDigitGrouping>)},
     {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setDigitGroupingIntegerPartOnlyEnabled>)},
     {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setLeaveLastExpressionEnabled>)},
-    {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Slot(&MainWindow::showNumberFormatDialog)},
-    {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Slot(&MainWindow::showResultSlotsDialog)},
+    {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::showNumberFormatDialog>)},
+    {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::showResultSlotsDialog>)},
     {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setUpDownArrowBehavior>)},
     {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoResultToClipboardEnabled>)},
     {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSkipClearSessionConfirmationEnabled>)},
@@ -515,6 +515,10 @@ void MainWindow::createFixedConnections()
     connect(record, &WindowSettings::hoverHighlightChanged, this, [this](bool on) {
         for (ResultDisplay *d : paneDisplays())
             d->setHoverHighlightEnabled(on);
+    });
+    connect(record, &WindowSettings::resultSlotsApplied, this, [this] {
+        if (evaluator)
+            defineBuiltIns(evaluator);
     });
     connect(record, &WindowSettings::settingsFileWritten, this,
             [this](const QString &path, bool ok, const QString &message) {

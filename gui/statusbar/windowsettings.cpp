@@ -111,7 +111,7 @@ void WindowSettings::copyStatusChoices(bool)
 
 void WindowSettings::applyStatusBar(bool)
 {
-    window->setStatusBarVisible(settings->statusBarVisible);
+    setStatusBarVisible(settings->statusBarVisible);
     checkAction(window->action(QStringLiteral("viewStatusBar")), settings->statusBarVisible);
 }
 
@@ -372,11 +372,6 @@ void WindowSettings::setStatusChoices(char angle, char format, int precisionArg)
     currentPrecision = precisionArg;
 }
 
-void WindowSettings::refreshStatusIndicators()
-{
-    window->refreshStatusIndicators();
-}
-
 void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
 {
     const auto *sourceBar = source.window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
@@ -385,7 +380,7 @@ void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
     // A window that has no bar yet makes one, with its indicators.
     const bool ownBarVisible = ownBar && !ownBar->isHidden();
     if (ownBarVisible != sourceBarVisible)
-        window->setStatusBarVisible(sourceBarVisible);
+        setStatusBarVisible(sourceBarVisible);
     if (QAction *viewStatusBar = window->action(QStringLiteral("viewStatusBar")))
         viewStatusBar->setChecked(sourceBarVisible);
 }

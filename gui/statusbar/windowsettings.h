@@ -17,8 +17,12 @@
 // changed by the status-choice slots, a restore, or a copy from another
 // window.
 //
+// The status bar is the window's; its indicators (captions, buttons,
+// separators) are made, kept and removed here.
+//
 // Invariants: a WindowSettings is a child of its window and lives as long as
-// it; it holds no widget of its own. Errors: a record that cannot be written
+// it; the indicator widgets are all null or all live children of the
+// window's status bar. Errors: a record that cannot be written
 // is told through settingsFileWritten (saveNow) or answered false
 // (resetRecord); nothing throws. GUI thread only.
 #pragma once
@@ -29,6 +33,29 @@
 
 class MainWindow;
 class QAction;
+class QEvent;
+class QLabel;
+class QMenu;
+class QPoint;
+class QPushButton;
+class QWidget;
+
+// The widgets of the status bar's indicators, null while the bar is not
+// shown: per indicator its container, bold caption and flat button, and
+// the separators before the precision and the angle unit.
+struct StatusIndicatorWidgets {
+    QWidget *formatIndicator = nullptr;
+    QLabel *formatCaption = nullptr;
+    QPushButton *formatButton = nullptr;
+    QWidget *precisionIndicator = nullptr;
+    QLabel *precisionCaption = nullptr;
+    QPushButton *precisionButton = nullptr;
+    QWidget *angleIndicator = nullptr;
+    QLabel *angleCaption = nullptr;
+    QPushButton *angleButton = nullptr;
+    QLabel *formatSeparator = nullptr;
+    QLabel *precisionSeparator = nullptr;
+};
 
 // The steps of applySettings that only bring the window in line with the
 // settings record, in the order they run there.
@@ -100,6 +127,16 @@ public:
     void setStatusChoices(char angle, char format, int precision);
     // Captions and button texts from the status choices, then the fit.
     void refreshStatusIndicators();
+    // Shows the indicators that fit the status bar's width.
+    void fitStatusBar();
+    // The translated name of the window's angle unit.
+    QString angleUnitDisplayName() const;
+    // A click or context-menu request on a status caption opens its menu;
+    // true when the event was one and is consumed. For the window's event
+    // filter.
+    bool handleStatusCaptionEvent(QObject *watched, QEvent *event);
+    // The indicators' widgets as they stand.
+    StatusIndicatorWidgets statusIndicators() const;
     // Shows this window's status choices in the actions of every window.
     void syncStatusChoiceActions();
     // Makes this window's status choices the global settings; signals what
@@ -194,6 +231,15 @@ public slots:
     void setMenuBarVisible(bool visible);
     void decreaseOpacity();
     void increaseOpacity();
+    // The status bar and the menus its indicators open.
+    void setStatusBarVisible(bool visible);
+    void showAngleModeContextMenu(const QPoint &pos);
+    void showResultFormatContextMenu(const QPoint &pos);
+    void showPrecisionContextMenu(const QPoint &pos);
+    // The number-format style (radix character and digit grouping) and the
+    // result lines, each in its dialog over the window.
+    void showNumberFormatDialog();
+    void showResultSlotsDialog();
 
 signals:
     // Settings that every pane follows.
@@ -219,10 +265,20 @@ signals:
     void autoCalcChanged(bool enabled);
     void autoCompletionChanged(bool enabled);
     void hoverHighlightChanged(bool enabled);
+    // The result lines dialog applied its settings with complex numbers on:
+    // the built-in variables follow.
+    void resultSlotsApplied();
     // The settings file was written (ok) or not (message tells why).
     void settingsFileWritten(const QString &path, bool ok, const QString &message);
 
 private:
+    void createStatusBar();
+    // The precision menu, built afresh for each opening; the caller owns it.
+    QMenu *createPrecisionMenu();
+    // What the result lines dialog applied to the settings: the engine's
+    // complex-number state, the status choices and every preview.
+    void handleResultSlotsApplied();
+
     // The status choices through their rule, with the signal of each.
     void setAngleMode(char letter);
     void setComplexForm(char letter);
@@ -262,4 +318,15 @@ private:
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;
+    QWidget *angleIndicator = nullptr;
+    QLabel *angleCaption = nullptr;
+    QPushButton *angleButton = nullptr;
+    QWidget *formatIndicator = nullptr;
+    QLabel *formatCaption = nullptr;
+    QPushButton *formatButton = nullptr;
+    QWidget *precisionIndicator = nullptr;
+    QLabel *precisionCaption = nullptr;
+    QPushButton *precisionButton = nullptr;
+    QLabel *formatSeparator = nullptr;
+    QLabel *precisionSeparator = nullptr;
 };

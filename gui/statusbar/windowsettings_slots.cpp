@@ -4,6 +4,9 @@
 // says what changed; a slot that finds its value unchanged does nothing.
 #include "windowsettings.h"
 
+#include "dialogs/numberformatdialog.h"
+#include "dialogs/resultslotsdialog.h"
+#include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
 #include "complexnumber.h"
@@ -14,6 +17,7 @@
 #include "quantitymath.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
+#include "tabs/panetree.h"
 #include "units.h"
 #include <QAction>
 #include <QActionGroup>
@@ -441,4 +445,52 @@ void WindowSettings::increaseOpacity()
 {
     if (window->windowOpacity() < 1)
         window->setWindowOpacity(window->windowOpacity() + 0.1);
+}
+
+// ---- the number-format dialogs --------------------------------------------------------------
+
+void WindowSettings::showNumberFormatDialog()
+{
+    NumberFormatDialog dialog(window);
+    dialog.setSelectedStyle(settings->numberFormatStyle);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int style = dialog.selectedStyle();
+    if (style == settings->numberFormatStyle)
+        return;
+    const char radixBefore = Settings::radixCharacter();
+    setNumberFormatStyle(style);
+    // A style with another radix character changes it at once wherever it
+    // shows (the keypad's decimal key among them).
+    const bool radixChanged = Settings::radixCharacter() != radixBefore;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        if (radixChanged)
+            emit w->windowSettings()->radixCharacterChanged();
+        emit w->windowSettings()->syntaxHighlightingChanged();
+        const QList<Editor *> editors = w->findChildren<Editor *>();
+        for (Editor *e : editors)
+            e->refreshAutoCalc();
+    }
+}
+
+void WindowSettings::showResultSlotsDialog()
+{
+    ResultSlotsDialog dialog(window);
+    connect(&dialog, &ResultSlotsDialog::settingsApplied, this, &WindowSettings::handleResultSlotsApplied);
+    dialog.exec();
+}
+
+void WindowSettings::handleResultSlotsApplied()
+{
+    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
+    if (settings->complexNumbers)
+        emit resultSlotsApplied();
+    currentResultFormat = settings->mainType;
+    currentPrecision = settings->mainPrecision;
+    refreshStatusIndicators();
+    syncStatusChoiceActions();
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        for (ResultDisplay *d : w->paneDisplays())
+            if (Editor *e = paneEditor(d))
+                e->refreshAutoCalc();
 }
