@@ -192,7 +192,7 @@ MainWindow::MainWindow(bool restoringArg)
         QTimer::singleShot(0, this, [this] {
             if (settings->numberFormatStyleStored)
                 return;
-            settings->numberFormatStyleStored = true;
+            windowSettingsObject->change(&Settings::numberFormatStyleStored, true);
             windowSettingsObject->showNumberFormatDialog();
         });
     }

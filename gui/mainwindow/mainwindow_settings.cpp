@@ -76,7 +76,7 @@ void MainWindow::applySettings(bool initial)
     // the start-up window's label), then the restore of saved sessions,
     // then the definitions in every session of the window.
     if (initial) {
-        loadStartupDefinitions(settings);
+        windowSettings()->setStartupDefinitions(readStartupDefinitions());
         globalDefinitionsObject->checkStartupDefinitions();
         if (lifecycleState.isRestoringAtStart())
             layouts()->restoreSession(true);
