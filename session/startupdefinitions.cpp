@@ -17,18 +17,15 @@ QString startupDefinitionsFilePath()
            + QStringLiteral("/definitions.json");
 }
 
-void loadStartupDefinitions(Settings *settings)
+QString readStartupDefinitions()
 {
-    if (!settings)
-        return;
-    settings->startupDefinitions.clear();
     QFile file(startupDefinitionsFilePath());
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
+        return QString();
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return;
+        return QString();
     QStringList lines;
     const QJsonValue value = doc.object().value(QStringLiteral("startupDefinitions"));
     if (value.isArray()) {
@@ -40,7 +37,7 @@ void loadStartupDefinitions(Settings *settings)
     } else if (value.isString()) {
         lines = value.toString().split(QLatin1Char('\n'));
     }
-    settings->startupDefinitions = lines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool saveStartupDefinitions(const Settings *settings, QString *errorText)

@@ -8,6 +8,7 @@
 #include "keys/actiontable.h"
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "appearance/colorscheme.h"
 #include "session.h"
 #include "settings.h"
@@ -836,10 +837,10 @@ private slots:
     {
         MainWindow window(false);
         window.currentSession()->isPrivate = true;
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QCOMPARE(window.action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Keep"));
         window.currentSession()->isPrivate = false;
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QCOMPARE(window.action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Make Private..."));
     }
 

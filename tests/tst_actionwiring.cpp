@@ -15,6 +15,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
@@ -41,9 +42,9 @@
 class MainWindowTestAccess
 {
 public:
-    static char angleUnit(const MainWindow *w) { return w->currentAngleUnit; }
-    static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static char angleUnit(const MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static char resultFormat(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
     static void syncEditActions(MainWindow *w) { w->syncEditActions(); }
 };
 
@@ -245,7 +246,7 @@ class TestActionWiring : public QObject
             w->show();
         }
         formatSignals.insert(w, 0);
-        connect(w, &MainWindow::resultFormatChanged, this, [this, w] { ++formatSignals[w]; });
+        connect(w->windowSettings(), &WindowSettings::resultFormatChanged, this, [this, w] { ++formatSignals[w]; });
         return w;
     }
 
@@ -428,7 +429,7 @@ private slots:
             << true;
         QTest::newRow("view: status bar")
             << "viewStatusBar" << Prepare([](MainWindow *w) {
-                   w->setStatusBarVisible(true);
+                   w->windowSettings()->setStatusBarVisible(true);
                    w->docks()->syncViewActions();
                })
             << Probe([](MainWindow *w) { return QString::number(statusBarShown(w)); }) << true;
@@ -496,12 +497,12 @@ private slots:
     void viewMenuShowsTheTargetsState()
     {
         MainWindow *other = openWindow(first);
-        first->setStatusBarVisible(true);
-        other->setStatusBarVisible(true);
+        first->windowSettings()->setStatusBarVisible(true);
+        other->windowSettings()->setStatusBarVisible(true);
         first->docks()->syncViewActions();
         QVERIFY(first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(makeActive(other));
-        other->setStatusBarVisible(false);
+        other->windowSettings()->setStatusBarVisible(false);
         emit first->actionRegistry()->menu(QStringLiteral("viewMenu"))->aboutToShow();
         QVERIFY(!first->action(QStringLiteral("viewStatusBar"))->isChecked());
         QVERIFY(!other->action(QStringLiteral("viewStatusBar"))->isChecked());
@@ -636,7 +637,7 @@ private slots:
     void noDigitsTwiceEmitsOnce()
     {
         QVERIFY(makeActive(first));
-        QSignalSpy changed(first, &MainWindow::resultPrecisionChanged);
+        QSignalSpy changed(first->windowSettings(), &WindowSettings::resultPrecisionChanged);
         QAction *zero = first->action(QStringLiteral("settingsResultFormat0Digits"));
         zero->trigger();
         QCOMPARE(changed.size(), 1);

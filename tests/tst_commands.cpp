@@ -19,6 +19,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
+#include "statusbar/windowsettings.h"
 #include "modaltestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -54,8 +55,8 @@ class MainWindowTestAccess
 {
 public:
     static void addDock(MainWindow *w, QDockWidget *dock) { w->docks()->addDock(dock, false, Qt::LeftDockWidgetArea); }
-    static char resultFormat(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
+    static char resultFormat(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
 };
 
 Q_DECLARE_METATYPE(HistoryRemoval)
@@ -834,7 +835,7 @@ private slots:
         QFETCH(int, style);
         QFETCH(char, radix);
         QFETCH(int, told);
-        QSignalSpy highlighting(window, &MainWindow::syntaxHighlightingChanged);
+        QSignalSpy highlighting(window->windowSettings(), &WindowSettings::syntaxHighlightingChanged);
         ModalResponder responder([item, accept](QWidget *top) {
             auto *dialog = qobject_cast<NumberFormatDialog *>(top);
             if (!dialog) {
@@ -847,7 +848,7 @@ private slots:
             else
                 dialog->reject();
         });
-        window->showNumberFormatDialog();
+        window->windowSettings()->showNumberFormatDialog();
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
         QCOMPARE(Settings::instance()->numberFormatStyle, style);
         QCOMPARE(Settings::radixCharacter(), radix);
@@ -891,7 +892,7 @@ private slots:
                 dialog->styleComboBox()->setCurrentIndex(dialog->styleComboBox()->findText(sample));
                 pressOk(dialog);
             });
-            window->showNumberFormatDialog();
+            window->windowSettings()->showNumberFormatDialog();
             QCOMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
             QCOMPARE(key->text(), keys.mid(i, 1));
             e->setText(QStringLiteral("1"));
@@ -944,7 +945,7 @@ private slots:
             dialog->enabledBox(1)->setChecked(true);
             pressOk(dialog);
         });
-        window->showResultSlotsDialog();
+        window->windowSettings()->showResultSlotsDialog();
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Notation & Precision")});
         Settings *s = Settings::instance();
         QCOMPARE(s->mainType, 'h');

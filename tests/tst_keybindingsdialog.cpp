@@ -11,6 +11,7 @@
 #include "keys/keybindings.h"
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -474,7 +475,7 @@ private slots:
         Settings *settings = Settings::instance();
         MainWindow window(false);
         settings->language = code;
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         KeyBindingsDialog dialog(window.keyBindingDefinitions(), {}, &window);
         auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("ShortcutActions"));
         QVERIFY(tree);
@@ -500,7 +501,7 @@ private slots:
         QCOMPARE(newTabCategory, session);
 
         settings->language = QStringLiteral("C");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
     }
 
     // A doubled ampersand in a title is one ampersand in the category; an

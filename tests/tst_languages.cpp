@@ -20,6 +20,7 @@
 #include "keys/keybindingsdialog.h"
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "modaltestsupport.h"
 #include "settings.h"
@@ -87,7 +88,7 @@ private:
     void switchTo(const QString &code)
     {
         settings->language = code;
-        emit window->languageChanged();
+        emit window->windowSettings()->languageChanged();
     }
 
     // The chooser's items, its current item, and the signal count, with the
@@ -100,7 +101,7 @@ private:
     ChooserRun runChooser(const QString &choice)
     {
         ChooserRun run;
-        QSignalSpy spy(window, &MainWindow::languageChanged);
+        QSignalSpy spy(window->windowSettings(), &WindowSettings::languageChanged);
         ModalResponder responder([&](QWidget *top) {
             auto *dialog = qobject_cast<QInputDialog *>(top);
             if (!dialog) {

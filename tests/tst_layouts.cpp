@@ -17,6 +17,7 @@
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -47,8 +48,8 @@ class MainWindowTestAccess
 {
 public:
     static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
-    static char angleUnit(MainWindow *w) { return w->currentAngleUnit; }
-    static int precision(MainWindow *w) { return w->currentPrecision; }
+    static char angleUnit(MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static int precision(MainWindow *w) { return w->windowSettings()->precision(); }
     static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneTree.shownSession.value(d); }
     static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
@@ -739,12 +740,12 @@ private slots:
         QFETCH(char, angle);
         QFETCH(int, precision);
         MainWindow *w = startRestoredWindow();
-        w->setAngleModeRadian();
-        w->setResultPrecision(7);
+        w->windowSettings()->setAngleModeRadian();
+        w->windowSettings()->setResultPrecision(7);
         QCOMPARE(Access::angleUnit(w), 'r');
         for (bool restoreLayout : {true, false}) {
-            w->setAngleModeRadian();
-            w->setResultPrecision(7);
+            w->windowSettings()->setAngleModeRadian();
+            w->windowSettings()->setResultPrecision(7);
             w->layouts()->restoreWindowUiState(object(window), restoreLayout);
             QCOMPARE(Access::angleUnit(w), angle);
             QCOMPARE(Access::precision(w), precision);
@@ -776,13 +777,13 @@ private slots:
             const auto *bar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
             return bar && !bar->isHidden();
         };
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
         QVERIFY(barShown());
         w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), false);
         QVERIFY(barShown());
         w->layouts()->restoreWindowUiState(object(json("{'statusBarVisible':false}")), true);
         QVERIFY(!barShown());
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
     }
 
     // A quit while a three-window layout restores keeps the stored

@@ -1445,7 +1445,7 @@ private slots:
         Settings *s = Settings::instance();
         const bool storedBar = s->statusBarVisible;
         auto restore = qScopeGuard([&] { s->statusBarVisible = storedBar; });
-        window->setStatusBarVisible(barShown);
+        window->windowSettings()->setStatusBarVisible(barShown);
         s->statusBarVisible = barSetting;
         // The window's own choices differ from the settings'.
         window->windowSettings()->setStatusChoices('d', 'h', 12);

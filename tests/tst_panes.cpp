@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
+#include "statusbar/windowsettings.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -277,10 +278,13 @@ private slots:
         QSignalSpy previewMessage(e, &Editor::autoCalcMessageAvailable);
         QSignalSpy previewOff(e, &Editor::autoCalcDisabled);
 
-        const int index = window->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
+        // The settings broadcasts come from the window's settings side.
+        QObject *sender = signal == QLatin1String("historyChanged") ? static_cast<QObject *>(window)
+                                                                     : window->windowSettings();
+        const int index = sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(
             qPrintable(signal + QStringLiteral("()"))));
         QVERIFY(index >= 0);
-        QVERIFY(window->metaObject()->method(index).invoke(window, Qt::DirectConnection));
+        QVERIFY(sender->metaObject()->method(index).invoke(sender, Qt::DirectConnection));
         QCoreApplication::processEvents();
 
         QCOMPARE(!documentHas(d, QStringLiteral("@FIRST@")), wholeRedrawn);

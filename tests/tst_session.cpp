@@ -970,7 +970,7 @@ private slots:
         };
         Settings settings;
         writeFile(R"({"startupDefinitions":"a=1\n\nb=2"})");
-        loadStartupDefinitions(&settings);
+        settings.startupDefinitions = readStartupDefinitions();
         QCOMPARE(settings.startupDefinitions, QStringLiteral("a=1\n\nb=2"));
         QVERIFY(saveStartupDefinitions(&settings));
         QFile f(path);
@@ -982,20 +982,19 @@ private slots:
         QVERIFY(written.contains('\n')); // indented
 
         writeFile(R"({"startupDefinitions":["  c=3",4,"d=4"]})");
-        loadStartupDefinitions(&settings);
+        settings.startupDefinitions = readStartupDefinitions();
         QCOMPARE(settings.startupDefinitions, QStringLiteral("  c=3\nd=4"));
         QVERIFY(saveStartupDefinitions(&settings));
-        loadStartupDefinitions(&settings);
+        settings.startupDefinitions = readStartupDefinitions();
         QCOMPARE(settings.startupDefinitions, QStringLiteral("  c=3\nd=4"));
 
         writeFile(R"(["a=1"])");
-        loadStartupDefinitions(&settings);
+        settings.startupDefinitions = readStartupDefinitions();
         QVERIFY(settings.startupDefinitions.isEmpty());
         QFile::remove(path);
         settings.startupDefinitions = QStringLiteral("x");
-        loadStartupDefinitions(&settings);
+        settings.startupDefinitions = readStartupDefinitions();
         QVERIFY(settings.startupDefinitions.isEmpty());
-        loadStartupDefinitions(nullptr);
         QVERIFY(saveStartupDefinitions(nullptr));
     }
 

@@ -12,6 +12,7 @@
 #include "engineletters.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "layouttestsupport.h"
@@ -47,16 +48,16 @@
 class MainWindowTestAccess
 {
 public:
-    static char angle(const MainWindow *w) { return w->currentAngleUnit; }
-    static char format(const MainWindow *w) { return w->currentResultFormat; }
-    static int precision(const MainWindow *w) { return w->currentPrecision; }
-    static QPushButton *angleButton(const MainWindow *w) { return w->angleButton; }
-    static QPushButton *formatButton(const MainWindow *w) { return w->formatButton; }
-    static QPushButton *precisionButton(const MainWindow *w) { return w->precisionButton; }
-    static QLabel *angleCaption(const MainWindow *w) { return w->angleCaption; }
-    static QLabel *formatCaption(const MainWindow *w) { return w->formatCaption; }
-    static QLabel *precisionCaption(const MainWindow *w) { return w->precisionCaption; }
-    static QWidget *angleIndicator(const MainWindow *w) { return w->angleIndicator; }
+    static char angle(const MainWindow *w) { return w->windowSettings()->angleUnit(); }
+    static char format(const MainWindow *w) { return w->windowSettings()->resultFormat(); }
+    static int precision(const MainWindow *w) { return w->windowSettings()->precision(); }
+    static QPushButton *angleButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleButton; }
+    static QPushButton *formatButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().formatButton; }
+    static QPushButton *precisionButton(const MainWindow *w) { return w->windowSettings()->statusIndicators().precisionButton; }
+    static QLabel *angleCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleCaption; }
+    static QLabel *formatCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().formatCaption; }
+    static QLabel *precisionCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().precisionCaption; }
+    static QWidget *angleIndicator(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleIndicator; }
     static bool saveRequested(const MainWindow *w) { return w->persistence->isSaveRequested(); }
     static void cancelSave(MainWindow *w) { w->persistence->cancelSave(); }
 };
@@ -203,16 +204,16 @@ private slots:
         std::function<void()> choose;
         const char *signal = nullptr;
         if (choice == QLatin1String("angle")) {
-            choose = [w] { w->setAngleModeGradian(); };
+            choose = [w] { w->windowSettings()->setAngleModeGradian(); };
             signal = SIGNAL(angleUnitChanged());
         } else if (choice == QLatin1String("format")) {
-            choose = [w] { w->setResultFormatHexadecimal(); };
+            choose = [w] { w->windowSettings()->setResultFormatHexadecimal(); };
             signal = SIGNAL(resultFormatChanged());
         } else {
-            choose = [w] { w->setResultPrecision15Digits(); };
+            choose = [w] { w->windowSettings()->setResultPrecision15Digits(); };
             signal = SIGNAL(resultPrecisionChanged());
         }
-        QSignalSpy spy(w, signal);
+        QSignalSpy spy(w->windowSettings(), signal);
         choose();
         QCOMPARE(spy.count(), 1);
         choose();
@@ -223,9 +224,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->setAngleModeTurn();
-        w->setResultFormatEngineering();
-        w->setResultPrecision3Digits();
+        w->windowSettings()->setAngleModeTurn();
+        w->windowSettings()->setResultFormatEngineering();
+        w->windowSettings()->setResultPrecision3Digits();
         QCOMPARE(s->angleMode, 't');
         QCOMPARE(s->mainType, 'n');
         QCOMPARE(s->mainPrecision, 3);
@@ -241,12 +242,12 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setAngleModeRadian();
-        b->setAngleModeDegree();
+        a->windowSettings()->setAngleModeRadian();
+        b->windowSettings()->setAngleModeDegree();
         QCOMPARE(Settings::instance()->angleMode, 'd');
-        QSignalSpy angleSpy(a, SIGNAL(angleUnitChanged()));
-        QSignalSpy formatSpy(a, SIGNAL(resultFormatChanged()));
-        a->commitStatusChoices();
+        QSignalSpy angleSpy(a->windowSettings(), SIGNAL(angleUnitChanged()));
+        QSignalSpy formatSpy(a->windowSettings(), SIGNAL(resultFormatChanged()));
+        a->windowSettings()->commitStatusChoices();
         QCOMPARE(Settings::instance()->angleMode, 'r');
         QCOMPARE(angleSpy.count(), 1);
         QCOMPARE(formatSpy.count(), 0);
@@ -255,7 +256,7 @@ private slots:
         // B keeps its own choice until it is activated in turn.
         QCOMPARE(Access::angle(b), 'd');
         // Committing again changes nothing and says nothing.
-        a->commitStatusChoices();
+        a->windowSettings()->commitStatusChoices();
         QCOMPARE(angleSpy.count(), 1);
     }
 
@@ -284,7 +285,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, checked);
         MainWindow *w = newWindow();
-        w->setResultPrecision(start);
+        w->windowSettings()->setResultPrecision(start);
         // The custom entry was chosen in the menu: it is checked when the
         // dialog opens.
         w->action(QStringLiteral("settingsResultFormatCustomDigits"))->setChecked(true);
@@ -303,7 +304,7 @@ private slots:
                 dialog->reject();
             }
         });
-        w->setResultPrecisionCustom();
+        w->windowSettings()->setResultPrecisionCustom();
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(seenTitle, QStringLiteral("Custom Precision"));
         QCOMPARE(seenLabel, QStringLiteral("Fractional digits:"));
@@ -322,9 +323,9 @@ private slots:
         Settings *s = Settings::instance();
         s->complexNumbers = false;
         QuantityMath::complexNumbersEnabled = 0;
-        QSignalSpy complexSpy(w, SIGNAL(complexNumbersChanged()));
-        QSignalSpy formatSpy(w, SIGNAL(resultFormatChanged()));
-        w->setImaginaryUnitJ();
+        QSignalSpy complexSpy(w->windowSettings(), SIGNAL(complexNumbersChanged()));
+        QSignalSpy formatSpy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setImaginaryUnitJ();
         QVERIFY(s->complexNumbers);
         QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
         QCOMPARE(s->imaginaryUnit, 'j');
@@ -335,7 +336,7 @@ private slots:
         const QStringList lines =
             w->currentDisplay()->entryLines(w->currentSession()->historyEntry(0), w->currentEvaluator());
         QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
-        w->setImaginaryUnitJ();
+        w->windowSettings()->setImaginaryUnitJ();
         QCOMPARE(complexSpy.count(), 1);
     }
 
@@ -343,16 +344,16 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
-        w->setResultFormatPolar();
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setResultFormatPolar();
         QCOMPARE(s->mainComplexForm, 'e');
         for (char form : {s->secondaryComplexForm, s->tertiaryComplexForm, s->quaternaryComplexForm,
                           s->quinaryComplexForm})
             QCOMPARE(form, 'e');
         QCOMPARE(spy.count(), 1);
-        w->setResultFormatPolar();
+        w->windowSettings()->setResultFormatPolar();
         QCOMPARE(spy.count(), 1);
-        w->setResultFormatCartesian();
+        w->windowSettings()->setResultFormatCartesian();
     }
 
     void roundingAndExponentStyleTakeKnownLetters_data()
@@ -375,17 +376,17 @@ private slots:
         QFETCH(char, exponent);
         QFETCH(int, roundingSignals);
         MainWindow *w = newWindow();
-        QSignalSpy spy(w, SIGNAL(resultRoundingModeChanged()));
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultRoundingModeChanged()));
         QAction stray;
         stray.setData(data);
         QAction *action = actionId.isEmpty() ? &stray : w->action(actionId);
         QVERIFY(action);
         if (actionId.startsWith(QLatin1String("settingsUnit")))
-            w->setUnitNegativeExponentStyle(action);
+            w->windowSettings()->setUnitNegativeExponentStyle(action);
         else
-            w->setResultRoundingMode(action);
-        w->setResultRoundingMode(nullptr);
-        w->setUnitNegativeExponentStyle(nullptr);
+            w->windowSettings()->setResultRoundingMode(action);
+        w->windowSettings()->setResultRoundingMode(nullptr);
+        w->windowSettings()->setUnitNegativeExponentStyle(nullptr);
         QCOMPARE(Settings::instance()->resultRoundingMode, rounding);
         QCOMPARE(resultRoundingLetter(), rounding);
         QCOMPARE(Settings::instance()->unitNegativeExponentStyle, exponent);
@@ -402,7 +403,7 @@ private slots:
         QAction *inB = b->action(QStringLiteral("settingsEditingCursorBlinking"));
         QVERIFY(inB->isChecked());
         QSignalSpy toggled(inB, &QAction::toggled);
-        a->setCursorBlinkingEnabled(false);
+        a->windowSettings()->setCursorBlinkingEnabled(false);
         QVERIFY(!Settings::instance()->cursorBlinking);
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
@@ -413,17 +414,17 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setOpenPrivateTabOnStartupEnabled(true);
+        a->windowSettings()->setOpenPrivateTabOnStartupEnabled(true);
         QVERIFY(b->action(QStringLiteral("settingsOpenPrivateTabOnStartup"))->isChecked());
         QSettings ini(Settings::filePath(), QSettings::IniFormat);
         QVERIFY(ini.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool());
 
-        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
+        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
         QCOMPARE(Settings::instance()->subsequentLaunchAction, 2);
         QCOMPARE(checkedId(b, "subsequentLaunchGroup"), QStringLiteral("settingsLaunchNewTab"));
         QSettings reread(Settings::filePath(), QSettings::IniFormat);
         QCOMPARE(reread.value(QStringLiteral("Quarkulator/General/SubsequentLaunchAction")).toInt(), 2);
-        a->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
+        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
     }
 
     void historySizeLimit_data()
@@ -552,9 +553,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->setAngleModeGradian();
-        w->setResultFormatOctal();
-        w->setCursorBlinkingEnabled(false);
+        w->windowSettings()->setAngleModeGradian();
+        w->windowSettings()->setResultFormatOctal();
+        w->windowSettings()->setCursorBlinkingEnabled(false);
         w->layouts()->saveSessionLayout();
         const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
         QVERIFY(!layoutBefore.isEmpty());
@@ -564,7 +565,7 @@ private slots:
             seen.append({box->windowTitle(), box->text()});
             box->button(QMessageBox::Yes)->click();
         });
-        QSignalSpy schemeSpy(w, SIGNAL(colorSchemeChanged()));
+        QSignalSpy schemeSpy(w->windowSettings(), SIGNAL(colorSchemeChanged()));
         w->resetAllSettings();
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].title, QStringLiteral("Reset All Settings"));
@@ -589,7 +590,7 @@ private slots:
     void resetAnsweredNoChangesNothing()
     {
         MainWindow *w = newWindow();
-        w->setAngleModeGradian();
+        w->windowSettings()->setAngleModeGradian();
         DialogAnswerer<QMessageBox> answerer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
         w->resetAllSettings();
         QCOMPARE(answerer.count(), 1);
@@ -610,8 +611,8 @@ private slots:
             QSKIP("runs as root: folder permissions do not stop root's writes");
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->setAngleModeGradian();
-        b->setResultPrecision8Digits();
+        a->windowSettings()->setAngleModeGradian();
+        b->windowSettings()->setResultPrecision8Digits();
         Settings *s = Settings::instance();
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(Settings::dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
@@ -623,7 +624,7 @@ private slots:
             seen.append({box->windowTitle(), box->text()});
             box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
         });
-        QSignalSpy languageSpy(a, SIGNAL(languageChanged()));
+        QSignalSpy languageSpy(a->windowSettings(), SIGNAL(languageChanged()));
         a->resetAllSettings();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[1].title, QStringLiteral("Reset All Settings"));
@@ -653,7 +654,7 @@ private slots:
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
         QCOMPARE(Access::precisionButton(w)->text(), QStringLiteral("15"));
         QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Revolution"));
-        QCOMPARE(w->angleUnitDisplayName(), QStringLiteral("Revolution"));
+        QCOMPARE(w->windowSettings()->angleUnitDisplayName(), QStringLiteral("Revolution"));
         QVERIFY(Access::formatButton(w)->isFlat());
         QCOMPARE(Access::formatButton(w)->focusPolicy(), Qt::NoFocus);
         // Left to right: notation, precision, angle.
@@ -725,7 +726,7 @@ private slots:
     {
         Settings::instance()->statusBarVisible = true;
         MainWindow *w = newWindow();
-        w->setResultFormat('x');
+        w->windowSettings()->setResultFormat('x');
         QCOMPARE(Access::formatButton(w)->text(), QString());
     }
 
@@ -734,8 +735,8 @@ private slots:
         Settings::instance()->statusBarVisible = true;
         MainWindow *w = newWindow();
         Access::formatButton(w)->setText(QStringLiteral("stale"));
-        QSignalSpy spy(w, SIGNAL(resultFormatChanged()));
-        w->setResultFormatGeneral();
+        QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
+        w->windowSettings()->setResultFormatGeneral();
         QCOMPARE(spy.count(), 0);
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
     }
@@ -747,14 +748,14 @@ private slots:
         QPointer<QPushButton> oldButton = Access::formatButton(w);
         QPointer<QStatusBar> oldBar = w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(oldBar);
-        w->setStatusBarVisible(false);
+        w->windowSettings()->setStatusBarVisible(false);
         QVERIFY(!Access::angleButton(w));
         QVERIFY(!w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly));
         // Changes while the bar is away show once it is back.
-        w->setResultFormatHexadecimal();
-        w->setAngleModeTurn();
+        w->windowSettings()->setResultFormatHexadecimal();
+        w->windowSettings()->setAngleModeTurn();
         QTRY_VERIFY(!oldButton);
-        w->setStatusBarVisible(true);
+        w->windowSettings()->setStatusBarVisible(true);
         QVERIFY(Access::formatButton(w));
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Hexadecimal"));
         QCOMPARE(Access::angleButton(w)->text(), QStringLiteral("Turn"));
@@ -786,12 +787,12 @@ private slots:
         bool consumed = false;
         if (kind == 2) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, local, global);
-            consumed = w->handleStatusCaptionEvent(label, &event);
+            consumed = w->windowSettings()->handleStatusCaptionEvent(label, &event);
         } else {
             QMouseEvent event(QEvent::MouseButtonPress, QPointF(local), QPointF(global),
                               kind == 0 ? Qt::LeftButton : Qt::RightButton,
                               kind == 0 ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier);
-            consumed = w->handleStatusCaptionEvent(label, &event);
+            consumed = w->windowSettings()->handleStatusCaptionEvent(label, &event);
         }
         QVERIFY(consumed);
         QTRY_VERIFY(menu->isVisible());
@@ -802,7 +803,7 @@ private slots:
         // Other widgets' events pass.
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QVERIFY(!w->handleStatusCaptionEvent(w->currentEditor(), &press));
+        QVERIFY(!w->windowSettings()->handleStatusCaptionEvent(w->currentEditor(), &press));
     }
 
     void precisionMenuActsAtOnce()
@@ -841,7 +842,7 @@ private slots:
             menuStillOpen = menu->isVisible();
             menu->close();
         });
-        w->showPrecisionContextMenu(QPoint(0, 0));
+        w->windowSettings()->showPrecisionContextMenu(QPoint(0, 0));
         QVERIFY(automaticChecked);
         QVERIFY(!boxEnabledAtFirst);
         QCOMPARE(offered, 8);
@@ -878,12 +879,12 @@ private slots:
             enabled = box->isEnabled();
             arrowsSystem = box->arrowColor;
             s->menuAppearance = 1;
-            emit w->menuAppearanceChanged();
+            emit w->windowSettings()->menuAppearanceChanged();
             arrowsThemed = box->arrowColor;
             themedSheet = box->styleSheet();
             menu->close();
         });
-        w->showPrecisionContextMenu(QPoint(0, 0));
+        w->windowSettings()->showPrecisionContextMenu(QPoint(0, 0));
         QVERIFY(enabled);
         QVERIFY(!arrowsSystem.isValid());
         QVERIFY(arrowsThemed.isValid());

@@ -12,6 +12,7 @@
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
+#include "statusbar/windowsettings.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -27,16 +28,14 @@ class MainWindowTestAccess
 public:
     static void setStatusChoices(MainWindow *w, char angle, char format, int precision)
     {
-        w->currentAngleUnit = angle;
-        w->currentResultFormat = format;
-        w->currentPrecision = precision;
+        w->windowSettings()->setStatusChoices(angle, format, precision);
     }
     static QString statusChoices(MainWindow *w)
     {
         return QStringLiteral("%1 %2 %3")
-            .arg(QLatin1Char(w->currentAngleUnit))
-            .arg(QLatin1Char(w->currentResultFormat))
-            .arg(w->currentPrecision);
+            .arg(QLatin1Char(w->windowSettings()->angleUnit()))
+            .arg(QLatin1Char(w->windowSettings()->resultFormat()))
+            .arg(w->windowSettings()->precision());
     }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
     static bool hasScrollMemory(MainWindow *w) { return !w->persistence->scrollValues().isEmpty(); }

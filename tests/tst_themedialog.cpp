@@ -14,6 +14,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "evalcontext.h"
 #include "evaluator.h"
 #include "modaltestsupport.h"
@@ -640,8 +641,8 @@ private slots:
     {
         window = startRestoredWindow();
         MainWindow *second = further.open(window);
-        QSignalSpy firstChanged(window, &MainWindow::colorSchemeChanged);
-        QSignalSpy secondChanged(second, &MainWindow::colorSchemeChanged);
+        QSignalSpy firstChanged(window->windowSettings(), &WindowSettings::colorSchemeChanged);
+        QSignalSpy secondChanged(second->windowSettings(), &WindowSettings::colorSchemeChanged);
         int scrollWidth = -1, editorHeight = -1;
         ModalResponder responder([&](QWidget *top) {
             auto *dialog = qobject_cast<ThemeDialog *>(top);
@@ -688,7 +689,7 @@ private slots:
         QAction *themeAction = window->action(QStringLiteral("settingsDisplayColorSchemeCustom"));
         themeAction->setCheckable(true);
         themeAction->setChecked(name != QLatin1String("Custom"));
-        QSignalSpy changed(window, &MainWindow::colorSchemeChanged);
+        QSignalSpy changed(window->windowSettings(), &WindowSettings::colorSchemeChanged);
         ModalResponder responder([](QWidget *top) {
             auto *dialog = qobject_cast<ThemeDialog *>(top);
             if (!dialog)

@@ -14,6 +14,7 @@
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
+#include "statusbar/windowsettings.h"
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"
@@ -328,7 +329,7 @@ private slots:
         });
         QTest::newRow("precision menu") << std::function([](MainWindow *w) {
             return popupTexts(QStringLiteral("precision menu"), [w] {
-                QMetaObject::invokeMethod(w, "showPrecisionContextMenu", Q_ARG(QPoint, QPoint()));
+                QMetaObject::invokeMethod(w->windowSettings(), "showPrecisionContextMenu", Q_ARG(QPoint, QPoint()));
             });
         });
         for (int row = 0; row < dockKindCount(); ++row) {

@@ -13,6 +13,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "quantityformatting.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -551,7 +552,7 @@ private slots:
         ModalScript script({onDialog([&](QWidget *dialog) {
                                 takeColours(dialog);
                                 Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
-                                emit window->colorSchemeChanged();
+                                emit window->windowSettings()->colorSchemeChanged();
                                 takeColours(dialog);
                                 qobject_cast<QDialog *>(dialog)->reject();
                             })});

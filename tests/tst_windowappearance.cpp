@@ -22,6 +22,7 @@
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -325,7 +326,7 @@ private slots:
         window->splitActivePane(Qt::Horizontal, true);
         s->colorSchemeName = scheme;
         for (MainWindow *w : {window, second})
-            emit w->colorSchemeChanged();
+            emit w->windowSettings()->colorSchemeChanged();
         QTest::qWait(0);
 
         const QList<QColor> tones = tonesOf(scheme);

@@ -9,6 +9,7 @@
 #include "keys/actionregistry.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "settings.h"
@@ -34,15 +35,15 @@ class MainWindowTestAccess
 public:
     static QLabel *caption(MainWindow *w, const QString &which)
     {
-        return which == QLatin1String("angle") ? w->angleCaption
-               : which == QLatin1String("format") ? w->formatCaption
-                                                  : w->precisionCaption;
+        return which == QLatin1String("angle") ? w->windowSettings()->statusIndicators().angleCaption
+               : which == QLatin1String("format") ? w->windowSettings()->statusIndicators().formatCaption
+                                                  : w->windowSettings()->statusIndicators().precisionCaption;
     }
     static QPushButton *button(MainWindow *w, const QString &which)
     {
-        return which == QLatin1String("angle") ? w->angleButton
-               : which == QLatin1String("format") ? w->formatButton
-                                                  : w->precisionButton;
+        return which == QLatin1String("angle") ? w->windowSettings()->statusIndicators().angleButton
+               : which == QLatin1String("format") ? w->windowSettings()->statusIndicators().formatButton
+                                                  : w->windowSettings()->statusIndicators().precisionButton;
     }
     static bool filter(MainWindow *w, QObject *watched, QEvent *e) { return w->eventFilter(watched, e); }
 };
@@ -261,7 +262,7 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(int, button);
-        window->setStatusBarVisible(true);
+        window->windowSettings()->setStatusBarVisible(true);
         QLabel *caption = Access::caption(window, which);
         QVERIFY(caption);
         QTRY_VERIFY(caption->isVisible());

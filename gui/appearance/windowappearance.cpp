@@ -223,7 +223,7 @@ bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
     window->setProperty(StatusBarRefreshPendingProperty, true);
     QTimer::singleShot(0, window, [this] {
         applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings));
-        window->fitStatusBar();
+        window->windowSettings()->fitStatusBar();
         window->setProperty(StatusBarRefreshPendingProperty, false);
     });
     return true;
@@ -333,7 +333,7 @@ void WindowAppearance::setMenuAppearance(QAction *chosen)
         checkSystemOrTheme(w, "settingsMenuAppearanceSystem", "settingsMenuAppearanceQuarkulator",
                            settings->menuAppearance);
         w->appearance()->updateAppearancePresetActions();
-        emit w->menuAppearanceChanged();
+        emit w->windowSettings()->menuAppearanceChanged();
     }
 }
 
@@ -367,7 +367,7 @@ void WindowAppearance::setStatusBarAppearance(QAction *chosen)
                            settings->statusBarAppearance);
         w->appearance()->updateAppearancePresetActions();
         applyStatusBarStyle(statusBarOf(w), colors);
-        w->fitStatusBar();
+        w->windowSettings()->fitStatusBar();
     }
 }
 
@@ -484,6 +484,6 @@ void WindowAppearance::showCustomThemeDialog()
     window->windowSettings()->change(&Settings::colorSchemeName, chosen.name);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         w->appearance()->updateCustomThemeAction();
-        emit w->colorSchemeChanged();
+        emit w->windowSettings()->colorSchemeChanged();
     }
 }

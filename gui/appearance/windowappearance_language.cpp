@@ -114,7 +114,7 @@ void WindowAppearance::showLanguageChooserDialog()
     if (code == settings->language)
         return;
     window->windowSettings()->change(&Settings::language, code);
-    emit window->languageChanged();
+    emit window->windowSettings()->languageChanged();
 }
 
 void WindowAppearance::setWidgetsDirection()

@@ -573,7 +573,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
     // The handlers look the dock up each time, so they never reach a dock
     // that is gone.
     auto refresh = [this, row] { refreshDefinitionList(row); };
-    connect(window, &MainWindow::radixCharacterChanged, this, refresh);
+    connect(window->windowSettings(), &WindowSettings::radixCharacterChanged, this, refresh);
     connect(window, changed, this, refresh);
     connect(newDock, &QDockWidget::visibilityChanged, this, [refresh](bool visible) {
         if (visible)

@@ -5,6 +5,7 @@
 
 #include "bitfieldwidget.h"
 #include "bookdock.h"
+#include "statusbar/windowsettings.h"
 #include "constantswidget.h"
 #include "definitionlists.h"
 #include "functionswidget.h"
@@ -66,7 +67,7 @@ QDockWidget *buildConstantsDock(DockManager &manager, bool takeFocus)
     dock->setMinimumWidth(120);
     ConstantsWidget *contents = dock->widget();
     QObject::connect(contents, &ConstantsWidget::constantSelected, &manager, &DockManager::constantChosen);
-    QObject::connect(manager.hostWindow(), &MainWindow::radixCharacterChanged, contents,
+    QObject::connect(manager.hostWindow()->windowSettings(), &WindowSettings::radixCharacterChanged, contents,
                      &ConstantsWidget::handleRadixCharacterChange);
     manager.addDock(dock, takeFocus, dockKind(DockRow::Constants).area);
     return dock;

@@ -2,7 +2,8 @@
 // signals, as tables of rows walked by one function.
 //
 // A row names its sender (an action, action group or menu by its name in the
-// window's ActionRegistry, the window itself or the application clipboard),
+// window's ActionRegistry, the window's settings side or the application
+// clipboard),
 // the sender's signal, a route and the effect. The five routes:
 //   Owner        the slot runs on the window that owns the sender;
 //   Target       the slot runs on commandTargetWindow(owner);
@@ -36,6 +37,7 @@
 
 class MainWindow;
 class QAction;
+class WindowSettings;
 class QPlainTextEdit;
 
 struct ActionWiring {
@@ -44,7 +46,7 @@ struct ActionWiring {
         Action,    // an action of the window, by id
         Group,     // an action group of the window, by name
         Menu,      // a menu of the window, by name
-        Window,    // the owner itself; the signal is Row::windowSignal
+        Settings,  // the owner's settings side; the signal is Row::settingsSignal
         Clipboard, // the application clipboard
     };
 
@@ -55,7 +57,7 @@ struct ActionWiring {
         Toggled,        // QAction::toggled, the checked state handed on
         GroupTriggered, // QActionGroup::triggered, the chosen action handed on
         AboutToShow,    // QMenu::aboutToShow
-        WindowSignal,   // a signal of MainWindow without arguments
+        SettingsSignal, // a signal of WindowSettings without arguments
         DataChanged,    // QClipboard::dataChanged
     };
 
@@ -73,7 +75,7 @@ struct ActionWiring {
     using Effect =
         std::variant<Slot, BoolSlot, ActionSlot, EditorSlot, Handler, BoolHandler, ActionHandler, ApplicationSlot>;
 
-    using WindowSignalOf = void (MainWindow::*)();
+    using SettingsSignalOf = void (WindowSettings::*)();
     // A condition under which a row is connected at all.
     using Condition = bool (*)();
 
@@ -85,8 +87,8 @@ struct ActionWiring {
         Signal signal;
         Route route;
         Effect effect;
-        // For Signal::WindowSignal: the window's signal.
-        WindowSignalOf windowSignal = nullptr;
+        // For Signal::SettingsSignal: the settings side's signal.
+        SettingsSignalOf settingsSignal = nullptr;
         // Connected only when this answers true (null: always).
         Condition when = nullptr;
     };
@@ -101,12 +103,22 @@ struct ActionWiring {
     static std::span<const Row> menuTable() { return {menuRows, menuRowCount}; }
     static std::span<const Row> closingTable() { return {closingRows, closingRowCount}; }
 
-    // The member Slot of the window's collaborator that Get answers, as a
-    // Handler effect: (std::invoke(Get, w)->*Slot)().
-    template <auto Get, auto Slot>
+    // Handler effects that call a slot of one of the window's sides: Get
+    // answers the side (a getter of MainWindow), Member is the side's slot.
+    template <auto Get, auto Member>
     static void call(MainWindow *w)
     {
-        (std::invoke(Get, w)->*Slot)();
+        (std::invoke(Get, w)->*Member)();
+    }
+    template <auto Get, auto Member>
+    static void callOn(MainWindow *w, bool on)
+    {
+        (std::invoke(Get, w)->*Member)(on);
+    }
+    template <auto Get, auto Member>
+    static void callWith(MainWindow *w, QAction *chosen)
+    {
+        (std::invoke(Get, w)->*Member)(chosen);
     }
 
     // Makes the connections of rows for owner, in table order.

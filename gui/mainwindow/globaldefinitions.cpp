@@ -375,8 +375,8 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
             runUserDefinitions(*session, text, true, &counts);
         return counts;
     });
-    connect(window, &MainWindow::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
-    connect(window, &MainWindow::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
+    connect(window->windowSettings(), &WindowSettings::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
+    connect(window->windowSettings(), &WindowSettings::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
     connect(&dialog, &UserDefinitionsDialog::validateRequested, this, [this, &dialog](const QString &text) {
         RunCounts counts;
         if (Session *session = window->session)

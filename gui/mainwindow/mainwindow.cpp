@@ -166,12 +166,12 @@ MainWindow::MainWindow(bool restoringArg)
         appearanceObject->applyKeypadThemeColors();
         appearanceObject->applyKeypadAppearance();
     });
-    connect(this, &MainWindow::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
+    connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
     // The manual window, the version check, About, diagnostics and the web pages.
     helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
-    connect(this, &MainWindow::languageChanged, this, &MainWindow::retranslateText);
+    connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
 
     // Title and icon.
     setWindowTitle(QStringLiteral("Quarkulator"));
@@ -207,8 +207,8 @@ MainWindow::MainWindow(bool restoringArg)
         QTimer::singleShot(0, this, [this] {
             if (settings->numberFormatStyleStored)
                 return;
-            settings->numberFormatStyleStored = true;
-            showNumberFormatDialog();
+            windowSettingsObject->change(&Settings::numberFormatStyleStored, true);
+            windowSettingsObject->showNumberFormatDialog();
         });
     }
 
@@ -216,7 +216,7 @@ MainWindow::MainWindow(bool restoringArg)
     helpObject->startVersionCheck();
 
     // The manual follows the interface language.
-    connect(this, &MainWindow::languageChanged, helpObject, &WindowHelp::followLanguage);
+    connect(windowSettingsObject, &WindowSettings::languageChanged, helpObject, &WindowHelp::followLanguage);
 }
 
 MainWindow::~MainWindow()

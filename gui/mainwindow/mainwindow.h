@@ -19,17 +19,18 @@
 //                               and menus as tables of rows (actionwiring.h),
 //                               and the edit actions kept in line
 //   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
-//   mainwindow_settings.cpp     applySettings and the settings slots
-//   mainwindow_statusbar.cpp    the status bar, its indicators and the
-//                               precision menu
+//   mainwindow_settings.cpp     applySettings, the reset of every
+//                               preference, the history size limit
 //   mainwindow_definitions.cpp  the global user definitions: running their
 //                               text in the sessions, and their dialog
 //   mainwindow_keypad.cpp       what a keypad press does to the editor
 // State that forms a concern of its own lives in a class the window owns:
 //   windowlifecycle.h           construction, restore and shutdown flags
 //   statelabel.h                the state label over the active editor
-//   statusbar/windowsettings.h  the settings-only steps of applySettings,
-//                               the record's reset and save, status choices
+//   statusbar/windowsettings.h  the settings slots and their change
+//                               signals, the settings-only steps of
+//                               applySettings, the record's reset and save,
+//                               status choices, the status bar
 //   appearance/windowappearance.h  the theme on the window and its panes,
 //                               the appearance choices, the display font,
 //                               the interface language and its catalogues
@@ -237,17 +238,6 @@ signals:
     void variablesChanged();
     void functionsChanged();
     void unitsChanged();
-    void languageChanged();
-    // Settings that every pane follows.
-    void radixCharacterChanged();
-    void angleUnitChanged();
-    void complexNumbersChanged();
-    void resultFormatChanged();
-    void resultPrecisionChanged();
-    void resultRoundingModeChanged();
-    void colorSchemeChanged();
-    void syntaxHighlightingChanged();
-    void menuAppearanceChanged();
 
 public slots:
     void handleCopyAvailable(bool available);
@@ -302,7 +292,6 @@ private:
     bool hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e);
     bool keepFocusInDocks(QObject *watched, QEvent *e);
     bool followEditorEvent(QObject *watched, QEvent *e);
-    bool openIndicatorMenuFromCaption(QObject *watched, QEvent *e);
     // The object is a widget of this window or of one of its docks.
     bool isOwnWidget(const QObject *object) const;
     // The key is F6 or Shift+F6 as bound, with no modal widget and no popup;
@@ -369,9 +358,6 @@ private:
     StateLabel *stateLabelObject = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
-    char currentAngleUnit = 'd';
-    char currentResultFormat = 'g';
-    int currentPrecision = -1;
     Constants *constants = nullptr;
     FunctionRepo *functionRepo = nullptr;
     Settings *settings = nullptr;
@@ -415,14 +401,6 @@ private:
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();
 
-    // ---- the two number-format dialogs (mainwindow_commands.cpp) ---------
-public slots:
-    void showNumberFormatDialog();
-    void showResultSlotsDialog();
-
-private:
-    // What the result slots dialog applied to the settings.
-    void handleResultSlotsApplied();
 
     // ---- the docks: creation, registry and visibility, layout persistence,
     // sizing and look (docks/dockmanager.h) ----------------------------------
@@ -493,139 +471,11 @@ private:
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
     friend struct PaneWiring;
 
-    // ---- settings slots and the status bar (mainwindow_settings.cpp, --------
-    // ---- mainwindow_statusbar.cpp) ------------------------------------------
-public:
-    // Makes this window's status choices (angle unit, result format,
-    // precision) the global settings; signals what changed.
-    void commitStatusChoices();
-    // Shows this window's status choices in the actions of every window.
-    void syncStatusChoiceActions();
-    // Checks the angle, format and precision actions of this window.
-    void checkStatusChoiceActions(char angle, char format, int precision);
-    // Checks the precision action of the stored "MainPrecision".
-    void checkPrecisionAction();
-    // Captions and button texts from the status choices, then the fit.
-    void refreshStatusIndicators();
-    // Shows the indicators that fit the status bar's width.
-    void fitStatusBar();
-    // The translated name of the window's angle unit.
-    QString angleUnitDisplayName() const;
-    // A click or context-menu request on a status caption opens its menu;
-    // true when the event was one and is consumed. For the window's event filter.
-    bool handleStatusCaptionEvent(QObject *watched, QEvent *event);
-
+    // ---- the reset of every preference (mainwindow_settings.cpp) ----------
 public slots:
     void resetAllSettings();
-    // Status choices: each writes "AngleMode", "MainType" or "MainPrecision"
-    // and the window's copy, unless both hold the value already.
-    void setAngleModeDegree();
-    void setAngleModeRadian();
-    void setAngleModeGradian();
-    void setAngleModeTurn();
-    void setAngleModeRevolution();
-    void setResultFormatGeneral();
-    void setResultFormatFixed();
-    void setResultFormatScientific();
-    void setResultFormatEngineering();
-    void setResultFormatRational();
-    void setResultFormatBinary();
-    void setResultFormatOctal();
-    void setResultFormatHexadecimal();
-    void setResultFormatSexagesimal();
-    void setResultFormat(char letter);
-    void setResultPrecision2Digits();
-    void setResultPrecision3Digits();
-    void setResultPrecision8Digits();
-    void setResultPrecision15Digits();
-    void setResultPrecision50Digits();
-    void setResultPrecisionAutomatic();
-    void setResultPrecision(int precision);
-    // Asks for 0 to 50 fractional digits.
-    void setResultPrecisionCustom();
-    // Complex numbers: the form of complex results and the imaginary unit.
-    void setResultFormatCartesian();
-    void setResultFormatPolar();
-    void setResultFormatTrigonometric();
-    void setResultFormatCis();
-    void setResultFormatPolarAngle();
-    void setImaginaryUnitI();
-    void setImaginaryUnitJ();
-    // Choices carried in an action's data.
-    void setResultRoundingMode(QAction *action);
-    void setUnitNegativeExponentStyle(QAction *action);
-    void setDigitGrouping(QAction *action);
-    void setUpDownArrowBehavior(QAction *action);
-    void setSubsequentLaunchAction(QAction *action);
-    void setRadixCharacter(char radix);
-    void setRadixCharacterAutomatic();
-    void setRadixCharacterBoth();
-    void setRadixCharacterComma();
-    void setRadixCharacterDot();
-    void setDigitGroupingIntegerPartOnlyEnabled(bool enabled);
-    void setSimplifyResultExpressionsEnabled(bool enabled);
-    void setHoverHighlightResultsEnabled(bool enabled);
-    void setSyntaxHighlightingEnabled(bool enabled);
-    // Switches that only store their field, or reach this window's editor.
-    void setAutoAnsEnabled(bool enabled);
-    void setAutoCompletionBuiltInFunctionsEnabled(bool enabled);
-    void setAutoCompletionBuiltInVariablesEnabled(bool enabled);
-    void setAutoCompletionLongFormUnitsEnabled(bool enabled);
-    void setAutoCompletionUserFunctionsEnabled(bool enabled);
-    void setAutoCompletionUserVariablesEnabled(bool enabled);
-    void setAutoResultToClipboardEnabled(bool enabled);
-    void setLeaveLastExpressionEnabled(bool enabled);
-    void setWindowPositionSaveEnabled(bool enabled);
-    void setAutoCalcEnabled(bool enabled);
-    void setAutoCompletionEnabled(bool enabled);
-    // Switches kept in step across every window.
-    void setAutoCompletionAcceptWithEnterEnabled(bool enabled);
-    void setAutomaticInputAdjustmentsEnabled(bool enabled);
-    void setCursorBlinkingEnabled(bool enabled);
-    void setEscapeClearsEditorEnabled(bool enabled);
-    void setInputDigitGroupingEnabled(bool enabled);
-    void setRemoveTrailingZeroesEnabled(bool enabled);
-    void setSkipClearSessionConfirmationEnabled(bool enabled);
-    // Saved to the settings file at once.
-    void setOpenPrivateTabOnStartupEnabled(bool enabled);
-    // The window itself.
-    void setAlwaysOnTopEnabled(bool enabled);
-    void setFullScreenEnabled(bool enabled);
-    void setMenuBarVisible(bool visible);
-    void decreaseOpacity();
-    void increaseOpacity();
-    // The status bar and the menus its indicators open.
-    void setStatusBarVisible(bool visible);
-    void showAngleModeContextMenu(const QPoint &pos);
-    void showResultFormatContextMenu(const QPoint &pos);
-    void showPrecisionContextMenu(const QPoint &pos);
 
 private:
-    void createStatusBar();
-    // The precision menu, built afresh for each opening; the caller owns it.
-    QMenu *createPrecisionMenu();
-    // The angle unit through the rule of the status choices: nothing when
-    // "AngleMode" and the window's copy both hold it.
-    void setAngleMode(char letter);
-    void setComplexForm(char letter);
-    void setImaginaryUnit(char letter);
-    // Sets or clears the stays-on-top hint, keeping position and visibility.
-    void applyStaysOnTopHint(bool onTop);
-    // Saves the settings file now; a failure is told in the state label.
-    bool saveSettingsNow();
-
-    QWidget *angleIndicator = nullptr;
-    QLabel *angleCaption = nullptr;
-    QPushButton *angleButton = nullptr;
-    QWidget *formatIndicator = nullptr;
-    QLabel *formatCaption = nullptr;
-    QPushButton *formatButton = nullptr;
-    QWidget *precisionIndicator = nullptr;
-    QLabel *precisionCaption = nullptr;
-    QPushButton *precisionButton = nullptr;
-    QLabel *formatSeparator = nullptr;
-    QLabel *precisionSeparator = nullptr;
-
     // One window brought back to the defaults after the settings were reset.
     void resetToSettings();
 

@@ -4,6 +4,7 @@
 // the window's members of those names read them from there. The texts
 // follow the language the appearance side installs.
 #include "mainwindow.h"
+#include "statusbar/windowsettings.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/windowappearance.h"
@@ -96,7 +97,7 @@ void MainWindow::retranslateText()
     retranslateMenus();
     retranslateActions();
     for (MainWindow *w : WindowRegistry::liveWindows())
-        w->refreshStatusIndicators();
+        w->windowSettings()->refreshStatusIndicators();
     appearanceObject->setWidgetsDirection();
 }
 

@@ -9,6 +9,7 @@
 // A branch whose concern has its own collaborator calls it, and does nothing
 // while the collaborator does not exist yet.
 #include "mainwindow.h"
+#include "statusbar/windowsettings.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/dockappearance.h"
@@ -184,7 +185,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->followTextInputFocus(o, ev); },
         &windowFilterBranch<&MainWindow::keepFocusInDocks>,
         &windowFilterBranch<&MainWindow::followEditorEvent>,
-        &windowFilterBranch<&MainWindow::openIndicatorMenuFromCaption>,
+        [](MainWindow *w, QObject *o, QEvent *ev) {
+            return w->windowSettings() && w->windowSettings()->handleStatusCaptionEvent(o, ev);
+        },
         [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->hideOnClose(o, ev); },
     };
     for (Branch branch : branches)
@@ -291,47 +294,12 @@ bool MainWindow::hideStateLabelOnSplitterDrag(QObject *watched, QEvent *e)
     return false;
 }
 
-bool MainWindow::openIndicatorMenuFromCaption(QObject *watched, QEvent *e)
-{
-    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::ContextMenu)
-        return false;
-    // Each caption opens the menu of its indicator, anchored at its button.
-    struct Caption {
-        QLabel *caption;
-        QPushButton *button;
-        void (MainWindow::*show)(const QPoint &);
-    };
-    const Caption captions[] = {{angleCaption, angleButton, &MainWindow::showAngleModeContextMenu},
-                                {precisionCaption, precisionButton, &MainWindow::showPrecisionContextMenu},
-                                {formatCaption, formatButton, &MainWindow::showResultFormatContextMenu}};
-    for (const Caption &c : captions) {
-        if (!c.caption || watched != c.caption || !c.button)
-            continue;
-        QPoint global;
-        if (e->type() == QEvent::MouseButtonPress) {
-            const auto *mouse = static_cast<QMouseEvent *>(e);
-            if (mouse->button() == Qt::LeftButton)
-                global = c.caption->mapToGlobal(QPoint(0, c.caption->height()));
-            else if (mouse->button() == Qt::RightButton)
-                global = mouse->globalPosition().toPoint();
-            else
-                return false;
-        } else if (e->type() == QEvent::ContextMenu) {
-            global = static_cast<QContextMenuEvent *>(e)->globalPos();
-        } else {
-            return false;
-        }
-        (this->*c.show)(c.button->mapFromGlobal(global));
-        return true;
-    }
-    return false;
-}
-
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // The status indicators that fit the new width.
-    fitStatusBar();
+    if (windowSettings())
+        windowSettings()->fitStatusBar();
 
     // The resize guard undoes the window manager's answer to a toggle.
     if (docks())

@@ -8,6 +8,7 @@
 // Every deferred step holds weak pointers and re-checks the generation it
 // was started under, so a later user action always wins.
 #include "mainwindow.h"
+#include "statusbar/windowsettings.h"
 
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
@@ -253,7 +254,7 @@ void MainWindow::restoreFocusOnActivation()
         evaluator = session->evaluator.get();
         defineBuiltIns(evaluator);
     }
-    commitStatusChoices();
+    windowSettings()->commitStatusChoices();
     docks()->syncViewActions();
 }
 

@@ -12,6 +12,7 @@
 // that has the keyboard. A row whose sender, receiver or context object is
 // destroyed ends with it; the window is the context of every handler.
 #include "mainwindow.h"
+#include "statusbar/windowsettings.h"
 
 #include "appearance/windowappearance.h"
 #include "calculationflow.h"
@@ -208,49 +209,49 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(w, &MainWindow::historyChanged, d, &ResultDisplay::refresh);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::radixCharacterChanged, d, &ResultDisplay::refresh);
+        QObject::connect(w->windowSettings(), &WindowSettings::radixCharacterChanged, d, &ResultDisplay::refresh);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::radixCharacterChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::radixCharacterChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::angleUnitChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::angleUnitChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::complexNumbersChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+        QObject::connect(w->windowSettings(), &WindowSettings::complexNumbersChanged, d, &ResultDisplay::refreshLastHistoryEntry);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::complexNumbersChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::complexNumbersChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::resultFormatChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultFormatChanged, d, &ResultDisplay::refreshLastHistoryEntry);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::resultFormatChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultFormatChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::resultPrecisionChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultPrecisionChanged, d, &ResultDisplay::refreshLastHistoryEntry);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::resultPrecisionChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultPrecisionChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::resultRoundingModeChanged, d, &ResultDisplay::refreshLastHistoryEntry);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultRoundingModeChanged, d, &ResultDisplay::refreshLastHistoryEntry);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::resultRoundingModeChanged, e, &Editor::refreshAutoCalc);
+        QObject::connect(w->windowSettings(), &WindowSettings::resultRoundingModeChanged, e, &Editor::refreshAutoCalc);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::colorSchemeChanged, d, &ResultDisplay::rehighlight);
+        QObject::connect(w->windowSettings(), &WindowSettings::colorSchemeChanged, d, &ResultDisplay::rehighlight);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::colorSchemeChanged, e, &Editor::rehighlight);
+        QObject::connect(w->windowSettings(), &WindowSettings::colorSchemeChanged, e, &Editor::rehighlight);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(w, &MainWindow::syntaxHighlightingChanged, d, &ResultDisplay::rehighlight);
+        QObject::connect(w->windowSettings(), &WindowSettings::syntaxHighlightingChanged, d, &ResultDisplay::rehighlight);
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(w, &MainWindow::syntaxHighlightingChanged, e, &Editor::rehighlight);
+        QObject::connect(w->windowSettings(), &WindowSettings::syntaxHighlightingChanged, e, &Editor::rehighlight);
     }},
     // Shift or Ctrl with the wheel over the history changes the display font.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
@@ -267,10 +268,10 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Shift+Ctrl with the wheel over the history changes the window's opacity.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::shiftControlWheelDown, w, &MainWindow::decreaseOpacity);
+        QObject::connect(d, &ResultDisplay::shiftControlWheelDown, w, [w] { w->windowSettings()->decreaseOpacity(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::shiftControlWheelUp, w, &MainWindow::increaseOpacity);
+        QObject::connect(d, &ResultDisplay::shiftControlWheelUp, w, [w] { w->windowSettings()->increaseOpacity(); });
     }},
     // Recalling earlier expressions leaves the history view where it was.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {

@@ -11,6 +11,7 @@
 // two differ. Owner rows are the switches and choices that are global
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
+#include "calculationflow.h"
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
 #include "shell/windowhelp.h"
@@ -18,8 +19,9 @@
 
 #include "appearance/styling.h"
 #include "appearance/windowappearance.h"
-#include "calculationflow.h"
+#include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "statusbar/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
@@ -184,9 +186,9 @@ void ActionWiring::connectRow(MainWindow *owner, const Row &row)
         if (QMenu *menu = owner->menuNamed(id))
             QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
         break;
-    case Signal::WindowSignal:
-        Q_ASSERT(row.sender == Sender::Window && row.windowSignal);
-        QObject::connect(owner, row.windowSignal, owner, [fire] { fire(false, nullptr); });
+    case Signal::SettingsSignal:
+        Q_ASSERT(row.sender == Sender::Settings && row.settingsSignal);
+        QObject::connect(owner->windowSettings(), row.settingsSignal, owner, [fire] { fire(false, nullptr); });
         break;
     case Signal::DataChanged:
         Q_ASSERT(row.sender == Sender::Clipboard);
@@ -205,6 +207,11 @@ using G = ActionWiring::Signal;
 using R = ActionWiring::Route;
 
 bool notWayland() { return !isWaylandPlatform(); }
+
+// The settings rows call the slots of the owner's (or the target's)
+// settings side.
+using WS = WindowSettings;
+constexpr auto settingsSide = &MainWindow::windowSettings;
 
 // The handlers of the View menu. Each acts on the command target window of
 // the owner and ends with that window's view actions shown in every window.
@@ -226,7 +233,7 @@ struct ViewHandlers {
     // Full screen or normal, kept in the settings.
     static void fullScreen(MainWindow *owner, bool on)
     {
-        onTarget(owner, false, [on](MainWindow *target) { target->setFullScreenEnabled(on); });
+        onTarget(owner, false, [on](MainWindow *target) { target->windowSettings()->setFullScreenEnabled(on); });
     }
 
     // The keypad of the chosen mode, or none.
@@ -244,13 +251,13 @@ struct ViewHandlers {
 
     static void statusBar(MainWindow *owner, bool on)
     {
-        onTarget(owner, true, [on](MainWindow *target) { target->setStatusBarVisible(on); });
+        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->setStatusBarVisible(on); });
     }
 
     // The menu bar shown or hidden, kept in the settings.
     static void menuBar(MainWindow *owner, bool on)
     {
-        onTarget(owner, true, [on](MainWindow *target) { target->setMenuBarVisible(on); });
+        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->setMenuBarVisible(on); });
     }
 };
 } // namespace
@@ -329,77 +336,77 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
 
     // The settings menu. The angle unit, the notation and the precision are
     // the status choices of the window the user works in.
-    {S::Action, "settingsAngleUnitDegree", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeDegree)},
-    {S::Action, "settingsAngleUnitRadian", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeRadian)},
-    {S::Action, "settingsAngleUnitGradian", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeGradian)},
-    {S::Action, "settingsAngleUnitTurn", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeTurn)},
-    {S::Action, "settingsAngleUnitRevolution", G::Triggered, R::Target, Slot(&MainWindow::setAngleModeRevolution)},
+    {S::Action, "settingsAngleUnitDegree", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeDegree>)},
+    {S::Action, "settingsAngleUnitRadian", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeRadian>)},
+    {S::Action, "settingsAngleUnitGradian", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeGradian>)},
+    {S::Action, "settingsAngleUnitTurn", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeTurn>)},
+    {S::Action, "settingsAngleUnitRevolution", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeRevolution>)},
     // The compositor owns the stacking of windows on Wayland.
-    {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAlwaysOnTopEnabled), nullptr, notWayland},
-    {S::Action, "settingsBehaviorAutoCompletion", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionAcceptWithEnter", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionAcceptWithEnterEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionBuiltInFunctions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionBuiltInFunctionsEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionBuiltInVariables", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionBuiltInVariablesEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionLongFormUnits", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionLongFormUnitsEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionUserFunctions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionUserFunctionsEnabled)},
-    {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCompletionUserVariablesEnabled)},
-    {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoAnsEnabled)},
-    {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoCalcEnabled)},
+    {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAlwaysOnTopEnabled>), nullptr, notWayland},
+    {S::Action, "settingsBehaviorAutoCompletion", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionAcceptWithEnter", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionAcceptWithEnterEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInFunctions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionBuiltInFunctionsEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInVariables", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionBuiltInVariablesEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionLongFormUnits", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionLongFormUnitsEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionUserFunctions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionUserFunctionsEnabled>)},
+    {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionUserVariablesEnabled>)},
+    {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoAnsEnabled>)},
+    {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCalcEnabled>)},
     {S::Action, "settingsBehaviorHistorySizeLimit", G::Triggered, R::Owner, Handler(&call<&MainWindow::calculation, &CalculationFlow::setHistorySizeLimit>)},
-    {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolSlot(&MainWindow::setWindowPositionSaveEnabled)},
-    {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolSlot(&MainWindow::setOpenPrivateTabOnStartupEnabled)},
-    {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setSubsequentLaunchAction)},
-    {S::Action, "settingsBehaviorSyntaxHighlighting", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSyntaxHighlightingEnabled)},
-    {S::Action, "settingsEditingInputDigitGrouping", G::Toggled, R::Owner, BoolSlot(&MainWindow::setInputDigitGroupingEnabled)},
-    {S::Action, "settingsEditingAutomaticInputAdjustments", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutomaticInputAdjustmentsEnabled)},
-    {S::Action, "settingsEditingCursorBlinking", G::Toggled, R::Owner, BoolSlot(&MainWindow::setCursorBlinkingEnabled)},
-    {S::Action, "settingsEditingEscapeClearsEditor", G::Toggled, R::Owner, BoolSlot(&MainWindow::setEscapeClearsEditorEnabled)},
-    {S::Action, "settingsBehaviorHoverHighlightResults", G::Toggled, R::Owner, BoolSlot(&MainWindow::setHoverHighlightResultsEnabled)},
-    {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setDigitGrouping)},
-    {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolSlot(&MainWindow::setDigitGroupingIntegerPartOnlyEnabled)},
-    {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolSlot(&MainWindow::setLeaveLastExpressionEnabled)},
-    {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Slot(&MainWindow::showNumberFormatDialog)},
-    {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Slot(&MainWindow::showResultSlotsDialog)},
-    {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUpDownArrowBehavior)},
-    {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolSlot(&MainWindow::setAutoResultToClipboardEnabled)},
-    {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSkipClearSessionConfirmationEnabled)},
-    {S::Action, "settingsBehaviorSimplifyResultExpressions", G::Toggled, R::Owner, BoolSlot(&MainWindow::setSimplifyResultExpressionsEnabled)},
-    {S::Action, "settingsRadixCharComma", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterComma)},
-    {S::Action, "settingsRadixCharDefault", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterAutomatic)},
-    {S::Action, "settingsRadixCharDot", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterDot)},
-    {S::Action, "settingsRadixCharBoth", G::Triggered, R::Owner, Slot(&MainWindow::setRadixCharacterBoth)},
+    {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setWindowPositionSaveEnabled>)},
+    {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setOpenPrivateTabOnStartupEnabled>)},
+    {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setSubsequentLaunchAction>)},
+    {S::Action, "settingsBehaviorSyntaxHighlighting", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSyntaxHighlightingEnabled>)},
+    {S::Action, "settingsEditingInputDigitGrouping", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setInputDigitGroupingEnabled>)},
+    {S::Action, "settingsEditingAutomaticInputAdjustments", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutomaticInputAdjustmentsEnabled>)},
+    {S::Action, "settingsEditingCursorBlinking", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setCursorBlinkingEnabled>)},
+    {S::Action, "settingsEditingEscapeClearsEditor", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setEscapeClearsEditorEnabled>)},
+    {S::Action, "settingsBehaviorHoverHighlightResults", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setHoverHighlightResultsEnabled>)},
+    {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setDigitGrouping>)},
+    {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setDigitGroupingIntegerPartOnlyEnabled>)},
+    {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setLeaveLastExpressionEnabled>)},
+    {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::showNumberFormatDialog>)},
+    {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::showResultSlotsDialog>)},
+    {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setUpDownArrowBehavior>)},
+    {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoResultToClipboardEnabled>)},
+    {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSkipClearSessionConfirmationEnabled>)},
+    {S::Action, "settingsBehaviorSimplifyResultExpressions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSimplifyResultExpressionsEnabled>)},
+    {S::Action, "settingsRadixCharComma", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterComma>)},
+    {S::Action, "settingsRadixCharDefault", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterAutomatic>)},
+    {S::Action, "settingsRadixCharDot", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterDot>)},
+    {S::Action, "settingsRadixCharBoth", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterBoth>)},
     // No precision at all: nothing happens when both the settings and the
     // window hold 0 already.
     {S::Action, "settingsResultFormat0Digits", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->setResultPrecision(0);
+            target->windowSettings()->setResultPrecision(0);
     })},
-    {S::Action, "settingsResultFormat15Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision15Digits)},
-    {S::Action, "settingsResultFormat2Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision2Digits)},
-    {S::Action, "settingsResultFormat3Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision3Digits)},
-    {S::Action, "settingsResultFormat50Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision50Digits)},
-    {S::Action, "settingsResultFormat8Digits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecision8Digits)},
-    {S::Action, "settingsResultFormatCustomDigits", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecisionCustom)},
-    {S::Action, "settingsResultFormatAutoPrecision", G::Triggered, R::Target, Slot(&MainWindow::setResultPrecisionAutomatic)},
-    {S::Action, "settingsResultFormatBinary", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatBinary)},
-    {S::Action, "settingsResultFormatEngineering", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatEngineering)},
-    {S::Action, "settingsResultFormatFixed", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatFixed)},
-    {S::Action, "settingsResultFormatGeneral", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatGeneral)},
-    {S::Action, "settingsResultFormatHexadecimal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatHexadecimal)},
-    {S::Action, "settingsResultFormatOctal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatOctal)},
-    {S::Action, "settingsResultFormatRational", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatRational)},
-    {S::Action, "settingsResultFormatSexagesimal", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatSexagesimal)},
-    {S::Action, "settingsResultFormatScientific", G::Triggered, R::Target, Slot(&MainWindow::setResultFormatScientific)},
-    {S::Action, "settingsResultFormatCartesian", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatCartesian)},
-    {S::Action, "settingsResultFormatPolar", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatPolar)},
-    {S::Action, "settingsResultFormatTrigonometric", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatTrigonometric)},
-    {S::Action, "settingsResultFormatCis", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatCis)},
-    {S::Action, "settingsResultFormatPolarAngle", G::Triggered, R::Owner, Slot(&MainWindow::setResultFormatPolarAngle)},
-    {S::Action, "settingsImaginaryUnitI", G::Triggered, R::Owner, Slot(&MainWindow::setImaginaryUnitI)},
-    {S::Action, "settingsImaginaryUnitJ", G::Triggered, R::Owner, Slot(&MainWindow::setImaginaryUnitJ)},
-    {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setUnitNegativeExponentStyle)},
-    {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionSlot(&MainWindow::setResultRoundingMode)},
-    {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolSlot(&MainWindow::setRemoveTrailingZeroesEnabled)},
+    {S::Action, "settingsResultFormat15Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision15Digits>)},
+    {S::Action, "settingsResultFormat2Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision2Digits>)},
+    {S::Action, "settingsResultFormat3Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision3Digits>)},
+    {S::Action, "settingsResultFormat50Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision50Digits>)},
+    {S::Action, "settingsResultFormat8Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision8Digits>)},
+    {S::Action, "settingsResultFormatCustomDigits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecisionCustom>)},
+    {S::Action, "settingsResultFormatAutoPrecision", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecisionAutomatic>)},
+    {S::Action, "settingsResultFormatBinary", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatBinary>)},
+    {S::Action, "settingsResultFormatEngineering", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatEngineering>)},
+    {S::Action, "settingsResultFormatFixed", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatFixed>)},
+    {S::Action, "settingsResultFormatGeneral", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatGeneral>)},
+    {S::Action, "settingsResultFormatHexadecimal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatHexadecimal>)},
+    {S::Action, "settingsResultFormatOctal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatOctal>)},
+    {S::Action, "settingsResultFormatRational", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatRational>)},
+    {S::Action, "settingsResultFormatSexagesimal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatSexagesimal>)},
+    {S::Action, "settingsResultFormatScientific", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatScientific>)},
+    {S::Action, "settingsResultFormatCartesian", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatCartesian>)},
+    {S::Action, "settingsResultFormatPolar", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatPolar>)},
+    {S::Action, "settingsResultFormatTrigonometric", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatTrigonometric>)},
+    {S::Action, "settingsResultFormatCis", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatCis>)},
+    {S::Action, "settingsResultFormatPolarAngle", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatPolarAngle>)},
+    {S::Action, "settingsImaginaryUnitI", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setImaginaryUnitI>)},
+    {S::Action, "settingsImaginaryUnitJ", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setImaginaryUnitJ>)},
+    {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setUnitNegativeExponentStyle>)},
+    {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setResultRoundingMode>)},
+    {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setRemoveTrailingZeroesEnabled>)},
     {S::Action, "settingsLanguage", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showLanguageChooserDialog(); })},
     {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},
@@ -439,12 +446,12 @@ using Preset = WindowAppearance::AppearancePreset;
 // on the owner's appearance side (the presets are handlers of their own).
 // clang-format off
 const Row appearanceRows[] = {
-    {S::Window, "", G::WindowSignal, R::Handler,
-     W::Handler([](MainWindow *w) { applySplitterColors(w); }), &MainWindow::colorSchemeChanged},
-    {S::Window, "", G::WindowSignal, R::Owner,
-     W::Handler([](MainWindow *w) { w->appearance()->refreshWindowAppearance(); }), &MainWindow::colorSchemeChanged},
-    {S::Window, "", G::WindowSignal, R::Owner,
-     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::colorSchemeChanged},
+    {S::Settings, "", G::SettingsSignal, R::Handler,
+     W::Handler([](MainWindow *w) { applySplitterColors(w); }), &WindowSettings::colorSchemeChanged},
+    {S::Settings, "", G::SettingsSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->refreshWindowAppearance(); }), &WindowSettings::colorSchemeChanged},
+    {S::Settings, "", G::SettingsSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &WindowSettings::colorSchemeChanged},
     {S::Group, "menuAppearanceGroup", G::GroupTriggered, R::Owner,
      W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setMenuAppearance(chosen); })},
     {S::Action, "settingsAppearancePresetClassic", G::Triggered, R::Handler,
@@ -467,8 +474,8 @@ const Row appearanceRows[] = {
      W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setKeypadAppearance(chosen); })},
     {S::Group, "editorDisplayGroup", G::GroupTriggered, R::Owner,
      W::ActionHandler([](MainWindow *w, QAction *chosen) { w->appearance()->setEditorDisplayStyle(chosen); })},
-    {S::Window, "", G::WindowSignal, R::Owner,
-     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &MainWindow::syntaxHighlightingChanged},
+    {S::Settings, "", G::SettingsSignal, R::Owner,
+     W::Handler([](MainWindow *w) { w->appearance()->applyThemeToPanes(); }), &WindowSettings::syntaxHighlightingChanged},
 };
 
 // The display zoom of the Settings menu acts on the window the user works in.
@@ -485,6 +492,41 @@ const Row displayZoomRows[] = {
 
 void MainWindow::createFixedConnections()
 {
+    // What a settings change means for this window's panes and files.
+    WindowSettings *record = windowSettings();
+    connect(record, &WindowSettings::resultTextsChanged, this, [this] {
+        emit historyChanged();
+        if (editor)
+            editor->refreshAutoCalc();
+    });
+    connect(record, &WindowSettings::previewChanged, this, [this] {
+        if (editor)
+            editor->refreshAutoCalc();
+    });
+    connect(record, &WindowSettings::imaginaryUnitChanged, this, [this] {
+        if (evaluator)
+            defineBuiltIns(evaluator);
+    });
+    connect(record, &WindowSettings::autoCalcChanged, this, [this](bool on) {
+        if (editor)
+            editor->setAutoCalcEnabled(on);
+    });
+    connect(record, &WindowSettings::autoCompletionChanged, this, [this](bool on) {
+        if (editor)
+            editor->setAutoCompletionEnabled(on);
+    });
+    connect(record, &WindowSettings::hoverHighlightChanged, this, [this](bool on) {
+        for (ResultDisplay *d : paneDisplays())
+            d->setHoverHighlightEnabled(on);
+    });
+    connect(record, &WindowSettings::resultSlotsApplied, this, [this] {
+        if (evaluator)
+            defineBuiltIns(evaluator);
+    });
+    connect(record, &WindowSettings::settingsFileWritten, this,
+            [this](const QString &path, bool ok, const QString &message) {
+                layouts()->noteFileSaveResult(path, ok, message);
+            });
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
     ActionWiring::connectRows(this, appearanceRows);

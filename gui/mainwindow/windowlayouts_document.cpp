@@ -105,11 +105,11 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
                               ui.resultFormat.value_or(choices->resultFormat()),
                               ui.precision.value_or(choices->precision()));
     if (restoreLayout && ui.statusBarVisible)
-        window->setStatusBarVisible(*ui.statusBarVisible);
+        choices->setStatusBarVisible(*ui.statusBarVisible);
     else
-        window->refreshStatusIndicators();
+        choices->refreshStatusIndicators();
     if (QApplication::activeWindow() == window)
-        window->commitStatusChoices();
+        choices->commitStatusChoices();
     if (!restoreLayout)
         return;
 

@@ -16,6 +16,8 @@
 #include "quantitymath.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -27,7 +29,8 @@ using SettingsActions::checkActionQuietly;
 using SettingsActions::groupActionWithData;
 using SettingsActions::isRoundingLetter;
 
-WindowSettings::WindowSettings(MainWindow *windowArg) : QObject(windowArg), window(windowArg)
+WindowSettings::WindowSettings(MainWindow *windowArg)
+    : QObject(windowArg), window(windowArg), settings(Settings::instance())
 {
     Q_ASSERT(windowArg);
 }
@@ -70,7 +73,7 @@ void WindowSettings::applyStep(SettingsStep step, bool initial)
 // scheme hint set.
 void WindowSettings::applyColorMode(bool)
 {
-    const int mode = window->settings->systemColorMode;
+    const int mode = settings->systemColorMode;
     if (QAction *a = groupActionWithData(window->actionRegistry()->group(QStringLiteral("systemColorModeGroup")),
                                          mode))
         a->setChecked(true);
@@ -81,7 +84,7 @@ void WindowSettings::applyColorMode(bool)
 // the theme action for 1.
 void WindowSettings::checkAreaAppearances(bool)
 {
-    const Settings *s = window->settings;
+    const Settings *s = settings;
     checkAction(window->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
     checkAction(window->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
     checkAction(window->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
@@ -93,7 +96,7 @@ void WindowSettings::checkAreaAppearances(bool)
 // The menu look: the system action checked for 0, the theme action for 1.
 void WindowSettings::checkMenuAppearance(bool)
 {
-    const Settings *s = window->settings;
+    const Settings *s = settings;
     checkAction(window->action(QStringLiteral("settingsMenuAppearanceSystem")), s->menuAppearance == 0);
     checkAction(window->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), s->menuAppearance != 0);
 }
@@ -101,22 +104,22 @@ void WindowSettings::checkMenuAppearance(bool)
 // The status choices of this window start as the settings.
 void WindowSettings::copyStatusChoices(bool)
 {
-    window->currentAngleUnit = window->settings->angleMode;
-    window->currentResultFormat = window->settings->mainType;
-    window->currentPrecision = window->settings->mainPrecision;
+    currentAngleUnit = settings->angleMode;
+    currentResultFormat = settings->mainType;
+    currentPrecision = settings->mainPrecision;
 }
 
 void WindowSettings::applyStatusBar(bool)
 {
-    window->setStatusBarVisible(window->settings->statusBarVisible);
-    checkAction(window->action(QStringLiteral("viewStatusBar")), window->settings->statusBarVisible);
+    setStatusBarVisible(settings->statusBarVisible);
+    checkAction(window->action(QStringLiteral("viewStatusBar")), settings->statusBarVisible);
 }
 
 // The menu bar is shown as stored; the full-screen entry only follows the
 // setting (the window state is left as it is here).
 void WindowSettings::applyMenuBarAndFullScreen(bool)
 {
-    const Settings *s = window->settings;
+    const Settings *s = settings;
     window->menuBar()->setVisible(s->menuBarVisible);
     checkAction(window->action(QStringLiteral("viewMenuBar")), s->menuBarVisible);
     checkAction(window->action(QStringLiteral("viewFullScreenMode")), s->windowOnFullScreen);
@@ -125,13 +128,13 @@ void WindowSettings::applyMenuBarAndFullScreen(bool)
 void WindowSettings::checkAlwaysOnTop(bool)
 {
     if (!isWaylandPlatform())
-        checkAction(window->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), window->settings->windowAlwaysOnTop);
+        checkAction(window->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), settings->windowAlwaysOnTop);
 }
 
 // A letter without an angle action checks none.
 void WindowSettings::checkAngleUnit(bool)
 {
-    const QString id = StatusIndicators::angleActionId(window->settings->angleMode);
+    const QString id = StatusIndicators::angleActionId(settings->angleMode);
     if (!id.isEmpty())
         checkAction(window->action(id));
 }
@@ -140,7 +143,7 @@ void WindowSettings::checkAngleUnit(bool)
 // private tab at start.
 void WindowSettings::checkBehaviour(bool)
 {
-    const Settings *s = window->settings;
+    const Settings *s = settings;
     checkAction(window->action(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
     const int arrows = s->upDownArrowBehavior == 0 || s->upDownArrowBehavior == 2 ? s->upDownArrowBehavior : 1;
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("upDownArrowGroup")), arrows));
@@ -151,19 +154,19 @@ void WindowSettings::checkBehaviour(bool)
 void WindowSettings::checkLaunchAction(bool)
 {
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("subsequentLaunchGroup")),
-                                    window->settings->subsequentLaunchAction));
+                                    settings->subsequentLaunchAction));
 }
 
 void WindowSettings::checkResultFormat(bool)
 {
-    checkAction(window->action(StatusIndicators::resultFormatActionId(window->settings->mainType)));
-    window->checkPrecisionAction();
+    checkAction(window->action(StatusIndicators::resultFormatActionId(settings->mainType)));
+    checkPrecisionAction();
 }
 
 // Complex numbers are always on.
 void WindowSettings::enableComplexNumbers(bool)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     s->complexNumbers = true;
     s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
     s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
@@ -173,7 +176,7 @@ void WindowSettings::enableComplexNumbers(bool)
 
 void WindowSettings::checkComplexChoices(bool)
 {
-    const Settings *s = window->settings;
+    const Settings *s = settings;
     checkAction(window->action(StatusIndicators::complexFormActionId(s->mainComplexForm)));
     checkAction(window->action(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
                                                        : QStringLiteral("settingsImaginaryUnitI")));
@@ -184,7 +187,7 @@ void WindowSettings::checkComplexChoices(bool)
 // follows known letters only.
 void WindowSettings::applyRounding(bool)
 {
-    const char letter = window->settings->resultRoundingMode;
+    const char letter = settings->resultRoundingMode;
     const bool known = isRoundingLetter(letter);
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("roundingModeGroup")),
                                     known ? letter : 'a'));
@@ -196,7 +199,7 @@ void WindowSettings::applyRounding(bool)
 // and 'f' only.
 void WindowSettings::applyUnitExponentStyle(bool)
 {
-    const char letter = window->settings->unitNegativeExponentStyle;
+    const char letter = settings->unitNegativeExponentStyle;
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("unitNotationGroup")),
                                     letter == 'f' ? 'f' : 's'));
     if (letter == 's' || letter == 'f')
@@ -207,7 +210,7 @@ void WindowSettings::applyUnitExponentStyle(bool)
 // off is stored and applied here.
 void WindowSettings::applySlotSwitches(bool)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     if (s->autoAns)
         checkAction(window->action(QStringLiteral("settingsBehaviorAutoAns")));
     else
@@ -216,22 +219,20 @@ void WindowSettings::applySlotSwitches(bool)
         checkAction(window->action(QStringLiteral("settingsBehaviorPartialResults")));
     } else {
         s->autoCalc = false;
-        if (window->currentEditor())
-            window->currentEditor()->setAutoCalcEnabled(false);
+        emit autoCalcChanged(false);
     }
     if (s->autoCompletion) {
         checkAction(window->action(QStringLiteral("settingsBehaviorAutoCompletion")));
     } else {
         s->autoCompletion = false;
-        if (window->currentEditor())
-            window->currentEditor()->setAutoCompletionEnabled(false);
+        emit autoCompletionChanged(false);
     }
 }
 
 void WindowSettings::applyCompletion(bool)
 {
-    const Settings *s = window->settings;
-    window->setAutoCompletionAcceptWithEnterEnabled(s->autoCompletionAcceptWithEnter);
+    const Settings *s = settings;
+    setAutoCompletionAcceptWithEnterEnabled(s->autoCompletionAcceptWithEnter);
     const std::pair<const char *, bool> sources[] = {
         {"settingsBehaviorAutoCompletionBuiltInFunctions", s->autoCompletionBuiltInFunctions},
         {"settingsBehaviorAutoCompletionBuiltInVariables", s->autoCompletionBuiltInVariables},
@@ -248,7 +249,7 @@ void WindowSettings::applyCompletion(bool)
 // off and the adjustments reach every editor.
 void WindowSettings::applyEditingSwitches(bool initial)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     QAction *highlighting = window->action(QStringLiteral("settingsBehaviorSyntaxHighlighting"));
     QAction *grouping = window->action(QStringLiteral("settingsEditingInputDigitGrouping"));
     if (initial) {
@@ -262,35 +263,34 @@ void WindowSettings::applyEditingSwitches(bool initial)
         checkAction(highlighting);
     } else {
         s->syntaxHighlighting = false;
-        emit window->syntaxHighlightingChanged();
+        emit syntaxHighlightingChanged();
     }
     checkAction(grouping, s->inputDigitGrouping);
-    window->setAutomaticInputAdjustmentsEnabled(s->automaticInputAdjustments);
+    setAutomaticInputAdjustmentsEnabled(s->automaticInputAdjustments);
 }
 
 void WindowSettings::applyEditorSwitches(bool)
 {
-    const Settings *s = window->settings;
-    window->setCursorBlinkingEnabled(s->cursorBlinking);
-    window->setEscapeClearsEditorEnabled(s->escapeClearsEditor);
-    window->setSkipClearSessionConfirmationEnabled(s->skipClearSessionConfirmation);
+    const Settings *s = settings;
+    setCursorBlinkingEnabled(s->cursorBlinking);
+    setEscapeClearsEditorEnabled(s->escapeClearsEditor);
+    setSkipClearSessionConfirmationEnabled(s->skipClearSessionConfirmation);
 }
 
 void WindowSettings::applyHoverHighlight(bool)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     if (s->hoverHighlightResults) {
         checkAction(window->action(QStringLiteral("settingsBehaviorHoverHighlightResults")));
         return;
     }
     s->hoverHighlightResults = false;
-    for (ResultDisplay *d : window->paneDisplays())
-        d->setHoverHighlightEnabled(false);
+    emit hoverHighlightChanged(false);
 }
 
 void WindowSettings::applyAutoResultToClipboard(bool)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     if (s->autoResultToClipboard)
         checkAction(window->action(QStringLiteral("settingsBehaviorAutoResultToClipboard")));
     else
@@ -299,15 +299,13 @@ void WindowSettings::applyAutoResultToClipboard(bool)
 
 void WindowSettings::applySimplifyResultExpressions(bool)
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     if (s->simplifyResultExpressions) {
         checkAction(window->action(QStringLiteral("settingsBehaviorSimplifyResultExpressions")));
         return;
     }
     s->simplifyResultExpressions = false;
-    emit window->historyChanged();
-    if (window->currentEditor())
-        window->currentEditor()->refreshAutoCalc();
+    emit resultTextsChanged();
 }
 
 // ---- the record ---------------------------------------------------------------------------------
@@ -331,7 +329,7 @@ void WindowSettings::setNumberFormatStyle(int style)
 
 bool WindowSettings::resetRecord()
 {
-    Settings *s = window->settings;
+    Settings *s = settings;
     if (!s->reset())
         return false;
     QuantityMath::complexNumbersEnabled = s->complexNumbers ? 1 : 0;
@@ -341,41 +339,37 @@ bool WindowSettings::resetRecord()
 
 bool WindowSettings::saveNow()
 {
-    return window->saveSettingsNow();
+    QString errorText;
+    const bool saved = settings->save(&errorText);
+    const QString iniPath = Settings::filePath();
+    emit settingsFileWritten(iniPath, saved,
+                             QCoreApplication::translate("MainWindow", "Could not save the settings to %1: %2")
+                                 .arg(QFileInfo(iniPath).fileName(), errorText));
+    return saved;
 }
 
 // ---- status choices -----------------------------------------------------------------------------
 
 char WindowSettings::angleUnit() const
 {
-    return window->currentAngleUnit;
+    return currentAngleUnit;
 }
 
 char WindowSettings::resultFormat() const
 {
-    return window->currentResultFormat;
+    return currentResultFormat;
 }
 
 int WindowSettings::precision() const
 {
-    return window->currentPrecision;
+    return currentPrecision;
 }
 
 void WindowSettings::setStatusChoices(char angle, char format, int precisionArg)
 {
-    window->currentAngleUnit = angle;
-    window->currentResultFormat = format;
-    window->currentPrecision = precisionArg;
-}
-
-void WindowSettings::refreshStatusIndicators()
-{
-    window->refreshStatusIndicators();
-}
-
-void WindowSettings::syncStatusChoiceActions()
-{
-    window->syncStatusChoiceActions();
+    currentAngleUnit = angle;
+    currentResultFormat = format;
+    currentPrecision = precisionArg;
 }
 
 void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
@@ -386,7 +380,7 @@ void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
     // A window that has no bar yet makes one, with its indicators.
     const bool ownBarVisible = ownBar && !ownBar->isHidden();
     if (ownBarVisible != sourceBarVisible)
-        window->setStatusBarVisible(sourceBarVisible);
+        setStatusBarVisible(sourceBarVisible);
     if (QAction *viewStatusBar = window->action(QStringLiteral("viewStatusBar")))
         viewStatusBar->setChecked(sourceBarVisible);
 }

@@ -1,18 +1,30 @@
-// The settings side of one main window: the steps that bring the window's
-// actions, bars and editors in line with the settings record, the reset of
-// the record, its save, and the window's status choices (angle unit, result
-// format and precision, kept per window and made global when the window is
-// activated).
+// The settings side of one main window: the slots of the Settings menu and
+// the status choices, each writing its field of the settings record and
+// saying what changed; the steps that bring the window's actions, bars and
+// editors in line with the record; the reset and the save of the record; and
+// the window's status choices (angle unit, result format and precision, kept
+// per window and made global when the window is activated).
 //
-// The steps run in the order the window's applySettings lists them; each
-// touches only what its name says and reads the record as it is. The status
-// choices start as the record's and are changed by the status-choice slots,
-// a restore, or a copy from another window.
+// A slot writes one field (or the few a choice implies), updates the
+// engine's process-wide state that belongs to it, brings the entries of
+// every window in step where the choice is global, and emits its change
+// signal; a slot that finds its value unchanged does nothing. What a change
+// means for the panes (redrawn results, a refreshed preview, the editors'
+// switches, the built-in variables) is told by a signal, which the window
+// connects to the panes. The steps run in the order the window's
+// applySettings lists them; each touches only what its name says and reads
+// the record as it is. The status choices start as the record's and are
+// changed by the status-choice slots, a restore, or a copy from another
+// window.
+//
+// The status bar is the window's; its indicators (captions, buttons,
+// separators) are made, kept and removed here.
 //
 // Invariants: a WindowSettings is a child of its window and lives as long as
-// it; it holds no widget of its own. Errors: a record that cannot be written
-// is told in the state label (saveNow) or answered false (resetRecord);
-// nothing throws. GUI thread only.
+// it; the indicator widgets are all null or all live children of the
+// window's status bar. Errors: a record that cannot be written
+// is told through settingsFileWritten (saveNow) or answered false
+// (resetRecord); nothing throws. GUI thread only.
 #pragma once
 
 #include "settings.h"
@@ -20,6 +32,30 @@
 #include <QObject>
 
 class MainWindow;
+class QAction;
+class QEvent;
+class QLabel;
+class QMenu;
+class QPoint;
+class QPushButton;
+class QWidget;
+
+// The widgets of the status bar's indicators, null while the bar is not
+// shown: per indicator its container, bold caption and flat button, and
+// the separators before the precision and the angle unit.
+struct StatusIndicatorWidgets {
+    QWidget *formatIndicator = nullptr;
+    QLabel *formatCaption = nullptr;
+    QPushButton *formatButton = nullptr;
+    QWidget *precisionIndicator = nullptr;
+    QLabel *precisionCaption = nullptr;
+    QPushButton *precisionButton = nullptr;
+    QWidget *angleIndicator = nullptr;
+    QLabel *angleCaption = nullptr;
+    QPushButton *angleButton = nullptr;
+    QLabel *formatSeparator = nullptr;
+    QLabel *precisionSeparator = nullptr;
+};
 
 // The steps of applySettings that only bring the window in line with the
 // settings record, in the order they run there.
@@ -79,7 +115,7 @@ public:
     // the engine's process-wide state that follows it; false, with the
     // engine untouched, when the file could not be written.
     bool resetRecord();
-    // Writes the settings file now; a failure is told in the state label.
+    // Writes the settings file now and tells the outcome (settingsFileWritten).
     bool saveNow();
 
     // The window's status choices.
@@ -91,13 +127,168 @@ public:
     void setStatusChoices(char angle, char format, int precision);
     // Captions and button texts from the status choices, then the fit.
     void refreshStatusIndicators();
+    // Shows the indicators that fit the status bar's width.
+    void fitStatusBar();
+    // The translated name of the window's angle unit.
+    QString angleUnitDisplayName() const;
+    // A click or context-menu request on a status caption opens its menu;
+    // true when the event was one and is consumed. For the window's event
+    // filter.
+    bool handleStatusCaptionEvent(QObject *watched, QEvent *event);
+    // The indicators' widgets as they stand.
+    StatusIndicatorWidgets statusIndicators() const;
     // Shows this window's status choices in the actions of every window.
     void syncStatusChoiceActions();
+    // Makes this window's status choices the global settings; signals what
+    // changed.
+    void commitStatusChoices();
+    // Checks the angle, format and precision actions of this window.
+    void checkStatusChoiceActions(char angle, char format, int precision);
+    // Checks the precision action of the stored "MainPrecision".
+    void checkPrecisionAction();
+    // Sets or clears the window's stays-on-top hint, keeping its position
+    // and visibility.
+    void applyStaysOnTopHint(bool onTop);
     // The status bar shown or hidden as in source's window, and the View
     // entry checked to match; the record is left as it is.
     void copyStatusBarFrom(const WindowSettings &source);
 
+public slots:
+    // Status choices: each writes "AngleMode", "MainType" or "MainPrecision"
+    // and the window's copy, unless both hold the value already.
+    void setAngleModeDegree();
+    void setAngleModeRadian();
+    void setAngleModeGradian();
+    void setAngleModeTurn();
+    void setAngleModeRevolution();
+    void setResultFormatGeneral();
+    void setResultFormatFixed();
+    void setResultFormatScientific();
+    void setResultFormatEngineering();
+    void setResultFormatRational();
+    void setResultFormatBinary();
+    void setResultFormatOctal();
+    void setResultFormatHexadecimal();
+    void setResultFormatSexagesimal();
+    void setResultFormat(char letter);
+    void setResultPrecision2Digits();
+    void setResultPrecision3Digits();
+    void setResultPrecision8Digits();
+    void setResultPrecision15Digits();
+    void setResultPrecision50Digits();
+    void setResultPrecisionAutomatic();
+    void setResultPrecision(int precision);
+    // Asks for 0 to 50 fractional digits.
+    void setResultPrecisionCustom();
+    // Complex numbers: the form of complex results and the imaginary unit.
+    void setResultFormatCartesian();
+    void setResultFormatPolar();
+    void setResultFormatTrigonometric();
+    void setResultFormatCis();
+    void setResultFormatPolarAngle();
+    void setImaginaryUnitI();
+    void setImaginaryUnitJ();
+    // Choices carried in an action's data.
+    void setResultRoundingMode(QAction *action);
+    void setUnitNegativeExponentStyle(QAction *action);
+    void setDigitGrouping(QAction *action);
+    void setUpDownArrowBehavior(QAction *action);
+    void setSubsequentLaunchAction(QAction *action);
+    void setRadixCharacter(char radix);
+    void setRadixCharacterAutomatic();
+    void setRadixCharacterBoth();
+    void setRadixCharacterComma();
+    void setRadixCharacterDot();
+    void setDigitGroupingIntegerPartOnlyEnabled(bool enabled);
+    void setSimplifyResultExpressionsEnabled(bool enabled);
+    void setHoverHighlightResultsEnabled(bool enabled);
+    void setSyntaxHighlightingEnabled(bool enabled);
+    // Switches that only store their field, or reach this window's editor.
+    void setAutoAnsEnabled(bool enabled);
+    void setAutoCompletionBuiltInFunctionsEnabled(bool enabled);
+    void setAutoCompletionBuiltInVariablesEnabled(bool enabled);
+    void setAutoCompletionLongFormUnitsEnabled(bool enabled);
+    void setAutoCompletionUserFunctionsEnabled(bool enabled);
+    void setAutoCompletionUserVariablesEnabled(bool enabled);
+    void setAutoResultToClipboardEnabled(bool enabled);
+    void setLeaveLastExpressionEnabled(bool enabled);
+    void setWindowPositionSaveEnabled(bool enabled);
+    void setAutoCalcEnabled(bool enabled);
+    void setAutoCompletionEnabled(bool enabled);
+    // Switches kept in step across every window.
+    void setAutoCompletionAcceptWithEnterEnabled(bool enabled);
+    void setAutomaticInputAdjustmentsEnabled(bool enabled);
+    void setCursorBlinkingEnabled(bool enabled);
+    void setEscapeClearsEditorEnabled(bool enabled);
+    void setInputDigitGroupingEnabled(bool enabled);
+    void setRemoveTrailingZeroesEnabled(bool enabled);
+    void setSkipClearSessionConfirmationEnabled(bool enabled);
+    // Saved to the settings file at once.
+    void setOpenPrivateTabOnStartupEnabled(bool enabled);
+    // The window itself.
+    void setAlwaysOnTopEnabled(bool enabled);
+    void setFullScreenEnabled(bool enabled);
+    void setMenuBarVisible(bool visible);
+    void decreaseOpacity();
+    void increaseOpacity();
+    // The status bar and the menus its indicators open.
+    void setStatusBarVisible(bool visible);
+    void showAngleModeContextMenu(const QPoint &pos);
+    void showResultFormatContextMenu(const QPoint &pos);
+    void showPrecisionContextMenu(const QPoint &pos);
+    // The number-format style (radix character and digit grouping) and the
+    // result lines, each in its dialog over the window.
+    void showNumberFormatDialog();
+    void showResultSlotsDialog();
+
+signals:
+    // Settings that every pane follows.
+    void radixCharacterChanged();
+    void angleUnitChanged();
+    void complexNumbersChanged();
+    void resultFormatChanged();
+    void resultPrecisionChanged();
+    void resultRoundingModeChanged();
+    void colorSchemeChanged();
+    void syntaxHighlightingChanged();
+    void menuAppearanceChanged();
+    void languageChanged();
+    // The result texts read otherwise: the history redrawn, the preview
+    // refreshed.
+    void resultTextsChanged();
+    // The preview reads otherwise (the unit exponents).
+    void previewChanged();
+    // The letter of the imaginary unit changed: the built-in variables
+    // follow it.
+    void imaginaryUnitChanged();
+    // This window's editor switches and its displays' hover highlight.
+    void autoCalcChanged(bool enabled);
+    void autoCompletionChanged(bool enabled);
+    void hoverHighlightChanged(bool enabled);
+    // The result lines dialog applied its settings with complex numbers on:
+    // the built-in variables follow.
+    void resultSlotsApplied();
+    // The settings file was written (ok) or not (message tells why).
+    void settingsFileWritten(const QString &path, bool ok, const QString &message);
+
 private:
+    void createStatusBar();
+    // The precision menu, built afresh for each opening; the caller owns it.
+    QMenu *createPrecisionMenu();
+    // What the result lines dialog applied to the settings: the engine's
+    // complex-number state, the status choices and every preview.
+    void handleResultSlotsApplied();
+
+    // The status choices through their rule, with the signal of each.
+    void setAngleMode(char letter);
+    void setComplexForm(char letter);
+    void setImaginaryUnit(char letter);
+    // Stores a status choice: nothing when the setting and the window's copy
+    // both hold value; otherwise both take it, the texts and every window's
+    // entries follow, and true tells the caller to signal.
+    template <typename T>
+    bool storeStatusChoice(T &setting, T &windowCopy, T value);
+
     // One member per step, with the body the step has.
     void applyColorMode(bool initial);
     void checkAreaAppearances(bool initial);
@@ -123,4 +314,19 @@ private:
     void applySimplifyResultExpressions(bool initial);
 
     MainWindow *window;
+    Settings *settings;
+    char currentAngleUnit = 'd';
+    char currentResultFormat = 'g';
+    int currentPrecision = -1;
+    QWidget *angleIndicator = nullptr;
+    QLabel *angleCaption = nullptr;
+    QPushButton *angleButton = nullptr;
+    QWidget *formatIndicator = nullptr;
+    QLabel *formatCaption = nullptr;
+    QPushButton *formatButton = nullptr;
+    QWidget *precisionIndicator = nullptr;
+    QLabel *precisionCaption = nullptr;
+    QPushButton *precisionButton = nullptr;
+    QLabel *formatSeparator = nullptr;
+    QLabel *precisionSeparator = nullptr;
 };

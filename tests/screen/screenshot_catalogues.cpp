@@ -16,6 +16,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
 
@@ -172,7 +173,7 @@ private slots:
             englishEntries << action->text();
 
         settings->language = code;
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QTest::qWait(200);
 
         const QMultiHash<QString, QString> translations = finishedTranslations(code);
@@ -210,7 +211,7 @@ private slots:
         session->hide();
 
         settings->language = QStringLiteral("C");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
@@ -232,7 +233,7 @@ private slots:
         window.action(QStringLiteral("viewKeypadBasicWide"))->trigger();
         window.action(QStringLiteral("viewKeypadZoom200"))->trigger();
         settings->language = QStringLiteral("ar");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         // The keypad of the new mode; the one it replaced goes later.
         QPointer<Keypad> keypad;
@@ -283,7 +284,7 @@ private slots:
         adjustments->trigger();
 
         settings->language = QStringLiteral("C");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
     }
 };
 

@@ -19,6 +19,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/systempalette.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
 
@@ -196,7 +197,7 @@ private slots:
         QVERIFY(bar->actionGeometry(first).center().x() < bar->width() / 2);
 
         settings->language = QStringLiteral("fa");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QTest::qWait(500);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(window.actionRegistry()->menu(QStringLiteral("settingsMenu"))->title(),
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(inkPixels(shot, globalRect(bar, lastRect).adjusted(2, 2, -2, -2)) > 10);
 
         settings->language = QStringLiteral("C");
-        emit window.languageChanged();
+        emit window.windowSettings()->languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 };

@@ -16,6 +16,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/themecolors.h"
 #include "mainwindow/mainwindow.h"
+#include "statusbar/windowsettings.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 
@@ -30,11 +31,11 @@ public:
     // The three indicators, left to right.
     static QList<QWidget *> indicators(const MainWindow *w)
     {
-        return {w->formatIndicator, w->precisionIndicator, w->angleIndicator};
+        return {w->windowSettings()->statusIndicators().formatIndicator, w->windowSettings()->statusIndicators().precisionIndicator, w->windowSettings()->statusIndicators().angleIndicator};
     }
     static QList<QPushButton *> buttons(const MainWindow *w)
     {
-        return {w->formatButton, w->precisionButton, w->angleButton};
+        return {w->windowSettings()->statusIndicators().formatButton, w->windowSettings()->statusIndicators().precisionButton, w->windowSettings()->statusIndicators().angleButton};
     }
 };
 
@@ -160,7 +161,7 @@ private slots:
             if (menu)
                 menu->close();
         });
-        window->showPrecisionContextMenu(QPoint(0, 0));
+        window->windowSettings()->showPrecisionContextMenu(QPoint(0, 0));
         QVERIFY2(!shot.isNull(), "the precision menu did not open with its spin box");
         saveShot(shot, QStringLiteral("statusbar-precision-menu.png"));
         QVERIFY2(hasSolidBlock(shot, boxArea, level4.background, 4),

@@ -1,10 +1,13 @@
-// Main window: the status bar with its three indicators (notation,
-// precision and angle unit, each a bold caption and a flat button that opens
-// a menu), how they fit the bar's width (shortened to the button or left
-// out whole, the angle unit last), how the bar is built and removed,
-// and the precision menu with its live spin box. The texts, the fit rule and
-// the spin box live in statusbar/.
-#include "mainwindow.h"
+// The settings side of one main window (see windowsettings.h): the status
+// bar with its three indicators (notation, precision and angle unit, each a
+// bold caption and a flat button that opens a menu), how they fit the bar's
+// width (shortened to the button or left out whole, the angle unit last),
+// how the bar is built and removed, and the precision menu with its live
+// spin box. The texts, the fit rule and the spin box live in statusindicators
+// and menuprecisionspinbox.
+#include "windowsettings.h"
+
+#include "mainwindow/mainwindow.h"
 
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
@@ -16,6 +19,7 @@
 #include "statusbar/statusindicators.h"
 #include <QActionGroup>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,13 +112,13 @@ StatusBarRow statusBarRow(QStatusBar *bar, QWidget *item)
 
 } // namespace
 
-void MainWindow::setStatusBarVisible(bool visible)
+void WindowSettings::setStatusBarVisible(bool visible)
 {
     if (visible) {
         createStatusBar();
         return;
     }
-    QStatusBar *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     if (bar)
         bar->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{angleIndicator, formatIndicator, precisionIndicator,
@@ -127,14 +131,14 @@ void MainWindow::setStatusBarVisible(bool visible)
     formatSeparator = precisionSeparator = nullptr;
     if (bar) {
         // The window lets go of the bar, which it deletes later.
-        setStatusBar(nullptr);
+        window->setStatusBar(nullptr);
         bar->setParent(nullptr);
     }
 }
 
-void MainWindow::createStatusBar()
+void WindowSettings::createStatusBar()
 {
-    QStatusBar *bar = statusBar();
+    QStatusBar *bar = window->statusBar();
     if (angleIndicator) {
         applyStatusBarStyle(bar, themeColorsFromSettings(settings));
         bar->show();
@@ -165,9 +169,9 @@ void MainWindow::createStatusBar()
         button->setFlat(true);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
     }
-    connect(angleButton, &QWidget::customContextMenuRequested, this, &MainWindow::showAngleModeContextMenu);
-    connect(formatButton, &QWidget::customContextMenuRequested, this, &MainWindow::showResultFormatContextMenu);
-    connect(precisionButton, &QWidget::customContextMenuRequested, this, &MainWindow::showPrecisionContextMenu);
+    connect(angleButton, &QWidget::customContextMenuRequested, this, &WindowSettings::showAngleModeContextMenu);
+    connect(formatButton, &QWidget::customContextMenuRequested, this, &WindowSettings::showResultFormatContextMenu);
+    connect(precisionButton, &QWidget::customContextMenuRequested, this, &WindowSettings::showPrecisionContextMenu);
     // A click opens the menu just below its button.
     connect(angleButton, &QPushButton::clicked, this,
             [this] { showAngleModeContextMenu(QPoint(0, angleButton->height())); });
@@ -185,15 +189,21 @@ void MainWindow::createStatusBar()
     bar->show();
     refreshStatusIndicators();
     // The widths are known once the bar is laid out.
-    QTimer::singleShot(0, this, &MainWindow::fitStatusBar);
+    QTimer::singleShot(0, this, &WindowSettings::fitStatusBar);
 }
 
-QString MainWindow::angleUnitDisplayName() const
+StatusIndicatorWidgets WindowSettings::statusIndicators() const
+{
+    return {formatIndicator, formatCaption,  formatButton,    precisionIndicator, precisionCaption,  precisionButton,
+            angleIndicator,  angleCaption,   angleButton,     formatSeparator,    precisionSeparator};
+}
+
+QString WindowSettings::angleUnitDisplayName() const
 {
     return StatusIndicators::angleUnitName(currentAngleUnit);
 }
 
-void MainWindow::refreshStatusIndicators()
+void WindowSettings::refreshStatusIndicators()
 {
     if (!angleButton)
         return;
@@ -206,7 +216,7 @@ void MainWindow::refreshStatusIndicators()
     fitStatusBar();
 }
 
-void MainWindow::fitStatusBar()
+void WindowSettings::fitStatusBar()
 {
     if (!angleButton)
         return;
@@ -247,21 +257,21 @@ void MainWindow::fitStatusBar()
 
 // ---- the menus of the indicators ------------------------------------------------------------
 
-void MainWindow::showAngleModeContextMenu(const QPoint &pos)
+void WindowSettings::showAngleModeContextMenu(const QPoint &pos)
 {
-    QMenu *angleMenu = actionRegistry()->menu(QStringLiteral("angleModeMenu"));
+    QMenu *angleMenu = window->actionRegistry()->menu(QStringLiteral("angleModeMenu"));
     if (angleButton && angleMenu)
         angleMenu->popup(angleButton->mapToGlobal(pos));
 }
 
-void MainWindow::showResultFormatContextMenu(const QPoint &pos)
+void WindowSettings::showResultFormatContextMenu(const QPoint &pos)
 {
-    QMenu *notationMenu = actionRegistry()->menu(QStringLiteral("notationMenu"));
+    QMenu *notationMenu = window->actionRegistry()->menu(QStringLiteral("notationMenu"));
     if (formatButton && notationMenu)
         notationMenu->popup(formatButton->mapToGlobal(pos));
 }
 
-void MainWindow::showPrecisionContextMenu(const QPoint &pos)
+void WindowSettings::showPrecisionContextMenu(const QPoint &pos)
 {
     if (!precisionButton)
         return;
@@ -271,9 +281,9 @@ void MainWindow::showPrecisionContextMenu(const QPoint &pos)
     menu->exec(where);
 }
 
-QMenu *MainWindow::createPrecisionMenu()
+QMenu *WindowSettings::createPrecisionMenu()
 {
-    auto *menu = new QMenu(this);
+    auto *menu = new QMenu(window);
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     const bool automatic = settings->mainPrecision < 0;
@@ -283,7 +293,7 @@ QMenu *MainWindow::createPrecisionMenu()
     automaticAction->setCheckable(true);
     automaticAction->setChecked(automatic);
     group->addAction(automaticAction);
-    QAction *customAction = menu->addAction(tr("Custom"));
+    QAction *customAction = menu->addAction(QCoreApplication::translate("MainWindow", "Custom"));
     customAction->setObjectName(QStringLiteral("PrecisionMenuCustom"));
     customAction->setCheckable(true);
     customAction->setChecked(!automatic);
@@ -295,7 +305,7 @@ QMenu *MainWindow::createPrecisionMenu()
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(6);
-    auto *label = new QLabel(tr("Decimal places:"), content);
+    auto *label = new QLabel(QCoreApplication::translate("MainWindow", "Decimal places:"), content);
     auto *box = new MenuPrecisionSpinBox(content);
     box->setRange(0, 50);
     box->setValue(automatic ? 8 : settings->mainPrecision);
@@ -316,27 +326,27 @@ QMenu *MainWindow::createPrecisionMenu()
 
     // The look follows the menus and the colour scheme while the menu is open.
     const auto restyle = [menu, content, label, box] { stylePrecisionMenu(menu, content, label, box); };
-    connect(this, &MainWindow::menuAppearanceChanged, menu, restyle);
-    connect(this, &MainWindow::colorSchemeChanged, menu, restyle);
+    connect(this, &WindowSettings::menuAppearanceChanged, menu, restyle);
+    connect(this, &WindowSettings::colorSchemeChanged, menu, restyle);
     restyle();
     return menu;
 }
 
-bool MainWindow::handleStatusCaptionEvent(QObject *watched, QEvent *event)
+bool WindowSettings::handleStatusCaptionEvent(QObject *watched, QEvent *event)
 {
     if (!watched || !angleButton)
         return false;
     QPushButton *button = nullptr;
-    void (MainWindow::*open)(const QPoint &) = nullptr;
+    void (WindowSettings::*open)(const QPoint &) = nullptr;
     if (watched == angleCaption) {
         button = angleButton;
-        open = &MainWindow::showAngleModeContextMenu;
+        open = &WindowSettings::showAngleModeContextMenu;
     } else if (watched == formatCaption) {
         button = formatButton;
-        open = &MainWindow::showResultFormatContextMenu;
+        open = &WindowSettings::showResultFormatContextMenu;
     } else if (watched == precisionCaption) {
         button = precisionButton;
-        open = &MainWindow::showPrecisionContextMenu;
+        open = &WindowSettings::showPrecisionContextMenu;
     } else {
         return false;
     }
