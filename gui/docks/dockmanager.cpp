@@ -409,21 +409,8 @@ void DockManager::showDock(DockRow row, bool takeFocus)
         kind.create(*this, focus);
         window->windowSettings()->change(kind.openFlag, true);
     }
-    if (row == DockRow::Bitfield)
-        showCurrentBits();
-}
-
-void DockManager::showCurrentBits()
-{
-    BitFieldWidget *bits = bitFieldWidget();
-    if (!bits)
-        return;
-    Editor *editor = window->currentEditor();
-    Session *session = window->currentSession();
-    if (editor && !editor->text().trimmed().isEmpty())
-        editor->refreshAutoCalc();
-    else if (session && session->historySize() > 0)
-        bits->updateBits(session->historyEntry(session->historySize() - 1).result());
+    if (kind.shown)
+        kind.shown(*this);
 }
 
 void DockManager::hideDock(DockRow row)

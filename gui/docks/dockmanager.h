@@ -251,9 +251,6 @@ private:
     // The existing dock of the row shown, raised, focused when asked and
     // flagged open; false when the dock does not exist yet.
     bool showExistingDock(DockRow row, bool takeFocus);
-    // Shown again or made now, the bit field starts from the current value:
-    // the editor's preview, or else the last result.
-    void showCurrentBits();
     // The body of the deferred appearance refresh: every dock without the
     // pending mark in the look of the settings, then the dock tab bars and the
     // splitters; one more forced run when force was asked for meanwhile.

@@ -8,10 +8,12 @@
 #include "statusbar/windowsettings.h"
 #include "constantswidget.h"
 #include "definitionlists.h"
+#include "editor/editor.h"
 #include "functionswidget.h"
 #include "genericdock.h"
 #include "historywidget.h"
 #include "mainwindow/mainwindow.h"
+#include "session.h"
 #include "settings.h"
 #include "text/insertedtext.h"
 
@@ -163,4 +165,20 @@ QDockWidget *buildBitfieldDock(DockManager &manager, bool takeFocus)
     emit manager.bitFieldOpened();
     QObject::connect(dock->widget(), &BitFieldWidget::bitsChanged, &manager, &DockManager::bitsChanged);
     return dock;
+}
+
+void showCurrentBits(DockManager &manager)
+{
+    // Shown again or made now, the bit field starts from the current value:
+    // the editor's preview, or else the last result.
+    BitFieldWidget *bits = manager.bitFieldWidget();
+    if (!bits)
+        return;
+    MainWindow *window = manager.hostWindow();
+    Editor *editor = window->currentEditor();
+    Session *session = window->currentSession();
+    if (editor && !editor->text().trimmed().isEmpty())
+        editor->refreshAutoCalc();
+    else if (session && session->historySize() > 0)
+        bits->updateBits(session->historyEntry(session->historySize() - 1).result());
 }

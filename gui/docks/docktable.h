@@ -11,7 +11,8 @@
 //
 // Invariants: the table's order never changes for the named rows; object
 // names are unique and never respelled (they are stored inside saved window
-// states); every row has a View action, an open flag and a creator.
+// states); every row has a View action, an open flag and a creator; its
+// show hook is optional.
 // Error discipline: nothing fails; `dockKind` asserts a row of the table.
 #pragma once
 
@@ -51,6 +52,8 @@ struct DockKind {
     // Builds the dock with its contents, registers it with the manager,
     // connects it and places it (DockManager::addDock); answers the dock.
     QDockWidget *(*create)(DockManager &manager, bool takeFocus);
+    // What follows each show of the dock, made or shown again (null: nothing).
+    void (*shown)(DockManager &manager);
 };
 
 // Every row, in table order.
@@ -69,3 +72,5 @@ QDockWidget *buildVariablesDock(DockManager &manager, bool takeFocus);
 QDockWidget *buildUserFunctionsDock(DockManager &manager, bool takeFocus);
 QDockWidget *buildUserUnitsDock(DockManager &manager, bool takeFocus);
 QDockWidget *buildBitfieldDock(DockManager &manager, bool takeFocus);
+// The show hooks of the rows above (dockmanager_rows.cpp).
+void showCurrentBits(DockManager &manager);
