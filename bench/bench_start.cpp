@@ -25,7 +25,8 @@
 // stays. Reported: the empty start's VmRSS, the growth per 1,000 lines
 // (minimum, median, maximum over the five thousands) and the VmRSS after
 // the last. The lines' arrival is checked in the session file saved at the
-// end. Aim: at most 1 MB per 1,000 history entries.
+// end. With QUARK_BENCH_START_OTHER set, the second build is typed into as
+// well (BM_ResidentMemoryTypingLinesOther). Aim: at most 1 MB per 1,000 history entries.
 //
 // Both need Xvfb and xcb; the memory benchmark needs xdotool as well.
 // Error discipline: a benchmark that cannot run (no server, no window, lost
@@ -460,7 +461,9 @@ bool xdotool(const QStringList &arguments)
     return tool.waitForFinished(600000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-void BM_ResidentMemoryTypingLines(benchmark::State &state)
+// Types into binary (the calculator of this build, or the second build that
+// QUARK_BENCH_START_OTHER names).
+void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
 {
     const bool unlimited = state.range(0) != 0;
     if (!xServer().isUp()) {
@@ -471,7 +474,7 @@ void BM_ResidentMemoryTypingLines(benchmark::State &state)
     std::vector<double> growthMB;
     for (auto _ : state) {
         StartHome home(unlimited);
-        std::optional<StartedProgram> p = startAndWaitForMap(QStringLiteral(QUARK_CALCULATOR_BINARY), home);
+        std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
         if (!p) {
             state.SkipWithError(startFailure());
             return;
@@ -526,7 +529,25 @@ void BM_ResidentMemoryTypingLines(benchmark::State &state)
     state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
     state.counters["rss_after_5000_MB"] = lastMB;
 }
+void BM_ResidentMemoryTypingLines(benchmark::State &state)
+{
+    residentMemoryTypingLines(state, QStringLiteral(QUARK_CALCULATOR_BINARY));
+}
 BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same for the second build, when one is named.
+void registerOtherBuildMemoryBenchmark()
+{
+    const QString other = qEnvironmentVariable("QUARK_BENCH_START_OTHER");
+    if (other.isEmpty())
+        return;
+    benchmark::RegisterBenchmark("BM_ResidentMemoryTypingLinesOther",
+                                 [other](benchmark::State &state) { residentMemoryTypingLines(state, other); })
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
 
 } // namespace
 #endif
@@ -538,5 +559,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     useWidgetBenchmarkEnvironment(home);
     QCoreApplication app(argc, argv);
+#ifdef QUARK_BENCH_START_HARNESS
+    registerOtherBuildMemoryBenchmark();
+#endif
     return runRegisteredBenchmarks(argc, argv);
 }
