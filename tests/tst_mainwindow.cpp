@@ -825,6 +825,29 @@ private slots:
                                            Qt::FindDirectChildrenOnly));
     }
 
+    // What the window leaves until it is shown or used arrives then: the
+    // program's icon once the window is up, and the theme look of a menu
+    // as it first opens.
+    void deferredLooksArrive()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(!window->windowIcon().isNull());
+        const QImage logo(QStringLiteral(":/quarkulator.png"));
+        QCOMPARE(window->windowIcon().pixmap(logo.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                 logo.convertToFormat(QImage::Format_ARGB32));
+
+        window->action(QStringLiteral("settingsMenuAppearanceQuarkulator"))->trigger();
+        QMenu *menu = window->actionRegistry()->menu(QStringLiteral("settingsMenu"));
+        QVERIFY(menu);
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(menu->styleSheet().startsWith(QStringLiteral("QMenu { background-color: ")));
+        QCOMPARE(menu->palette().color(QPalette::Window), menuThemeColors(menu).background);
+        menu->hide();
+        window->action(QStringLiteral("settingsMenuAppearanceSystem"))->trigger();
+        QVERIFY(menu->styleSheet().isEmpty());
+    }
+
     void privateSessionNeverSaves()
     {
         window->currentSession()->isPrivate = true;
