@@ -113,25 +113,29 @@ Keypad *KeypadHolder::create(QBoxLayout *host, const CustomKeypadLayout &customL
     Q_ASSERT(host && host->parentWidget());
     if (keypad)
         return nullptr;
+    // The scroll area and its container take their place in the window
+    // first, so that the keypad's buttons are made under the palette, font
+    // and style they keep: moving a built keypad there would send every
+    // button through another style and palette pass.
     auto *area = new KeypadScrollArea(host->parentWidget());
     scrollArea = area;
     container = new QWidget;
+    // Centred: stretch, keypad, stretch.
+    boxLayout = new QHBoxLayout(container);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addStretch();
+    area->setContainer(container);
+    host->addWidget(area);
+
     if (mode == 5)
         keypad = new Keypad(customKeypadButtons(customLayout), container, zoom);
     else
         keypad = new Keypad(keypadLayoutForMode(mode), container, zoom);
     keypad->setFocusPolicy(Qt::NoFocus);
     keypad->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    // Centred: stretch, keypad, stretch.
-    boxLayout = new QHBoxLayout(container);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    boxLayout->addStretch();
     boxLayout->addWidget(keypad);
     boxLayout->addStretch();
     keypad->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    area->setContainer(container);
-    host->addWidget(area);
     container->ensurePolished();
     area->show();
     container->show();

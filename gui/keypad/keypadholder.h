@@ -52,7 +52,8 @@ struct KeypadHolder {
 
     // Builds the container with the keypad of the current mode and zoom
     // centred in it inside the scroll area, adds the scroll area to host
-    // (its parent: the host layout's widget) and shows it. Nothing when a keypad exists.
+    // (its parent: the host layout's widget) and shows it; the keypad is made
+    // once the container is in place. Nothing when a keypad exists.
     // Returns the new keypad, or null.
     Keypad *create(QBoxLayout *host, const CustomKeypadLayout &customLayout);
     // Drops every connection between owner and the keypad, takes the
