@@ -832,9 +832,9 @@ private slots:
     {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(!window->windowIcon().isNull());
-        const QImage logo(QStringLiteral(":/quarkulator.png"));
-        QCOMPARE(window->windowIcon().pixmap(logo.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                 logo.convertToFormat(QImage::Format_ARGB32));
+        const QIcon logo(QStringLiteral(":/quarkulator.png"));
+        QVERIFY(!logo.isNull());
+        QCOMPARE(window->windowIcon().pixmap(QSize(64, 64)).toImage(), logo.pixmap(QSize(64, 64)).toImage());
 
         window->action(QStringLiteral("settingsMenuAppearanceQuarkulator"))->trigger();
         QMenu *menu = window->actionRegistry()->menu(QStringLiteral("settingsMenu"));
