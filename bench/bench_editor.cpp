@@ -87,7 +87,6 @@ void BM_KeystrokeAtLineEnd(benchmark::State &state)
     QString preview;
     QObject::connect(editor, &Editor::autoCalcMessageAvailable, editor,
                      [&preview](const QString &message) { preview = message; });
-    const QTreeWidget *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
     for (auto _ : state) {
         pauseTimedPart(state);
         editor->setText(TypicalLine);
@@ -100,10 +99,11 @@ void BM_KeystrokeAtLineEnd(benchmark::State &state)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
         QApplication::sendEvent(editor, &release);
         settle();
-        benchmark::DoNotOptimize(popup->topLevelItemCount());
     }
     endMeasuredPart();
-    if (editor->text().size() != TypicalLine.size() + 1 || popup->isVisible() != completing)
+    // The list is made by the first completion that shows rows.
+    const QTreeWidget *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
+    if (editor->text().size() != TypicalLine.size() + 1 || (popup && popup->isVisible()) != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
 BENCHMARK(BM_KeystrokeAtLineEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);

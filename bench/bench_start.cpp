@@ -10,7 +10,9 @@
 // a home folder of its own whose settings already know the number format
 // (so no first-run question opens); the font caches are shared. Reported
 // over the rounds (QUARK_BENCH_START_ROUNDS, default 20): minimum and median
-// of each side, the ratio of the medians, and the VmRSS of both.
+// of each side, the ratio of the medians, and the VmRSS of both. A second
+// calculator binary named by QUARK_BENCH_START_OTHER (an earlier build, say)
+// joins the rounds as a third side, reported as "other".
 // Aims: the calculator's window mapped within 1.3 times the minimal
 // program's time (median); an empty start at most 40 MB.
 //
@@ -23,7 +25,8 @@
 // stays. Reported: the empty start's VmRSS, the growth per 1,000 lines
 // (minimum, median, maximum over the five thousands) and the VmRSS after
 // the last. The lines' arrival is checked in the session file saved at the
-// end. Aim: at most 1 MB per 1,000 history entries.
+// end. With QUARK_BENCH_START_OTHER set, the second build is typed into as
+// well (BM_ResidentMemoryTypingLinesOther). Aim: at most 1 MB per 1,000 history entries.
 //
 // Both need Xvfb and xcb; the memory benchmark needs xdotool as well.
 // Error discipline: a benchmark that cannot run (no server, no window, lost
@@ -52,6 +55,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <poll.h>
 #include <random>
@@ -63,34 +67,43 @@ constexpr int MapTimeoutMs = 30000;
 
 // ---- the X server and the watcher ------------------------------------------------------------
 
-// A private Xvfb server on the first free display from :90 on, and one
-// client on it that receives the root window's substructure events (the
-// map, unmap and destruction of every top-level window).
+// A private Xvfb server on a display the server picks itself (-displayfd:
+// it binds the first display whose sockets are free and writes the number
+// to its standard output), and one client on it that receives the root
+// window's substructure events (the map, unmap and destruction of every
+// top-level window). Lock files are not consulted: a private /tmp hides
+// the other servers' locks, whereas the server's own bind sees every
+// display in use.
 class XServer
 {
 public:
     XServer()
     {
-        int number = 90;
-        while (number < 200 && QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            ++number;
-        display = QStringLiteral(":%1").arg(number);
-        server.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-screen"), QStringLiteral("0"),
                                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                               QStringLiteral("tcp")});
         if (!server.waitForStarted(5000))
             return;
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
-            if (!xcb_connection_has_error(c)) {
-                connection = c;
-                break;
-            }
-            xcb_disconnect(c);
-            QThread::msleep(25);
+        // The display number arrives once the server listens.
+        QByteArray number;
+        QElapsedTimer clock;
+        clock.start();
+        while (!number.contains('\n') && server.state() == QProcess::Running && clock.elapsed() < 10000) {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
         }
-        if (!connection)
+        bool ok = false;
+        const int displayNumber = number.trimmed().toInt(&ok);
+        if (!ok)
             return;
+        display = QStringLiteral(":%1").arg(displayNumber);
+        xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return;
+        }
+        connection = c;
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
@@ -105,7 +118,11 @@ public:
         server.waitForFinished(5000);
     }
 
-    bool isUp() const { return connection != nullptr; }
+    // True while the server runs and the watcher's connection to it holds.
+    bool isUp() const
+    {
+        return connection != nullptr && server.state() == QProcess::Running && !xcb_connection_has_error(connection);
+    }
 
     // Drops the events received so far.
     void drain()
@@ -298,10 +315,13 @@ struct StartedProgram
     double startNanoseconds = 0;
 };
 
-// Starts binary with home's environment and waits for its window's map.
+// Starts binary with home's environment and waits for its window's map;
+// nothing when the server is gone or no window was mapped in time.
 std::optional<StartedProgram> startAndWaitForMap(const QString &binary, const StartHome &home)
 {
     XServer &x = xServer();
+    if (!x.isUp())
+        return std::nullopt;
     StartedProgram started;
     started.process = std::make_unique<QProcess>();
     started.process->setProcessEnvironment(home.environment(x.display, sharedCache().path()));
@@ -343,14 +363,27 @@ int startRounds()
     return rounds > 0 ? rounds : 20;
 }
 
+// The reason a start failed: the server gone, or the window not mapped.
+const char *startFailure()
+{
+    return xServer().isUp() ? "a window was not mapped within 30 s" : "the Xvfb server is gone";
+}
+
 void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
 {
     if (!xServer().isUp()) {
         state.SkipWithError("Xvfb could not be started or reached");
         return;
     }
-    const QString binaries[2] = {QStringLiteral(QUARK_CALCULATOR_BINARY), QStringLiteral(QUARK_MINIMAL_WINDOW_BINARY)};
-    std::vector<double> startMs[2], residentMB[2];
+    // A second calculator binary (QUARK_BENCH_START_OTHER, e.g. an earlier
+    // build) joins the rounds as a third side, so that two builds are timed
+    // on the same display under the same load.
+    QStringList binaries{QStringLiteral(QUARK_CALCULATOR_BINARY), QStringLiteral(QUARK_MINIMAL_WINDOW_BINARY)};
+    const QString other = qEnvironmentVariable("QUARK_BENCH_START_OTHER");
+    if (!other.isEmpty())
+        binaries.append(other);
+    const int sides = int(binaries.size());
+    std::vector<std::vector<double>> startMs(sides), residentMB(sides);
     std::mt19937 order(12345);
     for (auto _ : state) {
         // One warm-up start of each fills the file and font caches.
@@ -359,13 +392,15 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
             if (std::optional<StartedProgram> p = startAndWaitForMap(binary, home))
                 stop(*p);
         }
+        std::vector<int> sequence(sides);
         for (int round = 0; round < startRounds(); ++round) {
-            const int first = int(order() & 1u);
-            for (int side : {first, 1 - first}) {
+            std::iota(sequence.begin(), sequence.end(), 0);
+            std::shuffle(sequence.begin(), sequence.end(), order);
+            for (int side : sequence) {
                 StartHome home(false);
                 std::optional<StartedProgram> p = startAndWaitForMap(binaries[side], home);
                 if (!p) {
-                    state.SkipWithError("a window was not mapped within 30 s");
+                    state.SkipWithError(startFailure());
                     return;
                 }
                 startMs[side].push_back(p->startNanoseconds / 1e6);
@@ -380,9 +415,16 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
     state.counters["minimal_min_ms"] = lowest(startMs[1]);
     state.counters["minimal_median_ms"] = median(startMs[1]);
     state.counters["ratio_median"] = median(startMs[0]) / median(startMs[1]);
+    state.counters["ratio_min"] = lowest(startMs[0]) / lowest(startMs[1]);
     state.counters["ours_rss_min_MB"] = lowest(residentMB[0]);
     state.counters["ours_rss_median_MB"] = median(residentMB[0]);
     state.counters["minimal_rss_median_MB"] = median(residentMB[1]);
+    if (sides > 2) {
+        state.counters["other_min_ms"] = lowest(startMs[2]);
+        state.counters["other_median_ms"] = median(startMs[2]);
+        state.counters["other_ratio_median"] = median(startMs[2]) / median(startMs[1]);
+        state.counters["other_rss_median_MB"] = median(residentMB[2]);
+    }
     state.counters["rounds"] = double(startMs[0].size());
 }
 BENCHMARK(BM_StartToMappedWindowBesideMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -419,7 +461,9 @@ bool xdotool(const QStringList &arguments)
     return tool.waitForFinished(600000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-void BM_ResidentMemoryTypingLines(benchmark::State &state)
+// Types into binary (the calculator of this build, or the second build that
+// QUARK_BENCH_START_OTHER names).
+void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
 {
     const bool unlimited = state.range(0) != 0;
     if (!xServer().isUp()) {
@@ -430,9 +474,9 @@ void BM_ResidentMemoryTypingLines(benchmark::State &state)
     std::vector<double> growthMB;
     for (auto _ : state) {
         StartHome home(unlimited);
-        std::optional<StartedProgram> p = startAndWaitForMap(QStringLiteral(QUARK_CALCULATOR_BINARY), home);
+        std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
         if (!p) {
-            state.SkipWithError("the calculator's window was not mapped within 30 s");
+            state.SkipWithError(startFailure());
             return;
         }
         const qint64 pid = p->process->processId();
@@ -485,7 +529,25 @@ void BM_ResidentMemoryTypingLines(benchmark::State &state)
     state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
     state.counters["rss_after_5000_MB"] = lastMB;
 }
+void BM_ResidentMemoryTypingLines(benchmark::State &state)
+{
+    residentMemoryTypingLines(state, QStringLiteral(QUARK_CALCULATOR_BINARY));
+}
 BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same for the second build, when one is named.
+void registerOtherBuildMemoryBenchmark()
+{
+    const QString other = qEnvironmentVariable("QUARK_BENCH_START_OTHER");
+    if (other.isEmpty())
+        return;
+    benchmark::RegisterBenchmark("BM_ResidentMemoryTypingLinesOther",
+                                 [other](benchmark::State &state) { residentMemoryTypingLines(state, other); })
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
 
 } // namespace
 #endif
@@ -497,5 +559,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     useWidgetBenchmarkEnvironment(home);
     QCoreApplication app(argc, argv);
+#ifdef QUARK_BENCH_START_HARNESS
+    registerOtherBuildMemoryBenchmark();
+#endif
     return runRegisteredBenchmarks(argc, argv);
 }

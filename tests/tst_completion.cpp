@@ -32,9 +32,15 @@ struct CompletionFixture : ShownEditor
     CompletionFixture() { editor->setSession(&session); }
     ~CompletionFixture() { editor->setSession(nullptr); }
 
+    // The list, made by the first completion that shows rows; null before.
     QTreeWidget *popup() const
     {
         return editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
+    }
+    bool shown() const
+    {
+        const QTreeWidget *list = popup();
+        return list && list->isVisible();
     }
     // Types on the keyboard and lets the deferred completion run.
     void type(const QString &keys)
@@ -123,13 +129,42 @@ private slots:
         s->keyBindingOverrides.clear();
     }
 
+    // An editor has no list until a completion shows one; the first one
+    // appears in the colours the editor was given before it existed.
+    void firstCompletionMakesTheList_data()
+    {
+        QTest::addColumn<bool>("themed");
+        QTest::newRow("themed colours") << true;
+        QTest::newRow("native look") << false;
+    }
+
+    void firstCompletionMakesTheList()
+    {
+        QFETCH(bool, themed);
+        CompletionFixture f;
+        const QColor background(0x10, 0x20, 0x30), text(0xe0, 0xe1, 0xe2);
+        if (themed)
+            f.editor->setCompletionColors(background, text, QColor(0x30, 0x40, 0x50), Qt::white,
+                                          QColor(0x30, 0x40, 0x50), Qt::white, QColor(0x40, 0x50, 0x60), 7,
+                                          Qt::red, Qt::white);
+        QVERIFY(!f.popup());
+        f.type(QStringLiteral("si"));
+        QTRY_VERIFY(f.shown());
+        QVERIFY(f.column(1).contains(QStringLiteral("sin")));
+        QCOMPARE(f.popup()->styleSheet().isEmpty(), !themed);
+        if (themed) {
+            QCOMPARE(f.popup()->palette().color(QPalette::Base), background);
+            QCOMPARE(f.popup()->palette().color(QPalette::Text), text);
+        }
+    }
+
     // "si" lists the built-in functions starting with "si", each of kind
     // "f" and described by the function's name.
     void functionsOfPrefix()
     {
         CompletionFixture f;
         f.type(QStringLiteral("si"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QVERIFY(!f.popup()->isColumnHidden(0));
         const QStringList names = f.column(1);
         QVERIFY(names.contains(QStringLiteral("sin")));
@@ -169,7 +204,7 @@ private slots:
         f.editor->setAutoCompletionEnabled(enabled);
         f.type(typed);
         QCOMPARE(f.editor->text(), typed);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
     }
 
     // Accepting a function inserts "()" with the cursor inside, unless "("
@@ -198,14 +233,14 @@ private slots:
         f.editor->setText(after);
         f.editor->setCursorPosition(0);
         f.type(typed);
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         f.accept(accepted);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(f.editor->text(), expected);
         QCOMPARE(f.editor->cursorPosition(), cursor);
         // The insertion does not open the list again.
         f.settle();
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
     }
 
     // "pi" is inserted as "π".
@@ -213,7 +248,7 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("p"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QVERIFY(f.column(1).contains(QStringLiteral("pi")));
         QCOMPARE(f.popup()->findItems(QStringLiteral("pi"), Qt::MatchExactly, 1).first()->text(0),
                  QStringLiteral("k"));
@@ -238,7 +273,7 @@ private slots:
         QFETCH(bool, micro);
         CompletionFixture f;
         f.type(typed);
-        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        QVERIFY2(f.shown(), qPrintable(f.editor->text()));
         QVERIFY(f.popup()->isColumnHidden(0));
         const QStringList units = f.session.evaluator->definitions().allUnitNames();
         const QString prefix = typed.mid(1);
@@ -263,7 +298,7 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("2[metr"));
-        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        QVERIFY2(f.shown(), qPrintable(f.editor->text()));
         QVERIFY(f.column(1).contains(QStringLiteral("metre")));
         f.accept(QStringLiteral("metre"));
         QVERIFY2(f.editor->text().contains(QStringLiteral("[m")), qPrintable(f.editor->text()));
@@ -276,10 +311,10 @@ private slots:
         CompletionFixture f;
         f.session.evaluator->definitions().setVariable(QStringLiteral("zebra"), Quantity(3));
         f.type(QStringLiteral("zeb"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QCOMPARE(f.column(1), QStringList{QStringLiteral("zebra")});
         f.type(QStringLiteral("ra"));
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
     }
 
     // While a function is being defined its parameters are offered as
@@ -293,7 +328,7 @@ private slots:
         f.editor->setText(QStringLiteral("f(x; y) = x + "));
         f.editor->setCursorPosition(int(f.editor->text().size()));
         f.type(QStringLiteral("y"));
-        QVERIFY2(f.popup()->isVisible(), qPrintable(f.editor->text()));
+        QVERIFY2(f.shown(), qPrintable(f.editor->text()));
         const QList<QTreeWidgetItem *> rows = f.popup()->findItems(QStringLiteral("y"), Qt::MatchExactly, 1);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->text(2), QStringLiteral(" Argument"));
@@ -347,7 +382,7 @@ private slots:
                 f.key(Qt::Key_Backspace);
             const QString prefix = prefixes.at(step);
             QCOMPARE(f.editor->text(), start + prefix);
-            const QList<QStringList> narrowed = f.popup()->isVisible() ? f.rows() : QList<QStringList>();
+            const QList<QStringList> narrowed = f.shown() ? f.rows() : QList<QStringList>();
 
             // The list built afresh for the prefix, as the editor fills it.
             const QString text = f.editor->text();
@@ -398,7 +433,7 @@ private slots:
         else
             Settings::instance()->autoCompletionUserVariables = false;
         f.type(QStringLiteral("a"));
-        QCOMPARE(f.popup()->isVisible(), !names.isEmpty());
+        QCOMPARE(f.shown(), !names.isEmpty());
         if (!names.isEmpty())
             QCOMPARE(f.column(1), names);
     }
@@ -409,16 +444,16 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("s"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         EventCounter counter(f.popup(), {QEvent::Show, QEvent::Hide});
         f.type(QStringLiteral("i"));
         f.type(QStringLiteral("n"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QCOMPARE(counter.count, 0);
         QVERIFY(f.column(1).contains(QStringLiteral("sinh")));
         // A key after which nothing is offered closes it at once.
         f.type(QStringLiteral("hq"));
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(counter.count, 1);
     }
 
@@ -428,14 +463,14 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("si"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         f.key(Qt::Key_Escape);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(f.editor->text(), QStringLiteral("si"));
         QMetaObject::invokeMethod(f.editor, "triggerAutoComplete", Qt::DirectConnection);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         f.type(QStringLiteral("n"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
     }
 
     // Return evaluates while the list is untouched; after a move it accepts;
@@ -459,12 +494,12 @@ private slots:
         CompletionFixture f;
         QSignalSpy returned(f.editor, &Editor::returnPressed);
         f.type(QStringLiteral("si"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         if (moveFirst)
             f.key(Qt::Key_Down);
         const QString current = f.popup()->currentItem()->text(1);
         f.key(Qt::Key_Return);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(returned.count(), evaluates ? 1 : 0);
         if (evaluates)
             QCOMPARE(f.editor->text(), QStringLiteral("si"));
@@ -480,7 +515,7 @@ private slots:
         for (int i = 1; i <= 30; ++i)
             f.session.evaluator->definitions().setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i));
         f.type(QStringLiteral("qx"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QCOMPARE(f.popup()->topLevelItemCount(), 30);
         QCOMPARE(f.popup()->height(), f.popup()->sizeHintForRow(0) * 8 + 3);
         QCOMPARE(f.currentRow(), 0);
@@ -498,7 +533,7 @@ private slots:
         QCOMPARE(f.currentRow(), 0);
         f.key(Qt::Key_Up);
         QCOMPARE(f.currentRow(), 0);
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QCOMPARE(f.editor->text(), QStringLiteral("qx"));
 
         QScrollBar *bar = f.popup()->verticalScrollBar();
@@ -535,22 +570,22 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("si"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QTest::mouseClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(390, 290));
         f.settle();
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(f.editor->text(), QStringLiteral("si"));
         QMetaObject::invokeMethod(f.editor, "triggerAutoComplete", Qt::DirectConnection);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
 
         f.type(QStringLiteral("n"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         QVERIFY(!recentCompletionTarget());
         QTreeWidgetItem *item = f.popup()->findItems(QStringLiteral("sinh"), Qt::MatchExactly, 1).first();
         const QPoint centre = f.popup()->visualItemRect(item).center();
         QTest::mousePress(f.popup()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QTest::mouseRelease(f.popup()->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(f.editor->text(), QStringLiteral("sinh()"));
         QCOMPARE(recentCompletionTarget(), static_cast<QObject *>(f.editor));
         QTRY_VERIFY_WITH_TIMEOUT(!recentCompletionTarget(), 2000);
@@ -561,10 +596,10 @@ private slots:
     {
         CompletionFixture f;
         f.type(QStringLiteral("si"));
-        QVERIFY(f.popup()->isVisible());
+        QVERIFY(f.shown());
         f.editor->stopAutoCompletion();
         f.settle();
-        QVERIFY(!f.popup()->isVisible());
+        QVERIFY(!f.shown());
         QCOMPARE(f.editor->text(), QStringLiteral("si"));
         QVERIFY(f.editor->hasFocus());
     }

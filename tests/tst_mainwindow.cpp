@@ -827,6 +827,29 @@ private slots:
                                            Qt::FindDirectChildrenOnly));
     }
 
+    // What the window leaves until it is shown or used arrives then: the
+    // program's icon once the window is up, and the theme look of a menu
+    // as it first opens.
+    void deferredLooksArrive()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(!window->windowIcon().isNull());
+        const QIcon logo(QStringLiteral(":/quarkulator.png"));
+        QVERIFY(!logo.isNull());
+        QCOMPARE(window->windowIcon().pixmap(QSize(64, 64)).toImage(), logo.pixmap(QSize(64, 64)).toImage());
+
+        window->action(QStringLiteral("settingsMenuAppearanceQuarkulator"))->trigger();
+        QMenu *menu = window->actionRegistry()->menu(QStringLiteral("settingsMenu"));
+        QVERIFY(menu);
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(menu->styleSheet().startsWith(QStringLiteral("QMenu { background-color: ")));
+        QCOMPARE(menu->palette().color(QPalette::Window), menuThemeColors(menu).background);
+        menu->hide();
+        window->action(QStringLiteral("settingsMenuAppearanceSystem"))->trigger();
+        QVERIFY(menu->styleSheet().isEmpty());
+    }
+
     void privateSessionNeverSaves()
     {
         window->currentSession()->isPrivate = true;

@@ -326,6 +326,49 @@ private slots:
         menu.setStyle(nullptr);
     }
 
+    // A menu marked to be styled when it first opens opens in the same look,
+    // palette, tinted icons and size as a menu styled at once; so does its
+    // sub-menu when that opens.
+    void menuStyledWhenFirstOpened_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("themed") << 1;
+        QTest::newRow("system") << 0;
+    }
+
+    void menuStyledWhenFirstOpened()
+    {
+        QFETCH(int, look);
+        MenuWindow eager;
+        MenuWindow lazy;
+        for (QMenu *m : lazy.menus())
+            styleMenuWhenFirstShown(m);
+        setLook(look);
+        lazy.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lazy.window));
+
+        const QList<QPair<QMenu *, QMenu *>> pairs{{lazy.file, eager.file}, {lazy.recent, eager.recent}};
+        for (const auto &[opened, styled] : pairs) {
+            opened->popup(lazy.window.mapToGlobal(QPoint(20, 20)));
+            QTRY_VERIFY(opened->isVisible());
+            QCOMPARE(opened->styleSheet(), styled->styleSheet());
+            QCOMPARE(opened->palette(), styled->palette());
+            QCOMPARE(opened->size(), styled->sizeHint());
+            opened->hide();
+        }
+        if (look == 1) {
+            QCOMPARE(lazy.file->styleSheet(), menuSheet(expectedColors(QStringLiteral("One Dark"), false)));
+            QVERIFY(lazy.open->icon().cacheKey() != lazy.openIcon.cacheKey());
+        } else {
+            QVERIFY(lazy.file->styleSheet().isEmpty());
+            QCOMPARE(lazy.file->palette(), menuPaletteFor(lazy.file));
+        }
+        // Once opened, a menu follows the refreshes like any other.
+        Settings::instance()->colorSchemeName = QStringLiteral("Terminal");
+        setLook(1);
+        QCOMPARE(lazy.file->styleSheet(), menuSheet(expectedColors(QStringLiteral("Terminal"), false)));
+    }
+
     void burstGivesOneRefresh()
     {
         MenuWindow f;

@@ -37,6 +37,8 @@ constexpr char NativeStyledBackgroundProperty[] = "quarkulatorNativeMenuBarStyle
 constexpr char IconSourceProperty[] = "quarkulatorMenuIconSource";
 constexpr char IconKeyProperty[] = "quarkulatorMenuIconKey";
 constexpr char IconPaletteProperty[] = "quarkulatorMenuIconPalette";
+// Set on a menu that takes its look only when it first opens.
+constexpr char StylePendingProperty[] = "quarkulatorMenuStylePending";
 
 constexpr QPalette::ColorGroup ThemedGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 // The last colour role that a resolved palette sets explicitly.
@@ -336,6 +338,9 @@ void applyMenuStyle(QWidget *widget)
     auto *bar = qobject_cast<QMenuBar *>(widget);
     if (!menu && !bar)
         return;
+    // A menu that has not opened yet is styled as it opens.
+    if (menu && menu->property(StylePendingProperty).toBool())
+        return;
     if (isSystemLook(bar))
         applySystemLook(widget, menu, bar);
     else
@@ -494,6 +499,21 @@ void applyMenuAppearance(QWidget *widget)
     installMenuAppearanceFilter();
     if (MenuAppearanceFilter *filter = menuFilter())
         filter->apply(widget);
+}
+
+void styleMenuWhenFirstShown(QMenu *menu)
+{
+    if (!menu || menu->property(StylePendingProperty).toBool())
+        return;
+    menu->setProperty(StylePendingProperty, true);
+    // Qt emits aboutToShow before it lays the menu out, so the size is
+    // computed with the look the menu opens in.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (!menu->property(StylePendingProperty).toBool())
+            return;
+        menu->setProperty(StylePendingProperty, QVariant());
+        applyMenuAppearance(menu);
+    });
 }
 
 void refreshMenuAppearance()

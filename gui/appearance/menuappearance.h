@@ -6,7 +6,9 @@
 // One application-wide event filter restyles each menu and menu bar when it
 // is polished, shown, re-paletted or re-styled; bursts of such events fold
 // into one deferred refresh of all widgets. A menu bar shown as a native menu
-// bar always keeps the system look. Combo boxes are never touched here except
+// bar always keeps the system look. A menu marked by styleMenuWhenFirstShown
+// is passed over until it first opens and takes its look as it opens, so
+// that a window's many menus cost nothing before they are used. Combo boxes are never touched here except
 // those marked "quarkulatorDockComboBox", whose popups the dock combo boxes
 // restyle themselves.
 //
@@ -50,6 +52,10 @@ struct MenuColors {
 void installMenuAppearanceFilter();
 // Styles the widget and every menu below it now.
 void applyMenuAppearance(QWidget *widget);
+// Marks the menu to take its look when it first opens (its aboutToShow,
+// before it is laid out) instead of now; until then every refresh passes it
+// by. Nothing for a null menu or one already marked.
+void styleMenuWhenFirstShown(QMenu *menu);
 // Drops the colour caches and restyles every widget now and once more after
 // the events already queued.
 void refreshMenuAppearance();

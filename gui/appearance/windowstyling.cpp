@@ -161,6 +161,14 @@ void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &
         return;
 
     keypad->setProperty(KeypadThemeKeyProperty, key);
+    // The button colours first: with them in place, the palette change
+    // below only re-tints the buttons' palettes, instead of giving every
+    // button the untinted sheet of the new palette on the way.
+    const ThemeColorPair button = themeColor(colors, KeypadButtonLevel);
+    const ThemeColorPair hover = themeColor(colors, KeypadHoverLevel);
+    const ThemeColorPair pressed = themeColor(colors, KeypadPressedLevel);
+    keypad->setThemeColors(button.background, button.foreground, hover.background, hover.foreground,
+                           pressed.background, pressed.foreground, colors.primary);
     keypad->setPalette(keypadPalette);
     keypad->setAutoFillBackground(true);
     // A style pass of the buttons may replace the palette once more; it is
@@ -175,11 +183,6 @@ void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &
                            QCoreApplication::sendEvent(guarded.data(), &change);
                        });
     keypad->setToolTipThemeColors(popup.background, popup.text, popup.border, popup.cornerRadius);
-    const ThemeColorPair button = themeColor(colors, KeypadButtonLevel);
-    const ThemeColorPair hover = themeColor(colors, KeypadHoverLevel);
-    const ThemeColorPair pressed = themeColor(colors, KeypadPressedLevel);
-    keypad->setThemeColors(button.background, button.foreground, hover.background, hover.foreground,
-                           pressed.background, pressed.foreground, colors.primary);
     QEvent change(QEvent::PaletteChange);
     QCoreApplication::sendEvent(keypad, &change);
 }

@@ -96,6 +96,9 @@ ResultDisplay::ResultDisplay(QWidget *parent)
     document()->setDefaultTextOption(textOption);
     setMinimumWidth(150);
     setReadOnly(true);
+    // Nobody edits the history view: an undo stack would keep a record of
+    // every appended entry for as long as the view lives.
+    setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
     setWordWrapMode(QTextOption::WrapAnywhere);
     setMouseTracking(true);

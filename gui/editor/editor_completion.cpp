@@ -452,7 +452,8 @@ void Editor::showConstantCompletion()
     if (constantCompletion)
         return;
     autoCompleteTimer->stop();
-    completion->popupWidget()->hide();
+    if (QWidget *list = completion->popupWidget())
+        list->hide();
     constantCompletion = new ConstantCompletion(this);
     const PopupColors colors = popupColorsOf(completionColors, completionRadius);
     constantCompletion->setColors(colors, completionColors[7], completionColors[8]);

@@ -299,6 +299,17 @@ EditorCompletion::EditorCompletion(Editor *editor)
     , editor(editor)
 {
     Q_ASSERT(editor);
+    // A fill disables the popup's updates; this timer, started after the
+    // view's own zero-interval timers, enables them again.
+    repaintTimer = new QTimer(this);
+    repaintTimer->setSingleShot(true);
+    repaintTimer->setInterval(0);
+}
+
+EditorCompletionPopup *EditorCompletion::ensurePopup()
+{
+    if (popup)
+        return popup;
     popup = new EditorCompletionPopup(editor);
     popup->setObjectName(QStringLiteral("editorCompletionPopup"));
     popup->setFrameShape(QFrame::NoFrame);
@@ -321,11 +332,6 @@ EditorCompletion::EditorCompletion(Editor *editor)
     popup->setAutoFillBackground(true);
     popup->hide();
 
-    // A fill disables the popup's updates; this timer, started after the
-    // view's own zero-interval timers, enables them again.
-    repaintTimer = new QTimer(this);
-    repaintTimer->setSingleShot(true);
-    repaintTimer->setInterval(0);
     connect(repaintTimer, &QTimer::timeout, popup, [this] {
         popup->setUpdatesEnabled(true);
         // A paint the window asked for while updates were off was dropped,
@@ -339,11 +345,13 @@ EditorCompletion::EditorCompletion(Editor *editor)
     // handle each of its events twice.
     qApp->installEventFilter(this);
     popup->viewport()->installEventFilter(popup);
+    applyColors();
+    return popup;
 }
 
 bool EditorCompletion::isPopupVisible() const
 {
-    return popup->isVisible() && !hidePending;
+    return popup && popup->isVisible() && !hidePending;
 }
 
 QAbstractScrollArea *EditorCompletion::popupView() const
@@ -377,6 +385,8 @@ void EditorCompletion::finishPendingHide()
         return;
     }
     hidePending = false;
+    if (!popup)
+        return;
     // The dismissal was noted when the key arrived.
     silentHide = true;
     popup->hide();
@@ -452,6 +462,8 @@ void EditorCompletion::setColors(const PopupColors &newColors)
 
 void EditorCompletion::applyColors()
 {
+    if (!popup)
+        return;
     const bool themed = colors.background.isValid();
     popup->setFrameShape(themed || colors.cornerRadius > 0 ? QFrame::NoFrame : QFrame::StyledPanel);
     Popups::treePopupStyleSheet(popup, colors);
@@ -463,6 +475,7 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     Q_ASSERT(!rows.isEmpty());
     navigated = false;
     hidePending = false;
+    ensurePopup();
     applyColors();
 
     // The rows in their order; the items of the last fill are reused. The
@@ -598,14 +611,17 @@ QSize EditorCompletion::cellSize(int row, int column)
 
 void EditorCompletion::doneCompletion()
 {
-    popup->hide();
-    const QTreeWidgetItem *item = popup->currentItem();
+    if (popup)
+        popup->hide();
+    const QTreeWidgetItem *item = popup ? popup->currentItem() : nullptr;
     emit selectedCompletion(item ? item->text(NameColumn) : QString());
     refocusEditor();
 }
 
 void EditorCompletion::selectItem(const QString &name)
 {
+    if (!popup)
+        return;
     if (name.isNull()) {
         popup->setCurrentItem(nullptr);
         return;
@@ -648,6 +664,8 @@ bool EditorCompletion::isPopupWheel(QObject *watched, const QWheelEvent *event) 
 
 bool EditorCompletion::eventFilter(QObject *watched, QEvent *event)
 {
+    // The filter is installed with the popup.
+    Q_ASSERT(popup);
     const QEvent::Type type = event->type();
     const bool own = watched == popup || watched == popup->viewport();
 

@@ -20,8 +20,9 @@
 // then the list counts as closed.
 //
 // Invariants: the controller is a child of its editor and lives as long as
-// the editor; the popup is a tool-tip window child of the editor, never
-// takes the focus and is hidden at creation; `navigated` is false right
+// the editor; the popup is made by the first fill (before it, no popup and
+// no application event filter exist), is a tool-tip window child of the
+// editor, never takes the focus and is hidden at creation; `navigated` is false right
 // after every fill; the remembered cell sizes are those of the popup's
 // current font, style and style sheet.
 // Error discipline: nothing fails; no room on the screen leaves the popup
@@ -117,7 +118,7 @@ public:
 
     // The popup is on screen.
     bool isPopupVisible() const;
-    // The popup's list view.
+    // The popup's list view; null until the first completion shows it.
     QAbstractScrollArea *popupView() const;
     EditorCompletionPopup *popupWidget() const { return popup; }
     // True when the shown popup consumed the key; false leaves it to the
@@ -125,7 +126,8 @@ public:
     bool filterKeyPress(QKeyEvent *event);
     // The key actions of the visible popup; true when consumed.
     bool handleKey(QKeyEvent *event);
-    // The popup colour set; applied at the next fill and at once.
+    // The popup colour set; applied at the next fill and at once when the
+    // popup exists.
     void setColors(const PopupColors &colors);
     // Frame, style sheet and corners of the popup from the colour set.
     void applyColors();
@@ -175,6 +177,9 @@ private:
         friend bool operator==(const CellSizeKey &, const CellSizeKey &) = default;
     };
 
+    // The popup, made on the first completion that shows rows: a window's
+    // editors never pay for a list nobody asked for.
+    EditorCompletionPopup *ensurePopup();
     // Puts the rows into the popup's items, reusing those there.
     void setRows(const QList<CompletionRow> &rows, bool inUnit);
     // The rows the view would measure (at most its resize precision).

@@ -136,25 +136,29 @@ void KeypadPanel::createKeypad()
 {
     if (keypadWidget)
         return;
+    // The scroll area and its container take their place in the window
+    // first, so that the keypad's buttons are made under the palette, font
+    // and style they keep: moving a built keypad there would send every
+    // button through another style and palette pass.
     auto *area = new KeypadScrollArea(host->parentWidget());
     scrollArea = area;
     containerWidget = new QWidget;
+    // Centred: stretch, keypad, stretch.
+    boxLayout = new QHBoxLayout(containerWidget);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addStretch();
+    area->setContainer(containerWidget);
+    host->addWidget(area);
+
     if (keypadMode == 5)
         keypadWidget = new Keypad(customKeypadButtons(Settings::instance()->customKeypad), containerWidget, keypadZoom);
     else
         keypadWidget = new Keypad(keypadLayoutForMode(keypadMode), containerWidget, keypadZoom);
     keypadWidget->setFocusPolicy(Qt::NoFocus);
     keypadWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    // Centred: stretch, keypad, stretch.
-    boxLayout = new QHBoxLayout(containerWidget);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    boxLayout->addStretch();
     boxLayout->addWidget(keypadWidget);
     boxLayout->addStretch();
     keypadWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    area->setContainer(containerWidget);
-    host->addWidget(area);
     containerWidget->ensurePolished();
     area->show();
     containerWidget->show();

@@ -139,12 +139,14 @@ void ActionRegistry::createMenus(QMenuBar *bar, bool wayland)
 }
 
 // Records the menu under its name and adds its entries; a sub-menu is made
-// at its position and filled at once.
+// at its position and filled at once. The menu is styled when it first opens.
 void ActionRegistry::fillMenu(QMenu *menu, const QString &name, bool wayland)
 {
     const ActionTable::MenuRow *row = ActionTable::findMenu(name);
     Q_ASSERT(row && !menus.contains(name));
     menus.insert(name, menu);
+    // Menus take their look when they first open, not with the window.
+    styleMenuWhenFirstShown(menu);
     if (row->objectName)
         menu->setObjectName(QString::fromLatin1(row->objectName));
     for (const QString &entry : ActionTable::menuEntries(*row)) {

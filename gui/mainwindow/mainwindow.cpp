@@ -173,9 +173,8 @@ MainWindow::MainWindow(bool restoringArg)
     // Menus and actions take their texts whenever the language is applied.
     connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
 
-    // Title and icon.
+    // The title; the icon follows the first show (setVisible).
     setWindowTitle(QStringLiteral("Quarkulator"));
-    setWindowIcon(QIcon(QStringLiteral(":/quarkulator.png")));
 
     // Copy acts on the editor first; the edit and privacy actions follow the
     // current state.
@@ -333,6 +332,13 @@ void MainWindow::setVisible(bool visible)
 {
     lifecycleState.setShowPending(false);
     QMainWindow::setVisible(visible);
+    // The window icon is decoded and handed to the window system once the
+    // window is up, so that the first frame does not wait for it.
+    if (visible && windowIcon().isNull())
+        QTimer::singleShot(0, this, [this] {
+            if (windowIcon().isNull())
+                setWindowIcon(QIcon(QStringLiteral(":/quarkulator.png")));
+        });
 }
 
 // ---- further windows, forwarded launches and closing ------------------------------------------

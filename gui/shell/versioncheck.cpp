@@ -263,18 +263,23 @@ void VersionCheck::armAutomaticCheck()
     if (isAutomaticCheckDisabled() || automaticArmed || !window)
         return;
     automaticArmed = true;
-    qApp->installEventFilter(this);
+    if (window->isVisible())
+        scheduleAutomaticCheck();
+    else
+        window->installEventFilter(this);
+}
+
+void VersionCheck::scheduleAutomaticCheck()
+{
+    // Two turns of the event loop later, so the window is on screen.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { runAutomaticCheck(); }); });
 }
 
 bool VersionCheck::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && window) {
-        const auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->isVisible() && widget->window() == window.data()) {
-            qApp->removeEventFilter(this);
-            // Two turns of the event loop later, so the window is on screen.
-            QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { runAutomaticCheck(); }); });
-        }
+    if (event->type() == QEvent::Show && window && watched == window.data()) {
+        window->removeEventFilter(this);
+        scheduleAutomaticCheck();
     }
     return QObject::eventFilter(watched, event);
 }

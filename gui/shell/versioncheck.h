@@ -2,7 +2,8 @@
 // the latest and tells the user when it is newer than the running one.
 //
 // Each main window owns one VersionCheck. Its automatic check is armed at
-// construction and runs after the window's first paint, at most once in
+// construction and runs two turns of the event loop after the window is
+// first shown (so that nothing of it precedes the first frame), at most once in
 // seven days across all windows and runs (unless the environment variable
 // "QUARKULATOR_TEST_SKIP_UPDATE_CHECK" is set); a manual check runs on
 // demand and ignores both limits. Every request runs on a worker thread of
@@ -103,8 +104,9 @@ public:
     // Where the requests go; only tests point it elsewhere.
     void setVersionUrl(const QUrl &url) { versionUrl = url; }
 
-    // Installs the first-paint filter, unless the environment variable is set
-    // or the check is already armed.
+    // Watches the window (only it) for its first show, unless the environment
+    // variable is set or the check is already armed; a window shown already
+    // schedules the check at once.
     void armAutomaticCheck();
     // A manual check; while one runs, the could-not-verify dialog instead.
     void checkForUpdates();
@@ -142,6 +144,8 @@ public:
 
 private:
     void runAutomaticCheck();
+    // Runs the automatic check two turns of the event loop from now.
+    void scheduleAutomaticCheck();
     void startCheck(int trigger);
     void handleCheckFinished(QNetworkReply::NetworkError error, const QString &latestVersion, int httpStatus,
                              const QString &errorString, bool comparable, int comparison, bool notify);

@@ -83,12 +83,14 @@ private slots:
 
     void listBesideTheEditor()
     {
-        auto *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
-        QVERIFY(popup);
+        // The list is made by the first completion.
         QVERIFY(typeIntoEditor({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
                                 QStringLiteral("si")}));
         QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("si"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 20000);
+        QTreeWidget *popup = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup")))
+                                     && popup->isVisible(),
+                                 20000);
         QTest::qWait(400);
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("completion-list.png"));
