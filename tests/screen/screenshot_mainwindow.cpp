@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -500,24 +501,33 @@ private slots:
         if (dialog.isEmpty())
             logThreadStacks(calculator, "no Number Format dialog appeared");
         QVERIFY2(dialog.width() > 150 && dialog.height() > 60, "no Number Format dialog on the screen");
-        QTest::qWait(500);
-        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        // The dialog's place shows a dialog: a surface with text and a combo
+        // box on it, not one colour. A mapped dialog can take a moment to
+        // paint on a busy machine, so the screen is grabbed until it does
+        // (at most 20 s).
+        const auto pixelsOffTheDominantColour = [&dialog](const QImage &shot) {
+            const QImage area = shot.copy(dialog.intersected(shot.rect()));
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    ++counts[area.pixel(x, y) & 0xffffff];
+            int dominant = 0;
+            for (int n : std::as_const(counts))
+                dominant = qMax(dominant, n);
+            return area.width() * area.height() - dominant;
+        };
+        QImage shot;
+        QElapsedTimer painting;
+        painting.start();
+        do {
+            QTest::qWait(500);
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        } while (pixelsOffTheDominantColour(shot) <= 500 && painting.elapsed() < 20000);
         QDir().mkpath(screenshotFolder);
         const QString png = screenshotFolder + QStringLiteral("/first-start-number-format.png");
         QVERIFY(shot.save(png));
         qInfo("screenshot: %s", qPrintable(png));
-        // The dialog's place shows a dialog: a surface with text and a combo
-        // box on it, not one colour.
-        const QImage area = shot.copy(dialog.intersected(shot.rect()));
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < area.height(); ++y)
-            for (int x = 0; x < area.width(); ++x)
-                ++counts[area.pixel(x, y) & 0xffffff];
-        int dominant = 0;
-        for (int n : std::as_const(counts))
-            dominant = qMax(dominant, n);
-        QVERIFY2(area.width() * area.height() - dominant > 500, "the dialog shows no text");
+        QVERIFY2(pixelsOffTheDominantColour(shot) > 500, "the dialog shows no text");
 
         QVERIFY(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                          QStringLiteral("^Number Format$"), QStringLiteral("windowfocus"), QStringLiteral("--sync")}));
