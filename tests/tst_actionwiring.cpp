@@ -454,7 +454,7 @@ private slots:
             << Prepare([](MainWindow *w) {
                    const QString firstName = w->currentSession()->name;
                    w->panes()->openNewSessionTab();
-                   w->showSessionByName(w->currentDisplay(), firstName);
+                   w->panes()->showSessionByName(w->currentDisplay(), firstName);
                })
             << Probe([](MainWindow *w) { return w->currentSession()->name; }) << false;
     }

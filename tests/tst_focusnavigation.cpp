@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -120,7 +121,7 @@ private slots:
 
     void chainOrder()
     {
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, forward);
         QFETCH(QString, end);
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(isFocusedIn(expected));
         // The pane tries to take the focus back within 100 ms: twice, by
         // activating itself and by focusing its editor.
-        window->setActivePane(window->currentDisplay(), e, false);
+        window->panes()->setActivePane(window->currentDisplay(), e, false);
         QTest::qWait(20);
         e->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(isFocusedIn(expected));

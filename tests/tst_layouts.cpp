@@ -218,7 +218,7 @@ private slots:
         first->panes()->openNewSessionTab();
         const QString hidden = first->currentSession()->name;
         enter(first, QStringLiteral("7*6"));
-        first->showSessionByName(first->currentDisplay(), left);
+        first->panes()->showSessionByName(first->currentDisplay(), left);
 
         // Right of it a pane, split again downwards.
         first->action(QStringLiteral("viewSplitRight"))->trigger();
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(paneEditor(br)->text(), bottomText);
         QVERIFY(!topText.isEmpty() && !bottomText.isEmpty());
         QCOMPARE(paneEditor(br)->cursorPosition(), 4);
-        QCOMPARE(restored->paneSessionNames(l), (QStringList{left, hidden}));
+        QCOMPARE(restored->panes()->paneSessionNames(l), (QStringList{left, hidden}));
         // The history that was at its end is at its end again, also after
         // the window's geometry settled once the restore was applied.
         QVERIFY(stored.contains(QLatin1String("\"value\":2147483647")));
@@ -504,7 +504,7 @@ private slots:
         const QStringList opened = names.mid(0, LayoutLimits::MaxTabs);
         QStringList shownTabs;
         for (ResultDisplay *d : w->paneDisplays())
-            shownTabs += w->paneSessionNames(d);
+            shownTabs += w->panes()->paneSessionNames(d);
         shownTabs.sort();
         QCOMPARE(shownTabs, opened);
         QCOMPARE(w->sessionTable().keys(), opened);
@@ -548,7 +548,7 @@ private slots:
         w->show();
         if (!shown) {
             QVERIFY(w->sessionTable().value(QStringLiteral("t1"))->hasDeferredLoader());
-            w->showSessionByName(w->currentDisplay(), QStringLiteral("t1"));
+            w->panes()->showSessionByName(w->currentDisplay(), QStringLiteral("t1"));
         }
         const QString kept = QStringLiteral("t1 (2)");
         QTRY_VERIFY(w->sessionTable().contains(kept));
@@ -559,10 +559,10 @@ private slots:
         QVERIFY(w->stateLabel()->isVisible());
         QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("Could not read session file t1.json: unterminated string; it was left unchanged"));
-        QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
+        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
 
         // Work typed there is saved under the new name; the layout names it.
-        w->showSessionByName(w->currentDisplay(), kept);
+        w->panes()->showSessionByName(w->currentDisplay(), kept);
         enter(w, QStringLiteral("6*7"));
         QTRY_VERIFY(QFileInfo::exists(sessionFilePath(kept)));
         waitForPendingSaves();
@@ -616,7 +616,7 @@ private slots:
                  "'tabs':[{'name':'Work','file':'Work.json'},{'name':'work','file':'missing.json'}]}}]"));
         MainWindow *w = startRestoredWindow();
         QCOMPARE(w->sessionTable().keys(), QStringList{"Work"});
-        QCOMPARE(w->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
+        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
     }
 
     // Tabs come back in the order the user set on the bar: tabs renamed in
@@ -652,8 +652,8 @@ private slots:
         QVERIFY(bar);
         if (!move.isEmpty())
             bar->moveTab(move.at(0), move.at(1));
-        QCOMPARE(w->paneSessionNames(d), expected);
-        w->showSessionByName(d, QStringLiteral("beta"));
+        QCOMPARE(w->panes()->paneSessionNames(d), expected);
+        w->panes()->showSessionByName(d, QStringLiteral("beta"));
 
         w->layouts()->persistState();
         const QString stored = Settings::instance()->sessionLayoutJson;
@@ -664,7 +664,7 @@ private slots:
         MainWindow *restored = startRestoredWindow();
         restored->show();
         ResultDisplay *again = restored->currentDisplay();
-        QCOMPARE(restored->paneSessionNames(again), expected);
+        QCOMPARE(restored->panes()->paneSessionNames(again), expected);
         SessionTabBar *restoredBar = restored->paneTabBar(again);
         QVERIFY(restoredBar);
         QStringList shown;
@@ -686,7 +686,7 @@ private slots:
                  "'tabs':[{'name':'beta','file':'beta.json'},{'name':'mid','file':'mid.json'},"
                  "{'name':'zeta','file':'zeta.json'}]}}]"));
         MainWindow *w = startRestoredWindow();
-        QCOMPARE(w->paneSessionNames(w->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
+        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
         QCOMPARE(w->currentSession()->name, QStringLiteral("mid"));
     }
 

@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
@@ -47,8 +48,8 @@ public:
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
         Session *s = addSession(w, name, isPrivate);
-        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
-        w->updatePaneChrome();
+        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // A second pane at the right showing a session of its own, built and
@@ -59,7 +60,7 @@ public:
         d->setFrameStyle(QFrame::NoFrame);
         auto *e = new Editor(nullptr);
         e->setFrameStyle(QFrame::NoFrame);
-        QWidget *pane = w->createEditorDisplayPane(d, e);
+        QWidget *pane = w->panes()->createEditorDisplayPane(d, e);
         w->connectPaneSignals(d, e);
         w->paneTree.splitter->addWidget(pane);
         Session *s = addSession(w, name);
@@ -67,7 +68,7 @@ public:
         w->paneTree.tabNames.insert(d, {name});
         d->setSession(s, true);
         e->setSession(s);
-        w->updatePaneChrome();
+        w->panes()->updatePaneChrome();
         return d;
     }
     static PaneTree &tree(MainWindow *w) { return w->paneTree; }
@@ -75,7 +76,7 @@ public:
     static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
     static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
     static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
-    static void updateTabs(MainWindow *w) { w->updateSessionTabs(); }
+    static void updateTabs(MainWindow *w) { w->panes()->updateSessionTabs(); }
     static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneTree.shownSession; }
     static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTree.tabNames; }
 };
@@ -173,9 +174,9 @@ private slots:
         // An unfilled list answers the shown session; an unknown display nothing.
         const QString name = window->currentSession()->name;
         Access::tabs(window).insert(d, QStringList());
-        QCOMPARE(window->paneSessionNames(d), QStringList{name});
+        QCOMPARE(window->panes()->paneSessionNames(d), QStringList{name});
         ResultDisplay stranger;
-        QVERIFY(window->paneSessionNames(&stranger).isEmpty());
+        QVERIFY(window->panes()->paneSessionNames(&stranger).isEmpty());
         QVERIFY(window->isSessionShownInWindow(name.toUpper()));
     }
 
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QString, where);
         ResultDisplay *first = window->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
-        window->setActivePane(first, paneEditor(first), true);
+        window->panes()->setActivePane(first, paneEditor(first), true);
         QCOMPARE(window->currentDisplay(), first);
         QWidget *target = where == QLatin1String("display") ? second->viewport()
                           : where == QLatin1String("editor")
@@ -266,7 +267,7 @@ private slots:
         QFETCH(bool, previewRefreshed);
         ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
         Editor *e = paneEditor(d);
-        window->setActivePane(d, e, true);
+        window->panes()->setActivePane(d, e, true);
         enter(e, QStringLiteral("1+1"));
         enter(e, QStringLiteral("2+2"));
         QCOMPARE(window->currentSession()->historySize(), 2);
@@ -304,7 +305,7 @@ private slots:
         QFETCH(bool, addedPane);
         ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
         Editor *e = paneEditor(d);
-        window->setActivePane(d, e, true);
+        window->panes()->setActivePane(d, e, true);
         enter(e, QStringLiteral("6*7"));
         Access::startEdit(window, 0);
         QVERIFY(window->calculation()->isEditingHistoryEntry());
@@ -337,14 +338,14 @@ private slots:
     {
         ResultDisplay *first = window->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
-        window->setActivePane(first, paneEditor(first), true);
+        window->panes()->setActivePane(first, paneEditor(first), true);
         QLineEdit dockInput;
         paneFocus().focusedDockInput = &dockInput;
-        window->setActivePane(second, paneEditor(second), false);
+        window->panes()->setActivePane(second, paneEditor(second), false);
         QCOMPARE(window->currentDisplay(), first);
         QVERIFY(!paneFocus().activePaneTracker);
         QVERIFY(!paneFocus().activeDisplayTracker);
-        window->setActivePane(second, paneEditor(second), true);
+        window->panes()->setActivePane(second, paneEditor(second), true);
         QCOMPARE(window->currentDisplay(), second);
         QVERIFY(!paneFocus().focusedDockInput);
         QCOMPARE(paneFocus().activePaneTracker.data(), second);
@@ -437,19 +438,19 @@ private slots:
         const QString a = window->currentSession()->name;
         Access::addTab(window, first, QStringLiteral("B"));
         ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
-        window->setActivePane(first, paneEditor(first), true);
+        window->panes()->setActivePane(first, paneEditor(first), true);
         barOf(window, first)->setCurrentIndex(0);
         QCOMPARE(window->currentSession()->name, a);
 
         const QStringList forward{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("C")};
         for (const QString &expected : forward) {
-            window->activateNextChild();
+            window->panes()->activateNextChild();
             QCOMPARE(window->currentSession()->name, expected);
         }
         QCOMPARE(window->currentDisplay(), second);
         const QStringList backward{QStringLiteral("B"), a, a};
         for (const QString &expected : backward) {
-            window->activatePreviousChild();
+            window->panes()->activatePreviousChild();
             QCOMPARE(window->currentSession()->name, expected);
         }
         QCOMPARE(window->currentDisplay(), first);
@@ -465,16 +466,16 @@ private slots:
         ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
         Session *dSession = Access::addTab(window, second, QStringLiteral("D"));
         dSession->setEditorText(QStringLiteral("draft of D"));
-        window->setActivePane(first, paneEditor(first), true);
+        window->panes()->setActivePane(first, paneEditor(first), true);
 
         QLineEdit dockInput;
         paneFocus().focusedDockInput = &dockInput;
-        window->showSessionByName(second, QStringLiteral("D"));
+        window->panes()->showSessionByName(second, QStringLiteral("D"));
 
         QCOMPARE(window->currentDisplay(), first);
         QCOMPARE(window->currentSession()->name, a);
-        QCOMPARE(window->paneSessionNames(first), QStringList{a});
-        QCOMPARE(window->paneSessionNames(second), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
+        QCOMPARE(window->panes()->paneSessionNames(first), QStringList{a});
+        QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
         QCOMPARE(Access::shown(window).value(second), QStringLiteral("D"));
         QCOMPARE(second->currentSession(), dSession);
         QCOMPARE(first->currentSession(), window->currentSession());
@@ -486,11 +487,11 @@ private slots:
     {
         ResultDisplay *d = window->currentDisplay();
         Session *before = window->currentSession();
-        window->showSessionByName(d, QStringLiteral("No Such Session"));
+        window->panes()->showSessionByName(d, QStringLiteral("No Such Session"));
         ResultDisplay stranger;
-        window->showSessionByName(&stranger, before->name);
+        window->panes()->showSessionByName(&stranger, before->name);
         QCOMPARE(window->currentSession(), before);
-        QCOMPARE(window->paneSessionNames(d), QStringList{before->name});
+        QCOMPARE(window->panes()->paneSessionNames(d), QStringList{before->name});
     }
 
     // ---- chrome --------------------------------------------------------------------------------------
@@ -576,7 +577,7 @@ private slots:
         // A reorder rewrites the pane's list and the layout document.
         const QString a = bar->tabText(0);
         bar->moveTab(0, 1);
-        QCOMPARE(window->paneSessionNames(d), (QStringList{QStringLiteral("B"), a}));
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{QStringLiteral("B"), a}));
         QVERIFY(Settings::instance()->sessionLayoutJson.contains(QStringLiteral("\"B\"")));
     }
 
@@ -608,14 +609,14 @@ private slots:
     {
         ResultDisplay *first = window->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
-        window->setActivePane(second, paneEditor(second), true);
+        window->panes()->setActivePane(second, paneEditor(second), true);
         QCOMPARE(paneEditor(second)->cursorWidth(), 2);
         QCOMPARE(paneEditor(first)->cursorWidth(), 0);
         QVERIFY(barOf(window, second)->accentColor.isValid());
         QVERIFY(!barOf(window, first)->accentColor.isValid());
 
         MainWindow *other = startWindow();
-        other->setActivePane(other->currentDisplay(), other->currentEditor(), true);
+        other->panes()->setActivePane(other->currentDisplay(), other->currentEditor(), true);
         QCOMPARE(other->currentEditor()->cursorWidth(), 2);
         QCOMPARE(paneEditor(second)->cursorWidth(), 0);
         QVERIFY(barOf(other, other->currentDisplay())->accentColor.isValid());

@@ -19,6 +19,7 @@
 #include "tabs/panetree.h"
 #include "sessiontabtestsupport.h"
 #include "mainwindow/unsavedfiles.h"
+#include "tabs/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -46,19 +47,19 @@ public:
         s->setName(name);
         s->isPrivate = isPrivate;
         w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
-        w->updatePaneChrome();
+        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // Lists an already loaded session in the pane too.
     static void listIn(MainWindow *w, ResultDisplay *d, const QString &name)
     {
-        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
-        w->updatePaneChrome();
+        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
     }
     static void removeFromPane(MainWindow *w, ResultDisplay *d, const QString &name, bool removeEmpty)
     {
-        w->removeSessionFromPane(d, name, removeEmpty);
+        w->panes()->removeSessionFromPane(d, name, removeEmpty);
     }
 };
 
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(window->currentSession()->name, newest);
         QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
         QVERIFY(window->currentEditor()->text().isEmpty());
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{newest});
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{newest});
         QCOMPARE(window->paneDisplays().size(), letters.size() + 1);
         QVERIFY(window->paneTabBar(window->currentDisplay()));
         // 1 px handles everywhere.
@@ -269,7 +270,7 @@ private slots:
         QTRY_VERIFY(root->width() > 100);
         const int before = root->sizes().value(0);
         ResultDisplay *old = window->currentDisplay();
-        window->splitActivePane(Qt::Horizontal, after);
+        window->panes()->splitActivePane(Qt::Horizontal, after);
         const QList<int> sizes = root->sizes();
         QCOMPARE(sizes.size(), 2);
         QVERIFY(qAbs(sizes.at(0) - sizes.at(1)) <= 1);
@@ -311,10 +312,10 @@ private slots:
         window->show();
         split(window, QStringLiteral("RR"));
         QList<ResultDisplay *> panes = window->paneDisplays();
-        window->closeCurrentPane();
+        window->panes()->closeCurrentPane();
         QCOMPARE(window->currentDisplay(), panes.at(1));
-        window->setActivePane(panes.at(0), paneEditor(panes.at(0)), true);
-        window->closeCurrentPane();
+        window->panes()->setActivePane(panes.at(0), paneEditor(panes.at(0)), true);
+        window->panes()->closeCurrentPane();
         QCOMPARE(window->currentDisplay(), panes.at(1));
         QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{panes.at(1)});
     }
@@ -337,9 +338,9 @@ private slots:
         // A session listed in the other pane too.
         Access::addTab(window, second, QStringLiteral("Shared"));
         Access::listIn(window, first, QStringLiteral("Shared"));
-        window->setActivePane(second, paneEditor(second), true);
+        window->panes()->setActivePane(second, paneEditor(second), true);
 
-        window->closeCurrentPane();
+        window->panes()->closeCurrentPane();
         settle();
         QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
@@ -361,11 +362,11 @@ private slots:
         enter(window, QStringLiteral("1+1"));
         Access::addTab(window, window->currentDisplay(), QStringLiteral("Notes"))
             ->addHistoryEntry(entryOf(QStringLiteral("2+2"), 4));
-        window->closeCurrentPane();
+        window->panes()->closeCurrentPane();
         QCOMPARE(window->paneDisplays().size(), 1);
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
         QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-2"});
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-2"});
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-2"});
         QVERIFY(window->currentEditor()->text().isEmpty());
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-1"))), QStringList{"1+1"});
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Notes"))), QStringList{"2+2"});
@@ -392,7 +393,7 @@ private slots:
         // The disk keeps failing until the failure has been told: a retry
         // that succeeds at once would take the notice away before it is seen.
         setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
-        window->closeCurrentPane();
+        window->panes()->closeCurrentPane();
         QCOMPARE(fileBytes(path), old);
         QVERIFY(window->sessionTable().contains(QStringLiteral("Alpha")));
         // The session is among the unsaved files, which the state label tells
@@ -433,7 +434,7 @@ private slots:
         split(window, QStringLiteral("R"));
         ResultDisplay *second = window->currentDisplay();
         if (!active)
-            window->setActivePane(first, paneEditor(first), true);
+            window->panes()->setActivePane(first, paneEditor(first), true);
         Access::removeFromPane(window, second, QStringLiteral("Untitled-2"), removeEmpty);
         settle();
         QCOMPARE(window->paneDisplays().size(), panes);
@@ -444,7 +445,7 @@ private slots:
             QCOMPARE(window->currentDisplay(), first);
             QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
         } else {
-            QCOMPARE(window->paneSessionNames(second), QStringList{"Untitled-3"});
+            QCOMPARE(window->panes()->paneSessionNames(second), QStringList{"Untitled-3"});
             QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-3"));
             QCOMPARE(window->currentSession()->name, active ? QStringLiteral("Untitled-3") : QStringLiteral("Untitled-1"));
         }

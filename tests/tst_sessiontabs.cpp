@@ -60,7 +60,7 @@ public:
     static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
     {
         w->paneTree.tabNames.insert(d, names);
-        w->updatePaneChrome();
+        w->panes()->updatePaneChrome();
     }
 };
 
@@ -244,7 +244,7 @@ private slots:
         Access::addSession(window, QStringLiteral("Untitled-2"))->addHistoryEntry(entryOf("1+1", 2));
         window->panes()->openNewSessionTab();
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-3"));
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
         QCOMPARE(window->sessionTable().size(), 4);
     }
 
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
         QCOMPARE(window->currentSession()->historySize(), 1);
         QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-1"});
     }
 
     // Open on a session another window shows brings that window forward
@@ -400,13 +400,13 @@ private slots:
             Access::addSession(window, name);
         ResultDisplay *d = window->currentDisplay();
         Access::setTabs(window, d, tabs);
-        window->showSessionByName(d, closing);
+        window->panes()->showSessionByName(d, closing);
         QCOMPARE(window->currentSession()->name, closing);
         window->action(QStringLiteral("sessionClose"))->trigger();
         QCOMPARE(window->currentSession()->name, shown);
         QStringList left = tabs;
         left.removeAll(closing);
-        QCOMPARE(window->paneSessionNames(d), left);
+        QCOMPARE(window->panes()->paneSessionNames(d), left);
         // The closed regular session stays loaded, without a tab.
         QVERIFY(window->sessionTable().contains(closing));
     }
@@ -427,7 +427,7 @@ private slots:
         Access::addSession(window, name);
         ResultDisplay *d = window->currentDisplay();
         Access::setTabs(window, d, {"Untitled-1", name});
-        window->showSessionByName(d, name);
+        window->panes()->showSessionByName(d, name);
         window->panes()->closeCurrentSession();
         waitForPendingSaves();
         QCOMPARE(QFile::exists(sessionFilePath(name)), fileKept);
@@ -464,7 +464,7 @@ private slots:
             QCOMPARE(second->paneDisplays().size(), 1);
             QCOMPARE(second->sessionTable().keys(), QStringList{"Untitled-1"});
             QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-1"));
-            QCOMPARE(second->paneSessionNames(second->currentDisplay()), QStringList{"Untitled-1"});
+            QCOMPARE(second->panes()->paneSessionNames(second->currentDisplay()), QStringList{"Untitled-1"});
             QCOMPARE(second->panes()->closedTabs().size(), 1);
         }
         // The closed calculation is on disk.
@@ -483,18 +483,18 @@ private slots:
 
         QList<QStringList> before;
         for (const QString &name : {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")}) {
-            window->showSessionByName(d, name);
+            window->panes()->showSessionByName(d, name);
             window->currentEditor()->setText(QStringLiteral("draft of ") + name);
-            before.prepend(window->paneSessionNames(d));
+            before.prepend(window->panes()->paneSessionNames(d));
             window->panes()->closeCurrentSession();
         }
-        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "B"}));
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "B"}));
         QCOMPARE(window->panes()->closedTabs().size(), 3);
 
         for (const QString &name : {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C")}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
             QTRY_COMPARE(window->currentSession()->name, name);
-            QCOMPARE(window->paneSessionNames(d), before.takeFirst());
+            QCOMPARE(window->panes()->paneSessionNames(d), before.takeFirst());
             QCOMPARE(window->currentEditor()->text(), QStringLiteral("draft of ") + name);
         }
         QVERIFY(window->panes()->closedTabs().isEmpty());
@@ -504,14 +504,14 @@ private slots:
     void reopenWithoutItsPane()
     {
         ResultDisplay *first = window->currentDisplay();
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         enter(window, QStringLiteral("9+9"));
         window->panes()->closeCurrentSession();
         settle();
         QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
         window->panes()->restoreClosedSessionTab();
         // At its old position in the active pane's tabs.
-        QCOMPARE(window->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
+        QCOMPARE(window->panes()->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
         QCOMPARE(window->currentSession()->historySize(), 1);
     }
@@ -522,9 +522,9 @@ private slots:
         Access::addSession(window, QStringLiteral("Regular"))->addHistoryEntry(entryOf("3+3", 6));
         Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf("8+8", 16));
         Access::setTabs(window, d, {"Untitled-1", "Regular", "Secret"});
-        window->showSessionByName(d, QStringLiteral("Regular"));
+        window->panes()->showSessionByName(d, QStringLiteral("Regular"));
         window->panes()->closeCurrentSession();
-        window->showSessionByName(d, QStringLiteral("Secret"));
+        window->panes()->showSessionByName(d, QStringLiteral("Secret"));
         // Its calculations are lost: the user agrees first.
         ModalDriver agree({answerBox(nullptr, QMessageBox::Close)});
         window->panes()->closeCurrentSession();
@@ -535,7 +535,7 @@ private slots:
         window->panes()->restoreClosedSessionTab();
         QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
         window->panes()->restoreClosedSessionTab();
-        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
     }
 
     // The close button of a tab closes that tab as Close Tab does, and leaves
@@ -563,7 +563,7 @@ private slots:
             Access::setTabs(window, d, {"Untitled-1", "Beta", "gamma"});
             enter(window, QStringLiteral("2+3"));
         } else if (layout == QLatin1String("split")) {
-            window->splitActivePane(Qt::Horizontal, true);
+            window->panes()->splitActivePane(Qt::Horizontal, true);
             d = window->currentDisplay();
             closing = window->currentSession()->name;
             enter(window, QStringLiteral("2+3"));
@@ -574,7 +574,7 @@ private slots:
             enter(window, QStringLiteral("2+3"));
         }
         settle();
-        const int before = int(window->paneSessionNames(d).indexOf(closing));
+        const int before = int(window->panes()->paneSessionNames(d).indexOf(closing));
         QVERIFY(before >= 0);
 
         // The pointer over the tab shows its button; a click on it closes the tab.
@@ -587,7 +587,7 @@ private slots:
         QStringList asked;
         ModalDriver driver({answerBox(&asked, QMessageBox::Close)});
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(!window->paneSessionNames(window->currentDisplay()).contains(closing));
+        QTRY_VERIFY(!window->panes()->paneSessionNames(window->currentDisplay()).contains(closing));
         QCOMPARE(asked.size(), layout == QLatin1String("private") ? 1 : 0);
         settle();
         QCOMPARE(window->paneDisplays().size(), 1);
@@ -634,7 +634,7 @@ private slots:
         if (withCalculation)
             s->addHistoryEntry(entryOf(QStringLiteral("6*7"), 42));
         Access::setTabs(window, d, {"Untitled-1", "Notes"});
-        window->showSessionByName(d, QStringLiteral("Notes"));
+        window->panes()->showSessionByName(d, QStringLiteral("Notes"));
 
         QStringList seen;
         ModalDriver driver({[&](QWidget *w) {
@@ -654,7 +654,7 @@ private slots:
                                                           "Its calculations cannot be recovered.")};
         QCOMPARE(seen, asked);
         QCOMPARE(driver.done(), !answer.isEmpty());
-        QCOMPARE(window->paneSessionNames(d).contains(QStringLiteral("Notes")), !closed);
+        QCOMPARE(window->panes()->paneSessionNames(d).contains(QStringLiteral("Notes")), !closed);
         QCOMPARE(window->currentSession()->name, closed ? QStringLiteral("Untitled-1") : QStringLiteral("Notes"));
         if (!closed)
             QCOMPARE(window->currentSession()->historySize(), 1);
@@ -674,7 +674,7 @@ private slots:
         QFETCH(bool, onlyPane);
         ResultDisplay *first = window->currentDisplay();
         if (!onlyPane)
-            window->splitActivePane(Qt::Horizontal, true);
+            window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *d = window->currentDisplay();
         const QString shown = window->currentSession()->name;
         enter(window, QStringLiteral("4+4"));
@@ -685,7 +685,7 @@ private slots:
 
         QStringList seen;
         ModalDriver driver({answerBox(&seen, QMessageBox::Close)});
-        window->closeCurrentPane();
+        window->panes()->closeCurrentPane();
         QVERIFY(driver.done());
         QCOMPARE(seen.size(), 1);
         settle();
@@ -702,7 +702,7 @@ private slots:
         for (const QString &name : {QStringLiteral("Kept"), shown}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
             QTRY_COMPARE(window->currentSession()->name, name);
-            QVERIFY(window->paneSessionNames(first).contains(name));
+            QVERIFY(window->panes()->paneSessionNames(first).contains(name));
         }
         QCOMPARE(expressionsOfSession(window->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
         QCOMPARE(expressionsOfSession(window->sessionTable().value(shown)), QStringList{"4+4"});
@@ -750,7 +750,7 @@ private slots:
         for (const QString &name : tabs)
             Access::addSession(window, name);
         Access::setTabs(window, d, tabs);
-        window->showSessionByName(d, QStringLiteral("Beta"));
+        window->panes()->showSessionByName(d, QStringLiteral("Beta"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->currentEditor()->setFocus();
@@ -801,7 +801,7 @@ private slots:
         QCOMPARE(QFile::exists(path), !deleted);
         QCOMPARE(window->currentSession()->historySize(), deleted ? 0 : 1);
         QCOMPARE(window->sessionTable().size(), 1);
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()), QStringList{window->currentSession()->name});
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{window->currentSession()->name});
         QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
     }
 
@@ -859,7 +859,7 @@ private slots:
         }
         settle();
         ResultDisplay *d = window->currentDisplay();
-        QCOMPARE(window->paneSessionNames(d).size(), 20);
+        QCOMPARE(window->panes()->paneSessionNames(d).size(), 20);
         QCOMPARE(window->width(), 600);
         QVERIFY(screen.contains(window->geometry()));
         QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
@@ -879,7 +879,7 @@ private slots:
         for (int i = 0; i < 17; ++i)
             window->panes()->closeCurrentSession();
         settle();
-        QCOMPARE(window->paneSessionNames(d).size(), 3);
+        QCOMPARE(window->panes()->paneSessionNames(d).size(), 3);
         QVERIFY(bar->visibleScrollButtons().isEmpty());
         QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
         QCOMPARE(window->width(), 600);
@@ -916,11 +916,11 @@ private slots:
         QCOMPARE(current->name, QStringLiteral("Private-1"));
         const QStringList expected = restored ? QStringList{"Private-1", "Work"} : QStringList{"Private-1"};
         QCOMPARE(window->sessionTable().keys(), expected);
-        QCOMPARE(window->paneSessionNames(window->currentDisplay()),
+        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()),
                  restored ? (QStringList{"Work", "Private-1"}) : QStringList{"Private-1"});
         QCOMPARE(window->windowTitle(), QStringLiteral("Quarkulator - Private-1 [Private]"));
         // A second restore end does not open another one.
-        window->finishSessionRestore(true);
+        window->panes()->finishSessionRestore(true);
         QCOMPARE(window->sessionTable().size(), expected.size());
     }
 };

@@ -107,14 +107,14 @@ private slots:
         a->panes()->openNewSessionTab();
         QCOMPARE(a->currentSession()->name, QStringLiteral("Untitled-2"));
         QCOMPARE(a->sessionTable().keys(), (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
-        QCOMPARE(a->paneSessionNames(a->currentDisplay()),
+        QCOMPARE(a->panes()->paneSessionNames(a->currentDisplay()),
                  (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
 
         MainWindow *b = track(a->createNewWindow(false));
         QVERIFY(b);
         QCOMPARE(b->currentSession()->name, QStringLiteral("Untitled-3"));
         QCOMPARE(b->sessionTable().keys(), QStringList{QStringLiteral("Untitled-3")});
-        QCOMPARE(b->paneSessionNames(b->currentDisplay()), QStringList{QStringLiteral("Untitled-3")});
+        QCOMPARE(b->panes()->paneSessionNames(b->currentDisplay()), QStringList{QStringLiteral("Untitled-3")});
         QVERIFY(b->currentEditor()->text().isEmpty());
         QVERIFY(!MainWindowTestAccess::hasScrollMemory(b));
         QVERIFY(b->testAttribute(Qt::WA_DeleteOnClose));

@@ -63,8 +63,8 @@ public:
         for (const QString &e : history)
             s->addHistoryEntry(entryOf(e, value++));
         w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(d, w->paneSessionNames(d) << name);
-        w->updatePaneChrome();
+        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // A loaded session that no pane lists, as a closed regular tab leaves it.
@@ -207,7 +207,7 @@ private slots:
         Access::addTab(window, d, QStringLiteral("Gamma"));
         SessionTabBar *bar = barOf(window, d);
         QVERIFY(window->panes()->moveSessionTab(bar, bar, name, index));
-        QCOMPARE(window->paneSessionNames(d), order);
+        QCOMPARE(window->panes()->paneSessionNames(d), order);
         QCOMPARE(Access::shown(window, d), QStringLiteral("Untitled-1"));
         QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
         for (int i = 0; i < order.size(); ++i)
@@ -228,21 +228,21 @@ private slots:
         QFETCH(bool, lastTab);
         ResultDisplay *first = window->currentDisplay();
         Session *beta = Access::addTab(window, first, QStringLiteral("Beta"), {QStringLiteral("1+1")});
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->currentDisplay();
-        window->showSessionByName(first, QStringLiteral("Beta"));
+        window->panes()->showSessionByName(first, QStringLiteral("Beta"));
         const QString moving = lastTab ? QStringLiteral("Untitled-2") : QStringLiteral("Beta");
         ResultDisplay *source = lastTab ? second : first;
         ResultDisplay *target = lastTab ? first : second;
         window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone::Centre));
         settle();
-        QVERIFY(window->paneSessionNames(target).contains(moving));
+        QVERIFY(window->panes()->paneSessionNames(target).contains(moving));
         QCOMPARE(Access::shown(window, target), moving);
         QCOMPARE(window->currentSession()->name, moving);
         if (lastTab) {
             QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
         } else {
-            QCOMPARE(window->paneSessionNames(first), QStringList{"Untitled-1"});
+            QCOMPARE(window->panes()->paneSessionNames(first), QStringList{"Untitled-1"});
             QCOMPARE(Access::shown(window, first), QStringLiteral("Untitled-1"));
             QCOMPARE(first->currentSession()->name, QStringLiteral("Untitled-1"));
             // The same object, history and all.
@@ -250,9 +250,9 @@ private slots:
             QCOMPARE(expressionsOf(second->currentSession()), QStringList{"1+1"});
         }
         // A drop on the centre of the pane the tab came from changes nothing.
-        const QStringList before = window->paneSessionNames(target);
+        const QStringList before = window->panes()->paneSessionNames(target);
         window->panes()->moveSessionTabToNewSplit(barOf(window, target), target, moving, pointIn(target, DropZone::Centre));
-        QCOMPARE(window->paneSessionNames(target), before);
+        QCOMPARE(window->panes()->paneSessionNames(target), before);
     }
 
     // The top edge of the lower of two stacked panes: a new pane above it
@@ -261,7 +261,7 @@ private slots:
     void topEdgeSharesHeight()
     {
         window->resize(800, 900);
-        window->splitActivePane(Qt::Vertical, true);
+        window->panes()->splitActivePane(Qt::Vertical, true);
         ResultDisplay *upper = window->paneDisplays().at(0);
         ResultDisplay *lower = window->paneDisplays().at(1);
         Access::addTab(window, upper, QStringLiteral("Beta"));
@@ -316,7 +316,7 @@ private slots:
         QFETCH(int, targetPane);
         QFETCH(int, zone);
         QFETCH(QString, tree);
-        window->splitActivePane(Qt::Vertical, true);
+        window->panes()->splitActivePane(Qt::Vertical, true);
         ResultDisplay *upper = window->paneDisplays().at(0);
         Access::addTab(window, upper, QStringLiteral("Beta"));
         ResultDisplay *target = window->paneDisplays().at(targetPane);
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, targetTree);
         ResultDisplay *source = window->currentDisplay();
         Session *beta = Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("6*7")});
-        window->showSessionByName(source, QStringLiteral("Beta"));
+        window->panes()->showSessionByName(source, QStringLiteral("Beta"));
         window->currentEditor()->setText(QStringLiteral("2+"));
         MainWindow *other = otherWindow();
         QCOMPARE(other->currentSession()->name, QStringLiteral("Untitled-2"));
@@ -371,10 +371,10 @@ private slots:
         QCOMPARE(other->currentEditor()->text(), QStringLiteral("2+"));
         QCOMPARE(paneTreeText(Access::root(other)), targetTree);
         if (how == QLatin1String("bar"))
-            QCOMPARE(other->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
+            QCOMPARE(other->panes()->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
         QVERIFY(!window->isSessionShownInWindow(QStringLiteral("Beta")));
-        QCOMPARE(window->paneSessionNames(source), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QCOMPARE(holders(QStringLiteral("Beta")), 1);
     }
 
@@ -386,7 +386,7 @@ private slots:
         Session *beta = Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("1+1")});
         MainWindow *other = otherWindow();
         Session *own = Access::addTab(other, other->currentDisplay(), QStringLiteral("beta"), {QStringLiteral("2+2")});
-        const QStringList before = other->paneSessionNames(other->currentDisplay());
+        const QStringList before = other->panes()->paneSessionNames(other->currentDisplay());
         QVERIFY(!other->panes()->moveSessionTab(barOf(window, source), barOf(other, other->currentDisplay()),
                                        QStringLiteral("Beta"), 0));
         other->panes()->moveSessionTabToNewSplit(barOf(window, source), other->currentDisplay(), QStringLiteral("Beta"),
@@ -395,9 +395,9 @@ private slots:
         QCOMPARE(window->sessionTable().value(QStringLiteral("Beta")), beta);
         QCOMPARE(other->sessionTable().value(QStringLiteral("beta")), own);
         QCOMPARE(expressionsOf(own), QStringList{"2+2"});
-        QCOMPARE(other->paneSessionNames(other->currentDisplay()), before);
+        QCOMPARE(other->panes()->paneSessionNames(other->currentDisplay()), before);
         QCOMPARE(other->paneDisplays().size(), 1);
-        QVERIFY(window->paneSessionNames(source).contains(QStringLiteral("Beta")));
+        QVERIFY(window->panes()->paneSessionNames(source).contains(QStringLiteral("Beta")));
     }
 
     // A background pane whose shown session moves to another window shows
@@ -406,13 +406,13 @@ private slots:
     // deleted; the sanitizer would catch any use of it).
     void backgroundPaneEvaluatesAfterMove()
     {
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *first = window->paneDisplays().at(0);
         ResultDisplay *second = window->paneDisplays().at(1);
         Access::addTab(window, second, QStringLiteral("Beta"), {QStringLiteral("1+1")});
         Access::addTab(window, second, QStringLiteral("Gamma"));
-        window->showSessionByName(second, QStringLiteral("Beta"));
-        window->setActivePane(first, paneEditor(first), true);
+        window->panes()->showSessionByName(second, QStringLiteral("Beta"));
+        window->panes()->setActivePane(first, paneEditor(first), true);
         QCOMPARE(Access::shown(window, second), QStringLiteral("Beta"));
         QCOMPARE(window->currentDisplay(), first);
 
@@ -428,7 +428,7 @@ private slots:
         e->setText(QStringLiteral("3+4"));
         e->refreshAutoCalc();
         settle();
-        window->setActivePane(second, e, true);
+        window->panes()->setActivePane(second, e, true);
         enter(window, QStringLiteral("3+4"));
         settle();
         QCOMPARE(expressionsOf(window->sessionTable().value(QStringLiteral("Untitled-2"))), QStringList{"3+4"});
@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(window->paneDisplays().size(), 1);
         const QString fresh = window->currentSession()->name;
         QVERIFY(untitledSessionNumber(fresh) > 0 && fresh != QLatin1String("Untitled-1"));
-        QCOMPARE(window->paneSessionNames(source), QStringList{fresh});
+        QCOMPARE(window->panes()->paneSessionNames(source), QStringList{fresh});
         QCOMPARE(source->currentSession(), window->currentSession());
         // The source window still calculates in its own session.
         enter(window, QStringLiteral("2+3"));
@@ -550,8 +550,8 @@ private slots:
         QCOMPARE(torn->sessionTable().keys(), QStringList{"Beta"});
         QCOMPARE(torn->currentSession()->name, QStringLiteral("Beta"));
         QCOMPARE(expressionsOf(torn->currentSession()), QStringList{"9-3"});
-        QCOMPARE(torn->paneSessionNames(torn->currentDisplay()), QStringList{"Beta"});
-        QCOMPARE(window->paneSessionNames(source), QStringList{"Untitled-1"});
+        QCOMPARE(torn->panes()->paneSessionNames(torn->currentDisplay()), QStringList{"Beta"});
+        QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
         // A name the bar's pane does not list opens nothing.
         QCOMPARE(window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
@@ -565,7 +565,7 @@ private slots:
         ResultDisplay *first = window->currentDisplay();
         Access::addTab(window, first, QStringLiteral("Beta"));
         Access::addTab(window, first, QStringLiteral("Gamma"));
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->currentDisplay();
         settle();
         auto *pane = qobject_cast<SessionPane *>(paneWidget(second));
@@ -594,8 +594,8 @@ private slots:
         pane->dropTab(barOf(window, first), QStringLiteral("Beta"), beside);
         settle();
         QCOMPARE(window->paneDisplays().size(), 2);
-        QCOMPARE(window->paneSessionNames(second), (QStringList{"Untitled-2", "Beta"}));
-        QCOMPARE(window->paneSessionNames(first), (QStringList{"Untitled-1", "Gamma"}));
+        QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{"Untitled-2", "Beta"}));
+        QCOMPARE(window->panes()->paneSessionNames(first), (QStringList{"Untitled-1", "Gamma"}));
         pane->dropTab(barOf(window, first), QStringLiteral("Gamma"), pointIn(second, DropZone::Top));
         settle();
         QCOMPARE(window->paneDisplays().size(), 3);
@@ -607,7 +607,7 @@ private slots:
     {
         ResultDisplay *d = window->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"));
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->currentDisplay();
         Access::setSizeRestorePending(window, true);
         QVERIFY(!window->panes()->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
@@ -615,8 +615,8 @@ private slots:
                                          pointIn(second, DropZone::Right));
         Access::setSizeRestorePending(window, false);
         QCOMPARE(window->paneDisplays().size(), 2);
-        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Beta"}));
-        QCOMPARE(window->paneSessionNames(second), QStringList{"Untitled-2"});
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Beta"}));
+        QCOMPARE(window->panes()->paneSessionNames(second), QStringList{"Untitled-2"});
     }
 
     // Open Session on a session that another window holds without a tab
@@ -655,7 +655,7 @@ private slots:
         QVERIFY(!window->sessionTable().contains(QStringLiteral("Gamma")));
         QCOMPARE(other->sessionTable().value(held), loaded);
         QCOMPARE(other->currentSession(), loaded);
-        QVERIFY(other->paneSessionNames(other->currentDisplay()).contains(held));
+        QVERIFY(other->panes()->paneSessionNames(other->currentDisplay()).contains(held));
     }
 
     // ---- rename --------------------------------------------------------------------------------
@@ -679,7 +679,7 @@ private slots:
         QFETCH(QString, expected);
         ResultDisplay *d = window->currentDisplay();
         Session *alpha = Access::addTab(window, d, QStringLiteral("Alpha"), {QStringLiteral("4*4")}, isPrivate);
-        window->showSessionByName(d, QStringLiteral("Alpha"));
+        window->panes()->showSessionByName(d, QStringLiteral("Alpha"));
         if (!isPrivate)
             QVERIFY(writeJsonFileAtomically(QJsonObject{{QStringLiteral("$schema"), sessionMetaSchemaUri()},
                                                         {QStringLiteral("$id"), sessionSchemaId()},
@@ -694,7 +694,7 @@ private slots:
         QCOMPARE(seen, QStringList{"Rename Session|Alpha"});
         QCOMPARE(alpha->name, expected);
         QCOMPARE(window->sessionTable().value(expected), alpha);
-        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", expected}));
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", expected}));
         QCOMPARE(barOf(window, d)->tabText(1), expected);
         QVERIFY(!other->sessionTable().contains(expected));
         if (isPrivate) {
@@ -801,12 +801,12 @@ private slots:
         ResultDisplay *d = window->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"), {QStringLiteral("1+2")}, isPrivate);
         Access::addTab(window, d, QStringLiteral("Gamma"));
-        window->showSessionByName(d, QStringLiteral("Beta"));
+        window->panes()->showSessionByName(d, QStringLiteral("Beta"));
         ModalDriver driver({answerName(QStringLiteral("Copy"))});
         window->panes()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(window->currentSession()->name, QStringLiteral("Copy"));
-        QCOMPARE(window->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
+        QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
         SessionTabBar *bar = barOf(window, d);
         QCOMPARE(bar->tabText(2), QStringLiteral("Copy"));
         QCOMPARE(bar->currentIndex(), 2);
@@ -907,7 +907,7 @@ private slots:
         Session *p = window->currentSession();
         QCOMPARE(p->name, QStringLiteral("Private-1"));
         ResultDisplay *d = window->currentDisplay();
-        const int tab = int(window->paneSessionNames(d).indexOf(QStringLiteral("Private-1")));
+        const int tab = int(window->panes()->paneSessionNames(d).indexOf(QStringLiteral("Private-1")));
         QVERIFY(!barOf(window, d)->tabIcon(tab).isNull());
         Access::syncPrivacyAction(window);
         for (MainWindow *w : {window, other})
@@ -991,7 +991,7 @@ private slots:
     void contextMenuActsOnItsPane()
     {
         ResultDisplay *first = window->currentDisplay();
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         QCOMPARE(window->currentDisplay() == first, false);
         ModalDriver driver({[](QWidget *w) {
             auto *menu = qobject_cast<QMenu *>(w);
@@ -1007,7 +1007,7 @@ private slots:
                                           barOf(window, first)->mapToGlobal(QPoint(5, 5)));
         settle();
         QCOMPARE(window->currentDisplay(), first);
-        QCOMPARE(window->paneSessionNames(first).size(), 2);
+        QCOMPARE(window->panes()->paneSessionNames(first).size(), 2);
     }
 
     // ---- the requests of displays and tab bars -----------------------------------------------------
@@ -1033,7 +1033,7 @@ private slots:
         QFETCH(QString, request);
         QFETCH(QString, title);
         if (added)
-            window->splitActivePane(Qt::Horizontal, true);
+            window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *d = window->currentDisplay();
         SessionTabBar *bar = barOf(window, d);
         QStringList seen;
@@ -1067,11 +1067,11 @@ private slots:
         ResultDisplay *first = window->currentDisplay();
         Access::addTab(window, first, QStringLiteral("Beta"));
         Access::addTab(window, first, QStringLiteral("Gamma"));
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->currentDisplay();
         SessionTabBar *firstBar = barOf(window, first);
         barOf(window, second)->onTabDropped(firstBar, QStringLiteral("Beta"), 0);
-        QCOMPARE(window->paneSessionNames(second), (QStringList{"Beta", "Untitled-2"}));
+        QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{"Beta", "Untitled-2"}));
         auto *pane = qobject_cast<SessionPane *>(paneWidget(second));
         QVERIFY(pane);
         pane->onTabDropped(firstBar, QStringLiteral("Gamma"), pointIn(second, DropZone::Bottom));

@@ -323,7 +323,7 @@ private slots:
         s->statusBarAppearance = 1;
         s->toolTipAppearance = 1;
         openSecondWindow();
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         s->colorSchemeName = scheme;
         for (MainWindow *w : {window, second})
             emit w->windowSettings()->colorSchemeChanged();
@@ -545,7 +545,7 @@ private slots:
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         const QColor primary = themeColorsFromSettings(Settings::instance()).primary;
         ResultDisplay *active = window->currentDisplay();
         const QList<ResultDisplay *> panes = window->paneDisplays();
@@ -557,7 +557,7 @@ private slots:
         second->show();
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QApplication::setActiveWindow(second);
-        second->setActivePane(second->currentDisplay(), second->currentEditor(), true);
+        second->panes()->setActivePane(second->currentDisplay(), second->currentEditor(), true);
         QTRY_VERIFY(second->paneTabBar(second->currentDisplay())->accentColor == primary);
         for (ResultDisplay *d : window->paneDisplays())
             QVERIFY(!window->paneTabBar(d)->accentColor.isValid());

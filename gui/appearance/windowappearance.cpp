@@ -31,6 +31,7 @@
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -154,8 +155,8 @@ void WindowAppearance::applyThemeToPanes()
         applyEditorPopupColors(e, colors);
         e->rehighlight();
     }
-    window->updateActivePaneMarker();
-    window->updateSessionTabs();
+    window->panes()->updateActivePaneMarker();
+    window->panes()->updateSessionTabs();
     applySplitterColors(window);
 }
 
@@ -199,7 +200,7 @@ void WindowAppearance::applyToolTipAppearance()
         d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
     for (ResultDisplay *d : displays)
         applyEditorPopupColors(paneEditor(d), colors);
-    window->updateSessionTabs();
+    window->panes()->updateSessionTabs();
     if (Keypad *keypad = window->keypadPanel() ? window->keypadPanel()->keypad() : nullptr) {
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
         keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
@@ -400,7 +401,7 @@ void WindowAppearance::setEditorDisplayStyle(QAction *chosen)
     window->windowSettings()->change(&Settings::editorDisplayStyle, exactOneValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows())
         w->appearance()->applyEditorDisplayStyle();
-    window->updateActivePaneMarker();
+    window->panes()->updateActivePaneMarker();
 }
 
 void WindowAppearance::applyKeypadAppearance()

@@ -501,7 +501,7 @@ void CalculationFlow::handleEditorTextChange()
     // Any edit drops the shown result's dismissal, keeps the draft and clears
     // the history view's selection.
     window->stateLabel()->clearDismissal();
-    window->captureEditorText();
+    window->panes()->captureEditorText();
     if (ResultDisplay *display = window->display) {
         display->clearHoverFeedback();
         clearDisplaySelection(display);

@@ -156,7 +156,7 @@ MainWindow::MainWindow(bool restoringArg)
     createActionGroups();
     createActionShortcuts();
     createMenus();
-    createCentralWidget();
+    panes()->createCentralWidget();
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
@@ -193,7 +193,7 @@ MainWindow::MainWindow(bool restoringArg)
         appearanceObject->applyThemeToPanes();
     // The application style wraps itself in the dock chrome style once.
     installDockChromeStyle();
-    updatePaneChrome();
+    panes()->updatePaneChrome();
 
     // Typing goes to the editor from the start.
     if (editor)
@@ -239,7 +239,7 @@ MainWindow::~MainWindow()
     WindowRegistry::unregisterWindow(this);
     if (!isShutdownInProgress())
         for (MainWindow *w : WindowRegistry::liveWindows())
-            w->updateActivePaneMarker();
+            w->panes()->updateActivePaneMarker();
     dockManager->hideOnDestruction();
     // Panes refer to sessions; take the sessions away from them first.
     if (display)
@@ -432,7 +432,7 @@ void MainWindow::prepareFirstSessionOfNewWindow()
     editor->setCursorPosition(0);
     editor->updateHistory();
     editor->refreshAutoCalc();
-    updatePaneChrome();
+    panes()->updatePaneChrome();
 }
 
 void MainWindow::copyUiStateFrom(const MainWindow *source)
@@ -483,7 +483,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             sessionPanes->flushDeferredSave();
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
-            w->updateActivePaneMarker();
+            w->panes()->updateActivePaneMarker();
         layouts()->saveSessionLayout(false, false);
         return;
     }

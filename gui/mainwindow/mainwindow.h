@@ -9,10 +9,6 @@
 //                               further windows and closing
 //   mainwindow_calculation.cpp  the history views' scroll restore and
 //                               recall memory, and Copy
-//   mainwindow_panes.cpp        the pane tree, switching between panes and
-//                               sessions, the session tabs, the active-pane
-//                               marker and the window title; splitting and
-//                               closing panes
 //   mainwindow_panewiring.cpp   the signal wiring of every pane
 //   mainwindow_actions.cpp      actions, menus and their texts
 //   mainwindow_wiring.cpp       the fixed connections of the actions, groups
@@ -40,11 +36,14 @@
 //   calculationflow.h           the calculation flow, history edits,
 //                               AutoAns, bulk evaluation and the history
 //                               and editor commands
-//   tabs/sessionpanes.h         the session tab commands (new, open, close,
-//                               reopen, delete, rename, clone, privacy, the
-//                               tab context menu), closed tabs and tab moves;
-//                               the deferred save; the panes' side of the
-//                               layout document
+//   tabs/sessionpanes.h         the pane tree, switching between panes and
+//                               sessions, the session tabs, the active-pane
+//                               marker and the window title; splitting and
+//                               closing panes; the session tab commands (new,
+//                               open, close, reopen, delete, rename, clone,
+//                               privacy, the tab context menu), closed tabs
+//                               and tab moves; the deferred save; the panes'
+//                               side of the layout document
 //   globaldefinitions.h         the registry of global names every window
 //                               session honours
 //   layoutdocument.h            the session layout document, read and written
@@ -190,26 +189,7 @@ public:
     void restoreDisplayScroll(int value);
 
 
-    // --- panes -----------------------------------------------------------
-    void activateSession(Session *target);
-    // Makes the pane active; without force, a pane does not take over while
-    // the keyboard works in a dock or focus cycling runs.
-    void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool force);
-    void focusEditorAfterSwitch();
-    void captureEditorText();
-    void updatePaneChrome();
-    void updateActivePaneMarker();
-    void finishSessionRestore(bool applied);
-    QStringList paneSessionNames(ResultDisplay *paneDisplay) const;
-    QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
-
     // --- panes and session tabs -------------------------------------------
-    // Shows the window's session `name` in the pane of the display.
-    void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
-    void updateSessionTabs();
-    void updateWindowTitle();
-    // Drops the pending return of the focus after a window activation.
-    void clearFocusNavigation();
     SessionTabBar *paneTabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
     ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return paneTree.displayForTabBar(bar); }
     bool isSessionShownInWindow(const QString &name) const { return paneTree.isSessionShown(name); }
@@ -246,9 +226,6 @@ public slots:
     void showKeyBindingsDialog();
     // Gives the menus and actions their texts in the current language.
     void retranslateText();
-    // The next and the previous tab, then pane; no wrap-around.
-    void activateNextChild();
-    void activatePreviousChild();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -316,24 +293,12 @@ private:
     void createActionGroups();
     void createActionShortcuts();
     void createMenus();
-    void createCentralWidget();
     void createFixedConnections();
     void connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditor);
     // The first pane's activations (made first) and its other connections.
     void connectFirstPaneActivation();
     void connectFirstPaneSignals();
     void syncEditActions();
-
-    // panes: the session a display shows, the scroll memory of a session
-    // taken from its display, a tab selection, the accent of the marked bar
-    QString displayedSessionName(ResultDisplay *paneDisplay) const;
-    void rememberScroll(const QString &name, ResultDisplay *paneDisplay);
-    void selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditor, const QString &name);
-    void updateAccentColors();
-    // Shows the session in a pane that stays in the background.
-    void showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditor, Session *target);
-    // Leaves the active pane's session: pending save, draft and scroll.
-    void leaveCurrentSession();
 
     // restoreDisplayScroll for the display of any pane.
     void restorePaneScroll(ResultDisplay *paneDisplay, int value);
@@ -423,42 +388,6 @@ public:
 private:
     KeypadPanel *keypadPanelObject = nullptr;
 
-    // ---- splits, closing panes and the pane registries
-    // (mainwindow_panes.cpp) -------------------------------------------------
-public:
-    // Splits the active pane; the new pane goes after it (right, below) or
-    // before it, shows a fresh untitled session and becomes active.
-    void splitActivePane(Qt::Orientation orientation, bool after);
-    // Takes the session out of the pane's tabs because its tab moves
-    // elsewhere; the emptied pane is removed (removeEmptyPane, unless it is
-    // the window's only pane) or gets an untitled session. The session stays
-    // loaded; the caller refreshes.
-    void removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane);
-    // Removes a pane whose sessions have gone elsewhere (never the last one).
-    void removePane(ResultDisplay *paneDisplay);
-
-public slots:
-    void splitActivePaneLeft();
-    void splitActivePaneRight();
-    void splitActivePaneUp();
-    void splitActivePaneDown();
-    // Closes the active pane: its regular sessions are saved (empty untitled
-    // ones lose their files), its private ones dropped; the only pane gets a
-    // fresh untitled session instead.
-    void closeCurrentPane();
-
-private:
-    // The session leaves the window's table and scroll memory.
-    void forgetSession(const QString &name);
-    // Saves the regular sessions of names that have content and deletes the
-    // files of empty untitled ones; answers the names whose save did not
-    // reach the disk.
-    QStringList savePaneSessions(const QStringList &names);
-    // The pane leaves the registries; its widgets stop pointing at sessions.
-    void unregisterPane(ResultDisplay *paneDisplay);
-    // The pane becomes the active one in place of a pane that goes away.
-    void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
-
     // ---- help: the manual, the version check, About and diagnostics
     // (shell/windowhelp.h) ------------------------------------------------------
 public:
@@ -483,11 +412,6 @@ private:
     // state until that state is its own.
     WindowSettings *windowSettingsObject = nullptr;
     friend class WindowSettings;
-
-    // ---- pane widgets -----------------------------------------------------
-private:
-    // A display and an editor for a new pane, looking like the given pane's.
-    std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
 
     // ---- window appearance: the branches of the window's event handler that
     // hand a system change to the appearance side ----------------------------

@@ -23,6 +23,7 @@
 #include "keys/tabswitchkeys.h"
 #include "popups/popups.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAbstractButton>
@@ -248,9 +249,9 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
     if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), settings->keyBindingOverrides)) {
         if (step > 0)
-            activateNextChild();
+            panes()->activateNextChild();
         else
-            activatePreviousChild();
+            panes()->activatePreviousChild();
         e->accept();
         return true;
     }

@@ -100,7 +100,7 @@ void MainWindow::cycleFocus(int direction)
     const int count = int(chain.size());
     if (count < 2)
         return;
-    clearFocusNavigation();
+    panes()->clearFocusNavigation();
 
     // Where the focus is now: the application's focus widget when it is
     // this window's, else the widget this window last focused.
@@ -228,7 +228,7 @@ void MainWindow::restoreFocusOnActivation()
                 || QApplication::activePopupWidget() || !WindowRegistry::liveWindows().contains(self))
                 return;
             if (ResultDisplay *d = paneDisplayOf(returnPane))
-                self->setActivePane(d, returnPane, false);
+                self->panes()->setActivePane(d, returnPane, false);
             if (returnWidget && self->isOwnWidget(returnWidget) && paneFocus().focusRestoreGeneration == generation)
                 returnWidget->setFocus(Qt::ActiveWindowFocusReason);
         });
@@ -248,7 +248,7 @@ void MainWindow::restoreFocusOnActivation()
     // every list after each dialog the user closes.
     Session *shown = display ? sessions.value(paneTree.shownSession.value(display)) : nullptr;
     if (shown && shown != session) {
-        activateSession(shown);
+        panes()->activateSession(shown);
     } else if (session) {
         session->loadIfDeferred();
         evaluator = session->evaluator.get();
@@ -423,7 +423,7 @@ bool MainWindow::followEditorFocus(Editor *paneEditorWidget, QEvent *e)
     // action ends it; another editor's return still pending takes the event.
     if (input && focus.focusReturnTarget) {
         if (press || keyPress)
-            clearFocusNavigation();
+            panes()->clearFocusNavigation();
         auto *returning = qobject_cast<Editor *>(focus.focusReturnTarget.data());
         if (returning && returning != paneEditorWidget) {
             QPointer<MainWindow> self(this);
@@ -431,7 +431,7 @@ bool MainWindow::followEditorFocus(Editor *paneEditorWidget, QEvent *e)
             QTimer::singleShot(0, this, [self, target] {
                 if (self && target && paneFocus().focusReturnTarget == target)
                     if (ResultDisplay *d = paneDisplayOf(target))
-                        self->setActivePane(d, target, false);
+                        self->panes()->setActivePane(d, target, false);
             });
             return true;
         }
@@ -448,6 +448,6 @@ bool MainWindow::followEditorFocus(Editor *paneEditorWidget, QEvent *e)
         && focus.activePaneTracker == display)
         return false;
     if (ResultDisplay *d = paneDisplayOf(paneEditorWidget))
-        setActivePane(d, paneEditorWidget, press);
+        panes()->setActivePane(d, paneEditorWidget, press);
     return false;
 }

@@ -43,7 +43,7 @@ struct PaneWiring {
     static void activate(MainWindow *w, const QPointer<ResultDisplay> &d, const QPointer<Editor> &e, bool force)
     {
         if (d && e)
-            w->setActivePane(d, e, force);
+            w->panes()->setActivePane(d, e, force);
     }
 
     static const Row rows[];
@@ -355,22 +355,22 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::renameSessionRequested, w, [w] { w->panes()->showRenameSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, &MainWindow::splitActivePaneLeft);
+        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, [w] { w->panes()->splitActivePaneLeft(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitRightRequested, w, &MainWindow::splitActivePaneRight);
+        QObject::connect(d, &ResultDisplay::splitRightRequested, w, [w] { w->panes()->splitActivePaneRight(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitUpRequested, w, &MainWindow::splitActivePaneUp);
+        QObject::connect(d, &ResultDisplay::splitUpRequested, w, [w] { w->panes()->splitActivePaneUp(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitDownRequested, w, &MainWindow::splitActivePaneDown);
+        QObject::connect(d, &ResultDisplay::splitDownRequested, w, [w] { w->panes()->splitActivePaneDown(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::closeSessionRequested, w, [w] { w->panes()->closeCurrentSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::closePaneRequested, w, &MainWindow::closeCurrentPane);
+        QObject::connect(d, &ResultDisplay::closePaneRequested, w, [w] { w->panes()->closeCurrentPane(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, [w] { w->panes()->deleteCurrentSession(); });

@@ -312,11 +312,11 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "editRedo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::redo)},
     {S::Action, "editCut", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::cut)},
     {S::Action, "editPaste", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::paste)},
-    {S::Action, "viewSplitLeft", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneLeft)},
-    {S::Action, "viewSplitRight", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneRight)},
-    {S::Action, "viewSplitUp", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneUp)},
-    {S::Action, "viewSplitDown", G::Triggered, R::Target, Slot(&MainWindow::splitActivePaneDown)},
-    {S::Action, "viewClosePane", G::Triggered, R::Target, Slot(&MainWindow::closeCurrentPane)},
+    {S::Action, "viewSplitLeft", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneLeft>)},
+    {S::Action, "viewSplitRight", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneRight>)},
+    {S::Action, "viewSplitUp", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneUp>)},
+    {S::Action, "viewSplitDown", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneDown>)},
+    {S::Action, "viewClosePane", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::closeCurrentPane>)},
     {S::Clipboard, "", G::DataChanged, R::Owner, Slot(&MainWindow::syncEditActions)},
 
     // The view menu: its handlers act on the command target window and end
@@ -430,8 +430,8 @@ const std::size_t ActionWiring::menuRowCount = std::size(ActionWiring::menuRows)
 // clang-format off
 const ActionWiring::Row ActionWiring::closingRows[] = {
     {S::Action, "settingsDisplayColorSchemeCustom", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showCustomThemeDialog(); })},
-    {S::Action, "navigationNextTab", G::Triggered, R::Owner, Slot(&MainWindow::activateNextChild)},
-    {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Slot(&MainWindow::activatePreviousChild)},
+    {S::Action, "navigationNextTab", G::Triggered, R::Owner, Handler(&call<&MainWindow::panes, &SessionPanes::activateNextChild>)},
+    {S::Action, "navigationPreviousTab", G::Triggered, R::Owner, Handler(&call<&MainWindow::panes, &SessionPanes::activatePreviousChild>)},
     {S::Action, "navigationNextFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusForward)},
     {S::Action, "navigationPreviousFocus", G::Triggered, R::Owner, Slot(&MainWindow::cycleFocusBackward)},
 };

@@ -169,7 +169,7 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
                                                bool restoreHistory)
 {
     if (!ok) {
-        window->finishSessionRestore(false);
+        window->panes()->finishSessionRestore(false);
         return;
     }
     auto *restored = new Session(&GlobalDefinitions::sharedNames());
@@ -183,7 +183,7 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
     if (old)
         window->sessions.remove(old->name);
     window->sessions.insert(restored->name, restored);
-    window->activateSession(restored);
+    window->panes()->activateSession(restored);
     if (old && old != restored)
         delete old;
     window->globalDefinitions()->applyGlobalDefinitions();
@@ -192,9 +192,9 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
     emit window->variablesChanged();
     emit window->functionsChanged();
     emit window->unitsChanged();
-    window->focusEditorAfterSwitch();
+    window->panes()->focusEditorAfterSwitch();
     window->calculation()->armAutoAnsAfterRestore(restoreHistory);
-    window->finishSessionRestore(true);
+    window->panes()->finishSessionRestore(true);
 }
 
 void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool restoreHistory)
@@ -263,7 +263,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
 {
     // Nothing could be read: the window keeps the session it was built with.
     if (result.loaded.isEmpty() && result.unreadable.isEmpty()) {
-        window->finishSessionRestore(false);
+        window->panes()->finishSessionRestore(false);
         return;
     }
 
@@ -316,7 +316,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
 
     // The status choices once more, now that the sessions exist; the theme
     // on the new panes.
-    window->updateActivePaneMarker();
+    window->panes()->updateActivePaneMarker();
     restoreWindowUiState(layout.window, false);
     window->appearance()->applyRestoredLayoutAppearance();
     emit window->historyChanged();
@@ -342,7 +342,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
         window->stateLabel()->showText(unreadableMessages.join(QLatin1Char('\n')));
 
     openFurtherLayoutWindows(layout);
-    window->finishSessionRestore(true);
+    window->panes()->finishSessionRestore(true);
     if (!unreadableSessions.isEmpty() && !isAnyWindowRestoring())
         saveSessionLayout(false, false);
 }
@@ -471,7 +471,7 @@ void WindowLayouts::writeState()
         // A window still restoring holds only its placeholder session.
         if (w->lifecycle()->isRestoring())
             continue;
-        w->captureEditorText();
+        w->panes()->captureEditorText();
         const SessionTable &table = w->sessionTable();
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
             Session *s = it.value();

@@ -139,12 +139,12 @@ void WindowLayouts::addImportedSession(Session *imported)
     // Unique across every open window and the files of the sessions folder.
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
     window->sessions.insert(imported->name, imported);
-    window->updatePaneChrome();
+    window->panes()->updatePaneChrome();
     window->globalDefinitions()->applyGlobalDefinitions();
-    window->activateSession(imported);
+    window->panes()->activateSession(imported);
 
     // Its file now, whole, and the layout that names it.
-    window->captureEditorText();
+    window->panes()->captureEditorText();
     QJsonObject body;
     imported->serialize(body);
     body.insert(QStringLiteral("session"), imported->name);
@@ -228,7 +228,7 @@ bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
             bytes = display->exportHtml().toUtf8();
         break;
     case ExportKind::Json:
-        window->captureEditorText();
+        window->panes()->captureEditorText();
         bytes = sessionJsonExport(*session);
         break;
     case ExportKind::PlainText: {

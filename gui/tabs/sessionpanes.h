@@ -3,8 +3,10 @@
 // privacy; the tab context menu), the tabs closed for Reopen, every command
 // that moves a session between tabs, panes and windows by drag and drop or
 // by tearing a tab off into a new window, the deferred save of the current
-// session, and the panes' side of the layout document (what the panes
-// record, and their rebuild from a restored layout).
+// session, the panes' side of the layout document (what the panes record,
+// and their rebuild from a restored layout), and the panes themselves: the
+// pane tree's creation, the active pane and the session switch, the tabs,
+// title and active-pane marker, splitting and closing panes.
 //
 // Every command acts on the window's current session and its active pane.
 // Sessions are written only through the checked atomic writer; a file is
@@ -29,6 +31,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class Editor;
 class MainWindow;
@@ -140,6 +144,58 @@ public:
     // holds it.
     void restoreScrollPositions();
 
+    // --- the central area and the panes -------------------------------------
+    // The window's central host, its root splitter and the first pane, which
+    // shows the window's first session; the state label over its editor.
+    void createCentralWidget();
+    QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
+    // A display and an editor for a new pane, looking like the given pane's.
+    std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
+    QStringList paneSessionNames(ResultDisplay *paneDisplay) const;
+    // The session a display shows.
+    QString displayedSessionName(ResultDisplay *paneDisplay) const;
+
+    // --- the active pane and the session switch -----------------------------
+    void activateSession(Session *target);
+    // Makes the pane active; without force, a pane does not take over while
+    // the keyboard works in a dock or focus cycling runs.
+    void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool force);
+    void focusEditorAfterSwitch();
+    void captureEditorText();
+    // Drops the pending return of the focus after a window activation.
+    void clearFocusNavigation();
+    // Shows the window's session `name` in the pane of the display.
+    void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
+    // Shows the session in a pane that stays in the background.
+    void showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditor, Session *target);
+    void finishSessionRestore(bool applied);
+    // The scroll memory of a session taken from its display.
+    void rememberScroll(const QString &name, ResultDisplay *paneDisplay);
+
+    // --- tabs, title and the active-pane marker -----------------------------
+    void updatePaneChrome();
+    void updateSessionTabs();
+    void updateWindowTitle();
+    void updateActivePaneMarker();
+
+    // --- splits, closing panes and the pane registries ----------------------
+    // Splits the active pane; the new pane goes after it (right, below) or
+    // before it, shows a fresh untitled session and becomes active.
+    void splitActivePane(Qt::Orientation orientation, bool after);
+    // Takes the session out of the pane's tabs because its tab moves
+    // elsewhere; the emptied pane is removed (removeEmptyPane, unless it is
+    // the window's only pane) or gets an untitled session. The session stays
+    // loaded; the caller refreshes.
+    void removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane);
+    // Removes a pane whose sessions have gone elsewhere (never the last one).
+    void removePane(ResultDisplay *paneDisplay);
+    // The session leaves the window's table and scroll memory.
+    void forgetSession(const QString &name);
+    // The pane leaves the registries; its widgets stop pointing at sessions.
+    void unregisterPane(ResultDisplay *paneDisplay);
+    // The pane becomes the active one in place of a pane that goes away.
+    void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
+
 public slots:
     // Writes the current session when a deferred save is due (the
     // persistence's timer ran out, or a caller needs the file now).
@@ -163,8 +219,30 @@ public slots:
     // Make Private (asks first; the file goes) or Keep (a new "Untitled-N"
     // file) for the current session.
     void convertSessionPrivacy();
+    // The next and the previous tab, then pane; no wrap-around.
+    void activateNextChild();
+    void activatePreviousChild();
+    void splitActivePaneLeft();
+    void splitActivePaneRight();
+    void splitActivePaneUp();
+    void splitActivePaneDown();
+    // Closes the active pane: its regular sessions are saved (empty untitled
+    // ones lose their files), its private ones dropped; the only pane gets a
+    // fresh untitled session instead.
+    void closeCurrentPane();
 
 private:
+    // Leaves the active pane's session: pending save, draft and scroll.
+    void leaveCurrentSession();
+    // A tab selection in a pane.
+    void selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditor, const QString &name);
+    // The accent of the marked bar.
+    void updateAccentColors();
+    // Saves the regular sessions of names that have content and deletes the
+    // files of empty untitled ones; answers the names whose save did not
+    // reach the disk.
+    QStringList savePaneSessions(const QStringList &names);
+
     // Shows the session `name` stored at path: where a pane lists it, else
     // read anew from the file (into the current session only when that is
     // `name`); false, with nothing changed, when the file does not read as a

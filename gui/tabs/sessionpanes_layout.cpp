@@ -71,9 +71,9 @@ void restoreEditorState(Editor *editor, const QJsonObject &state, const QString 
 void SessionPanes::captureScrollState()
 {
     for (ResultDisplay *d : window->paneDisplays()) {
-        const QString name = window->displayedSessionName(d);
+        const QString name = displayedSessionName(d);
         if (!name.isEmpty())
-            window->rememberScroll(name, d);
+            rememberScroll(name, d);
     }
 }
 
@@ -84,7 +84,7 @@ void SessionPanes::recordLayout(LayoutWindow &state, bool editorsCaptured) const
     // The panes' sessions, or every session of the window when they list none.
     const QList<ResultDisplay *> displays = window->paneDisplays();
     for (ResultDisplay *d : displays)
-        for (const QString &n : window->paneSessionNames(d))
+        for (const QString &n : paneSessionNames(d))
             if (!n.isEmpty())
                 state.tabNames.append(n);
     if (state.tabNames.isEmpty())
@@ -122,7 +122,7 @@ LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) c
     ResultDisplay *d = found.first();
     result.kind = LayoutPaneNode::Pane;
     result.active = window->paneTree.shownSession.value(d);
-    result.tabs = window->paneSessionNames(d);
+    result.tabs = paneSessionNames(d);
     if (editorsCaptured)
         result.editorState = editorStateJson(paneEditor(d));
     return result;
@@ -220,7 +220,7 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     // A pane that was not reused has no place in the tree; it lets go of
     // its old session before the old sessions are destroyed.
     if (build.reusablePane && !build.reused) {
-        window->unregisterPane(build.reusableDisplay);
+        unregisterPane(build.reusableDisplay);
         QObject::disconnect(build.reusableDisplay, nullptr, window, nullptr);
         QObject::disconnect(build.reusableEditor, nullptr, window, nullptr);
         deleteLaterSafely(build.reusablePane);
@@ -230,11 +230,11 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     ResultDisplay *shownDisplay = build.activeDisplay ? build.activeDisplay : build.firstDisplay;
     Editor *shownEditor = build.activeDisplay ? build.activeEditor : build.firstEditor;
     Q_ASSERT(shownDisplay && shownEditor);
-    window->takeOverActivePane(shownDisplay, shownEditor);
+    takeOverActivePane(shownDisplay, shownEditor);
 
-    window->updatePaneChrome();
+    updatePaneChrome();
     window->session = nullptr;
-    window->activateSession(active);
+    activateSession(active);
 
     return old;
 }
@@ -253,7 +253,7 @@ void SessionPanes::clearCentralSplitter(QWidget *keep)
             QObject::disconnect(d, nullptr, window, nullptr);
             if (Editor *e = paneEditor(d))
                 QObject::disconnect(e, nullptr, window, nullptr);
-            window->unregisterPane(d);
+            unregisterPane(d);
         }
         deleteLaterSafely(child);
     }
@@ -291,11 +291,11 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
             window->paneTree.registerPane(paneDisplay, build.reusableBar);
     } else {
         Q_ASSERT(build.fontDisplay && build.fontEditor);
-        const auto [newDisplay, newEditor] = window->createPaneWidgets(build.fontDisplay, build.fontEditor);
+        const auto [newDisplay, newEditor] = createPaneWidgets(build.fontDisplay, build.fontEditor);
         newDisplay->setSessionTabCount(1);
         paneDisplay = newDisplay;
         paneEditorWidget = newEditor;
-        pane = window->createEditorDisplayPane(paneDisplay, paneEditorWidget);
+        pane = createEditorDisplayPane(paneDisplay, paneEditorWidget);
         window->connectPaneSignals(paneDisplay, paneEditorWidget);
     }
     window->paneTree.shownSession.insert(paneDisplay, activeName);
@@ -348,7 +348,7 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
 void SessionPanes::restoreScrollPositions()
 {
     for (ResultDisplay *d : window->paneDisplays()) {
-        const QString name = window->displayedSessionName(d);
+        const QString name = displayedSessionName(d);
         if (name.isEmpty())
             continue;
         const ScrollAnchor anchor = window->persistence->scrollAnchor(name);

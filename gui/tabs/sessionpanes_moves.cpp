@@ -93,16 +93,16 @@ Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourc
 
 void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
 {
-    window->removeSessionFromPane(paneDisplay, name, true);
+    removeSessionFromPane(paneDisplay, name, true);
     if (!window->isSessionShownInWindow(name)) {
         Session *moved = window->sessions.value(name);
         if (moved && moved != window->session) {
-            window->forgetSession(name);
+            forgetSession(name);
             delete moved;
         }
     }
-    window->updatePaneChrome();
-    window->updateSessionTabs();
+    updatePaneChrome();
+    updateSessionTabs();
 }
 
 // ---- drops on a tab bar ------------------------------------------------------------------------
@@ -123,10 +123,10 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
             return false;
     }
     if (!sourceWindow->sessions.contains(name)
-        || !sourceWindow->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+        || !sourceWindow->panes()->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return false;
 
-    QStringList targetNames = window->paneSessionNames(target);
+    QStringList targetNames = paneSessionNames(target);
     if (sourceWindow == window && source == target) {
         // Back on its own bar: a new place among the pane's tabs, whose
         // index counts the tab's old place out.
@@ -140,21 +140,21 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         // Another pane of this window: the session object stays.
         insertTabName(targetNames, name, index);
         window->paneTree.tabNames.insert(target, targetNames);
-        window->removeSessionFromPane(source, name, true);
-        window->showSessionByName(target, name);
-        window->updatePaneChrome();
+        removeSessionFromPane(source, name, true);
+        showSessionByName(target, name);
+        updatePaneChrome();
     } else {
         // Another window: this window takes a copy, the source lets go.
         if (!adoptSessionCopy(sourceWindow, source, name))
             return false;
         insertTabName(targetNames, name, index);
         window->paneTree.tabNames.insert(target, targetNames);
-        window->showSessionByName(target, name);
+        showSessionByName(target, name);
         sourceWindow->panes()->releaseMovedSession(source, name);
         sourceWindow->layouts()->saveSessionLayout(false, false);
-        window->updatePaneChrome();
+        updatePaneChrome();
     }
-    window->updateSessionTabs();
+    updateSessionTabs();
     window->layouts()->saveSessionLayout(false, false);
     return true;
 }
@@ -185,7 +185,7 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
         // The tab joins the target pane first; an edge then splits it off
         // beside that pane, with the target pane's own bar as the source.
         SessionTabBar *bar = window->paneTabBar(target);
-        if (!bar || !moveSessionTab(sourceBar, bar, name, int(window->paneSessionNames(target).size())))
+        if (!bar || !moveSessionTab(sourceBar, bar, name, int(paneSessionNames(target).size())))
             return;
         if (zone == DropZone::Centre)
             return;
@@ -200,12 +200,12 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     }
     if (target == source)
         return;
-    QStringList names = window->paneSessionNames(target);
+    QStringList names = paneSessionNames(target);
     insertTabName(names, name, int(names.size()));
     window->paneTree.tabNames.insert(target, names);
-    window->removeSessionFromPane(source, name, true);
-    window->showSessionByName(target, name);
-    window->updatePaneChrome();
+    removeSessionFromPane(source, name, true);
+    showSessionByName(target, name);
+    updatePaneChrome();
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -214,7 +214,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
 {
     ResultDisplay *source = window->displayForTabBar(sourceBar);
     Session *moved = window->sessions.value(name);
-    if (!source || !target || !moved || !window->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    if (!source || !target || !moved || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return;
     QWidget *targetPane = paneWidget(target);
     auto *splitter = targetPane ? qobject_cast<QSplitter *>(targetPane->parentWidget()) : nullptr;
@@ -225,12 +225,12 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     // The new pane, looking like the target pane, with the session's draft.
     if (window->paneTree.shownSession.value(source) == name)
         capturePaneDraft(source);
-    const auto [newDisplay, newEditor] = window->createPaneWidgets(target, targetEditor);
+    const auto [newDisplay, newEditor] = createPaneWidgets(target, targetEditor);
     moved->loadIfDeferred();
     newEditor->setText(moved->editorText);
     newEditor->setCursorPosition(int(newEditor->text().size()));
     newEditor->rehighlight();
-    QWidget *newPane = window->createEditorDisplayPane(newDisplay, newEditor);
+    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
     window->connectPaneSignals(newDisplay, newEditor);
     insertPaneBeside(splitter, targetPane, newPane, orientation, after, window->paneTree.splitter->styleSheet());
 
@@ -243,14 +243,14 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->refreshAutoCalc();
 
     // The session leaves its source pane, which goes when it is left empty.
-    window->removeSessionFromPane(source, name, true);
+    removeSessionFromPane(source, name, true);
     applySplitterColors(window);
-    window->updatePaneChrome();
+    updatePaneChrome();
     // The drop is the user's latest action: a focus return still pending
     // from the window's activation must not take the new pane's place.
-    window->clearFocusNavigation();
-    window->setActivePane(newDisplay, newEditor, false);
-    window->updateSessionTabs();
+    clearFocusNavigation();
+    setActivePane(newDisplay, newEditor, false);
+    updateSessionTabs();
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -260,7 +260,7 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
 {
     ResultDisplay *source = window->displayForTabBar(bar);
     if (name.isEmpty() || !source || window->lifecycleState.hasPersistedState()
-        || !window->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+        || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 
     // A window that restores nothing: the saved layout is held aside while
@@ -303,10 +303,10 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     torn->sessions.insert(name, copy);
     torn->paneTree.tabNames.insert(torn->display, {name});
     torn->paneTree.shownSession.insert(torn->display, name);
-    torn->activateSession(copy);
+    torn->panes()->activateSession(copy);
     torn->globalDefinitions()->applyGlobalDefinitions();
-    torn->updatePaneChrome();
-    torn->updateSessionTabs();
+    torn->panes()->updatePaneChrome();
+    torn->panes()->updateSessionTabs();
 
     // This window lets the session go.
     releaseMovedSession(source, name);

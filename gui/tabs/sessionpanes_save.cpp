@@ -32,7 +32,7 @@ void SessionPanes::flushDeferredSave()
     if (!window->session || window->session->isPrivate)
         return;
     ensureSessionsFolder();
-    window->captureEditorText();
+    captureEditorText();
     const QString name = window->session->name.isEmpty() ? QStringLiteral("main") : window->session->name;
     const QString path = sessionFilePath(name);
     saveSessionAsync(*window->session, path);

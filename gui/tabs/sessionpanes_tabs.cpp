@@ -149,7 +149,7 @@ Session *SessionPanes::createNewSession(bool activate)
     if (reused) {
         window->globalDefinitions()->applyGlobalDefinitions();
         if (activate)
-            window->activateSession(reused);
+            activateSession(reused);
         return reused;
     }
 
@@ -157,10 +157,10 @@ Session *SessionPanes::createNewSession(bool activate)
     auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
     window->sessions.insert(created->name, created);
-    window->updatePaneChrome();
+    updatePaneChrome();
     window->globalDefinitions()->applyGlobalDefinitions();
     if (activate)
-        window->activateSession(created);
+        activateSession(created);
     return created;
 }
 
@@ -215,7 +215,7 @@ void SessionPanes::showNewPrivateSession()
     created->setName(newSessionName(true, openSessionNames(nullptr)));
     window->sessions.insert(created->name, created);
     window->globalDefinitions()->applyGlobalDefinitions();
-    window->activateSession(created);
+    activateSession(created);
     // At start-up the restore writes the layout once it is done.
     if (!window->openPrivateTabAfterRestore)
         window->layouts()->saveSessionLayout(false, false);
@@ -248,7 +248,7 @@ void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
             for (QString &tab : tabs)
                 if (tab == old)
                     tab = renamed;
-        w->updateSessionTabs();
+        w->panes()->updateSessionTabs();
     }
 }
 
@@ -314,7 +314,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         const QString key = w == window ? QString() : sessionKeyIgnoringCase(w->sessions, name);
         if (key.isEmpty() || !w->display)
             continue;
-        w->showSessionByName(w->display, key);
+        w->panes()->showSessionByName(w->display, key);
         w->layouts()->saveSessionLayout(false, false);
         if (w->isMinimized())
             w->showNormal();
@@ -346,7 +346,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         } else {
             window->sessions.insert(name, read);
             target = read;
-            window->updatePaneChrome();
+            updatePaneChrome();
             window->globalDefinitions()->applyGlobalDefinitions();
         }
     }
@@ -354,7 +354,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
     // The outgoing session is saved as the switch leaves it.
     if (target != window->session && window->session && !window->session->isPrivate)
         startDeferredSave();
-    window->activateSession(target);
+    activateSession(target);
     return true;
 }
 
@@ -369,10 +369,10 @@ bool SessionPanes::activateOpenSessionFile(const QString &name)
     for (MainWindow *w : windows) {
         for (ResultDisplay *d : w->paneDisplays()) {
             Editor *e = paneEditor(d);
-            if (!e || !w->paneSessionNames(d).contains(name, Qt::CaseInsensitive))
+            if (!e || !w->panes()->paneSessionNames(d).contains(name, Qt::CaseInsensitive))
                 continue;
-            w->setActivePane(d, e, false);
-            w->showSessionByName(d, name);
+            w->panes()->setActivePane(d, e, false);
+            w->panes()->showSessionByName(d, name);
             if (w->isMinimized())
                 w->showNormal();
             w->raise();
@@ -385,7 +385,7 @@ bool SessionPanes::activateOpenSessionFile(const QString &name)
 
 void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
 {
-    QStringList names = window->paneSessionNames(window->display);
+    QStringList names = paneSessionNames(window->display);
     if (names.isEmpty())
         return;
     std::sort(names.begin(), names.end(),
@@ -406,7 +406,7 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
         return;
     if (window->session && !window->session->isPrivate)
         startDeferredSave();
-    window->activateSession(target);
+    activateSession(target);
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -430,7 +430,7 @@ void SessionPanes::closeCurrentSession()
     if (!confirmPrivateSessionsClose(window, {asked}) || window->session != asked)
         return;
     const QString name = window->session->name;
-    const QStringList names = window->paneSessionNames(window->display);
+    const QStringList names = paneSessionNames(window->display);
 
     // The closing session's file: an empty untitled one goes, content is
     // saved by the switch that follows.
@@ -451,9 +451,9 @@ void SessionPanes::closeCurrentSession()
         QStringList remaining = names;
         remaining.removeAll(name);
         window->paneTree.tabNames.insert(window->display, remaining);
-        window->activateSession(next);
+        activateSession(next);
         discardHiddenPrivateSessions();
-        window->updatePaneChrome();
+        updatePaneChrome();
         window->layouts()->saveSessionLayout(false, false);
         return;
     }
@@ -473,14 +473,14 @@ void SessionPanes::closeCurrentSession()
         if (!nextDisplay || !nextEditor || neighbour == pane)
             return;
         rememberClosedSessionTab(window->display, name);
-        window->captureEditorText();
-        window->unregisterPane(window->display);
-        window->takeOverActivePane(nextDisplay, nextEditor);
+        captureEditorText();
+        unregisterPane(window->display);
+        takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
         collapseSingleChildSplitters(window->paneTree.splitter);
-        window->updatePaneChrome();
+        updatePaneChrome();
         if (Session *next = window->sessions.value(window->paneTree.shownSession.value(nextDisplay)))
-            window->activateSession(next);
+            activateSession(next);
         window->editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
         window->layouts()->saveSessionLayout(false, false);
@@ -497,17 +497,17 @@ void SessionPanes::closeCurrentSession()
     }
     Session *closing = window->session;
     Session *fresh = createNewSession(true);
-    QStringList remaining = window->paneSessionNames(window->display);
+    QStringList remaining = paneSessionNames(window->display);
     remaining.removeAll(name);
     if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
         remaining.append(fresh->name);
     window->paneTree.tabNames.insert(window->display, remaining);
     window->paneTree.shownSession.insert(window->display, fresh ? fresh->name : QString());
     if (closing != window->session) {
-        window->forgetSession(name);
+        forgetSession(name);
         delete closing;
     }
-    window->updatePaneChrome();
+    updatePaneChrome();
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -525,7 +525,7 @@ void SessionPanes::discardHiddenPrivateSessions()
             listed = listed || shown == it.key();
         if (listed)
             continue;
-        window->forgetSession(it.key());
+        forgetSession(it.key());
         delete s;
     }
 }
@@ -536,14 +536,14 @@ void SessionPanes::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QS
     if (!paneDisplay || name.isEmpty() || !s || s->isPrivate)
         return;
     if (paneDisplay == window->display && s == window->session)
-        window->captureEditorText();
+        captureEditorText();
     ClosedSessionTab tab;
     tab.name = name;
     s->serialize(tab.body);
     s->loadIfDeferred();
     tab.draftText = s->editorText;
     tab.pane = paneDisplay;
-    tab.index = int(window->paneSessionNames(paneDisplay).indexOf(name));
+    tab.index = int(paneSessionNames(paneDisplay).indexOf(name));
     closedSessionTabs.append(tab);
     syncPrivacyAction();
 }
@@ -579,16 +579,16 @@ void SessionPanes::restoreClosedSessionTab()
         window->globalDefinitions()->applyGlobalDefinitions();
     }
 
-    QStringList names = window->paneSessionNames(target);
+    QStringList names = paneSessionNames(target);
     if (names.contains(tab.name, Qt::CaseInsensitive)) {
-        window->showSessionByName(target, tab.name);
+        showSessionByName(target, tab.name);
         return;
     }
     names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
     window->paneTree.tabNames.insert(target, names);
-    window->showSessionByName(target, tab.name);
-    window->updatePaneChrome();
-    window->updateSessionTabs();
+    showSessionByName(target, tab.name);
+    updatePaneChrome();
+    updateSessionTabs();
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -612,7 +612,7 @@ void SessionPanes::deleteCurrentSession()
     const QString name = window->session->name;
     removeSessionFileSafely(name);
     Session *old = window->session;
-    window->forgetSession(name);
+    forgetSession(name);
     window->session = nullptr;
     window->evaluator = nullptr;
 
@@ -630,13 +630,13 @@ void SessionPanes::deleteCurrentSession()
         window->sessions.insert(next->name, next);
         created = true;
     }
-    window->updatePaneChrome();
-    window->activateSession(next);
+    updatePaneChrome();
+    activateSession(next);
 
     // No pane keeps the deleted session: its tabs go, and a pane in the
     // background that showed it shows its first remaining tab.
     for (ResultDisplay *d : window->paneDisplays()) {
-        QStringList tabs = window->paneSessionNames(d);
+        QStringList tabs = paneSessionNames(d);
         tabs.removeAll(name);
         if (tabs.isEmpty())
             tabs.append(next->name);
@@ -646,7 +646,7 @@ void SessionPanes::deleteCurrentSession()
         Session *shown = d == window->display ? next : window->sessions.value(tabs.first());
         Editor *e = paneEditor(d);
         if (d != window->display && shown && e)
-            window->showSessionInBackgroundPane(d, e, shown);
+            showSessionInBackgroundPane(d, e, shown);
         else
             window->paneTree.shownSession.insert(d, next->name);
     }
@@ -654,7 +654,7 @@ void SessionPanes::deleteCurrentSession()
     if (created)
         window->globalDefinitions()->applyGlobalDefinitions();
     delete old;
-    window->updatePaneChrome();
+    updatePaneChrome();
     window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -686,7 +686,7 @@ void SessionPanes::showRenameSessionDialog()
                 QMessageBox::Ok);
             continue;
         }
-        window->captureEditorText();
+        captureEditorText();
         if (!target->isPrivate) {
             // No save of the old name may land after the change; the new
             // file is in place before the old one goes.
@@ -722,13 +722,13 @@ void SessionPanes::showDuplicateSessionDialog()
 {
     if (!window->session)
         return;
-    window->captureEditorText();
+    captureEditorText();
     Session *current = window->session;
     const QString base = normalizedSessionName(current->name);
     const QString title = QCoreApplication::translate("MainWindow", "Clone Session");
     // The clone's tab goes right after its original's.
     auto placeBesideOriginal = [this, current](const QString &name) {
-        QStringList tabs = window->paneSessionNames(window->display);
+        QStringList tabs = paneSessionNames(window->display);
         const qsizetype original = tabs.indexOf(current->name);
         tabs.insert(original < 0 ? tabs.size() : original + 1, name);
         window->paneTree.tabNames.insert(window->display, tabs);
@@ -753,7 +753,7 @@ void SessionPanes::showDuplicateSessionDialog()
             copy->setName(name);
             window->sessions.insert(name, copy);
             placeBesideOriginal(name);
-            window->activateSession(copy);
+            activateSession(copy);
             window->layouts()->saveSessionLayout(false, false);
             return;
         }
@@ -775,8 +775,8 @@ void SessionPanes::showDuplicateSessionDialog()
         copy->setEditorText(current->editorText);
         window->sessions.insert(name, copy);
         placeBesideOriginal(name);
-        window->updatePaneChrome();
-        window->activateSession(copy);
+        updatePaneChrome();
+        activateSession(copy);
         window->layouts()->saveSessionLayout(false, false);
         return;
     }
@@ -805,7 +805,7 @@ void SessionPanes::convertSessionPrivacy()
     }
 
     // No save of the old name may land after the change.
-    window->captureEditorText();
+    captureEditorText();
     window->persistence->cancelSave();
     waitForPendingSaves();
     const QString name = newSessionName(makePrivate, openSessionNames(nullptr));
@@ -862,7 +862,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
         return;
     const QPointer<ResultDisplay> paneGuard(paneDisplay);
     const QPointer<Editor> editorGuard(paneEditorWidget);
-    window->showSessionByName(paneDisplay, name);
+    showSessionByName(paneDisplay, name);
 
     // The menu's own entries and what each does; the shared window actions
     // run their own handlers.
@@ -900,14 +900,14 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     menu.addSeparator();
     QMenu *split = menu.addMenu(QCoreApplication::translate("MainWindow", "Split"));
     entry(split, QCoreApplication::translate("MainWindow", "Left"),
-          [this] { window->splitActivePane(Qt::Horizontal, false); });
+          [this] { splitActivePane(Qt::Horizontal, false); });
     entry(split, QCoreApplication::translate("MainWindow", "Right"),
-          [this] { window->splitActivePane(Qt::Horizontal, true); });
+          [this] { splitActivePane(Qt::Horizontal, true); });
     entry(split, QCoreApplication::translate("MainWindow", "Up"),
-          [this] { window->splitActivePane(Qt::Vertical, false); });
+          [this] { splitActivePane(Qt::Vertical, false); });
     entry(split, QCoreApplication::translate("MainWindow", "Down"),
-          [this] { window->splitActivePane(Qt::Vertical, true); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"), [this] { window->closeCurrentPane(); });
+          [this] { splitActivePane(Qt::Vertical, true); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"), [this] { closeCurrentPane(); });
     menu.addSeparator();
     entry(&menu, QCoreApplication::translate("MainWindow", "Clear History"),
           [this] { window->calculationFlow->clearHistory(); });
@@ -920,6 +920,6 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
         return;
     // The pane the menu belongs to acts, unless it went meanwhile.
     if (paneGuard && editorGuard && window->paneTree.tabBars.contains(paneGuard))
-        window->setActivePane(paneGuard, editorGuard, false);
+        setActivePane(paneGuard, editorGuard, false);
     effect();
 }

@@ -20,6 +20,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -116,7 +117,7 @@ private slots:
         resetWindowTestState();
         window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         window->resize(760, 420);
         window->move(40, 40);
         window->show();

@@ -21,6 +21,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 
@@ -37,8 +38,8 @@ public:
         auto *s = new Session;
         s->setName(name);
         w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(w->display, w->paneSessionNames(w->display) << name);
-        w->updatePaneChrome();
+        w->paneTree.tabNames.insert(w->display, w->panes()->paneSessionNames(w->display) << name);
+        w->panes()->updatePaneChrome();
     }
 };
 
@@ -83,7 +84,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
-        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
         QTest::qWait(500);
 
         SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
@@ -144,13 +145,13 @@ private slots:
         QTest::qWait(200);
         for (int i = 2; i <= 16; ++i)
             MainWindowTestAccess::addTab(window, QStringLiteral("Session-%1").arg(i));
-        window->showSessionByName(window->currentDisplay(), QStringLiteral("Session-16"));
+        window->panes()->showSessionByName(window->currentDisplay(), QStringLiteral("Session-16"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->resize(640, 420);
         window->move(40, 40);
         window->activateWindow();
-        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
         QTest::qWait(500);
 
         SessionTabBar *bar = window->paneTabBar(window->currentDisplay());

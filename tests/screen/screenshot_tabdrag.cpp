@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ private slots:
         // The left pane with two tabs, the right pane with one.
         enter(window, QStringLiteral("1+1"));
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
         const QString moving = window->currentSession()->name;
         enter(window, QStringLiteral("20+2"));
         ResultDisplay *left = window->currentDisplay();
@@ -147,8 +148,8 @@ private slots:
         QCOMPARE(panes.at(0), left);
         QCOMPARE(panes.at(1), right);
         QCOMPARE(panes.at(2)->currentSession()->name, moving);
-        QVERIFY(!window->paneSessionNames(left).contains(moving));
-        QCOMPARE(window->paneSessionNames(right), QStringList{rightName});
+        QVERIFY(!window->panes()->paneSessionNames(left).contains(moving));
+        QCOMPARE(window->panes()->paneSessionNames(right), QStringList{rightName});
         QVERIFY2(panes.at(2)->document()->toPlainText().contains(QStringLiteral("22")),
                  qPrintable(panes.at(2)->document()->toPlainText()));
         QVERIFY(!pane->dropIndicator->isVisible());
@@ -173,7 +174,7 @@ private slots:
 
         enter(window, QStringLiteral("1+1"));
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
         const QString moving = window->currentSession()->name;
         enter(window, QStringLiteral("40+2"));
         QTest::qWait(500);

@@ -24,6 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 
@@ -95,13 +96,13 @@ private slots:
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
         window->docks()->createHistoryDock(false);
-        window->splitActivePane(Qt::Horizontal, true);
+        window->panes()->splitActivePane(Qt::Horizontal, true);
         window->resize(1000, 760);
         window->move(40, 40);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
-        window->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
         QTest::qWait(800);
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("window-appearance-%1.png").arg(scheme.toLower().replace(QLatin1Char(' '), QLatin1Char('-'))));

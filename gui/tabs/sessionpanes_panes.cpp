@@ -1,39 +1,41 @@
-// Main window: the pane tree and everything that moves between its panes
-// and sessions. The central host holds the root splitter; every pane is a
-// SessionPane (a tab row over the display and, below it, the editor) whose
-// registries live in the window's PaneTree. Here are the pane's creation,
-// the active pane and the session switch (drafts and scroll positions kept
-// per session), tab selection and stepping, and the chrome: the tabs of
-// every pane, the window title and the marker of the one active pane among
-// all windows; splitting the active pane, closing it, and the removal of a
-// pane whose tabs moved elsewhere, which keep the splitter tree minimal.
-// The signal wiring of the panes is in mainwindow_panewiring.cpp.
-#include "mainwindow.h"
+// The sessions and panes of one main window: the pane tree and everything
+// that moves between its panes and sessions. The central host holds the root
+// splitter; every pane is a SessionPane (a tab row over the display and,
+// below it, the editor) whose registries live in the window's PaneTree. Here
+// are the pane's creation, the active pane and the session switch (drafts and
+// scroll positions kept per session), tab selection and stepping, and the
+// chrome: the tabs of every pane, the window title and the marker of the one
+// active pane among all windows; splitting the active pane, closing it, and
+// the removal of a pane whose tabs moved elsewhere, which keep the splitter
+// tree minimal. The signal wiring of the panes is in
+// mainwindow/mainwindow_panewiring.cpp.
+#include "sessionpanes.h"
 
 #include "appearance/panecolors.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
 #include "appearance/windowappearance.h"
-#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"
 #include "evaluator.h"
-#include "globaldefinitions.h"
 #include "glyphs.h"
+#include "mainwindow/calculationflow.h"
+#include "mainwindow/globaldefinitions.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
+#include "mainwindow/windowpersistence.h"
+#include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
-#include "windowlayouts.h"
-#include "windowpersistence.h"
-#include "windowregistry.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -62,52 +64,53 @@ inline constexpr int PrivateIconLevel = 3;
 
 // ---- the central container and the panes ------------------------------------------------------
 
-void MainWindow::createCentralWidget()
+void SessionPanes::createCentralWidget()
 {
     // The host and the root splitter on the window's surface tone.
-    paneTree.centralHost = new QWidget(this);
-    applyThemeSurface(paneTree.centralHost, surfaceColor(settings, WindowSurfaceLevel));
-    setCentralWidget(paneTree.centralHost);
-    paneTree.centralLayout = new QVBoxLayout(paneTree.centralHost);
-    paneTree.centralLayout->setSpacing(0);
-    paneTree.centralLayout->setContentsMargins(0, 0, 0, 0);
+    window->paneTree.centralHost = new QWidget(window);
+    applyThemeSurface(window->paneTree.centralHost, surfaceColor(window->settings, WindowSurfaceLevel));
+    window->setCentralWidget(window->paneTree.centralHost);
+    window->paneTree.centralLayout = new QVBoxLayout(window->paneTree.centralHost);
+    window->paneTree.centralLayout->setSpacing(0);
+    window->paneTree.centralLayout->setContentsMargins(0, 0, 0, 0);
 
-    paneTree.splitter = new QSplitter(Qt::Horizontal, paneTree.centralHost);
-    paneTree.splitter->setObjectName(QStringLiteral("MainSplitContainer"));
-    paneTree.splitter->setChildrenCollapsible(false);
-    paneTree.splitter->setHandleWidth(1);
-    applyThemeSurface(paneTree.splitter, surfaceColor(settings, WindowSurfaceLevel));
-    applySplitterColors(this);
-    paneTree.centralLayout->addWidget(paneTree.splitter, 1);
+    window->paneTree.splitter = new QSplitter(Qt::Horizontal, window->paneTree.centralHost);
+    window->paneTree.splitter->setObjectName(QStringLiteral("MainSplitContainer"));
+    window->paneTree.splitter->setChildrenCollapsible(false);
+    window->paneTree.splitter->setHandleWidth(1);
+    applyThemeSurface(window->paneTree.splitter, surfaceColor(window->settings, WindowSurfaceLevel));
+    applySplitterColors(window);
+    window->paneTree.centralLayout->addWidget(window->paneTree.splitter, 1);
 
     // The first pane, showing the window's first session.
-    display = new ResultDisplay(nullptr);
-    display->setFrameStyle(QFrame::NoFrame);
-    editor = new Editor(nullptr);
-    editor->setFrameStyle(QFrame::NoFrame);
-    paneTree.splitter->addWidget(createEditorDisplayPane(display, editor));
-    const QString name = session ? session->name : QString();
-    paneTree.shownSession.insert(display, name);
-    paneTree.tabNames.insert(display, name.isEmpty() ? QStringList() : QStringList{name});
-    display->setSession(session, true);
-    editor->setSession(session);
-    paneFocus().activePaneTracker = display;
-    paneFocus().activeDisplayTracker = editor;
+    window->display = new ResultDisplay(nullptr);
+    window->display->setFrameStyle(QFrame::NoFrame);
+    window->editor = new Editor(nullptr);
+    window->editor->setFrameStyle(QFrame::NoFrame);
+    window->paneTree.splitter->addWidget(createEditorDisplayPane(window->display, window->editor));
+    const QString name = window->session ? window->session->name : QString();
+    window->paneTree.shownSession.insert(window->display, name);
+    window->paneTree.tabNames.insert(window->display, name.isEmpty() ? QStringList() : QStringList{name});
+    window->display->setSession(window->session, true);
+    window->editor->setSession(window->session);
+    paneFocus().activePaneTracker = window->display;
+    paneFocus().activeDisplayTracker = window->editor;
 
     // The state label floats over the window, above the active editor.
-    stateLabelObject = new StateLabel(this);
-    stateLabelObject->setAnchor(editor);
+    window->stateLabelObject = new StateLabel(window);
+    window->stateLabelObject->setAnchor(window->editor);
 }
 
-QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
+QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
     Q_ASSERT(paneDisplay && paneEditorWidget);
     QPointer<ResultDisplay> d(paneDisplay);
     QPointer<Editor> e(paneEditorWidget);
 
     // The constant search marks and activates its pane.
-    connect(paneEditorWidget, &Editor::constantSearchVisibilityChanged, this, &MainWindow::updateActivePaneMarker);
-    connect(paneEditorWidget, &Editor::constantSearchFocusRequested, this, [this, d, e] {
+    connect(paneEditorWidget, &Editor::constantSearchVisibilityChanged, window,
+            [w = window] { w->panes()->updateActivePaneMarker(); });
+    connect(paneEditorWidget, &Editor::constantSearchFocusRequested, window, [this, d, e] {
         paneFocus().focusCycleTarget.clear();
         ++paneFocus().focusCycleGeneration;
         if (d && e)
@@ -115,9 +118,9 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     });
 
     // The pane and its tab row on the pane surface.
-    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(settings), PaneSurfaceLevel);
+    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(window->settings), PaneSurfaceLevel);
     const QColor paneSurface = paneTone.background;
-    auto *pane = new SessionPane(paneTree.splitter);
+    auto *pane = new SessionPane(window->paneTree.splitter);
     pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
     applyThemeSurface(pane, paneSurface);
     auto *paneLayout = new QVBoxLayout(pane);
@@ -149,13 +152,13 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     paneLayout->addWidget(content, 1);
 
     // The display and the editor in the window's theme, however the pane is made.
-    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(window->settings), window->settings->toolTipAppearance);
 
-    paneTree.registerPane(paneDisplay, bar);
+    window->paneTree.registerPane(paneDisplay, bar);
 
     // The tab bar: selections switch the pane's session; a reorder rewrites
     // the pane's list.
-    connect(bar, &QTabBar::currentChanged, this, [this, d, e, bar](int index) {
+    connect(bar, &QTabBar::currentChanged, window, [this, d, e, bar](int index) {
         if (index < 0 || !d || !e)
             return;
         selectPaneTab(d, e, bar->tabText(index));
@@ -165,53 +168,53 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
         if (d && e)
             selectPaneTab(d, e, sessionName);
     };
-    connect(bar, &QTabBar::tabMoved, this, [this, d, bar](int, int) {
+    connect(bar, &QTabBar::tabMoved, window, [this, d, bar](int, int) {
         if (!d)
             return;
         QStringList names;
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
-        paneTree.tabNames.insert(d, names);
-        layouts()->saveSessionLayout(false, false);
+        window->paneTree.tabNames.insert(d, names);
+        window->layouts()->saveSessionLayout(false, false);
     });
-    bar->windowProvider = [this] { return this; };
+    bar->windowProvider = [this] { return window; };
     // A tab's close button closes that tab as Close Tab does, once the
     // click has ended.
     bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
-        QTimer::singleShot(0, this, [this, d, e, sessionName] {
-            if (!d || !e || !paneTree.tabBars.contains(d))
+        QTimer::singleShot(0, window, [this, d, e, sessionName] {
+            if (!d || !e || !window->paneTree.tabBars.contains(d))
                 return;
             setActivePane(d, e, true);
             showSessionByName(d, sessionName);
-            if (display == d && session && session->name == sessionName)
-                sessionPanes->closeCurrentSession();
+            if (window->display == d && window->session && window->session->name == sessionName)
+                closeCurrentSession();
         });
     };
     // A double click renames the tab's session, the context menu acts on
     // it; drops move tabs here, and a drag nobody took opens a window.
-    connect(bar, &QTabBar::tabBarDoubleClicked, this, [this, d, e, bar](int index) {
+    connect(bar, &QTabBar::tabBarDoubleClicked, window, [this, d, e, bar](int index) {
         if (!d || !e || index < 0 || index >= bar->count())
             return;
         setActivePane(d, e, false);
         showSessionByName(d, bar->tabText(index));
-        sessionPanes->showRenameSessionDialog();
+        showRenameSessionDialog();
     });
     bar->onContextMenuRequested = [this, d, e](const QString &sessionName, const QPoint &globalPos) {
         if (d && e)
-            sessionPanes->showSessionTabContextMenu(d, e, sessionName, globalPos);
+            showSessionTabContextMenu(d, e, sessionName, globalPos);
     };
     bar->onTabDropped = [this, bar](SessionTabBar *sourceBar, const QString &sessionName, int index) {
-        sessionPanes->moveSessionTab(sourceBar, bar, sessionName, index);
+        moveSessionTab(sourceBar, bar, sessionName, index);
     };
     bar->onTabDroppedOutside = [this, bar](const QString &sessionName, const QPoint &globalPos) {
-        sessionPanes->tearOffSessionTab(bar, sessionName, globalPos);
+        tearOffSessionTab(bar, sessionName, globalPos);
     };
     pane->onTabDropped = [this, d](SessionTabBar *sourceBar, const QString &sessionName, const QPoint &position) {
         if (d)
-            sessionPanes->moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
+            moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
     };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
-        ResultDisplay *source = displayForTabBar(sourceBar);
+        ResultDisplay *source = window->displayForTabBar(sourceBar);
         if (!source || source != d)
             return true;
         return paneSessionNames(d).size() > 1;
@@ -232,14 +235,14 @@ QWidget *MainWindow::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor 
     return pane;
 }
 
-QStringList MainWindow::paneSessionNames(ResultDisplay *paneDisplay) const
+QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 {
-    return paneTree.sessionNames(paneDisplay);
+    return window->paneTree.sessionNames(paneDisplay);
 }
 
 // ---- the active pane and the session switch ------------------------------------------------------
 
-void MainWindow::clearFocusNavigation()
+void SessionPanes::clearFocusNavigation()
 {
     PaneFocusRecord &focus = paneFocus();
     focus.focusReturnTarget.clear();
@@ -247,17 +250,17 @@ void MainWindow::clearFocusNavigation()
     ++focus.focusRestoreGeneration;
 }
 
-void MainWindow::leaveCurrentSession()
+void SessionPanes::leaveCurrentSession()
 {
-    Q_ASSERT(session);
-    if (persistence->isSaveRequested())
-        sessionPanes->flushDeferredSave();
+    Q_ASSERT(window->session);
+    if (window->persistence->isSaveRequested())
+        flushDeferredSave();
     captureEditorText();
-    if (display && paneTree.shownSession.value(display) == session->name)
-        rememberScroll(session->name, display);
+    if (window->display && window->paneTree.shownSession.value(window->display) == window->session->name)
+        rememberScroll(window->session->name, window->display);
 }
 
-void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool force)
+void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool force)
 {
     if (!paneDisplay || !paneEditorWidget)
         return;
@@ -269,7 +272,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         clearFocusNavigation();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
-    } else if (focus.focusCycleTarget || docks()->isDockTextInputFocused(QApplication::focusWidget())
+    } else if (focus.focusCycleTarget || window->docks()->isDockTextInputFocused(QApplication::focusWidget())
                || focus.focusedDockInput) {
         focus.activePaneTracker.clear();
         focus.activeDisplayTracker.clear();
@@ -281,25 +284,25 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
         return;
     focus.activatingPane = true;
 
-    if (paneDisplay != display || paneEditorWidget != editor) {
+    if (paneDisplay != window->display || paneEditorWidget != window->editor) {
         // Leave the old pane: its session keeps its draft, scroll and save.
-        Session *target = sessions.value(paneTree.shownSession.value(paneDisplay));
-        const bool switching = target && target != session;
-        if (session && sessions.values().contains(session))
+        Session *target = window->sessions.value(window->paneTree.shownSession.value(paneDisplay));
+        const bool switching = target && target != window->session;
+        if (window->session && window->sessions.values().contains(window->session))
             leaveCurrentSession();
         else
             captureEditorText();
         if (switching)
-            session = nullptr;
+            window->session = nullptr;
 
         // Enter the new pane.
-        display = paneDisplay;
-        editor = paneEditorWidget;
-        if (stateLabelObject)
-            stateLabelObject->setAnchor(editor);
-        if (copySource != display && copySource != editor)
-            copySource = editor;
-        if (target && target != session)
+        window->display = paneDisplay;
+        window->editor = paneEditorWidget;
+        if (window->stateLabelObject)
+            window->stateLabelObject->setAnchor(window->editor);
+        if (window->copySource != window->display && window->copySource != window->editor)
+            window->copySource = window->editor;
+        if (target && target != window->session)
             activateSession(target);
     }
 
@@ -307,7 +310,7 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
     if (!QApplication::activePopupWidget()) {
         paneEditorWidget->setFocus(Qt::OtherFocusReason);
         QPointer<Editor> target(paneEditorWidget);
-        QTimer::singleShot(0, this, [target] {
+        QTimer::singleShot(0, window, [target] {
             const PaneFocusRecord &now = paneFocus();
             if (target && now.activeDisplayTracker == target && !now.focusCycleTarget && !now.focusedDockInput
                 && !QApplication::activePopupWidget())
@@ -317,61 +320,61 @@ void MainWindow::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWid
 
     updateActivePaneMarker();
     updateAccentColors();
-    syncEditActions();
+    window->syncEditActions();
     // The label follows the active pane, keeping what kind of text it shows.
-    if (stateLabelObject)
-        stateLabelObject->reposition();
+    if (window->stateLabelObject)
+        window->stateLabelObject->reposition();
     focus.activatingPane = false;
 }
 
-void MainWindow::activateSession(Session *target)
+void SessionPanes::activateSession(Session *target)
 {
     if (!target)
         return;
-    if (session && session != target && sessions.values().contains(session))
+    if (window->session && window->session != target && window->sessions.values().contains(window->session))
         leaveCurrentSession();
-    const bool alreadyShown = display && display->currentSession() == target;
+    const bool alreadyShown = window->display && window->display->currentSession() == target;
 
     // The session and its evaluator become current.
-    session = target;
-    session->loadIfDeferred();
-    evaluator = session->evaluator.get();
-    defineBuiltIns(evaluator);
-    if (display)
-        display->setSession(session, true);
-    if (editor)
-        editor->setSession(session);
-    docks()->pointAtSession(session, evaluator);
+    window->session = target;
+    window->session->loadIfDeferred();
+    window->evaluator = window->session->evaluator.get();
+    defineBuiltIns(window->evaluator);
+    if (window->display)
+        window->display->setSession(window->session, true);
+    if (window->editor)
+        window->editor->setSession(window->session);
+    window->docks()->pointAtSession(window->session, window->evaluator);
 
     // The active pane lists the session and shows it.
-    if (display && !session->name.isEmpty()) {
-        QStringList names = paneSessionNames(display);
-        const bool listed = names.contains(session->name, Qt::CaseInsensitive);
+    if (window->display && !window->session->name.isEmpty()) {
+        QStringList names = paneSessionNames(window->display);
+        const bool listed = names.contains(window->session->name, Qt::CaseInsensitive);
         if (!listed)
-            names.append(session->name);
-        if (!listed || paneTree.shownSession.value(display).compare(session->name, Qt::CaseInsensitive) != 0) {
-            paneTree.tabNames.insert(display, names);
-            paneTree.shownSession.insert(display, session->name);
+            names.append(window->session->name);
+        if (!listed || window->paneTree.shownSession.value(window->display).compare(window->session->name, Qt::CaseInsensitive) != 0) {
+            window->paneTree.tabNames.insert(window->display, names);
+            window->paneTree.shownSession.insert(window->display, window->session->name);
             updatePaneChrome();
         }
     }
 
     // No history entry stays in edit across a switch.
-    calculationFlow->dropHistoryEdit();
+    window->calculation()->dropHistoryEdit();
 
     if (!alreadyShown)
         focusEditorAfterSwitch();
-    if (editor)
-        editor->updateHistory();
-    if (display && !alreadyShown)
-        display->refresh();
+    if (window->editor)
+        window->editor->updateHistory();
+    if (window->display && !alreadyShown)
+        window->display->refresh();
 
     // The definitions follow now and once more after this event.
-    emit variablesChanged();
-    emit functionsChanged();
-    emit unitsChanged();
-    QPointer<MainWindow> self(this);
-    QTimer::singleShot(0, this, [self] {
+    emit window->variablesChanged();
+    emit window->functionsChanged();
+    emit window->unitsChanged();
+    QPointer<MainWindow> self(window);
+    QTimer::singleShot(0, window, [self] {
         if (!self)
             return;
         emit self->variablesChanged();
@@ -381,19 +384,19 @@ void MainWindow::activateSession(Session *target)
 
     // The display returns to where the session was left: the position, then
     // the value (INT_MAX: the bottom), now and after the layout settled.
-    if (display) {
-        display->viewport()->update();
+    if (window->display) {
+        window->display->viewport()->update();
         if (!alreadyShown) {
-            const ScrollAnchor anchor = persistence->scrollAnchor(session->name);
-            const int value = persistence->scrollValue(session->name);
+            const ScrollAnchor anchor = window->persistence->scrollAnchor(window->session->name);
+            const int value = window->persistence->scrollValue(window->session->name);
             auto restore = [anchor, value](ResultDisplay *d) {
                 if (anchor.block >= 0)
                     d->restoreScrollPosition(anchor);
                 if (value >= 0)
                     d->setScrollValue(value);
             };
-            restore(display);
-            QTimer::singleShot(0, this, [self, restore] {
+            restore(window->display);
+            QTimer::singleShot(0, window, [self, restore] {
                 if (self && self->display)
                     restore(self->display);
             });
@@ -402,51 +405,51 @@ void MainWindow::activateSession(Session *target)
     updateActivePaneMarker();
 }
 
-void MainWindow::focusEditorAfterSwitch()
+void SessionPanes::focusEditorAfterSwitch()
 {
-    if (!session || !editor)
+    if (!window->session || !window->editor)
         return;
-    session->loadIfDeferred();
-    editor->setText(session->editorText);
-    editor->setCursorPosition(int(editor->text().size()));
-    if (editor->text().trimmed().isEmpty())
-        docks()->clearBits();
+    window->session->loadIfDeferred();
+    window->editor->setText(window->session->editorText);
+    window->editor->setCursorPosition(int(window->editor->text().size()));
+    if (window->editor->text().trimmed().isEmpty())
+        window->docks()->clearBits();
     else
-        editor->refreshAutoCalc();
-    QPointer<MainWindow> self(this);
-    QTimer::singleShot(0, this, [self] {
+        window->editor->refreshAutoCalc();
+    QPointer<MainWindow> self(window);
+    QTimer::singleShot(0, window, [self] {
         if (self && self->editor)
             self->editor->refreshAutoCalc();
     });
-    editor->setFocus(Qt::OtherFocusReason);
+    window->editor->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::captureEditorText()
+void SessionPanes::captureEditorText()
 {
-    if (!editor)
+    if (!window->editor)
         return;
-    Session *shown = display ? sessions.value(paneTree.shownSession.value(display)) : nullptr;
+    Session *shown = window->display ? window->sessions.value(window->paneTree.shownSession.value(window->display)) : nullptr;
     if (!shown)
-        shown = session;
+        shown = window->session;
     if (!shown)
         return;
     shown->loadIfDeferred();
-    shown->setEditorText(editor->text());
+    shown->setEditorText(window->editor->text());
 }
 
-void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
+void SessionPanes::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.tabBars.contains(paneDisplay))
+    if (window->lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !window->paneTree.tabBars.contains(paneDisplay))
         return;
-    Session *target = sessions.value(name);
+    Session *target = window->sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
     if (!target || !paneEditorWidget)
         return;
 
     // The session leaving the pane keeps the pane's text as its draft.
-    const QString outgoing = paneTree.shownSession.value(paneDisplay);
+    const QString outgoing = window->paneTree.shownSession.value(paneDisplay);
     if (!outgoing.isEmpty() && outgoing.compare(name, Qt::CaseInsensitive) != 0)
-        if (Session *left = sessions.value(outgoing))
+        if (Session *left = window->sessions.value(outgoing))
             left->setEditorText(paneEditorWidget->text());
     const bool unchanged = paneDisplay->currentSession() == target
                            && outgoing.compare(name, Qt::CaseInsensitive) == 0;
@@ -454,7 +457,7 @@ void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &na
     setActivePane(paneDisplay, paneEditorWidget, false);
     // A pane that did not become active (the keyboard works in a dock)
     // shows the session in the background; the active pane keeps its own.
-    if (display != paneDisplay || editor != paneEditorWidget) {
+    if (window->display != paneDisplay || window->editor != paneEditorWidget) {
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, target);
         return;
     }
@@ -467,14 +470,14 @@ void MainWindow::showSessionByName(ResultDisplay *paneDisplay, const QString &na
     }
 }
 
-void MainWindow::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, Session *target)
+void SessionPanes::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, Session *target)
 {
     Q_ASSERT(paneDisplay && paneEditorWidget && target);
     QStringList names = paneSessionNames(paneDisplay);
     if (!names.contains(target->name, Qt::CaseInsensitive))
         names.append(target->name);
-    paneTree.tabNames.insert(paneDisplay, names);
-    paneTree.shownSession.insert(paneDisplay, target->name);
+    window->paneTree.tabNames.insert(paneDisplay, names);
+    window->paneTree.shownSession.insert(paneDisplay, target->name);
     target->loadIfDeferred();
     paneDisplay->setSession(target, true);
     paneDisplay->refresh();
@@ -486,7 +489,7 @@ void MainWindow::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor 
     updateSessionTabs();
 }
 
-void MainWindow::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name)
+void SessionPanes::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name)
 {
     PaneFocusRecord &focus = paneFocus();
     focus.switchingPaneDisplay = paneDisplay;
@@ -495,7 +498,7 @@ void MainWindow::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWid
     showSessionByName(paneDisplay, name);
     QPointer<ResultDisplay> d(paneDisplay);
     QPointer<Editor> e(paneEditorWidget);
-    QTimer::singleShot(0, this, [d, e] {
+    QTimer::singleShot(0, window, [d, e] {
         PaneFocusRecord &now = paneFocus();
         if (now.switchingPaneDisplay == d && now.switchingPaneEditor == e) {
             now.switchingPaneDisplay.clear();
@@ -504,49 +507,49 @@ void MainWindow::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWid
     });
 }
 
-void MainWindow::activateNextChild()
+void SessionPanes::activateNextChild()
 {
-    if (!display)
+    if (!window->display)
         return;
-    if (SessionTabBar *bar = paneTabBar(display)) {
+    if (SessionTabBar *bar = window->paneTabBar(window->display)) {
         const int i = bar->currentIndex();
         if (i >= 0 && i + 1 < bar->count()) {
             bar->setCurrentIndex(i + 1);
             return;
         }
     }
-    const QList<ResultDisplay *> panes = paneDisplays();
-    const qsizetype p = panes.indexOf(display);
+    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const qsizetype p = panes.indexOf(window->display);
     if (p < 0 || p + 1 >= panes.size())
         return;
     ResultDisplay *next = panes.at(p + 1);
     if (Editor *e = paneEditor(next)) {
         setActivePane(next, e, false);
-        const QString name = paneTree.shownSession.value(next);
+        const QString name = window->paneTree.shownSession.value(next);
         if (!name.isEmpty())
             showSessionByName(next, name);
     }
 }
 
-void MainWindow::activatePreviousChild()
+void SessionPanes::activatePreviousChild()
 {
-    if (!display)
+    if (!window->display)
         return;
-    if (SessionTabBar *bar = paneTabBar(display)) {
+    if (SessionTabBar *bar = window->paneTabBar(window->display)) {
         const int i = bar->currentIndex();
         if (i > 0) {
             bar->setCurrentIndex(i - 1);
             return;
         }
     }
-    const QList<ResultDisplay *> panes = paneDisplays();
-    const qsizetype p = panes.indexOf(display);
+    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const qsizetype p = panes.indexOf(window->display);
     if (p <= 0)
         return;
     ResultDisplay *previous = panes.at(p - 1);
     if (Editor *e = paneEditor(previous)) {
         setActivePane(previous, e, false);
-        const QString name = paneTree.shownSession.value(previous);
+        const QString name = window->paneTree.shownSession.value(previous);
         if (!name.isEmpty())
             showSessionByName(previous, name);
     }
@@ -554,18 +557,18 @@ void MainWindow::activatePreviousChild()
 
 // ---- tabs, title and the active-pane marker --------------------------------------------------------
 
-void MainWindow::updatePaneChrome()
+void SessionPanes::updatePaneChrome()
 {
     updateSessionTabs();
     updateActivePaneMarker();
 }
 
-void MainWindow::updateSessionTabs()
+void SessionPanes::updateSessionTabs()
 {
-    const QList<ResultDisplay *> panes = paneDisplays();
+    const QList<ResultDisplay *> panes = window->paneDisplays();
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
-    const ThemeColors colors = themeColorsFromSettings(settings);
+    const ThemeColors colors = themeColorsFromSettings(window->settings);
     // The rows stand on the window tone; the current tab is raised to level
     // 3, the hovered one to level 2, a hovered close button to level 5.
     const ThemeColorPair selected = themeColor(colors, 3);
@@ -581,11 +584,11 @@ void MainWindow::updateSessionTabs()
     tabColours.text = row.foreground;
     tabColours.closeHoverText = closeHover.foreground;
     tabColours.closeHoverBackground = closeHover.background;
-    tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
+    tabColours.toolTip = popupThemeColors(colors, window->settings->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 
     for (ResultDisplay *d : panes) {
-        SessionTabBar *bar = paneTabBar(d);
+        SessionTabBar *bar = window->paneTabBar(d);
         if (!bar)
             continue;
         applyTabBarColors(bar, tabColours);
@@ -604,16 +607,18 @@ void MainWindow::updateSessionTabs()
         // Each icon change lays the whole row out again: tabs that have no
         // icon and need none are left alone.
         for (int i = 0; i < names.size(); ++i) {
-            const Session *s = sessions.value(names.at(i));
+            const Session *s = window->sessions.value(names.at(i));
             const bool isPrivate = s && s->isPrivate;
             if (isPrivate || !bar->tabIcon(i).isNull())
                 bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
-            bar->setTabToolTip(i, isPrivate ? tr("%1\nPrivate session: contents are discarded when closed.\n"
-                                                 "Choose Session > Keep to turn it into a regular session.")
+            bar->setTabToolTip(i, isPrivate ? QCoreApplication::translate(
+                                                  "MainWindow",
+                                                  "%1\nPrivate session: contents are discarded when closed.\n"
+                                                  "Choose Session > Keep to turn it into a regular session.")
                                                   .arg(names.at(i))
                                             : QString());
         }
-        const qsizetype current = names.indexOf(paneTree.shownSession.value(d));
+        const qsizetype current = names.indexOf(window->paneTree.shownSession.value(d));
         if (bar->count() > 0)
             bar->setCurrentIndex(current < 0 ? 0 : int(current));
         bar->setVisible(showTabs);
@@ -624,30 +629,30 @@ void MainWindow::updateSessionTabs()
     updateAccentColors();
 }
 
-void MainWindow::updateWindowTitle()
+void SessionPanes::updateWindowTitle()
 {
-    sessionPanes->syncPrivacyAction();
-    if (session && session->isPrivate) {
-        setWindowTitle(tr("Quarkulator - %1 [Private]").arg(session->name));
+    syncPrivacyAction();
+    if (window->session && window->session->isPrivate) {
+        window->setWindowTitle(QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(window->session->name));
         return;
     }
-    const QList<ResultDisplay *> panes = paneDisplays();
+    const QList<ResultDisplay *> panes = window->paneDisplays();
     const QStringList names = panes.size() == 1 ? paneSessionNames(panes.first()) : QStringList();
     if (names.size() == 1)
-        setWindowTitle(QStringLiteral("Quarkulator - %1").arg(names.first()));
+        window->setWindowTitle(QStringLiteral("Quarkulator - %1").arg(names.first()));
     else
-        setWindowTitle(QStringLiteral("Quarkulator"));
+        window->setWindowTitle(QStringLiteral("Quarkulator"));
 }
 
-void MainWindow::updateActivePaneMarker()
+void SessionPanes::updateActivePaneMarker()
 {
-    const QColor accent = themeColorsFromSettings(settings).primary;
+    const QColor accent = themeColorsFromSettings(window->settings).primary;
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     const PaneFocusRecord &focus = paneFocus();
     for (MainWindow *w : windows) {
         const QList<ResultDisplay *> panes = w->paneDisplays();
         const bool frameShown =
-            activePaneFrameShown(settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
+            activePaneFrameShown(window->settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
         for (ResultDisplay *d : panes) {
             Editor *e = paneEditor(d);
             if (!e)
@@ -661,129 +666,129 @@ void MainWindow::updateActivePaneMarker()
                 e->setFrameColor(accent, false);
             }
         }
-        w->updateAccentColors();
+        w->panes()->updateAccentColors();
     }
 }
 
-void MainWindow::updateAccentColors()
+void SessionPanes::updateAccentColors()
 {
     // The marked bar: the tracked pane when it is one of this window's, else
     // the active pane of the application's active window.
     ResultDisplay *tracked = paneFocus().activePaneTracker.data();
     ResultDisplay *marked = nullptr;
-    if (tracked && paneTree.tabBars.contains(tracked))
+    if (tracked && window->paneTree.tabBars.contains(tracked))
         marked = tracked;
-    else if (QApplication::activeWindow() == this)
-        marked = display;
-    const QColor accent = themeColorsFromSettings(settings).primary;
-    for (ResultDisplay *d : paneDisplays())
-        if (SessionTabBar *bar = paneTabBar(d))
+    else if (QApplication::activeWindow() == window)
+        marked = window->display;
+    const QColor accent = themeColorsFromSettings(window->settings).primary;
+    for (ResultDisplay *d : window->paneDisplays())
+        if (SessionTabBar *bar = window->paneTabBar(d))
             bar->setAccentColor(d == marked ? accent : QColor());
 }
 
 // ---- session restore and scroll memory ------------------------------------------------------------
 
-void MainWindow::finishSessionRestore(bool applied)
+void SessionPanes::finishSessionRestore(bool applied)
 {
     if (!applied)
-        appearance()->applyThemeToPanes();
+        window->appearance()->applyThemeToPanes();
 
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
     // file, when it has one, stays).
-    if (openPrivateTabAfterRestore) {
-        const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
-                           && (!editor || editor->text().trimmed().isEmpty());
+    if (window->openPrivateTabAfterRestore) {
+        const bool fresh = window->session && untitledSessionNumber(window->session->name) > 0 && !sessionHasContent(window->session)
+                           && (!window->editor || window->editor->text().trimmed().isEmpty());
         if (applied && !fresh) {
-            sessionPanes->showNewPrivateSession();
-        } else if (session) {
-            session->loadIfDeferred();
-            session->isPrivate = true;
-            sessionPanes->renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
-            globalDefinitions()->applyGlobalDefinitions();
+            showNewPrivateSession();
+        } else if (window->session) {
+            window->session->loadIfDeferred();
+            window->session->isPrivate = true;
+            renameSessionEverywhere(window->session, newSessionName(true, openSessionNames(nullptr)));
+            window->globalDefinitions()->applyGlobalDefinitions();
         }
-        openPrivateTabAfterRestore = false;
-        if (isVisible()) {
-            raise();
-            activateWindow();
+        window->openPrivateTabAfterRestore = false;
+        if (window->isVisible()) {
+            window->raise();
+            window->activateWindow();
         }
     }
 
-    if (QApplication::activeWindow() == this)
-        setActivePane(display, editor, true);
-    else if (editor)
-        editor->setFocus(Qt::OtherFocusReason);
-    lifecycleState.finishRestoring();
-    if (lifecycleState.isShowPending())
-        showWhenReady();
-    globalDefinitions()->showStartupDefinitionsNotice();
+    if (QApplication::activeWindow() == window)
+        setActivePane(window->display, window->editor, true);
+    else if (window->editor)
+        window->editor->setFocus(Qt::OtherFocusReason);
+    window->lifecycleState.finishRestoring();
+    if (window->lifecycleState.isShowPending())
+        window->showWhenReady();
+    window->globalDefinitions()->showStartupDefinitionsNotice();
 }
 
-QString MainWindow::displayedSessionName(ResultDisplay *paneDisplay) const
+QString SessionPanes::displayedSessionName(ResultDisplay *paneDisplay) const
 {
-    const QString shown = paneTree.shownSession.value(paneDisplay);
-    if (shown.isEmpty() && paneDisplay == display && session)
-        return session->name;
+    const QString shown = window->paneTree.shownSession.value(paneDisplay);
+    if (shown.isEmpty() && paneDisplay == window->display && window->session)
+        return window->session->name;
     return shown;
 }
 
-void MainWindow::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
+void SessionPanes::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
 {
     Q_ASSERT(paneDisplay);
     const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    persistence->rememberScroll(name, paneDisplay->scrollPosition(),
+    window->persistence->rememberScroll(name, paneDisplay->scrollPosition(),
                                 bar->value() == bar->maximum() ? INT_MAX : bar->value());
 }
 
 // ---- splits and pane removal ---------------------------------------------------------------------
 
-void MainWindow::splitActivePaneLeft() { splitActivePane(Qt::Horizontal, false); }
-void MainWindow::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true); }
-void MainWindow::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
-void MainWindow::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
+void SessionPanes::splitActivePaneLeft() { splitActivePane(Qt::Horizontal, false); }
+void SessionPanes::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true); }
+void SessionPanes::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
+void SessionPanes::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
 
-std::pair<ResultDisplay *, Editor *> MainWindow::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
+std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
 {
     Q_ASSERT(likeDisplay && likeEditor);
     auto *newDisplay = new ResultDisplay(nullptr);
     newDisplay->setFrameStyle(QFrame::NoFrame);
     newDisplay->setFont(likeDisplay->font());
-    newDisplay->setHoverHighlightEnabled(settings->hoverHighlightResults);
+    newDisplay->setHoverHighlightEnabled(window->settings->hoverHighlightResults);
     newDisplay->rehighlight();
     auto *newEditor = new Editor(nullptr);
     newEditor->setFrameStyle(QFrame::NoFrame);
     newEditor->setFont(likeEditor->font());
-    newEditor->setAutoCalcEnabled(settings->autoCalc);
-    newEditor->setAutoCompletionEnabled(settings->autoCompletion);
+    newEditor->setAutoCalcEnabled(window->settings->autoCalc);
+    newEditor->setAutoCompletionEnabled(window->settings->autoCompletion);
     newEditor->rehighlight();
     return {newDisplay, newEditor};
 }
 
-void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
+void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
 {
-    if (!paneTree.splitter || !display || !editor)
+    if (!window->paneTree.splitter || !window->display || !window->editor)
         return;
-    QWidget *pane = paneWidget(display);
+    QWidget *pane = paneWidget(window->display);
     auto *parentSplitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
     if (!parentSplitter || parentSplitter->indexOf(pane) < 0)
         return;
 
     // The new pane's widgets, looking like the active pane's.
-    const auto [newDisplay, newEditor] = createPaneWidgets(display, editor);
-    Session *fresh = sessionPanes->createNewSession(false);
+    const auto [newDisplay, newEditor] = createPaneWidgets(window->display, window->editor);
+    Session *fresh = createNewSession(false);
     newEditor->setText(QString());
     newEditor->setCursorPosition(0);
     QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
-    connectPaneSignals(newDisplay, newEditor);
+    window->connectPaneSignals(newDisplay, newEditor);
 
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
     // share of the old pane's size.
-    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, paneTree.splitter->styleSheet());
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, window->paneTree.splitter->styleSheet());
 
     if (fresh) {
-        paneTree.shownSession.insert(newDisplay, fresh->name);
-        paneTree.tabNames.insert(newDisplay, {fresh->name});
+        window->paneTree.shownSession.insert(newDisplay, fresh->name);
+        window->paneTree.tabNames.insert(newDisplay, {fresh->name});
         newDisplay->setSession(fresh, true);
         newEditor->setSession(fresh);
     } else {
@@ -793,18 +798,18 @@ void MainWindow::splitActivePane(Qt::Orientation orientation, bool after)
     newDisplay->refresh();
     newEditor->updateHistory();
     newEditor->refreshAutoCalc();
-    applySplitterColors(this);
+    applySplitterColors(window);
     updatePaneChrome();
     clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
-    layouts()->saveSessionLayout(true, false);
+    window->layouts()->saveSessionLayout(true, false);
 }
 
-void MainWindow::unregisterPane(ResultDisplay *paneDisplay)
+void SessionPanes::unregisterPane(ResultDisplay *paneDisplay)
 {
     Q_ASSERT(paneDisplay);
-    paneTree.forgetPane(paneDisplay);
-    recallScrollValues.remove(paneDisplay);
+    window->paneTree.forgetPane(paneDisplay);
+    window->recallScrollValues.remove(paneDisplay);
     // The pane waits for its deletion; it must not reach a session that
     // leaves meanwhile.
     paneDisplay->setSession(nullptr, false);
@@ -812,32 +817,32 @@ void MainWindow::unregisterPane(ResultDisplay *paneDisplay)
         e->setSession(nullptr);
 }
 
-void MainWindow::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
+void SessionPanes::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
     Q_ASSERT(paneDisplay && paneEditorWidget);
-    display = paneDisplay;
-    editor = paneEditorWidget;
-    stateLabel()->setAnchor(editor);
-    copySource = paneEditorWidget;
+    window->display = paneDisplay;
+    window->editor = paneEditorWidget;
+    window->stateLabel()->setAnchor(window->editor);
+    window->copySource = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
-    if (!focus.activePaneTracker || !paneTree.tabBars.contains(focus.activePaneTracker)) {
+    if (!focus.activePaneTracker || !window->paneTree.tabBars.contains(focus.activePaneTracker)) {
         focus.activePaneTracker = paneDisplay;
         focus.activeDisplayTracker = paneEditorWidget;
     }
 }
 
-QStringList MainWindow::savePaneSessions(const QStringList &names)
+QStringList SessionPanes::savePaneSessions(const QStringList &names)
 {
     // The current session is written here with the others; a write already
     // on its way ends before a file is deleted.
-    if (session && names.contains(session->name))
-        persistence->cancelSave();
+    if (window->session && names.contains(window->session->name))
+        window->persistence->cancelSave();
     waitForPendingSaves();
     ensureSessionsFolder();
 
     QList<std::pair<QString, QByteArray>> written;
     for (const QString &name : names) {
-        Session *s = sessions.value(name);
+        Session *s = window->sessions.value(name);
         if (!s || s->isPrivate)
             continue;
         const QString path = sessionFilePath(name);
@@ -865,46 +870,46 @@ QStringList MainWindow::savePaneSessions(const QStringList &names)
     return unsaved;
 }
 
-void MainWindow::forgetSession(const QString &name)
+void SessionPanes::forgetSession(const QString &name)
 {
-    sessions.remove(name);
-    QHash<QString, ScrollAnchor> anchors = persistence->scrollAnchors();
-    QHash<QString, int> values = persistence->scrollValues();
+    window->sessions.remove(name);
+    QHash<QString, ScrollAnchor> anchors = window->persistence->scrollAnchors();
+    QHash<QString, int> values = window->persistence->scrollValues();
     if (anchors.remove(name) + values.remove(name) > 0)
-        persistence->replaceScrollMemory(anchors, values);
+        window->persistence->replaceScrollMemory(anchors, values);
 }
 
-void MainWindow::closeCurrentPane()
+void SessionPanes::closeCurrentPane()
 {
-    if (!display || !editor || !session)
+    if (!window->display || !window->editor || !window->session)
         return;
     // Private sessions with calculations close only when the user agrees.
     QList<Session *> closing;
-    for (const QString &name : paneSessionNames(display))
-        closing.append(sessions.value(name));
-    if (!closing.contains(session))
-        closing.append(session);
-    const ResultDisplay *asked = display;
-    if (!confirmPrivateSessionsClose(this, closing) || display != asked || !session)
+    for (const QString &name : paneSessionNames(window->display))
+        closing.append(window->sessions.value(name));
+    if (!closing.contains(window->session))
+        closing.append(window->session);
+    const ResultDisplay *asked = window->display;
+    if (!confirmPrivateSessionsClose(window, closing) || window->display != asked || !window->session)
         return;
     captureEditorText();
-    QWidget *pane = paneWidget(display);
+    QWidget *pane = paneWidget(window->display);
     if (!pane)
         return;
-    QStringList names = paneSessionNames(display);
+    QStringList names = paneSessionNames(window->display);
     if (names.isEmpty())
-        names = QStringList{session->name};
+        names = QStringList{window->session->name};
     const QStringList unsaved = savePaneSessions(names);
 
     // The sessions of the pane that no pane shows any more leave the window,
     // except one whose save failed: it stays loaded, to be saved again.
     auto dropHidden = [this, &names, &unsaved](const QString &kept) {
         for (const QString &name : names) {
-            if (name == kept || unsaved.contains(name) || isSessionShownInWindow(name))
+            if (name == kept || unsaved.contains(name) || window->isSessionShownInWindow(name))
                 continue;
-            Session *s = sessions.value(name);
+            Session *s = window->sessions.value(name);
             forgetSession(name);
-            if (s != session)
+            if (s != window->session)
                 delete s;
         }
     };
@@ -912,44 +917,44 @@ void MainWindow::closeCurrentPane()
     // Reopen Closed Tab brings the pane's sessions back, the last tab first.
     auto rememberPaneSessions = [this, &names] {
         for (const QString &name : std::as_const(names))
-            sessionPanes->rememberClosedSessionTab(display, name);
+            rememberClosedSessionTab(window->display, name);
     };
 
-    const QList<ResultDisplay *> panes = paneDisplays();
+    const QList<ResultDisplay *> panes = window->paneDisplays();
     if (panes.size() > 1) {
-        ResultDisplay *next = neighbourPane(panes, display);
+        ResultDisplay *next = neighbourPane(panes, window->display);
         Editor *nextEditor = next ? paneEditor(next) : nullptr;
-        Session *nextSession = next ? sessions.value(paneTree.shownSession.value(next)) : nullptr;
+        Session *nextSession = next ? window->sessions.value(window->paneTree.shownSession.value(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
         rememberPaneSessions();
-        unregisterPane(display);
+        unregisterPane(window->display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(paneTree.splitter);
+        collapseSingleChildSplitters(window->paneTree.splitter);
         activateSession(nextSession);
         dropHidden(QString());
-        editor->setFocus(Qt::OtherFocusReason);
+        window->editor->setFocus(Qt::OtherFocusReason);
         updatePaneChrome();
         updateActivePaneMarker();
-        layouts()->saveSessionLayout(false, false);
+        window->layouts()->saveSessionLayout(false, false);
         return;
     }
 
     // The only pane stays, with a fresh untitled session in place of all.
     rememberPaneSessions();
-    Session *fresh = sessionPanes->createNewSession(true);
+    Session *fresh = createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
-    paneTree.tabNames.insert(display, newName.isEmpty() ? QStringList() : QStringList{newName});
-    paneTree.shownSession.insert(display, newName);
+    window->paneTree.tabNames.insert(window->display, newName.isEmpty() ? QStringList() : QStringList{newName});
+    window->paneTree.shownSession.insert(window->display, newName);
     dropHidden(newName);
     if (fresh)
         activateSession(fresh);
     updatePaneChrome();
-    layouts()->saveSessionLayout(false, false);
+    window->layouts()->saveSessionLayout(false, false);
 }
 
-void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)
+void SessionPanes::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)
 {
     if (!paneDisplay || name.isEmpty() || !paneSessionNames(paneDisplay).contains(name, Qt::CaseInsensitive))
         return;
@@ -958,16 +963,16 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
     if (names.isEmpty()) {
         // A window keeps its last pane: it gets an untitled session instead,
         // so that the session that left is listed nowhere in this window.
-        if (removeEmptyPane && paneDisplays().size() > 1) {
+        if (removeEmptyPane && window->paneDisplays().size() > 1) {
             removePane(paneDisplay);
             return;
         }
-        if (Session *fresh = sessionPanes->createNewSession(false))
+        if (Session *fresh = createNewSession(false))
             names.append(fresh->name);
     }
-    paneTree.tabNames.insert(paneDisplay, names);
+    window->paneTree.tabNames.insert(paneDisplay, names);
 
-    if (paneTree.shownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
+    if (window->paneTree.shownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
         return;
     // The pane shows its first remaining tab; the active pane through the
     // session switch, which keeps the leaving session's draft; a pane in
@@ -975,28 +980,28 @@ void MainWindow::removeSessionFromPane(ResultDisplay *paneDisplay, const QString
     // re-pointed, so that neither keeps the session that left (which may be
     // deleted next).
     const QString first = names.value(0);
-    Session *s = sessions.value(first);
+    Session *s = window->sessions.value(first);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor) {
+    if (s && paneEditorWidget && paneDisplay == window->display && paneEditorWidget == window->editor) {
         activateSession(s);
     } else if (s && paneEditorWidget) {
-        sessionPanes->capturePaneDraft(paneDisplay);
+        capturePaneDraft(paneDisplay);
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
     } else {
-        sessionPanes->capturePaneDraft(paneDisplay);
-        paneTree.shownSession.insert(paneDisplay, first);
+        capturePaneDraft(paneDisplay);
+        window->paneTree.shownSession.insert(paneDisplay, first);
         paneDisplay->setSession(s, true);
         if (paneEditorWidget)
             paneEditorWidget->setSession(s);
     }
 }
 
-void MainWindow::removePane(ResultDisplay *paneDisplay)
+void SessionPanes::removePane(ResultDisplay *paneDisplay)
 {
     QWidget *pane = paneDisplay ? paneWidget(paneDisplay) : nullptr;
     if (!pane)
         return;
-    const QList<ResultDisplay *> panes = paneDisplays();
+    const QList<ResultDisplay *> panes = window->paneDisplays();
     if (panes.size() <= 1)
         return;
     ResultDisplay *next = neighbourPane(panes, paneDisplay);
@@ -1004,11 +1009,11 @@ void MainWindow::removePane(ResultDisplay *paneDisplay)
     if (!nextEditor)
         return;
     unregisterPane(paneDisplay);
-    if (paneDisplay == display) {
+    if (paneDisplay == window->display) {
         takeOverActivePane(next, nextEditor);
-        if (Session *s = sessions.value(paneTree.shownSession.value(next)))
+        if (Session *s = window->sessions.value(window->paneTree.shownSession.value(next)))
             activateSession(s);
     }
     deleteLaterSafely(pane);
-    collapseSingleChildSplitters(paneTree.splitter);
+    collapseSingleChildSplitters(window->paneTree.splitter);
 }
