@@ -41,7 +41,7 @@
 
 #include <utility>
 
-MainWindow::MainWindow(bool restoringArg)
+MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     : QMainWindow(nullptr), lifecycleState(restoringArg)
 {
     // Fields take their initial values above. The process keeps running
@@ -118,7 +118,7 @@ MainWindow::MainWindow(bool restoringArg)
     // font and the interface language.
     appearanceObject = new WindowAppearance(this);
     // The sessions on disk, the layout document and the window's saved state.
-    layoutsObject = new WindowLayouts(this);
+    layoutsObject = new WindowLayouts(this, std::move(layoutDocument));
     connect(persistence, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.

@@ -150,7 +150,10 @@ class MainWindow : public QMainWindow
 public:
     // Builds a window; `restoring` for the first window at start-up and for
     // windows of a restored layout (they stay hidden until restored).
-    explicit MainWindow(bool restoring);
+    // layoutDocument: the layout a restoring window is built from, when not
+    // the one the settings hold (a further window of a layout; an empty
+    // text restores none).
+    explicit MainWindow(bool restoring, std::optional<QString> layoutDocument = std::nullopt);
     ~MainWindow() override;
 
     // --- what other parts of the program and the tests read -------------

@@ -41,7 +41,8 @@
 #include <QSplitter>
 #include <QTimer>
 
-WindowLayouts::WindowLayouts(MainWindow *windowArg) : QObject(windowArg), window(windowArg)
+WindowLayouts::WindowLayouts(MainWindow *windowArg, std::optional<QString> layoutDocumentArg)
+    : QObject(windowArg), window(windowArg), layoutDocument(std::move(layoutDocumentArg))
 {
     Q_ASSERT(windowArg);
 }
@@ -242,7 +243,8 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
 bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
 {
     const LayoutParseResult parsed =
-        parseLayoutDocument(Settings::instance()->sessionLayoutJson.toUtf8(), sessionsFolderPath());
+        parseLayoutDocument(layoutDocument.value_or(Settings::instance()->sessionLayoutJson).toUtf8(),
+                            sessionsFolderPath());
     // The chosen window's size, docks and status bar apply before any
     // session file is read.
     if (parsed.windowChosen())
@@ -361,12 +363,8 @@ void WindowLayouts::openFurtherLayoutWindows(const LayoutDocument &layout)
         return;
     creatingLayoutWindows() = true;
     layoutWindowsCreated() = true;
-    Settings *settings = Settings::instance();
     for (const LayoutFurtherWindow &f : further) {
-        const QString saved = settings->sessionLayoutJson;
-        settings->sessionLayoutJson = QString::fromUtf8(f.document);
-        auto *opened = new MainWindow(true);
-        settings->sessionLayoutJson = saved;
+        auto *opened = new MainWindow(true, QString::fromUtf8(f.document));
         opened->setAttribute(Qt::WA_DeleteOnClose);
         opened->showRestoredWindow(f.geometry);
     }

@@ -32,6 +32,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class MainWindow;
 class QWidget;
 class Session;
@@ -48,7 +50,9 @@ public:
     // The formats a session is exported in.
     enum class ExportKind { Html, Json, PlainText };
 
-    explicit WindowLayouts(MainWindow *window);
+    // layoutDocument: the layout the window's restore reads instead of the
+    // settings' one (see MainWindow's constructor).
+    WindowLayouts(MainWindow *window, std::optional<QString> layoutDocument);
 
     // ---- the restore at start-up ----------------------------------------
     // The saved layout, else the window's one session file, read on worker
@@ -149,6 +153,8 @@ private:
     void runExportDialog(ExportKind kind);
 
     MainWindow *window;
+    // The layout the restore reads in place of the settings' one, if any.
+    std::optional<QString> layoutDocument;
     int geometryRestoreGeneration = 0;
 };
 

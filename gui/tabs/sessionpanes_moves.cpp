@@ -263,12 +263,8 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
         || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 
-    // A window that restores nothing: the saved layout is held aside while
-    // it is built.
-    const QString heldLayout = window->settings->sessionLayoutJson;
-    window->settings->sessionLayoutJson.clear();
-    auto *torn = new MainWindow(false);
-    window->settings->sessionLayoutJson = heldLayout;
+    // A window that restores nothing: it is built from an empty layout.
+    auto *torn = new MainWindow(false, QString());
     torn->setAttribute(Qt::WA_DeleteOnClose);
     // At the drop point, not at the saved place its construction restored
     // (which would put it over this window): the pending restores are dropped.
