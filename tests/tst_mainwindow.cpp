@@ -827,9 +827,8 @@ private slots:
                                            Qt::FindDirectChildrenOnly));
     }
 
-    // What the window leaves until it is shown or used arrives then: the
-    // program's icon once the window is up, and the theme look of a menu
-    // as it first opens.
+    // The window icon is set once the window is shown, and a menu takes the
+    // theme look when it first opens: both still arrive.
     void deferredLooksArrive()
     {
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -113,6 +113,18 @@ bool isNameTakenAnywhere(const QString &name)
     return isSessionNameTaken(name, openSessionNames(nullptr));
 }
 
+// Whether name is taken anywhere; when it is, a warning over parent (under
+// title) says so.
+bool refuseTakenName(QWidget *parent, const QString &title, const QString &name)
+{
+    if (!isNameTakenAnywhere(name))
+        return false;
+    QMessageBox::warning(parent, title,
+                         QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
+                         QMessageBox::Ok);
+    return true;
+}
+
 // Asks for a session name in a one-line dialog; false on Cancel. *name is
 // the trimmed answer made a session name.
 bool askSessionName(QWidget *parent, const QString &title, const QString &proposal, QString *name)
@@ -679,13 +691,8 @@ void SessionPanes::showRenameSessionDialog()
         QString name;
         if (!askSessionName(window, title, old, &name) || name == old || window->session != target)
             return;
-        if (isNameTakenAnywhere(name)) {
-            QMessageBox::warning(
-                window, title,
-                QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
-                QMessageBox::Ok);
+        if (refuseTakenName(window, title, name))
             continue;
-        }
         captureEditorText();
         if (!target->isPrivate) {
             // No save of the old name may land after the change; the new
@@ -739,13 +746,8 @@ void SessionPanes::showDuplicateSessionDialog()
         QString name;
         if (!askSessionName(window, title, proposal, &name) || window->session != current)
             return;
-        if (isNameTakenAnywhere(name)) {
-            QMessageBox::warning(
-                window, title,
-                QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
-                QMessageBox::Ok);
+        if (refuseTakenName(window, title, name))
             continue;
-        }
 
         // A private session's clone stays private and has no file.
         if (current->isPrivate) {
