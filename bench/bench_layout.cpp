@@ -22,6 +22,7 @@
 #include "settings.h"
 
 #include "benchmain.h"
+#include "tabs/sessionpanes.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -130,7 +131,7 @@ void BM_RestoreLayoutFirstWindowShown(benchmark::State &state)
         state.PauseTiming();
         while (isAnyWindowRestoring() || WindowRegistry::liveWindows().size() < 3)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (first->paneDisplays().size() != 4)
+        if (first->panes()->displays().size() != 4)
             state.SkipWithError("the first window did not restore its four panes");
         waitForPendingSaves();
         for (MainWindow *w : WindowRegistry::liveWindows())

@@ -14,6 +14,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
@@ -836,10 +837,10 @@ private slots:
     void privateSessionShowsKeep()
     {
         MainWindow window(false);
-        window.currentSession()->isPrivate = true;
+        window.panes()->currentSession()->isPrivate = true;
         emit window.windowSettings()->languageChanged();
         QCOMPARE(window.action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Keep"));
-        window.currentSession()->isPrivate = false;
+        window.panes()->currentSession()->isPrivate = false;
         emit window.windowSettings()->languageChanged();
         QCOMPARE(window.action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Make Private..."));
     }

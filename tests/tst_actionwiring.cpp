@@ -411,12 +411,12 @@ private slots:
         const Prepare nothing = [](MainWindow *) {};
         const Prepare entered = [](MainWindow *w) { enter(w, QStringLiteral("1+1")); };
         const Prepare typed = [](MainWindow *w) {
-            w->currentEditor()->setText(QString());
-            w->currentEditor()->textCursor().insertText(QStringLiteral("47"));
+            w->panes()->currentEditor()->setText(QString());
+            w->panes()->currentEditor()->textCursor().insertText(QStringLiteral("47"));
         };
         const Probe historySize = [](MainWindow *w) { return QString::number(w->calculation()->historySnapshot().size()); };
-        const Probe editorText = [](MainWindow *w) { return w->currentEditor()->toPlainText(); };
-        const Probe selection = [](MainWindow *w) { return w->currentEditor()->textCursor().selectedText(); };
+        const Probe editorText = [](MainWindow *w) { return w->panes()->currentEditor()->toPlainText(); };
+        const Probe selection = [](MainWindow *w) { return w->panes()->currentEditor()->textCursor().selectedText(); };
         const Probe format = [](MainWindow *w) { return QString(QChar::fromLatin1(MainWindowTestAccess::resultFormat(w))); };
 
         QTest::newRow("session: clear history") << "sessionClear" << entered << historySize << true;
@@ -425,7 +425,7 @@ private slots:
         QTest::newRow("edit: select expression") << "editSelectExpression" << typed << selection << true;
         QTest::newRow("edit: undo") << "editUndo" << typed << editorText << true;
         QTest::newRow("view: split right")
-            << "viewSplitRight" << nothing << Probe([](MainWindow *w) { return QString::number(w->paneDisplays().size()); })
+            << "viewSplitRight" << nothing << Probe([](MainWindow *w) { return QString::number(w->panes()->displays().size()); })
             << true;
         QTest::newRow("view: status bar")
             << "viewStatusBar" << Prepare([](MainWindow *w) {
@@ -452,11 +452,11 @@ private slots:
         QTest::newRow("navigation: next tab")
             << "navigationNextTab"
             << Prepare([](MainWindow *w) {
-                   const QString firstName = w->currentSession()->name;
+                   const QString firstName = w->panes()->currentSession()->name;
                    w->panes()->openNewSessionTab();
-                   w->panes()->showSessionByName(w->currentDisplay(), firstName);
+                   w->panes()->showSessionByName(w->panes()->currentDisplay(), firstName);
                })
-            << Probe([](MainWindow *w) { return w->currentSession()->name; }) << false;
+            << Probe([](MainWindow *w) { return w->panes()->currentSession()->name; }) << false;
     }
 
     void commandReachesItsWindow()
@@ -534,28 +534,28 @@ private slots:
         QCOMPARE(pasteStates(), (QList<bool>{false, false}));
         // The editor again: paste from the first window's menu reaches the
         // other window's editor.
-        other->currentEditor()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), other->currentEditor());
+        other->panes()->currentEditor()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), other->panes()->currentEditor());
         delete search;
-        other->currentEditor()->setText(QString());
+        other->panes()->currentEditor()->setText(QString());
         MainWindowTestAccess::syncEditActions(first);
         QCOMPARE(pasteStates(), (QList<bool>{true, true}));
         first->action(QStringLiteral("editPaste"))->trigger();
-        QCOMPARE(other->currentEditor()->toPlainText(), QStringLiteral("12"));
-        QCOMPARE(first->currentEditor()->toPlainText(), QString());
+        QCOMPARE(other->panes()->currentEditor()->toPlainText(), QStringLiteral("12"));
+        QCOMPARE(first->panes()->currentEditor()->toPlainText(), QString());
     }
 
     void undoAndCutFollowTheTargetEditor()
     {
         MainWindow *other = openWindow(first);
         QVERIFY(makeActive(other));
-        other->currentEditor()->setText(QString());
-        other->currentEditor()->document()->clearUndoRedoStacks();
+        other->panes()->currentEditor()->setText(QString());
+        other->panes()->currentEditor()->document()->clearUndoRedoStacks();
         MainWindowTestAccess::syncEditActions(first);
         QVERIFY(!first->action(QStringLiteral("editUndo"))->isEnabled());
         QVERIFY(!first->action(QStringLiteral("editCut"))->isEnabled());
-        other->currentEditor()->textCursor().insertText(QStringLiteral("34"));
-        other->currentEditor()->selectAll();
+        other->panes()->currentEditor()->textCursor().insertText(QStringLiteral("34"));
+        other->panes()->currentEditor()->selectAll();
         MainWindowTestAccess::syncEditActions(first);
         for (MainWindow *w : {first, other}) {
             QVERIFY(w->action(QStringLiteral("editUndo"))->isEnabled());
@@ -563,11 +563,11 @@ private slots:
             QVERIFY(!w->action(QStringLiteral("editRedo"))->isEnabled());
         }
         // A read-only editor takes no edits.
-        other->currentEditor()->setReadOnly(true);
+        other->panes()->currentEditor()->setReadOnly(true);
         MainWindowTestAccess::syncEditActions(first);
         QVERIFY(!first->action(QStringLiteral("editUndo"))->isEnabled());
         QVERIFY(!first->action(QStringLiteral("editCut"))->isEnabled());
-        other->currentEditor()->setReadOnly(false);
+        other->panes()->currentEditor()->setReadOnly(false);
     }
 
     // ---- view actions ------------------------------------------------------------------------
@@ -655,7 +655,7 @@ private slots:
         QVERIFY(makeActive(other));
         other->panes()->openNewSessionTab();
         enter(other, QStringLiteral("2+3"));
-        const QString closed = other->currentSession()->name;
+        const QString closed = other->panes()->currentSession()->name;
         other->panes()->closeCurrentSession();
         QCOMPARE(other->panes()->closedTabs().size(), 1);
         QVERIFY(makeActive(other));
@@ -663,7 +663,7 @@ private slots:
         // Not yet: the menu or shortcut that fired it finishes first.
         QCOMPARE(other->panes()->closedTabs().size(), 1);
         QTRY_COMPARE(other->panes()->closedTabs().size(), 0);
-        QCOMPARE(other->currentSession()->name, closed);
+        QCOMPARE(other->panes()->currentSession()->name, closed);
         QVERIFY(first->panes()->closedTabs().isEmpty());
     }
 

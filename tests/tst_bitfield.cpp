@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -330,7 +331,7 @@ private slots:
         enter(window, QStringLiteral("5"));
         QCOMPARE(bitLiteral(field->value()), QStringLiteral("0b101"));
         // The preview of the editor's text too, and an emptied editor clears it.
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setText(QStringLiteral("12"));
         QTRY_COMPARE(bitLiteral(field->value()), QStringLiteral("0b1100"));
         editor->setText(QString());
@@ -360,7 +361,7 @@ private slots:
         BitFieldWidget *field = MainWindowTestAccess::addBitField(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setText(QString());
 
         window->calculation()->handleBitsChanged(QStringLiteral("0b11111111"));

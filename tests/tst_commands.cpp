@@ -178,7 +178,7 @@ private:
     {
         for (int k = 1; k <= count; ++k)
             enter(window, QString::number(k));
-        QCOMPARE(window->currentSession()->historySize(), count);
+        QCOMPARE(window->panes()->currentSession()->historySize(), count);
     }
 
 private slots:
@@ -385,13 +385,13 @@ private slots:
         enterNumbers(5);
         window->panes()->flushDeferredSave();
         waitForPendingSaves();
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QSignalSpy changed(window, &MainWindow::historyChanged);
 
-        QVERIFY(triggerMenuAction(window->currentDisplay(), entry, action));
+        QVERIFY(triggerMenuAction(window->panes()->currentDisplay(), entry, action));
         QCOMPARE(expressions(s), remaining);
         QCOMPARE(changed.count(), remaining.size() == 5 ? 0 : 1);
-        QCOMPARE(expressionLines(window->currentDisplay()), remaining);
+        QCOMPARE(expressionLines(window->panes()->currentDisplay()), remaining);
         window->panes()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(savedExpressions(s->name), remaining);
@@ -417,19 +417,19 @@ private slots:
         QFETCH(int, editedAfter);
         enterNumbers(5);
         window->calculation()->startHistoryEntryEdit(edited);
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setText(QStringLiteral("99"));
 
-        QVERIFY(triggerMenuAction(window->currentDisplay(), entry, action));
+        QVERIFY(triggerMenuAction(window->panes()->currentDisplay(), entry, action));
         QCOMPARE(window->calculation()->isEditingHistoryEntry(), editedAfter >= 0);
-        QCOMPARE(window->currentDisplay()->currentEditedEntry(), editedAfter);
+        QCOMPARE(window->panes()->currentDisplay()->currentEditedEntry(), editedAfter);
         QCOMPARE(e->text(), QStringLiteral("99"));
         if (editedAfter >= 0) {
             // Return changes the same calculation as before.
-            const QString under = window->currentSession()->historyEntry(editedAfter).expression();
+            const QString under = window->panes()->currentSession()->historyEntry(editedAfter).expression();
             QCOMPARE(under, QString::number(edited + 1));
             QTest::keyClick(e, Qt::Key_Return);
-            QCOMPARE(window->currentSession()->historyEntry(editedAfter).expression(), QStringLiteral("99"));
+            QCOMPARE(window->panes()->currentSession()->historyEntry(editedAfter).expression(), QStringLiteral("99"));
         }
     }
 
@@ -447,7 +447,7 @@ private slots:
         enter(window, QStringLiteral("ans + 1"));
         s->multipleLinesEnabled = false;
         s->secondaryEnabled = s->tertiaryEnabled = s->quaternaryEnabled = false;
-        Session *session = window->currentSession();
+        Session *session = window->panes()->currentSession();
         QCOMPARE(session->historyEntry(0).context().extra.size(), 3);
         QVERIFY(session->historyEntry(0).renderedLines().join(u'|').contains(QStringLiteral("0b1010")));
 
@@ -461,7 +461,7 @@ private slots:
             dialog->enabledBox(2)->setChecked(false);
             pressOk(dialog);
         });
-        QVERIFY(triggerMenuAction(window->currentDisplay(), 0, QStringLiteral("Change Settings")));
+        QVERIFY(triggerMenuAction(window->panes()->currentDisplay(), 0, QStringLiteral("Change Settings")));
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Calculation Settings")});
 
         const HistoryEntry changed = session->historyEntry(0);
@@ -473,14 +473,14 @@ private slots:
         QVERIFY2(!lines.contains(QStringLiteral("0b1010")), qPrintable(lines));
         // What follows is recalculated; the display shows the new lines.
         QCOMPARE(session->historySize(), 2);
-        QVERIFY(window->currentDisplay()->toPlainText().contains(QStringLiteral("0o12")));
-        QVERIFY(!window->currentDisplay()->toPlainText().contains(QStringLiteral("0b1010")));
+        QVERIFY(window->panes()->currentDisplay()->toPlainText().contains(QStringLiteral("0o12")));
+        QVERIFY(!window->panes()->currentDisplay()->toPlainText().contains(QStringLiteral("0b1010")));
     }
 
     void changeSettingsCancelled()
     {
         enter(window, QStringLiteral("10"));
-        const HistoryEntryContext before = window->currentSession()->historyEntry(0).context();
+        const HistoryEntryContext before = window->panes()->currentSession()->historyEntry(0).context();
         QSignalSpy changed(window, &MainWindow::historyChanged);
         ModalResponder responder([](QWidget *top) {
             if (auto *dialog = qobject_cast<QDialog *>(top))
@@ -488,7 +488,7 @@ private slots:
         });
         window->calculation()->editHistoryEntryContext(0);
         QCOMPARE(responder.titles.size(), 1);
-        QCOMPARE(window->currentSession()->historyEntry(0).context(), before);
+        QCOMPARE(window->panes()->currentSession()->historyEntry(0).context(), before);
         QCOMPARE(changed.count(), 0);
         // Out of range opens nothing.
         window->calculation()->editHistoryEntryContext(1);
@@ -527,10 +527,10 @@ private slots:
         s->skipClearSessionConfirmation = skip;
         enter(window, QStringLiteral("x = 5"));
         enter(window, QStringLiteral("1+1"));
-        window->currentEditor()->setText(QStringLiteral("7"));
+        window->panes()->currentEditor()->setText(QStringLiteral("7"));
         // A global definition, to come back after a reset.
         s->startupDefinitions = QStringLiteral("gv = 7");
-        Evaluator *evaluator = window->currentEvaluator();
+        Evaluator *evaluator = window->panes()->currentEvaluator();
         QVERIFY(!evaluator->definitions().hasVariable(QStringLiteral("gv")));
 
         QStringList texts;
@@ -544,7 +544,7 @@ private slots:
         if (command == QLatin1String("reset"))
             window->calculation()->clearSession();
         else if (command == QLatin1String("menu"))
-            QVERIFY(triggerMenuAction(window->currentDisplay(), -1, QStringLiteral("Clear History")));
+            QVERIFY(triggerMenuAction(window->panes()->currentDisplay(), -1, QStringLiteral("Clear History")));
         else
             window->calculation()->clearHistory();
 
@@ -561,10 +561,10 @@ private slots:
                                          QStringLiteral("Session variables, functions, and units are kept.")}));
         }
 
-        Session *session = window->currentSession();
-        evaluator = window->currentEvaluator();
+        Session *session = window->panes()->currentSession();
+        evaluator = window->panes()->currentEvaluator();
         QCOMPARE(session->historySize(), cleared ? 0 : 2);
-        QCOMPARE(window->currentEditor()->text(), cleared ? QString() : QStringLiteral("7"));
+        QCOMPARE(window->panes()->currentEditor()->text(), cleared ? QString() : QStringLiteral("7"));
         QCOMPARE(changed.count(), cleared ? 1 : 0);
         const bool reset = cleared && command == QLatin1String("reset");
         QCOMPARE(evaluator->definitions().hasVariable(QStringLiteral("x")), !reset);
@@ -635,7 +635,7 @@ private slots:
         s->autoAns = autoAns;
         s->numberFormatStyle = style;
         s->applyNumberFormatStyle();
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setText(before);
         e->setCursorPosition(int(before.size()));
 
@@ -657,9 +657,9 @@ private slots:
     void chosenExpressionEntersTheEditor()
     {
         enter(window, QStringLiteral("2*3"));
-        QSignalSpy chosen(window->currentDisplay(), &ResultDisplay::expressionSelected);
-        emit window->currentDisplay()->expressionSelected(window->currentSession()->historyEntry(0).expression());
-        QCOMPARE(window->currentEditor()->text(), window->currentSession()->historyEntry(0).expression());
+        QSignalSpy chosen(window->panes()->currentDisplay(), &ResultDisplay::expressionSelected);
+        emit window->panes()->currentDisplay()->expressionSelected(window->panes()->currentSession()->historyEntry(0).expression());
+        QCOMPARE(window->panes()->currentEditor()->text(), window->panes()->currentSession()->historyEntry(0).expression());
     }
 
     void typedKeys()
@@ -682,14 +682,14 @@ private slots:
         QCOMPARE(recorder.presses.size(), 4);
 
         // Into the editor, the keys follow the typing rules.
-        window->currentEditor()->setText(QString());
-        window->calculation()->typeTextIntoEditor(window->currentEditor(), QStringLiteral("12"));
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("12"));
+        window->panes()->currentEditor()->setText(QString());
+        window->calculation()->typeTextIntoEditor(window->panes()->currentEditor(), QStringLiteral("12"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("12"));
     }
 
     void selectWrapClear()
     {
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setText(QStringLiteral("1+2"));
         window->calculation()->selectEditorExpression();
         QCOMPARE(e->textCursor().selectedText(), QStringLiteral("1+2"));
@@ -706,7 +706,7 @@ private slots:
     {
         enter(window, QStringLiteral("x = 5"));
         enter(window, QStringLiteral("f(a) = a*2"));
-        Evaluator *evaluator = window->currentEvaluator();
+        Evaluator *evaluator = window->panes()->currentEvaluator();
         QVERIFY(evaluator->definitions().hasVariable(QStringLiteral("x")));
         QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->calculation()->deleteVariables();
@@ -714,7 +714,7 @@ private slots:
         QVERIFY(evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         window->calculation()->deleteUserFunctions();
         QVERIFY(!evaluator->definitions().hasUserFunction(QStringLiteral("f")));
-        QCOMPARE(window->currentSession()->historySize(), 2);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 2);
     }
 
     // ---- text out of the window -----------------------------------------------
@@ -753,8 +753,8 @@ private slots:
         QFETCH(int, lastBlock);
         QFETCH(bool, asExpression);
         enter(window, QStringLiteral("12*3"));
-        ResultDisplay *d = window->currentDisplay();
-        Editor *e = window->currentEditor();
+        ResultDisplay *d = window->panes()->currentDisplay();
+        Editor *e = window->panes()->currentEditor();
         QTextCursor selection(d->document()->findBlockByNumber(firstBlock));
         selection.setPosition(d->document()->findBlockByNumber(lastBlock).position()
                                   + d->document()->findBlockByNumber(lastBlock).length() - 1,
@@ -804,7 +804,7 @@ private slots:
         auto *unlisted = new QLineEdit(otherDock);
         auto *marked = new QLineEdit(window);
         marked->setProperty("quarkulatorDockTextInput", true);
-        auto *inPane = new QLineEdit(window->currentDisplay());
+        auto *inPane = new QLineEdit(window->panes()->currentDisplay());
 
         QVERIFY(window->docks()->isDockTextInputFocused(search));
         QVERIFY(window->docks()->isDockTextInputFocused(marked));
@@ -880,7 +880,7 @@ private slots:
         QPushButton *key = window->keypadPanel()->keypad()->button(Keypad::DecimalSeparator);
         QVERIFY(key);
         QCOMPARE(key->text(), QStringLiteral("."));
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         for (int i = 0; i < samples.size(); ++i) {
             const QString sample = samples.at(i);
             ModalResponder responder([sample](QWidget *top) {
@@ -956,7 +956,7 @@ private slots:
         QCOMPARE(MainWindowTestAccess::precision(window), 3);
         // A calculation now shows the new lines.
         enter(window, QStringLiteral("10"));
-        QVERIFY(window->currentSession()->historyEntry(0).renderedLines().join(u'|').contains(QStringLiteral("0xA")));
+        QVERIFY(window->panes()->currentSession()->historyEntry(0).renderedLines().join(u'|').contains(QStringLiteral("0xA")));
     }
 };
 

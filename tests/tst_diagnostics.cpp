@@ -30,7 +30,7 @@ Q_DECLARE_METATYPE(ProcessUsage)
 class MainWindowTestAccess
 {
 public:
-    static void addSession(MainWindow *w, Session *s) { w->sessions.insert(s->name, s); }
+    static void addSession(MainWindow *w, Session *s) { w->panes()->adoptSession(s); }
 };
 
 namespace {

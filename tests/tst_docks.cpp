@@ -214,7 +214,7 @@ private slots:
         const DockRow dockRow = DockRow(row);
 
         MainWindow *w = newWindow();
-        w->currentEditor()->setFocus();
+        w->panes()->currentEditor()->setFocus();
         create(w, true);
         QDockWidget *dock = w->docks()->dock(dockRow);
         QVERIFY(dock);
@@ -234,11 +234,11 @@ private slots:
             QTRY_VERIFY(w->docks()->ownsWidget(QApplication::focusWidget()) == dock);
             QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
         } else {
-            QCOMPARE(focused, static_cast<QWidget *>(w->currentEditor()));
+            QCOMPARE(focused, static_cast<QWidget *>(w->panes()->currentEditor()));
         }
 
         // Hidden and asked for again: the same dock, shown, flagged, once in the list.
-        w->currentEditor()->setFocus();
+        w->panes()->currentEditor()->setFocus();
         dock->hide();
         *openFlag(dockRow) = false;
         create(w, true);
@@ -250,9 +250,9 @@ private slots:
 
         // One set of connections: one insertion reaches the editor once.
         if (insert) {
-            w->currentEditor()->clear();
+            w->panes()->currentEditor()->clear();
             insert(dock, QStringLiteral("7"));
-            QCOMPARE(w->currentEditor()->toPlainText(), inserted);
+            QCOMPARE(w->panes()->currentEditor()->toPlainText(), inserted);
         }
     }
 
@@ -289,7 +289,7 @@ private slots:
         w->docks()->createVariablesDock(false);
         auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QCOMPARE(list->searchText(), QStringLiteral("abc"));
-        QCOMPARE(list->evaluator(), w->currentEvaluator());
+        QCOMPARE(list->evaluator(), w->panes()->currentEvaluator());
     }
 
     void uncheckingBeforeCreationCreatesNothing()
@@ -408,7 +408,7 @@ private slots:
         QTRY_VERIFY(tree->topLevelItemCount() > 0);
         QCOMPARE(w->docks()->itemViewUnderCursor(tree->viewport()), tree);
         // A widget outside the docks is not owned.
-        QCOMPARE(w->docks()->ownsWidget(w->currentEditor()), nullptr);
+        QCOMPARE(w->docks()->ownsWidget(w->panes()->currentEditor()), nullptr);
         QCOMPARE(w->docks()->ownsWidget(tree), w->docks()->dock(DockRow::Variables));
     }
 
@@ -421,11 +421,11 @@ private slots:
         auto *variables = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("1+1"));
         QTRY_COMPARE(history->listWidget()->count(), 1);
-        Evaluator *before = w->currentEvaluator();
+        Evaluator *before = w->panes()->currentEvaluator();
         w->panes()->openNewSessionTab();
-        QVERIFY(w->currentEvaluator() != before);
+        QVERIFY(w->panes()->currentEvaluator() != before);
         QCOMPARE(history->listWidget()->count(), 0);
-        QCOMPARE(variables->evaluator(), w->currentEvaluator());
+        QCOMPARE(variables->evaluator(), w->panes()->currentEvaluator());
     }
 
     // A dock opened after calculations shows where the session stands: the
@@ -468,7 +468,7 @@ private slots:
         enter(w, QStringLiteral("x=5"));
         enter(w, QStringLiteral("255"));
         if (!pending.isEmpty())
-            w->currentEditor()->insert(pending);
+            w->panes()->currentEditor()->insert(pending);
         QTest::qWait(0);
 
         view->trigger();
@@ -508,7 +508,7 @@ private slots:
         MainWindow *w = newWindow();
         enter(w, QStringLiteral("x=5"));
         enter(w, QStringLiteral("3+4"));
-        Editor *editor = w->currentEditor();
+        Editor *editor = w->panes()->currentEditor();
         editor->clear();
         const QHash<int, QString> viewActions{{int(DockRow::Functions), QStringLiteral("viewFunctions")},
                                               {int(DockRow::Variables), QStringLiteral("viewVariables")},
@@ -607,7 +607,7 @@ private slots:
         QFETCH(QString, fileKey);
         QFETCH(QStringList, stored);
         MainWindow *w = newWindow();
-        const QString path = sessionFilePath(w->currentSession()->name);
+        const QString path = sessionFilePath(w->panes()->currentSession()->name);
         // What the file holds under the key: "name" or "name=value" for variables.
         const auto inFile = [path, fileKey] {
             QJsonObject body;
@@ -654,7 +654,7 @@ private slots:
             list->deleteAllItems();
         } else {
             QTest::keyClick(tree, Qt::Key_E);
-            QCOMPARE(w->currentEditor()->text(), QStringLiteral("k3 = 3"));
+            QCOMPARE(w->panes()->currentEditor()->text(), QStringLiteral("k3 = 3"));
             enter(w, QStringLiteral("k3 = 4"));
         }
         QCOMPARE(tree->topLevelItemCount(), stored.size());

@@ -18,6 +18,7 @@
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "dockwindowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(clearDisc(search), QColor(themeColor(colors, 3).background.rgb()));
         search->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE_WITH_TIMEOUT(clearDisc(search), QColor(colors.primary.rgb()), 3000);
-        w->currentEditor()->setFocus(Qt::OtherFocusReason);
+        w->panes()->currentEditor()->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE_WITH_TIMEOUT(clearDisc(search), QColor(themeColor(colors, 3).background.rgb()), 3000);
     }
 };

@@ -110,7 +110,7 @@ private slots:
 
     void onePaneNoDock()
     {
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         focusEditor(e);
         QCOMPARE(window->focusChain(), QList<QWidget *>{e});
         QTest::keyClick(e, Qt::Key_F6);
@@ -125,7 +125,7 @@ private slots:
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
-        const QList<Editor *> editors = window->paneEditors();
+        const QList<Editor *> editors = window->panes()->editors();
         QCOMPARE(editors.size(), 2);
         const QList<QWidget *> chain = window->focusChain();
         // The pane editors first, in pane order, then the dock's fields, then its lists.
@@ -167,7 +167,7 @@ private slots:
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
-        const QList<Editor *> editors = window->paneEditors();
+        const QList<Editor *> editors = window->panes()->editors();
         QCOMPARE(editors.size(), 2);
         const QHash<QString, QWidget *> places{{QStringLiteral("first editor"), editors.at(0)},
                                                {QStringLiteral("second editor"), editors.at(1)},
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(dock);
         QWidget *clicked = onField ? static_cast<QWidget *>(fieldOf(dock)) : listOf(dock)->viewport();
         QWidget *expected = onField ? clicked : static_cast<QWidget *>(listOf(dock));
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         focusEditor(e);
         QTest::qWait(120);
 
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(isFocusedIn(expected));
         // The pane tries to take the focus back within 100 ms: twice, by
         // activating itself and by focusing its editor.
-        window->panes()->setActivePane(window->currentDisplay(), e, false);
+        window->panes()->setActivePane(window->panes()->currentDisplay(), e, false);
         QTest::qWait(20);
         e->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(isFocusedIn(expected));
@@ -239,12 +239,12 @@ private slots:
         QVERIFY(!paneFocus().focusedDockInput);
         QCOMPARE(paneFocus().focusCycleGeneration, cycle + 1);
         QCOMPARE(paneFocus().dockInputGeneration, input + 1);
-        QVERIFY(window->currentEditor()->text().contains(QStringLiteral("2")));
+        QVERIFY(window->panes()->currentEditor()->text().contains(QStringLiteral("2")));
     }
 
     void lastFocusedWidget()
     {
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         focusEditor(e);
         QCOMPARE(paneFocus().lastFocusedWidget.data(), static_cast<QWidget *>(e));
         window->docks()->setConstantsDockVisible(true, false);
@@ -266,7 +266,7 @@ private slots:
     {
         MainWindow *second = startRestoredWindow();
         showActive(second);
-        focusEditor(second->currentEditor());
+        focusEditor(second->panes()->currentEditor());
         QCOMPARE(commandTargetWindow(window), second);
         // No window active and no focus widget: the last focused widget's window.
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);

@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,8 +301,8 @@ private slots:
         QCOMPARE(stored.weight(), QFont::Bold);
         QVERIFY(stored.italic());
         QCOMPARE(stored.pointSize(), 14);
-        QCOMPARE(window->currentDisplay()->font().weight(), QFont::Bold);
-        QVERIFY(window->currentDisplay()->font().italic());
+        QCOMPARE(window->panes()->currentDisplay()->font().weight(), QFont::Bold);
+        QVERIFY(window->panes()->currentDisplay()->font().italic());
         closeWindow(window);
     }
 };

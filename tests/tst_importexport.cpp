@@ -18,6 +18,7 @@
 #include "testhelper.h"
 #include "urlcatchersupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -152,7 +153,7 @@ private slots:
         const QString path = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".json");
         if (!bytes.isEmpty())
             QVERIFY(writeFile(path, bytes));
-        const QStringList before = window->sessionTable().keys();
+        const QStringList before = window->panes()->sessionTable().keys();
         MessageRecorder recorder;
         QVERIFY(!window->layouts()->importSessionFile(path));
         QCOMPARE(recorder.titles, QStringList{"Import Session"});
@@ -163,7 +164,7 @@ private slots:
         else
             QCOMPARE(recorder.texts.value(0), expected);
         // Nothing changed in the window.
-        QCOMPARE(window->sessionTable().keys(), before);
+        QCOMPARE(window->panes()->sessionTable().keys(), before);
     }
 
     // An imported name is unique across the open windows and the files of
@@ -197,7 +198,7 @@ private slots:
             const QString otherPath = QDir(files.path()).filePath(QStringLiteral("other.json"));
             QVERIFY(writeFile(otherPath, sessionDocument(otherWindowSession)));
             QVERIFY2(other->layouts()->importSessionFile(otherPath), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
-            QCOMPARE(other->currentSession()->name, otherWindowSession);
+            QCOMPARE(other->panes()->currentSession()->name, otherWindowSession);
             waitForPendingSaves();
             QVERIFY(QFile::remove(sessionFilePath(otherWindowSession)));
         }
@@ -207,8 +208,8 @@ private slots:
         const QString path = QDir(files.path()).filePath(QStringLiteral("import.json"));
         QVERIFY(writeFile(path, sessionDocument(imported)));
         QVERIFY2(window->layouts()->importSessionFile(path), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
-        QCOMPARE(window->currentSession()->name, expected);
-        QVERIFY(window->sessionTable().contains(expected));
+        QCOMPARE(window->panes()->currentSession()->name, expected);
+        QVERIFY(window->panes()->sessionTable().contains(expected));
         // Its file is written at once, compact, under the new name.
         const QByteArray written = readAll(sessionFilePath(expected));
         QVERIFY(!written.isEmpty());
@@ -234,7 +235,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, fileName);
         enter(window, QStringLiteral("6*7"));
-        window->currentEditor()->setText(QStringLiteral("1+"));
+        window->panes()->currentEditor()->setText(QStringLiteral("1+"));
         const QString path = QDir(files.path()).filePath(fileName);
         QVERIFY(writeFile(path, QByteArray(100000, 'x')));
         QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
@@ -250,7 +251,7 @@ private slots:
             // Indented, with the session's name.
             QVERIFY(bytes.contains("\n    \""));
             const QJsonObject body = QJsonDocument::fromJson(bytes).object();
-            QCOMPARE(body.value(QStringLiteral("session")).toString(), window->currentSession()->name);
+            QCOMPARE(body.value(QStringLiteral("session")).toString(), window->panes()->currentSession()->name);
             break;
         }
         case WindowLayouts::ExportKind::PlainText:
@@ -327,8 +328,8 @@ private slots:
     void paneRequestsReachTheirDialogs()
     {
         window->action(QStringLiteral("viewSplitRight"))->trigger();
-        QCOMPARE(window->paneDisplays().size(), 2);
-        for (ResultDisplay *d : window->paneDisplays()) {
+        QCOMPARE(window->panes()->displays().size(), 2);
+        for (ResultDisplay *d : window->panes()->displays()) {
             const QList<std::pair<std::function<void()>, QString>> requests{
                 {[d] { emit d->importSessionRequested(); }, QStringLiteral("Import Session")},
                 {[d] { emit d->exportSessionJsonRequested(); }, QStringLiteral("Export session as JSON")},
@@ -355,7 +356,7 @@ private slots:
                 // The export dialog proposes the session's file name with
                 // its base name selected.
                 if (title != QLatin1String("Import Session"))
-                    QCOMPARE(selected, sessionFileBaseName(window->currentSession()->name));
+                    QCOMPARE(selected, sessionFileBaseName(window->panes()->currentSession()->name));
             }
         }
     }

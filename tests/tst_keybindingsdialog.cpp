@@ -15,6 +15,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -565,7 +566,7 @@ private slots:
             QCOMPARE(w->action(QStringLiteral("sessionClear"))->shortcuts(),
                      QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_M)});
             QAction *editorAction =
-                w->currentEditor()->findChild<QAction *>(QStringLiteral("KeyBinding.editorConstants"));
+                w->panes()->currentEditor()->findChild<QAction *>(QStringLiteral("KeyBinding.editorConstants"));
             QVERIFY(editorAction);
             QCOMPARE(editorAction->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_J)});
         }

@@ -26,6 +26,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,7 +337,7 @@ private slots:
     {
         QFETCH(QString, code);
         switchTo(code);
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         QVERIFY(editor);
         editor->setPlainText(QStringLiteral("(1+2)"));
         QTextCursor cursor(editor->document());

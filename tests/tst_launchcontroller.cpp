@@ -12,6 +12,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -115,19 +116,19 @@ private slots:
         controller.scheduleRequest(LaunchRequest());
         QTRY_COMPARE(handled.size(), 2);
         QTEST(int(WindowRegistry::liveWindows().size()), "windows");
-        QTEST(int(window->sessionTable().size()), "sessionsOfFirst");
+        QTEST(int(window->panes()->sessionTable().size()), "sessionsOfFirst");
         if (action == 1) {
             // Each new window served its request and is the last active one.
             auto *second = handled.at(0).at(0).value<MainWindow *>();
             auto *third = handled.at(1).at(0).value<MainWindow *>();
             QVERIFY(second && third && second != window && third != second);
             QCOMPARE(controller.lastActiveWindow(), third);
-            QCOMPARE(third->currentSession()->name, QStringLiteral("Untitled-3"));
+            QCOMPARE(third->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
         } else {
             QCOMPARE(handled.at(1).at(0).value<MainWindow *>(), window);
         }
         if (action == 2)
-            QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-3"));
+            QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
     }
 
     void modalDialog_data()
@@ -163,12 +164,12 @@ private slots:
         QCOMPARE(handled.size(), 0);
         QCOMPARE(controller.pendingRequests(), 1);
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
-        QCOMPARE(window->sessionTable().size(), 1);
+        QCOMPARE(window->panes()->sessionTable().size(), 1);
 
         dialog.close();
         QTRY_COMPARE(handled.size(), 1);
         QCOMPARE(WindowRegistry::liveWindows().size(), action == 1 ? 2 : 1);
-        QCOMPARE(int(window->sessionTable().size()), action == 2 ? 2 : 1);
+        QCOMPARE(int(window->panes()->sessionTable().size()), action == 2 ? 2 : 1);
     }
 
     void droppedDuringShutdown()

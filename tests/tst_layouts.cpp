@@ -47,10 +47,10 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
+    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
     static char angleUnit(MainWindow *w) { return w->windowSettings()->angleUnit(); }
     static int precision(MainWindow *w) { return w->windowSettings()->precision(); }
-    static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->paneTree.shownSession.value(d); }
+    static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->panes()->tree().shownSession(d); }
     static QDockWidget *bitfieldDock(MainWindow *w) { return w->docks()->dock(DockRow::Bitfield); }
 };
 
@@ -151,7 +151,7 @@ int splitterDepth(const QSplitter *splitter)
 // The pane (display) of w whose shown session is name.
 ResultDisplay *paneShowing(MainWindow *w, const QString &name)
 {
-    for (ResultDisplay *d : w->paneDisplays())
+    for (ResultDisplay *d : w->panes()->displays())
         if (Access::shownIn(w, d) == name)
             return d;
     return nullptr;
@@ -210,27 +210,27 @@ private slots:
     {
         MainWindow *first = startRestoredWindow();
         first->resize(900, 1000);
-        const QString left = first->currentSession()->name;
+        const QString left = first->panes()->currentSession()->name;
         enter(first, QStringLiteral("1+1"));
         for (int i = 0; i < 40; ++i)
             enter(first, QStringLiteral("%1*2").arg(i));
         // A tab that no pane shows, with content on disk.
         first->panes()->openNewSessionTab();
-        const QString hidden = first->currentSession()->name;
+        const QString hidden = first->panes()->currentSession()->name;
         enter(first, QStringLiteral("7*6"));
-        first->panes()->showSessionByName(first->currentDisplay(), left);
+        first->panes()->showSessionByName(first->panes()->currentDisplay(), left);
 
         // Right of it a pane, split again downwards.
         first->action(QStringLiteral("viewSplitRight"))->trigger();
-        const QString topRight = first->currentSession()->name;
+        const QString topRight = first->panes()->currentSession()->name;
         enter(first, QStringLiteral("2+2"));
-        first->currentEditor()->setText(QStringLiteral("3*"));
-        const QString topText = first->currentEditor()->text();
+        first->panes()->currentEditor()->setText(QStringLiteral("3*"));
+        const QString topText = first->panes()->currentEditor()->text();
         first->action(QStringLiteral("viewSplitDown"))->trigger();
-        const QString bottomRight = first->currentSession()->name;
-        first->currentEditor()->setText(QStringLiteral("sqrt(16"));
-        first->currentEditor()->setCursorPosition(4);
-        const QString bottomText = first->currentEditor()->text();
+        const QString bottomRight = first->panes()->currentSession()->name;
+        first->panes()->currentEditor()->setText(QStringLiteral("sqrt(16"));
+        first->panes()->currentEditor()->setCursorPosition(4);
+        const QString bottomText = first->panes()->currentEditor()->text();
         auto *rightSplit = qobject_cast<QSplitter *>(Access::root(first)->widget(1));
         QVERIFY(rightSplit);
         rightSplit->setSizes({400, 200});
@@ -243,10 +243,10 @@ private slots:
 
         // A second window with its own session and an unfinished line.
         MainWindow *second = first->createNewWindow(false);
-        const QString secondName = second->currentSession()->name;
+        const QString secondName = second->panes()->currentSession()->name;
         enter(second, QStringLiteral("5-1"));
-        second->currentEditor()->setText(QStringLiteral("8/"));
-        const QString secondText = second->currentEditor()->text();
+        second->panes()->currentEditor()->setText(QStringLiteral("8/"));
+        const QString secondText = second->panes()->currentEditor()->text();
 
         // The first pane's history is at its end, once the dock, the keypad
         // and the second window have taken their room.
@@ -292,7 +292,7 @@ private slots:
         restored->show();
 
         // Three panes: the left one beside a vertical split of two.
-        QCOMPARE(restored->paneDisplays().size(), 3);
+        QCOMPARE(restored->panes()->displays().size(), 3);
         QSplitter *root = Access::root(restored);
         QCOMPARE(root->orientation(), Qt::Horizontal);
         QCOMPARE(root->count(), 2);
@@ -316,8 +316,8 @@ private slots:
         ResultDisplay *tr = paneShowing(restored, topRight);
         ResultDisplay *br = paneShowing(restored, bottomRight);
         QVERIFY(l && tr && br);
-        QCOMPARE(restored->sessionTable().value(left)->historySize(), 41);
-        QCOMPARE(restored->sessionTable().value(topRight)->historySize(), 1);
+        QCOMPARE(restored->panes()->sessionTable().value(left)->historySize(), 41);
+        QCOMPARE(restored->panes()->sessionTable().value(topRight)->historySize(), 1);
         QCOMPARE(paneEditor(tr)->text(), topText);
         QCOMPARE(paneEditor(br)->text(), bottomText);
         QVERIFY(!topText.isEmpty() && !bottomText.isEmpty());
@@ -337,15 +337,15 @@ private slots:
         const QList<MainWindow *> others = othersThan(restored);
         QCOMPARE(others.size(), 1);
         MainWindow *again = others.first();
-        QCOMPARE(again->currentSession()->name, secondName);
-        QCOMPARE(again->currentSession()->historySize(), 1);
-        QCOMPARE(again->currentEditor()->text(), secondText);
+        QCOMPARE(again->panes()->currentSession()->name, secondName);
+        QCOMPARE(again->panes()->currentSession()->historySize(), 1);
+        QCOMPARE(again->panes()->currentEditor()->text(), secondText);
         QVERIFY(!secondText.isEmpty());
         QTRY_VERIFY(again->isVisible());
 
         // The tab no pane shows is read on first use only; persisting again
         // leaves its file as it was.
-        QVERIFY(restored->sessionTable().value(hidden)->hasDeferredLoader());
+        QVERIFY(restored->panes()->sessionTable().value(hidden)->hasDeferredLoader());
         restored->layouts()->persistState();
         QCOMPARE(readAll(hiddenPath), hiddenBytes);
         QCOMPARE(QFileInfo(hiddenPath).lastModified(), hiddenTime);
@@ -395,10 +395,10 @@ private slots:
         MainWindow *w = startRestoredWindow();
         QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QTest::qWait(50);
-        QCOMPARE(w->currentSession()->name, QStringLiteral("a"));
+        QCOMPARE(w->panes()->currentSession()->name, QStringLiteral("a"));
         QStringList names;
         for (MainWindow *o : othersThan(w))
-            names.append(o->currentSession()->name);
+            names.append(o->panes()->currentSession()->name);
         QCOMPARE(names, (QStringList{"b", "c"}));
         QVERIFY(!creatingLayoutWindows());
         QVERIFY(layoutWindowsCreated());
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
         QTest::qWait(50);
         QCOMPARE(WindowRegistry::liveWindows().size(), 4);
-        QCOMPARE(late->currentSession()->name, QStringLiteral("a"));
+        QCOMPARE(late->panes()->currentSession()->name, QStringLiteral("a"));
     }
 
     // Documents that cannot be restored leave the window with its single
@@ -431,9 +431,9 @@ private slots:
             + json(",'activeWindow':'window-0','windows':[{'id':'window-0','active':true,"
                    "'root':{'type':'tabs','active':'kept','tabs':[{'name':'kept'}]}}]}"));
         MainWindow *w = startRestoredWindow();
-        QVERIFY(!w->sessionTable().contains(QStringLiteral("kept")));
-        QCOMPARE(w->paneDisplays().size(), 1);
-        QCOMPARE(w->sessionTable().size(), 1);
+        QVERIFY(!w->panes()->sessionTable().contains(QStringLiteral("kept")));
+        QCOMPARE(w->panes()->displays().size(), 1);
+        QCOMPARE(w->panes()->sessionTable().size(), 1);
     }
 
     // A pane whose shown file is gone shows its next restored tab, and the
@@ -448,11 +448,11 @@ private slots:
             "{'type':'pane','active':'gone','tabs':[{'name':'gone'},{'name':'b'}]},"
             "{'type':'pane','active':'c','tabs':[{'name':'c'}]}]}}]"));
         MainWindow *w = startRestoredWindow();
-        QCOMPARE(w->paneDisplays().size(), 2);
-        QCOMPARE(Access::shownIn(w, w->paneDisplays().at(0)), QStringLiteral("b"));
-        QVERIFY(!w->sessionTable().contains(QStringLiteral("gone")));
-        QVERIFY(!w->sessionTable().value(QStringLiteral("b"))->hasDeferredLoader());
-        QVERIFY(!w->sessionTable().value(QStringLiteral("c"))->hasDeferredLoader());
+        QCOMPARE(w->panes()->displays().size(), 2);
+        QCOMPARE(Access::shownIn(w, w->panes()->displays().at(0)), QStringLiteral("b"));
+        QVERIFY(!w->panes()->sessionTable().contains(QStringLiteral("gone")));
+        QVERIFY(!w->panes()->sessionTable().value(QStringLiteral("b"))->hasDeferredLoader());
+        QVERIFY(!w->panes()->sessionTable().value(QStringLiteral("c"))->hasDeferredLoader());
     }
 
     void damagedPaneTree_data()
@@ -498,17 +498,17 @@ private slots:
         Settings::instance()->sessionLayoutJson = splitDocument(children, tabs, names.first());
         MainWindow *w = startRestoredWindow(60000);
         QVERIFY(!w->lifecycle()->isRestoring());
-        QCOMPARE(w->paneDisplays().size(), panes);
+        QCOMPARE(w->panes()->displays().size(), panes);
         QVERIFY(splitterDepth(Access::root(w)) <= LayoutLimits::MaxSplitDepth);
         // As many sessions as a window opens, each a tab.
         const QStringList opened = names.mid(0, LayoutLimits::MaxTabs);
         QStringList shownTabs;
-        for (ResultDisplay *d : w->paneDisplays())
+        for (ResultDisplay *d : w->panes()->displays())
             shownTabs += w->panes()->paneSessionNames(d);
         shownTabs.sort();
         QCOMPARE(shownTabs, opened);
-        QCOMPARE(w->sessionTable().keys(), opened);
-        QCOMPARE(w->currentSession()->name, names.first());
+        QCOMPARE(w->panes()->sessionTable().keys(), opened);
+        QCOMPARE(w->panes()->currentSession()->name, names.first());
     }
 
     void unreadableSessionFile_data()
@@ -547,22 +547,22 @@ private slots:
         MainWindow *w = startRestoredWindow();
         w->show();
         if (!shown) {
-            QVERIFY(w->sessionTable().value(QStringLiteral("t1"))->hasDeferredLoader());
-            w->panes()->showSessionByName(w->currentDisplay(), QStringLiteral("t1"));
+            QVERIFY(w->panes()->sessionTable().value(QStringLiteral("t1"))->hasDeferredLoader());
+            w->panes()->showSessionByName(w->panes()->currentDisplay(), QStringLiteral("t1"));
         }
         const QString kept = QStringLiteral("t1 (2)");
-        QTRY_VERIFY(w->sessionTable().contains(kept));
-        QVERIFY(!w->sessionTable().contains(QStringLiteral("t1")));
-        Session *s = w->sessionTable().value(kept);
+        QTRY_VERIFY(w->panes()->sessionTable().contains(kept));
+        QVERIFY(!w->panes()->sessionTable().contains(QStringLiteral("t1")));
+        Session *s = w->panes()->sessionTable().value(kept);
         QVERIFY(!s->isPrivate);
         QCOMPARE(s->historySize(), 0);
         QVERIFY(w->stateLabel()->isVisible());
         QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("Could not read session file t1.json: unterminated string; it was left unchanged"));
-        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
+        QCOMPARE(w->panes()->paneSessionNames(w->panes()->currentDisplay()), (QStringList{kept, QStringLiteral("t2")}));
 
         // Work typed there is saved under the new name; the layout names it.
-        w->panes()->showSessionByName(w->currentDisplay(), kept);
+        w->panes()->showSessionByName(w->panes()->currentDisplay(), kept);
         enter(w, QStringLiteral("6*7"));
         QTRY_VERIFY(QFileInfo::exists(sessionFilePath(kept)));
         waitForPendingSaves();
@@ -594,8 +594,8 @@ private slots:
         const QString moved = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFileInfo::exists(moved));
         const QByteArray movedBytes = readAll(moved);
-        QCOMPARE(w->currentSession()->name, QStringLiteral("Untitled-1 (2)"));
-        QVERIFY(!w->currentSession()->isPrivate);
+        QCOMPARE(w->panes()->currentSession()->name, QStringLiteral("Untitled-1 (2)"));
+        QVERIFY(!w->panes()->currentSession()->isPrivate);
         QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("Could not read session file Untitled-1.json: not a Quarkulator session file; "
                                 "it was left unchanged"));
@@ -615,8 +615,8 @@ private slots:
             json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'Work',"
                  "'tabs':[{'name':'Work','file':'Work.json'},{'name':'work','file':'missing.json'}]}}]"));
         MainWindow *w = startRestoredWindow();
-        QCOMPARE(w->sessionTable().keys(), QStringList{"Work"});
-        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), QStringList{"Work"});
+        QCOMPARE(w->panes()->sessionTable().keys(), QStringList{"Work"});
+        QCOMPARE(w->panes()->paneSessionNames(w->panes()->currentDisplay()), QStringList{"Work"});
     }
 
     // Tabs come back in the order the user set on the bar: tabs renamed in
@@ -636,19 +636,19 @@ private slots:
         QFETCH(QStringList, expected);
         MainWindow *w = startRestoredWindow();
         w->show();
-        ResultDisplay *d = w->currentDisplay();
+        ResultDisplay *d = w->panes()->currentDisplay();
         // Three tabs, each with a calculation, renamed as they open.
         const QStringList renamed{"zeta", "beta", "mid"};
         for (int i = 0; i < renamed.size(); ++i) {
             if (i > 0)
                 w->panes()->openNewSessionTab();
-            QCOMPARE(w->currentDisplay(), d);
+            QCOMPARE(w->panes()->currentDisplay(), d);
             enter(w, QStringLiteral("%1+1").arg(i));
             ModalDriver driver({answerName(renamed.at(i))});
             w->panes()->showRenameSessionDialog();
             QVERIFY(driver.done());
         }
-        SessionTabBar *bar = w->paneTabBar(d);
+        SessionTabBar *bar = w->panes()->tabBar(d);
         QVERIFY(bar);
         if (!move.isEmpty())
             bar->moveTab(move.at(0), move.at(1));
@@ -663,15 +663,15 @@ private slots:
         Settings::instance()->sessionLayoutJson = stored;
         MainWindow *restored = startRestoredWindow();
         restored->show();
-        ResultDisplay *again = restored->currentDisplay();
+        ResultDisplay *again = restored->panes()->currentDisplay();
         QCOMPARE(restored->panes()->paneSessionNames(again), expected);
-        SessionTabBar *restoredBar = restored->paneTabBar(again);
+        SessionTabBar *restoredBar = restored->panes()->tabBar(again);
         QVERIFY(restoredBar);
         QStringList shown;
         for (int i = 0; i < restoredBar->count(); ++i)
             shown.append(restoredBar->tabText(i));
         QCOMPARE(shown, expected);
-        QCOMPARE(restored->currentSession()->name, QStringLiteral("beta"));
+        QCOMPARE(restored->panes()->currentSession()->name, QStringLiteral("beta"));
         QCOMPARE(restoredBar->tabText(restoredBar->currentIndex()), QStringLiteral("beta"));
     }
 
@@ -686,8 +686,8 @@ private slots:
                  "'tabs':[{'name':'beta','file':'beta.json'},{'name':'mid','file':'mid.json'},"
                  "{'name':'zeta','file':'zeta.json'}]}}]"));
         MainWindow *w = startRestoredWindow();
-        QCOMPARE(w->panes()->paneSessionNames(w->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
-        QCOMPARE(w->currentSession()->name, QStringLiteral("mid"));
+        QCOMPARE(w->panes()->paneSessionNames(w->panes()->currentDisplay()), (QStringList{"beta", "mid", "zeta"}));
+        QCOMPARE(w->panes()->currentSession()->name, QStringLiteral("mid"));
     }
 
     // The restored editor line: the cursor within its text.
@@ -714,9 +714,9 @@ private slots:
         Settings::instance()->sessionLayoutJson = documentOf(
             json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'s','tabs':[") + tab + "]}}]");
         MainWindow *w = startRestoredWindow();
-        QCOMPARE(w->currentSession()->name, QStringLiteral("s"));
-        QCOMPARE(w->currentEditor()->text(), text);
-        QCOMPARE(w->currentEditor()->cursorPosition(), cursor);
+        QCOMPARE(w->panes()->currentSession()->name, QStringLiteral("s"));
+        QCOMPARE(w->panes()->currentEditor()->text(), text);
+        QCOMPARE(w->panes()->currentEditor()->cursorPosition(), cursor);
     }
 
     // The status-bar choices of a window object, applied where valid.

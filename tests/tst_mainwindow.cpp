@@ -30,6 +30,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,8 +56,8 @@ class MainWindowTestAccess
 {
 public:
     static bool autoAnsArmed(MainWindow *w) { return w->calculation()->isAutoAnsArmed(); }
-    static bool saveTimerActive(MainWindow *w) { return w->persistence->isSaveTimerActive(); }
-    static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
+    static bool saveTimerActive(MainWindow *w) { return w->persistence()->isSaveTimerActive(); }
+    static bool saveRequested(MainWindow *w) { return w->persistence()->isSaveRequested(); }
 };
 
 namespace {
@@ -201,26 +202,26 @@ private slots:
     void typedLineEntersHistory()
     {
         enter(window, QStringLiteral("1+2"));
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
-        QCOMPARE(window->currentEditor()->text(), QString());
-        const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+        QCOMPARE(window->panes()->currentEditor()->text(), QString());
+        const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines.contains(QStringLiteral("= 3")));
-        QCOMPARE(documentLines(window->currentDisplay()), lines + QStringList{QString()});
+        QCOMPARE(documentLines(window->panes()->currentDisplay()), lines + QStringList{QString()});
     }
 
     void errorGoesToStateLabel()
     {
         enter(window, QStringLiteral("1+2"));
         enter(window, QStringLiteral("1/0"));
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
         QVERIFY(window->stateLabel()->isVisible());
         QVERIFY2(window->stateLabel()->text().contains(QStringLiteral("division by zero"),
                                                              Qt::CaseInsensitive),
                  qPrintable(window->stateLabel()->text()));
         // The failed text stays in the editor for correction.
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("1/0"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("1/0"));
     }
 
     // Return on a line that cannot be evaluated is never silent: the label
@@ -244,7 +245,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, reason);
         enter(window, QStringLiteral("f(x; y) = x*y"));
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setFocus();
         QTest::keyClicks(e, typed);
         const QString shown = e->text();
@@ -258,7 +259,7 @@ private slots:
         QVERIFY2(!label->text().contains(QStringLiteral("Current result:")), qPrintable(label->text()));
         QVERIFY2(label->text().contains(reason, Qt::CaseInsensitive), qPrintable(label->text()));
         QCOMPARE(e->text(), shown);
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
     }
 
     // The message for a very long unknown name (a pasted one) shows whole
@@ -279,7 +280,7 @@ private slots:
         QFETCH(int, width);
         window->resize(width, 500);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setFocus();
         const QString name = QStringLiteral("q") + QString(4999, QLatin1Char('z'));
         e->setText(QString());
@@ -347,11 +348,11 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, error);
         enter(window, line);
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         if (!result.isEmpty()) {
             QCOMPARE(s->historySize(), 1);
             QVERIFY(!window->stateLabel()->isVisible());
-            const QStringList lines = window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+            const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
             QVERIFY2(lines.contains(result), qPrintable(lines.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(s->historySize(), 0);
@@ -363,13 +364,13 @@ private slots:
     void blankLineDoesNothing()
     {
         enter(window, QStringLiteral("   "));
-        QCOMPARE(window->currentSession()->historySize(), 0);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 0);
         QVERIFY(!window->stateLabel()->isVisible());
     }
 
     void burstGivesOneWrite()
     {
-        const QString path = sessionFilePath(window->currentSession()->name);
+        const QString path = sessionFilePath(window->panes()->currentSession()->name);
         QElapsedTimer burst;
         burst.start();
         for (int i = 1; i <= 5; ++i)
@@ -427,9 +428,9 @@ private slots:
         QFETCH(QStringList, lastEntryLines);
         for (const QString &line : lines)
             enter(window, line);
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), entries);
-        const QStringList shown = window->currentDisplay()->entryLines(s->historyEntry(entries - 1),
+        const QStringList shown = window->panes()->currentDisplay()->entryLines(s->historyEntry(entries - 1),
                                                                        s->evaluator.get());
         if (lastEntryLines.isEmpty())
             QCOMPARE(shown.size(), 1); // the expression line only
@@ -467,21 +468,21 @@ private slots:
         enter(window, QStringLiteral("2+2"));
         QVERIFY(MainWindowTestAccess::autoAnsArmed(window));
         if (byKeys)
-            QTest::keyClicks(window->currentEditor(), typed);
+            QTest::keyClicks(window->panes()->currentEditor(), typed);
         else
-            window->currentEditor()->insert(typed);
-        QCOMPARE(window->currentEditor()->text(), expected);
+            window->panes()->currentEditor()->insert(typed);
+        QCOMPARE(window->panes()->currentEditor()->text(), expected);
     }
 
     void autoAnsOnlyOncePerResult()
     {
         Settings::instance()->autoAns = true;
         enter(window, QStringLiteral("2+2"));
-        QTest::keyClicks(window->currentEditor(), QStringLiteral("+"));
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("ans+"));
-        window->currentEditor()->setText(QString());
-        QTest::keyClicks(window->currentEditor(), QStringLiteral("+"));
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("+"));
+        QTest::keyClicks(window->panes()->currentEditor(), QStringLiteral("+"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("ans+"));
+        window->panes()->currentEditor()->setText(QString());
+        QTest::keyClicks(window->panes()->currentEditor(), QStringLiteral("+"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("+"));
     }
 
     // The calculation that fills the last history slot says so once, in the
@@ -489,7 +490,7 @@ private slots:
     // the notice shows is evaluated.
     void historyLimitNoticeKeepsTyping()
     {
-        window->currentSession()->setHistorySizeLimit(3);
+        window->panes()->currentSession()->setHistorySizeLimit(3);
         const QString notice = QStringLiteral(
             "History Size Limit Reached\nThis calculation fills the last available history slot. Future "
             "calculations will remove the oldest calculation from history. You can increase the limit from "
@@ -505,15 +506,15 @@ private slots:
         QVERIFY(showsNotice());
         QVERIFY(!QApplication::activeModalWidget());
         // The notice fits over the editor.
-        QVERIFY(label->width() <= window->currentEditor()->width());
+        QVERIFY(label->width() <= window->panes()->currentEditor()->width());
 
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         QTest::keyClicks(editor, QStringLiteral("4*5"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::qWait(50);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(window->currentSession()->historySize(), 3);
-        QCOMPARE(NumberFormatting::formatQuantity(window->currentSession()->historyEntry(2).result()),
+        QCOMPARE(window->panes()->currentSession()->historySize(), 3);
+        QCOMPARE(NumberFormatting::formatQuantity(window->panes()->currentSession()->historyEntry(2).result()),
                  QStringLiteral("20"));
         QVERIFY(!showsNotice());
     }
@@ -524,15 +525,15 @@ private slots:
                                 QStringLiteral("1/(y-3)"), QStringLiteral("7")};
         for (const QString &line : lines)
             enter(window, line);
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 5);
         const QList<HistoryEntry> before = window->calculation()->historySnapshot();
         window->calculation()->startHistoryEntryEdit(1);
         QVERIFY(window->calculation()->isEditingHistoryEntry());
         QCOMPARE(window->stateLabel()->text(),
                  QStringLiteral("Editing calculation. Press Esc twice to cancel."));
-        window->currentEditor()->setText(QStringLiteral("y=x-2"));
-        QTest::keyClick(window->currentEditor(), Qt::Key_Return);
+        window->panes()->currentEditor()->setText(QStringLiteral("y=x-2"));
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Return);
         // Entry 4 divides by zero now: reported, everything as before.
         QVERIFY2(window->stateLabel()->text().startsWith(
                      QStringLiteral("Could not recalculate from calculation 4: ")),
@@ -543,11 +544,11 @@ private slots:
             QCOMPARE(s->historyEntry(i).expression(), before.at(i).expression());
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("y")).value), QStringLiteral("4"));
         // The editor shows typed minus signs as U+2212.
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("y=x\u22122"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("y=x\u22122"));
 
         // A working edit replays the rest and leaves edit mode.
-        window->currentEditor()->setText(QStringLiteral("y=x+1"));
-        QTest::keyClick(window->currentEditor(), Qt::Key_Return);
+        window->panes()->currentEditor()->setText(QStringLiteral("y=x+1"));
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Return);
         QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("z")).value), QStringLiteral("7"));
@@ -557,12 +558,12 @@ private slots:
     {
         enter(window, QStringLiteral("1+1"));
         window->calculation()->startHistoryEntryEdit(0);
-        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Escape);
         QVERIFY(!window->stateLabel()->isVisible());
         QVERIFY(window->calculation()->isEditingHistoryEntry());
-        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Escape);
         QVERIFY(!window->calculation()->isEditingHistoryEntry());
-        QCOMPARE(window->currentEditor()->text(), QString());
+        QCOMPARE(window->panes()->currentEditor()->text(), QString());
     }
 
     void recalculationStartOutOfRange()
@@ -580,8 +581,8 @@ private slots:
     {
         enter(window, QStringLiteral("1+2"));
         enter(window, QStringLiteral("k=10"));
-        const QString name = window->currentSession()->name;
-        window->currentEditor()->setText(QStringLiteral("unfinished"));
+        const QString name = window->panes()->currentSession()->name;
+        window->panes()->currentEditor()->setText(QStringLiteral("unfinished"));
         window->layouts()->persistState();
         QVERIFY(window->lifecycle()->hasPersistedState());
         // A second call is a no-op.
@@ -589,14 +590,14 @@ private slots:
         closeWindow(window);
 
         window = startWindow();
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->name, name);
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
         QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("k")).value), QStringLiteral("10"));
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("unfinished"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("unfinished"));
         // The expression line spaces its binary operators.
-        QCOMPARE(documentLines(window->currentDisplay()).first(), QStringLiteral("1 + 2"));
+        QCOMPARE(documentLines(window->panes()->currentDisplay()).first(), QStringLiteral("1 + 2"));
     }
 
     void refusedFileKeepsItsBytes()
@@ -618,7 +619,7 @@ private slots:
             Settings::instance()->sessionLayoutJson =
                 QString::fromUtf8(QJsonDocument(layout).toJson(QJsonDocument::Compact));
             window = startWindow();
-            QVERIFY(window->currentSession()->name != QStringLiteral("Work"));
+            QVERIFY(window->panes()->currentSession()->name != QStringLiteral("Work"));
             enter(window, QStringLiteral("1+1"));
             window->layouts()->persistState();
             QCOMPARE(fileBytes(path), refused);
@@ -651,7 +652,7 @@ private slots:
         // file instead.
         enter(window, QStringLiteral("5*5"));
         window->layouts()->persistState();
-        const QString name = window->currentSession()->name;
+        const QString name = window->panes()->currentSession()->name;
         QJsonObject doc = QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
         QJsonArray windows = doc.value(QStringLiteral("windows")).toArray();
         QJsonObject win = windows.at(0).toObject();
@@ -667,14 +668,14 @@ private slots:
         closeWindow(window);
         Settings::instance()->sessionLayoutJson = QString::fromUtf8(QJsonDocument(doc).toJson());
         window = startWindow();
-        QCOMPARE(window->currentSession()->name, name);
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->name, name);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
     }
 
     void layoutDocumentShape()
     {
         enter(window, QStringLiteral("1+2"));
-        window->currentEditor()->setText(QStringLiteral("draft"));
+        window->panes()->currentEditor()->setText(QStringLiteral("draft"));
         window->layouts()->saveSessionLayout(true, true);
         const QJsonObject doc =
             QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
@@ -685,7 +686,7 @@ private slots:
         const QJsonObject root = win.value(QStringLiteral("root")).toObject();
         QCOMPARE(root.value(QStringLiteral("type")).toString(), QStringLiteral("tabs"));
         const QJsonObject tab = root.value(QStringLiteral("tabs")).toArray().at(0).toObject();
-        QCOMPARE(tab.value(QStringLiteral("file")).toString(), window->currentSession()->name + ".json");
+        QCOMPARE(tab.value(QStringLiteral("file")).toString(), window->panes()->currentSession()->name + ".json");
         QCOMPARE(tab.value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")).toString(),
                  QStringLiteral("draft"));
         QVERIFY(tab.contains(QStringLiteral("scroll")));
@@ -730,7 +731,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // A point of the history view away from any text, and the editor.
-        const QImage history = window->currentDisplay()->viewport()->grab().toImage();
+        const QImage history = window->panes()->currentDisplay()->viewport()->grab().toImage();
         QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), expected.rgb());
         // The editor's field stands out from the scheme's background: lighter
         // on a dark scheme, darker on a light one, by factor 115.
@@ -738,7 +739,7 @@ private slots:
             background.lightnessF() < 0.5 ? background.lighter(115) : background.darker(115);
         // The editor as painted, at a point of its typing area away from text
         // (its viewport itself is transparent over the field).
-        Editor *typingEditor = window->currentEditor();
+        Editor *typingEditor = window->panes()->currentEditor();
         const QImage typing = typingEditor->grab().toImage();
         const QRect area = typingEditor->viewport()->geometry();
         QCOMPARE(typing.pixelColor(area.right() - 3, area.center().y()).rgb(), field.rgb());
@@ -757,7 +758,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject scheme = QJsonDocument::fromJson(f.readAll()).object();
         const QRgb number = QColor(scheme.value(QStringLiteral("number")).toString()).rgb();
-        const QImage image = window->currentDisplay()->viewport()->grab().toImage();
+        const QImage image = window->panes()->currentDisplay()->viewport()->grab().toImage();
         int hits = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -851,11 +852,11 @@ private slots:
 
     void privateSessionNeverSaves()
     {
-        window->currentSession()->isPrivate = true;
+        window->panes()->currentSession()->isPrivate = true;
         enter(window, QStringLiteral("2*3"));
         QVERIFY(!MainWindowTestAccess::saveTimerActive(window));
         window->layouts()->persistState();
-        QVERIFY(!QFile::exists(sessionFilePath(window->currentSession()->name)));
+        QVERIFY(!QFile::exists(sessionFilePath(window->panes()->currentSession()->name)));
     }
     // A session file that cannot be written: the state label says so,
     // naming the file and the reason, and keeps saying it until the file is
@@ -883,7 +884,7 @@ private slots:
         QFETCH(bool, fileSurvives);
         QSignalSpy finished(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
         UnsavedFiles *unsaved = UnsavedFiles::instance();
-        const QString name = window->currentSession()->name;
+        const QString name = window->panes()->currentSession()->name;
         const QString path = sessionFilePath(name);
         const QString fileName = QFileInfo(path).fileName();
         QLabel *label = window->stateLabel();
@@ -992,12 +993,12 @@ private slots:
         settings->applyNumberFormatStyle();
         for (const QString &line : lines)
             enter(window, line);
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), lines.size());
 
         settings->numberFormatStyle = toStyle;
         settings->applyNumberFormatStyle();
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         if (edit) {
             window->calculation()->startHistoryEntryEdit(0);
         } else {
@@ -1045,12 +1046,12 @@ private slots:
         for (int i = 0; i < 200; ++i)
             enter(window, QString::number(i) + (i % 7 == 3 ? longSum : QStringLiteral("+1")));
         QCoreApplication::processEvents();
-        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QScrollBar *bar = window->panes()->currentDisplay()->verticalScrollBar();
         QVERIFY(bar->maximum() > 100);
         if (!fromBottom)
             bar->setValue(bar->maximum() / 2);
         const int before = bar->value();
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setFocus();
         e->setText(QStringLiteral("12"));
         for (int i = 0; i < 20; ++i)
@@ -1059,7 +1060,7 @@ private slots:
         if (pageUpWhileRecalling) {
             QTest::keyClick(e, Qt::Key_PageUp);
             // The page scroll is animated: wait for it to end.
-            QTRY_VERIFY(!window->currentDisplay()->isScrollAnimationRunning());
+            QTRY_VERIFY(!window->panes()->currentDisplay()->isScrollAnimationRunning());
             QVERIFY(bar->value() < before);
         }
         for (int i = 0; i < 20; ++i)
@@ -1101,16 +1102,16 @@ private slots:
         for (int i = 0; i < 60; ++i)
             enter(window, QString::number(i) + QStringLiteral("+1"));
         // The view rebuilt as for a session read at start-up.
-        window->currentDisplay()->clear();
-        window->currentDisplay()->refresh();
+        window->panes()->currentDisplay()->clear();
+        window->panes()->currentDisplay()->refresh();
         QCoreApplication::processEvents();
-        QScrollBar *bar = window->currentDisplay()->verticalScrollBar();
+        QScrollBar *bar = window->panes()->currentDisplay()->verticalScrollBar();
         QVERIFY(bar->maximum() > 20);
         bar->setValue(bar->maximum());
         if (!fromBottom)
             bar->setValue(bar->maximum() / 2);
         const int before = bar->value();
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setFocus();
         e->setText(QStringLiteral("7*6"));
         const QString line = e->text();
@@ -1124,13 +1125,13 @@ private slots:
         for (int r = 0; r < returns; ++r) {
             QTest::keyClick(e, Qt::Key_Return);
             QCoreApplication::processEvents();
-            QCOMPARE(window->currentSession()->historySize(), 61 + r);
+            QCOMPARE(window->panes()->currentSession()->historySize(), 61 + r);
             QCOMPARE(e->textCursor().selectedText(), line);
             QCOMPARE(bar->value(), bar->maximum());
             // The newest result's line is inside the view.
-            const QStringList lines = documentLines(window->currentDisplay());
+            const QStringList lines = documentLines(window->panes()->currentDisplay());
             QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("= 42"));
-            ResultDisplay *d = window->currentDisplay();
+            ResultDisplay *d = window->panes()->currentDisplay();
             const QTextBlock last = d->document()->findBlockByNumber(d->document()->blockCount() - 2);
             const QRect shown = d->cursorRect(QTextCursor(last));
             QVERIFY2(shown.bottom() <= d->viewport()->height() + 1 && shown.top() >= 0,
@@ -1268,15 +1269,15 @@ private slots:
         // x² reaches the editor as two key presses.
         QStringList typed;
         KeyPressRecorder recorder(&typed);
-        window->currentEditor()->installEventFilter(&recorder);
+        window->panes()->currentEditor()->installEventFilter(&recorder);
         keypad->button(Keypad::Digit3)->click();
         keypad->button(Keypad::Square)->click();
-        window->currentEditor()->removeEventFilter(&recorder);
+        window->panes()->currentEditor()->removeEventFilter(&recorder);
         QCOMPARE(typed, (QStringList{QStringLiteral("3"), QStringLiteral("^"), QStringLiteral("2")}));
         keypad->button(Keypad::Evaluate)->click();
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
-        QVERIFY(window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
                     .contains(QStringLiteral("= 9")));
     }
 
@@ -1284,20 +1285,20 @@ private slots:
     {
         Keypad *keypad = window->keypadPanel()->keypad();
         keypad->button(Keypad::SquareRoot)->click();
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("\u221A("));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("\u221A("));
         keypad->button(Keypad::Digit1)->click();
         keypad->button(Keypad::Digit6)->click();
         keypad->button(Keypad::RightParenthesis)->click();
         keypad->button(Keypad::Backspace)->click();
         keypad->button(Keypad::RightParenthesis)->click();
         keypad->button(Keypad::Evaluate)->click();
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
-        QVERIFY(window->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
                     .contains(QStringLiteral("= 4")));
         keypad->button(Keypad::Digit5)->click();
         keypad->button(Keypad::Clear)->click();
-        QCOMPARE(window->currentEditor()->text(), QString());
+        QCOMPARE(window->panes()->currentEditor()->text(), QString());
     }
 
     void customKeypad()
@@ -1322,16 +1323,16 @@ private slots:
         buttons[0]->click();
         buttons[1]->click();
         buttons[2]->click();
-        Session *session = window->currentSession();
+        Session *session = window->panes()->currentSession();
         QCOMPARE(session->historySize(), 1);
-        QVERIFY(window->currentDisplay()->entryLines(session->historyEntry(0), session->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(session->historyEntry(0), session->evaluator.get())
                     .contains(QStringLiteral("= 42")));
         buttons[0]->click();
         buttons[0]->click();
         buttons[3]->click();
-        QCOMPARE(window->currentEditor()->text(), QStringLiteral("7"));
+        QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("7"));
         buttons[4]->click();
-        QCOMPARE(window->currentEditor()->text(), QString());
+        QCOMPARE(window->panes()->currentEditor()->text(), QString());
         s->customKeypad = saved;
     }
 

@@ -24,6 +24,7 @@
 #include "testhelper.h"
 #include "urlcatchersupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>
@@ -105,7 +106,7 @@ private:
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setText(text);
         editor->setCursorPosition(position);
         editor->setFocus(Qt::OtherFocusReason);
@@ -323,7 +324,7 @@ private slots:
     void contextHelpOpensTheFunctionPage()
     {
         MainWindow *w = windowWithEditor(QStringLiteral("2 + sin(3)"), 6);
-        w->help()->showContextHelp(w->currentEditor());
+        w->help()->showContextHelp(w->panes()->currentEditor());
         ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
         QCOMPARE(manual->source(), ManualServer::instance()->urlForTopic(QStringLiteral("sin")));
@@ -336,11 +337,11 @@ private slots:
     void contextHelpWithoutTopicDoesNothing()
     {
         MainWindow *w = windowWithEditor(QStringLiteral("2 + 3"), 3);
-        w->help()->showContextHelp(w->currentEditor());
+        w->help()->showContextHelp(w->panes()->currentEditor());
         QCOMPARE(w->help()->manualWindowObject(), nullptr);
-        w->currentEditor()->setText(QStringLiteral("sin"));
-        w->currentEditor()->clearFocus();
-        w->help()->showContextHelp(w->currentEditor());
+        w->panes()->currentEditor()->setText(QStringLiteral("sin"));
+        w->panes()->currentEditor()->clearFocus();
+        w->help()->showContextHelp(w->panes()->currentEditor());
         QCOMPARE(w->help()->manualWindowObject(), nullptr);
     }
 

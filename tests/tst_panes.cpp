@@ -41,15 +41,14 @@ public:
         auto *s = new Session;
         s->setName(name);
         s->isPrivate = isPrivate;
-        w->sessions.insert(name, s);
+        w->panes()->adoptSession(s);
         return s;
     }
     // Lists a loaded session as a tab of the pane, as the tab commands do.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
         Session *s = addSession(w, name, isPrivate);
-        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
-        w->panes()->updatePaneChrome();
+        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
         return s;
     }
     // A second pane at the right showing a session of its own, built and
@@ -62,23 +61,17 @@ public:
         e->setFrameStyle(QFrame::NoFrame);
         QWidget *pane = w->panes()->createEditorDisplayPane(d, e);
         w->connectPaneSignals(d, e);
-        w->paneTree.splitter->addWidget(pane);
+        w->panes()->rootSplitter()->addWidget(pane);
         Session *s = addSession(w, name);
-        w->paneTree.shownSession.insert(d, name);
-        w->paneTree.tabNames.insert(d, {name});
-        d->setSession(s, true);
-        e->setSession(s);
+        w->panes()->showInNewPane(d, e, s);
         w->panes()->updatePaneChrome();
         return d;
     }
-    static PaneTree &tree(MainWindow *w) { return w->paneTree; }
-    static QSplitter *splitter(MainWindow *w) { return w->paneTree.splitter; }
+    static QSplitter *splitter(MainWindow *w) { return w->panes()->rootSplitter(); }
     static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
-    static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
+    static bool saveRequested(MainWindow *w) { return w->persistence()->isSaveRequested(); }
     static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
     static void updateTabs(MainWindow *w) { w->panes()->updateSessionTabs(); }
-    static QHash<ResultDisplay *, QString> &shown(MainWindow *w) { return w->paneTree.shownSession; }
-    static QHash<ResultDisplay *, QStringList> &tabs(MainWindow *w) { return w->paneTree.tabNames; }
 };
 
 using Access = MainWindowTestAccess;
@@ -93,7 +86,7 @@ void enter(Editor *e, const QString &line)
     QTest::keyClick(e, Qt::Key_Return);
 }
 
-SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->paneTabBar(d); }
+SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->panes()->tabBar(d); }
 
 void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
 {
@@ -147,15 +140,15 @@ private slots:
 
     void onePaneOneEntryPerRegistry()
     {
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         QCOMPARE(window->findChildren<SessionPane *>().size(), 1);
         QCOMPARE(window->findChildren<SessionTabBar *>().size(), 1);
-        PaneTree &tree = Access::tree(window);
-        QCOMPARE(tree.shownSession.size(), 1);
-        QCOMPARE(tree.tabNames.size(), 1);
-        QCOMPARE(tree.tabBars.size(), 1);
-        QCOMPARE(tree.barDisplays.size(), 1);
-        QCOMPARE(window->displayForTabBar(window->paneTabBar(d)), d);
+        const PaneTree::Sizes registries = window->panes()->tree().sizes();
+        QCOMPARE(registries.shown, 1);
+        QCOMPARE(registries.tabs, 1);
+        QCOMPARE(registries.bars, 1);
+        QCOMPARE(registries.barDisplays, 1);
+        QCOMPARE(window->panes()->displayForTabBar(window->panes()->tabBar(d)), d);
         QList<ResultDisplay *> found;
         collectResultDisplays(Access::splitter(window), found);
         QCOMPARE(found, QList<ResultDisplay *>{d});
@@ -172,12 +165,12 @@ private slots:
         QCOMPARE(close->text(), QString(QChar(0x00D7)));
 
         // An unfilled list answers the shown session; an unknown display nothing.
-        const QString name = window->currentSession()->name;
-        Access::tabs(window).insert(d, QStringList());
+        const QString name = window->panes()->currentSession()->name;
+        window->panes()->setPaneTabs(d, QStringList());
         QCOMPARE(window->panes()->paneSessionNames(d), QStringList{name});
         ResultDisplay stranger;
         QVERIFY(window->panes()->paneSessionNames(&stranger).isEmpty());
-        QVERIFY(window->isSessionShownInWindow(name.toUpper()));
+        QVERIFY(window->panes()->isSessionShown(name.toUpper()));
     }
 
     void retiredDuringDragLivesUntilItEnds()
@@ -213,18 +206,18 @@ private slots:
     void pressActivatesPane()
     {
         QFETCH(QString, where);
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
         window->panes()->setActivePane(first, paneEditor(first), true);
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentDisplay(), first);
         QWidget *target = where == QLatin1String("display") ? second->viewport()
                           : where == QLatin1String("editor")
                               ? paneEditor(second)->viewport()
                               : static_cast<QWidget *>(second->parentWidget()->parentWidget());
         QVERIFY(qobject_cast<QStackedWidget *>(second->parentWidget()->parentWidget()));
         QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window->currentDisplay(), second);
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Right"));
+        QCOMPARE(window->panes()->currentDisplay(), second);
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Right"));
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
@@ -265,12 +258,12 @@ private slots:
         QFETCH(bool, wholeRedrawn);
         QFETCH(bool, lastRedrawn);
         QFETCH(bool, previewRefreshed);
-        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
+        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->panes()->currentDisplay();
         Editor *e = paneEditor(d);
         window->panes()->setActivePane(d, e, true);
         enter(e, QStringLiteral("1+1"));
         enter(e, QStringLiteral("2+2"));
-        QCOMPARE(window->currentSession()->historySize(), 2);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 2);
         e->setText(QStringLiteral("3*3"));
         QCoreApplication::processEvents();
         firstBlockTamper(d, QStringLiteral("@FIRST@"), false);
@@ -303,7 +296,7 @@ private slots:
     void escapeHidesLabelThenCancelsEdit()
     {
         QFETCH(bool, addedPane);
-        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->currentDisplay();
+        ResultDisplay *d = addedPane ? Access::addPane(window, QStringLiteral("Added")) : window->panes()->currentDisplay();
         Editor *e = paneEditor(d);
         window->panes()->setActivePane(d, e, true);
         enter(e, QStringLiteral("6*7"));
@@ -323,39 +316,39 @@ private slots:
         auto *d = new ResultDisplay(window);
         Access::connectPane(window, nullptr, e);
         Access::connectPane(window, d, nullptr);
-        e->setSession(window->currentSession());
-        const int before = window->currentSession()->historySize();
+        e->setSession(window->panes()->currentSession());
+        const int before = window->panes()->currentSession()->historySize();
         e->setText(QStringLiteral("6*7"));
         emit e->returnPressed();
         emit d->clicked();
-        QCOMPARE(window->currentSession()->historySize(), before);
-        QVERIFY(window->currentDisplay() != d);
+        QCOMPARE(window->panes()->currentSession()->historySize(), before);
+        QVERIFY(window->panes()->currentDisplay() != d);
     }
 
     // ---- switching ---------------------------------------------------------------------------------
 
     void dockInputKeepsPaneFromPassiveActivation()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
         window->panes()->setActivePane(first, paneEditor(first), true);
         QLineEdit dockInput;
         paneFocus().focusedDockInput = &dockInput;
         window->panes()->setActivePane(second, paneEditor(second), false);
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentDisplay(), first);
         QVERIFY(!paneFocus().activePaneTracker);
         QVERIFY(!paneFocus().activeDisplayTracker);
         window->panes()->setActivePane(second, paneEditor(second), true);
-        QCOMPARE(window->currentDisplay(), second);
+        QCOMPARE(window->panes()->currentDisplay(), second);
         QVERIFY(!paneFocus().focusedDockInput);
         QCOMPARE(paneFocus().activePaneTracker.data(), second);
     }
 
     void draftAndScrollComeBack()
     {
-        ResultDisplay *d = window->currentDisplay();
-        Editor *e = window->currentEditor();
-        const QString a = window->currentSession()->name;
+        ResultDisplay *d = window->panes()->currentDisplay();
+        Editor *e = window->panes()->currentEditor();
+        const QString a = window->panes()->currentSession()->name;
         for (int i = 0; i < 60; ++i)
             enter(e, QStringLiteral("%1+1").arg(i));
         Access::addTab(window, d, QStringLiteral("B"));
@@ -370,12 +363,12 @@ private slots:
         e->setText(QStringLiteral("12+"));
 
         bar->setCurrentIndex(1);
-        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("B"));
         QCOMPARE(e->text(), QString());
         e->insert(QStringLiteral("7"));
 
         bar->setCurrentIndex(0);
-        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->panes()->currentSession()->name, a);
         QCOMPARE(e->text(), QStringLiteral("12+"));
         QCOMPARE(e->cursorPosition(), 3);
         QCoreApplication::processEvents();
@@ -388,9 +381,9 @@ private slots:
     // A session left at the bottom is at the bottom again, new entries or not.
     void bottomStaysBottom()
     {
-        ResultDisplay *d = window->currentDisplay();
-        Editor *e = window->currentEditor();
-        Session *a = window->currentSession();
+        ResultDisplay *d = window->panes()->currentDisplay();
+        Editor *e = window->panes()->currentEditor();
+        Session *a = window->panes()->currentSession();
         Access::addTab(window, d, QStringLiteral("B"));
         for (int i = 0; i < 40; ++i)
             enter(e, QStringLiteral("%1*2").arg(i));
@@ -409,9 +402,9 @@ private slots:
 
     void pendingSaveIsWrittenBeforeSwitch()
     {
-        ResultDisplay *d = window->currentDisplay();
-        const QString a = window->currentSession()->name;
-        enter(window->currentEditor(), QStringLiteral("1+2"));
+        ResultDisplay *d = window->panes()->currentDisplay();
+        const QString a = window->panes()->currentSession()->name;
+        enter(window->panes()->currentEditor(), QStringLiteral("1+2"));
         QVERIFY(Access::saveRequested(window));
         Access::addTab(window, d, QStringLiteral("B"));
         barOf(window, d)->setCurrentIndex(1);
@@ -422,8 +415,8 @@ private slots:
 
     void switchEndsHistoryEdit()
     {
-        ResultDisplay *d = window->currentDisplay();
-        enter(window->currentEditor(), QStringLiteral("1+2"));
+        ResultDisplay *d = window->panes()->currentDisplay();
+        enter(window->panes()->currentEditor(), QStringLiteral("1+2"));
         Access::addTab(window, d, QStringLiteral("B"));
         Access::startEdit(window, 0);
         QVERIFY(window->calculation()->isEditingHistoryEntry());
@@ -434,26 +427,26 @@ private slots:
 
     void steppingHasNoWrapAround()
     {
-        ResultDisplay *first = window->currentDisplay();
-        const QString a = window->currentSession()->name;
+        ResultDisplay *first = window->panes()->currentDisplay();
+        const QString a = window->panes()->currentSession()->name;
         Access::addTab(window, first, QStringLiteral("B"));
         ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
         window->panes()->setActivePane(first, paneEditor(first), true);
         barOf(window, first)->setCurrentIndex(0);
-        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->panes()->currentSession()->name, a);
 
         const QStringList forward{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("C")};
         for (const QString &expected : forward) {
             window->panes()->activateNextChild();
-            QCOMPARE(window->currentSession()->name, expected);
+            QCOMPARE(window->panes()->currentSession()->name, expected);
         }
-        QCOMPARE(window->currentDisplay(), second);
+        QCOMPARE(window->panes()->currentDisplay(), second);
         const QStringList backward{QStringLiteral("B"), a, a};
         for (const QString &expected : backward) {
             window->panes()->activatePreviousChild();
-            QCOMPARE(window->currentSession()->name, expected);
+            QCOMPARE(window->panes()->currentSession()->name, expected);
         }
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentDisplay(), first);
     }
 
     // A session shown in a pane that cannot become active (the keyboard
@@ -461,8 +454,8 @@ private slots:
     // pane; the active pane keeps its session.
     void sessionShownInPaneThatStaysInBackground()
     {
-        ResultDisplay *first = window->currentDisplay();
-        const QString a = window->currentSession()->name;
+        ResultDisplay *first = window->panes()->currentDisplay();
+        const QString a = window->panes()->currentSession()->name;
         ResultDisplay *second = Access::addPane(window, QStringLiteral("C"));
         Session *dSession = Access::addTab(window, second, QStringLiteral("D"));
         dSession->setEditorText(QStringLiteral("draft of D"));
@@ -472,25 +465,25 @@ private slots:
         paneFocus().focusedDockInput = &dockInput;
         window->panes()->showSessionByName(second, QStringLiteral("D"));
 
-        QCOMPARE(window->currentDisplay(), first);
-        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->panes()->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentSession()->name, a);
         QCOMPARE(window->panes()->paneSessionNames(first), QStringList{a});
         QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{QStringLiteral("C"), QStringLiteral("D")}));
-        QCOMPARE(Access::shown(window).value(second), QStringLiteral("D"));
+        QCOMPARE(window->panes()->tree().shownSession(second), QStringLiteral("D"));
         QCOMPARE(second->currentSession(), dSession);
-        QCOMPARE(first->currentSession(), window->currentSession());
+        QCOMPARE(first->currentSession(), window->panes()->currentSession());
         QCOMPARE(paneEditor(second)->text(), QStringLiteral("draft of D"));
         QCOMPARE(barOf(window, second)->currentIndex(), 1);
     }
 
     void unknownNamesAndPanesDoNothing()
     {
-        ResultDisplay *d = window->currentDisplay();
-        Session *before = window->currentSession();
+        ResultDisplay *d = window->panes()->currentDisplay();
+        Session *before = window->panes()->currentSession();
         window->panes()->showSessionByName(d, QStringLiteral("No Such Session"));
         ResultDisplay stranger;
         window->panes()->showSessionByName(&stranger, before->name);
-        QCOMPARE(window->currentSession(), before);
+        QCOMPARE(window->panes()->currentSession(), before);
         QCOMPARE(window->panes()->paneSessionNames(d), QStringList{before->name});
     }
 
@@ -510,8 +503,8 @@ private slots:
     {
         QFETCH(QString, layout);
         QFETCH(bool, rowShown);
-        ResultDisplay *d = window->currentDisplay();
-        const QString first = window->currentSession()->name;
+        ResultDisplay *d = window->panes()->currentDisplay();
+        const QString first = window->panes()->currentSession()->name;
         QString title = QStringLiteral("Quarkulator - %1").arg(first);
         if (layout == QLatin1String("tabs")) {
             Access::addTab(window, d, QStringLiteral("B"));
@@ -535,44 +528,44 @@ private slots:
 
     void rebuildNeverSwitches()
     {
-        ResultDisplay *d = window->currentDisplay();
-        const QString a = window->currentSession()->name;
+        ResultDisplay *d = window->panes()->currentDisplay();
+        const QString a = window->panes()->currentSession()->name;
         Access::addTab(window, d, QStringLiteral("B"));
         Access::addTab(window, d, QStringLiteral("C"));
         SessionTabBar *bar = barOf(window, d);
         QSignalSpy changed(bar, &QTabBar::currentChanged);
-        Access::tabs(window).insert(d, {QStringLiteral("C"), QStringLiteral("B"), a});
+        window->panes()->setPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B"), a});
         Access::updateTabs(window);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(bar->tabText(0), QStringLiteral("C"));
         QCOMPARE(bar->currentIndex(), 2);
-        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->panes()->currentSession()->name, a);
         // The shown name missing from the list: the first tab is current.
-        Access::tabs(window).insert(d, {QStringLiteral("C"), QStringLiteral("B")});
+        window->panes()->setPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B")});
         Access::updateTabs(window);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(bar->currentIndex(), 0);
-        QCOMPARE(window->currentSession()->name, a);
+        QCOMPARE(window->panes()->currentSession()->name, a);
     }
 
     void pressesOnTabs()
     {
-        ResultDisplay *d = window->currentDisplay();
-        Editor *e = window->currentEditor();
+        ResultDisplay *d = window->panes()->currentDisplay();
+        Editor *e = window->panes()->currentEditor();
         Access::addTab(window, d, QStringLiteral("B"));
         SessionTabBar *bar = barOf(window, d);
         QApplication::processEvents();
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("B"));
 
         // The current tab again: the switch runs, the editor keeps its text.
         e->setText(QStringLiteral("unsaved"));
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        QCOMPARE(window->currentSession()->name, QStringLiteral("B"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("B"));
         QCOMPARE(e->text(), QStringLiteral("unsaved"));
-        QCOMPARE(window->currentDisplay(), d);
+        QCOMPARE(window->panes()->currentDisplay(), d);
 
         // A reorder rewrites the pane's list and the layout document.
         const QString a = bar->tabText(0);
@@ -607,7 +600,7 @@ private slots:
     // accent under its current tab.
     void markerFollowsActivePane()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         ResultDisplay *second = Access::addPane(window, QStringLiteral("Right"));
         window->panes()->setActivePane(second, paneEditor(second), true);
         QCOMPARE(paneEditor(second)->cursorWidth(), 2);
@@ -616,10 +609,10 @@ private slots:
         QVERIFY(!barOf(window, first)->accentColor.isValid());
 
         MainWindow *other = startWindow();
-        other->panes()->setActivePane(other->currentDisplay(), other->currentEditor(), true);
-        QCOMPARE(other->currentEditor()->cursorWidth(), 2);
+        other->panes()->setActivePane(other->panes()->currentDisplay(), other->panes()->currentEditor(), true);
+        QCOMPARE(other->panes()->currentEditor()->cursorWidth(), 2);
         QCOMPARE(paneEditor(second)->cursorWidth(), 0);
-        QVERIFY(barOf(other, other->currentDisplay())->accentColor.isValid());
+        QVERIFY(barOf(other, other->panes()->currentDisplay())->accentColor.isValid());
         QVERIFY(!barOf(window, second)->accentColor.isValid() || QApplication::activeWindow() == window);
         closeWindow(other);
     }

@@ -39,23 +39,21 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
+    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
     // Lists a loaded session as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
         auto *s = new Session;
         s->setName(name);
         s->isPrivate = isPrivate;
-        w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
-        w->panes()->updatePaneChrome();
+        w->panes()->adoptSession(s);
+        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
         return s;
     }
     // Lists an already loaded session in the pane too.
     static void listIn(MainWindow *w, ResultDisplay *d, const QString &name)
     {
-        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
-        w->panes()->updatePaneChrome();
+        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
     }
     static void removeFromPane(MainWindow *w, ResultDisplay *d, const QString &name, bool removeEmpty)
     {
@@ -111,7 +109,7 @@ private slots:
         paneFocus().focusCycleTarget.clear();
         window = startRestoredWindow();
         window->resize(800, 600);
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
     }
 
     void cleanup()
@@ -242,12 +240,12 @@ private slots:
 
         // The new pane is active with a fresh session and an empty editor.
         const QString newest = QStringLiteral("Untitled-%1").arg(letters.size() + 1);
-        QCOMPARE(window->currentSession()->name, newest);
-        QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
-        QVERIFY(window->currentEditor()->text().isEmpty());
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{newest});
-        QCOMPARE(window->paneDisplays().size(), letters.size() + 1);
-        QVERIFY(window->paneTabBar(window->currentDisplay()));
+        QCOMPARE(window->panes()->currentSession()->name, newest);
+        QCOMPARE(window->panes()->currentDisplay()->currentSession(), window->panes()->currentSession());
+        QVERIFY(window->panes()->currentEditor()->text().isEmpty());
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), QStringList{newest});
+        QCOMPARE(window->panes()->displays().size(), letters.size() + 1);
+        QVERIFY(window->panes()->tabBar(window->panes()->currentDisplay()));
         // 1 px handles everywhere.
         for (QSplitter *s : Access::root(window)->findChildren<QSplitter *>())
             QCOMPARE(s->handleWidth(), 1);
@@ -269,13 +267,13 @@ private slots:
         QSplitter *root = Access::root(window);
         QTRY_VERIFY(root->width() > 100);
         const int before = root->sizes().value(0);
-        ResultDisplay *old = window->currentDisplay();
+        ResultDisplay *old = window->panes()->currentDisplay();
         window->panes()->splitActivePane(Qt::Horizontal, after);
         const QList<int> sizes = root->sizes();
         QCOMPARE(sizes.size(), 2);
         QVERIFY(qAbs(sizes.at(0) - sizes.at(1)) <= 1);
         QVERIFY(sizes.at(0) + sizes.at(1) >= before - root->handleWidth());
-        QCOMPARE(window->paneDisplays().indexOf(old), after ? 0 : 1);
+        QCOMPARE(window->panes()->displays().indexOf(old), after ? 0 : 1);
     }
 
     void closeDissolvesNesting_data()
@@ -301,9 +299,9 @@ private slots:
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), tree);
         QVERIFY(treeIsMinimal(Access::root(window)));
-        QCOMPARE(window->currentSession()->name, current);
-        QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
-        QCOMPARE(paneFocus().activePaneTracker.data(), window->currentDisplay());
+        QCOMPARE(window->panes()->currentSession()->name, current);
+        QCOMPARE(window->panes()->currentDisplay()->currentSession(), window->panes()->currentSession());
+        QCOMPARE(paneFocus().activePaneTracker.data(), window->panes()->currentDisplay());
     }
 
     // The pane after the closed one takes over, or the one before it.
@@ -311,22 +309,22 @@ private slots:
     {
         window->show();
         split(window, QStringLiteral("RR"));
-        QList<ResultDisplay *> panes = window->paneDisplays();
+        QList<ResultDisplay *> panes = window->panes()->displays();
         window->panes()->closeCurrentPane();
-        QCOMPARE(window->currentDisplay(), panes.at(1));
+        QCOMPARE(window->panes()->currentDisplay(), panes.at(1));
         window->panes()->setActivePane(panes.at(0), paneEditor(panes.at(0)), true);
         window->panes()->closeCurrentPane();
-        QCOMPARE(window->currentDisplay(), panes.at(1));
-        QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{panes.at(1)});
+        QCOMPARE(window->panes()->currentDisplay(), panes.at(1));
+        QCOMPARE(window->panes()->displays(), QList<ResultDisplay *>{panes.at(1)});
     }
 
     void closeSavesDropsAndDeletes()
     {
         window->show();
         enter(window, QStringLiteral("1+1"));
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         split(window, QStringLiteral("R"));
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         enter(window, QStringLiteral("3+4"));
         Access::addTab(window, second, QStringLiteral("Secret"), true);
         // An empty untitled session whose file is there.
@@ -342,32 +340,32 @@ private slots:
 
         window->panes()->closeCurrentPane();
         settle();
-        QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->displays(), QList<ResultDisplay *>{first});
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-2"))), QStringList{"3+4"});
         QVERIFY(!QFile::exists(sessionFilePath(QStringLiteral("Untitled-7"))));
         QVERIFY(!QFile::exists(sessionFilePath(QStringLiteral("Secret"))));
-        const QStringList loaded = window->sessionTable().keys();
+        const QStringList loaded = window->panes()->sessionTable().keys();
         QVERIFY(!loaded.contains(QStringLiteral("Secret")));
         QVERIFY(!loaded.contains(QStringLiteral("Untitled-7")));
         QVERIFY(!loaded.contains(QStringLiteral("Untitled-2")));
         QVERIFY(loaded.contains(QStringLiteral("Shared")));
         // Nothing of the first pane was lost.
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
     }
 
     void closeOnlyPaneLeavesFreshSession()
     {
         window->show();
         enter(window, QStringLiteral("1+1"));
-        Access::addTab(window, window->currentDisplay(), QStringLiteral("Notes"))
+        Access::addTab(window, window->panes()->currentDisplay(), QStringLiteral("Notes"))
             ->addHistoryEntry(entryOf(QStringLiteral("2+2"), 4));
         window->panes()->closeCurrentPane();
-        QCOMPARE(window->paneDisplays().size(), 1);
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
-        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-2"});
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-2"});
-        QVERIFY(window->currentEditor()->text().isEmpty());
+        QCOMPARE(window->panes()->displays().size(), 1);
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
+        QCOMPARE(window->panes()->sessionTable().keys(), QStringList{"Untitled-2"});
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), QStringList{"Untitled-2"});
+        QVERIFY(window->panes()->currentEditor()->text().isEmpty());
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-1"))), QStringList{"1+1"});
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Notes"))), QStringList{"2+2"});
     }
@@ -378,7 +376,7 @@ private slots:
     {
         window->show();
         split(window, QStringLiteral("R"));
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         Session *alpha = Access::addTab(window, second, QStringLiteral("Alpha"));
         alpha->addHistoryEntry(entryOf(QStringLiteral("7*6"), 42));
         const QString path = sessionFilePath(QStringLiteral("Alpha"));
@@ -395,7 +393,7 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
         window->panes()->closeCurrentPane();
         QCOMPARE(fileBytes(path), old);
-        QVERIFY(window->sessionTable().contains(QStringLiteral("Alpha")));
+        QVERIFY(window->panes()->sessionTable().contains(QStringLiteral("Alpha")));
         // The session is among the unsaved files, which the state label tells
         // (the settings, written meanwhile, may fail too and be named first).
         QTRY_VERIFY(UnsavedFiles::instance()->contains(path));
@@ -430,24 +428,24 @@ private slots:
         QFETCH(bool, active);
         QFETCH(int, panes);
         window->show();
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         split(window, QStringLiteral("R"));
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         if (!active)
             window->panes()->setActivePane(first, paneEditor(first), true);
         Access::removeFromPane(window, second, QStringLiteral("Untitled-2"), removeEmpty);
         settle();
-        QCOMPARE(window->paneDisplays().size(), panes);
+        QCOMPARE(window->panes()->displays().size(), panes);
         QVERIFY(treeIsMinimal(Access::root(window)));
         // The moved session stays loaded.
-        QVERIFY(window->sessionTable().contains(QStringLiteral("Untitled-2")));
+        QVERIFY(window->panes()->sessionTable().contains(QStringLiteral("Untitled-2")));
         if (removeEmpty) {
-            QCOMPARE(window->currentDisplay(), first);
-            QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+            QCOMPARE(window->panes()->currentDisplay(), first);
+            QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         } else {
             QCOMPARE(window->panes()->paneSessionNames(second), QStringList{"Untitled-3"});
             QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-3"));
-            QCOMPARE(window->currentSession()->name, active ? QStringLiteral("Untitled-3") : QStringLiteral("Untitled-1"));
+            QCOMPARE(window->panes()->currentSession()->name, active ? QStringLiteral("Untitled-3") : QStringLiteral("Untitled-1"));
         }
     }
 
@@ -480,10 +478,10 @@ private slots:
         window->show();
         if (added)
             split(window, QStringLiteral("R"));
-        ResultDisplay *d = window->currentDisplay();
-        const int panesBefore = int(window->paneDisplays().size());
-        const int sessionsBefore = int(window->sessionTable().size());
-        const QString nameBefore = window->currentSession()->name;
+        ResultDisplay *d = window->panes()->currentDisplay();
+        const int panesBefore = int(window->panes()->displays().size());
+        const int sessionsBefore = int(window->panes()->sessionTable().size());
+        const QString nameBefore = window->panes()->currentSession()->name;
 
         // Records and dismisses what the request opens: a dialog's title, or
         // "popup" for a menu.
@@ -514,16 +512,16 @@ private slots:
         settle();
 
         if (effect == QLatin1String("one more session")) {
-            QCOMPARE(window->sessionTable().size(), sessionsBefore + 1);
+            QCOMPARE(window->panes()->sessionTable().size(), sessionsBefore + 1);
         } else if (effect == QLatin1String("private")) {
-            QVERIFY(window->currentSession()->isPrivate);
+            QVERIFY(window->panes()->currentSession()->isPrivate);
         } else if (effect == QLatin1String("one more pane")) {
-            QCOMPARE(window->paneDisplays().size(), panesBefore + 1);
+            QCOMPARE(window->panes()->displays().size(), panesBefore + 1);
         } else if (effect == QLatin1String("other session")) {
-            QVERIFY(window->currentSession()->name != nameBefore);
+            QVERIFY(window->panes()->currentSession()->name != nameBefore);
         } else {
             QCOMPARE(seen, QStringList{effect});
-            QCOMPARE(window->currentSession()->name, nameBefore);
+            QCOMPARE(window->panes()->currentSession()->name, nameBefore);
         }
     }
 };

@@ -16,6 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QDir>
 #include <QLabel>
@@ -399,7 +400,7 @@ void TestPreview::stateLabelInAnyLanguage()
     auto *window = new MainWindow(true);
     window->showWhenReady();
     QVERIFY(QTest::qWaitFor([window] { return !window->lifecycle()->isRestoring(); }, 5000));
-    Editor *editor = window->currentEditor();
+    Editor *editor = window->panes()->currentEditor();
     QLabel *label = window->stateLabel();
 
     // The preview shows while typing and stays over a separator drag.

@@ -53,14 +53,13 @@ public:
         auto *s = new Session;
         s->setName(name);
         s->isPrivate = isPrivate;
-        w->sessions.insert(name, s);
+        w->panes()->adoptSession(s);
         return s;
     }
     // The pane's tabs, in this order.
     static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
     {
-        w->paneTree.tabNames.insert(d, names);
-        w->panes()->updatePaneChrome();
+        w->panes()->setPaneTabs(d, names);
     }
 };
 
@@ -152,7 +151,7 @@ private slots:
         resetWindowTestState();
         Settings::instance()->openPrivateTabOnStartup = false;
         window = startRestoredWindow();
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
     }
 
     void cleanup()
@@ -243,21 +242,21 @@ private slots:
         Access::addSession(window, QStringLiteral("Untitled-3"));
         Access::addSession(window, QStringLiteral("Untitled-2"))->addHistoryEntry(entryOf("1+1", 2));
         window->panes()->openNewSessionTab();
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-3"));
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
-        QCOMPARE(window->sessionTable().size(), 4);
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
+        QCOMPARE(window->panes()->sessionTable().size(), 4);
     }
 
     void newNameSkipsWindowsAndFiles()
     {
         QVERIFY(writeSession(QStringLiteral("Untitled-2"), sessionBody(QStringLiteral("Untitled-2"))));
         MainWindow *second = otherWindow();
-        QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-3"));
+        QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
         // Through the action, which opens the tab on the next turn.
         window->activateWindow();
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_VERIFY(window->sessionTable().contains(QStringLiteral("Untitled-4"))
-                    || second->sessionTable().contains(QStringLiteral("Untitled-4")));
+        QTRY_VERIFY(window->panes()->sessionTable().contains(QStringLiteral("Untitled-4"))
+                    || second->panes()->sessionTable().contains(QStringLiteral("Untitled-4")));
     }
 
     // ---- open --------------------------------------------------------------------------------------
@@ -289,7 +288,7 @@ private slots:
         QCOMPARE(view.current, QStringLiteral("Untitled-1"));
         QVERIFY(view.openEnabled);
         // Cancel opened nothing.
-        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
     }
 
     // A file whose inside names another session opens under the file's own
@@ -304,9 +303,9 @@ private slots:
         ModalDriver driver({chooseEntry(QStringLiteral("A"))});
         window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
-        QCOMPARE(window->currentSession()->name, QStringLiteral("A"));
-        QCOMPARE(window->currentSession()->historySize(), 1);
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("B")));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("A"));
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("B")));
 
         enter(window, QStringLiteral("2+3"));
         window->panes()->flushDeferredSave();
@@ -330,10 +329,10 @@ private slots:
         const QString told = seen.value(0);
         QVERIFY(told.startsWith(QStringLiteral("Open Session|Could not open session file")));
         QVERIFY(told.contains(QStringLiteral("Alpha.json")));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
-        QCOMPARE(window->currentSession()->historySize(), 1);
-        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), QStringList{"Untitled-1"});
     }
 
     // Open on a session another window shows brings that window forward
@@ -343,21 +342,21 @@ private slots:
         QVERIFY(writeSession(QStringLiteral("Beta"), sessionBody(QStringLiteral("Beta"), {"6+1"})));
         MainWindow *second = otherWindow();
         Access::addSession(second, QStringLiteral("Beta"));
-        Access::setTabs(second, second->currentDisplay(), {second->currentSession()->name, QStringLiteral("Beta")});
+        Access::setTabs(second, second->panes()->currentDisplay(), {second->panes()->currentSession()->name, QStringLiteral("Beta")});
 
         ModalDriver driver({chooseEntry(QStringLiteral("Beta"))});
         window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
-        QCOMPARE(second->currentSession()->name, QStringLiteral("Beta"));
-        QCOMPARE(window->sessionTable().keys(), QStringList{"Untitled-1"});
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Beta"));
+        QCOMPARE(window->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
     }
 
     void loadedSessionsMenu()
     {
         for (const char *name : {"gamma", "Alpha", "beta"})
             Access::addSession(window, QString::fromLatin1(name));
-        Access::setTabs(window, window->currentDisplay(), {"Untitled-1", "gamma", "Alpha", "beta"});
+        Access::setTabs(window, window->panes()->currentDisplay(), {"Untitled-1", "gamma", "Alpha", "beta"});
         QStringList entries;
         QStringList checked;
         ModalDriver driver({[&](QWidget *popup) {
@@ -377,7 +376,7 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(entries, (QStringList{"Alpha", "beta", "gamma", "Untitled-1"}));
         QCOMPARE(checked, QStringList{"Untitled-1"});
-        QCOMPARE(window->currentSession()->name, QStringLiteral("beta"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("beta"));
     }
 
     // ---- close -------------------------------------------------------------------------------------
@@ -398,17 +397,17 @@ private slots:
         const QStringList tabs{"Beta", "alpha", "gamma"};
         for (const QString &name : tabs)
             Access::addSession(window, name);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::setTabs(window, d, tabs);
         window->panes()->showSessionByName(d, closing);
-        QCOMPARE(window->currentSession()->name, closing);
+        QCOMPARE(window->panes()->currentSession()->name, closing);
         window->action(QStringLiteral("sessionClose"))->trigger();
-        QCOMPARE(window->currentSession()->name, shown);
+        QCOMPARE(window->panes()->currentSession()->name, shown);
         QStringList left = tabs;
         left.removeAll(closing);
         QCOMPARE(window->panes()->paneSessionNames(d), left);
         // The closed regular session stays loaded, without a tab.
-        QVERIFY(window->sessionTable().contains(closing));
+        QVERIFY(window->panes()->sessionTable().contains(closing));
     }
 
     void closeDeletesOnlyEmptyUntitledFiles_data()
@@ -425,13 +424,13 @@ private slots:
         QFETCH(bool, fileKept);
         QVERIFY(writeSession(name, sessionBody(name)));
         Access::addSession(window, name);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::setTabs(window, d, {"Untitled-1", name});
         window->panes()->showSessionByName(d, name);
         window->panes()->closeCurrentSession();
         waitForPendingSaves();
         QCOMPARE(QFile::exists(sessionFilePath(name)), fileKept);
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
     }
 
     // The last tab of the only pane: a new untitled session, or, with
@@ -447,7 +446,7 @@ private slots:
     {
         QFETCH(bool, otherOpen);
         MainWindow *second = otherWindow();
-        QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-2"));
+        QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
         enter(second, QStringLiteral("2+2"));
         QPointer<MainWindow> closing = second;
         if (!otherOpen) {
@@ -461,10 +460,10 @@ private slots:
             QTRY_VERIFY(!closing);
         } else {
             QVERIFY(closing);
-            QCOMPARE(second->paneDisplays().size(), 1);
-            QCOMPARE(second->sessionTable().keys(), QStringList{"Untitled-1"});
-            QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-1"));
-            QCOMPARE(second->panes()->paneSessionNames(second->currentDisplay()), QStringList{"Untitled-1"});
+            QCOMPARE(second->panes()->displays().size(), 1);
+            QCOMPARE(second->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
+            QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
+            QCOMPARE(second->panes()->paneSessionNames(second->panes()->currentDisplay()), QStringList{"Untitled-1"});
             QCOMPARE(second->panes()->closedTabs().size(), 1);
         }
         // The closed calculation is on disk.
@@ -475,7 +474,7 @@ private slots:
 
     void reopenInReverseOrderAtOldPlaces()
     {
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         const QStringList tabs{"Untitled-1", "A", "B", "C", "D"};
         for (const QString &name : tabs.mid(1))
             Access::addSession(window, name)->addHistoryEntry(entryOf(name + QStringLiteral("+1"), 1));
@@ -484,7 +483,7 @@ private slots:
         QList<QStringList> before;
         for (const QString &name : {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("D")}) {
             window->panes()->showSessionByName(d, name);
-            window->currentEditor()->setText(QStringLiteral("draft of ") + name);
+            window->panes()->currentEditor()->setText(QStringLiteral("draft of ") + name);
             before.prepend(window->panes()->paneSessionNames(d));
             window->panes()->closeCurrentSession();
         }
@@ -493,9 +492,9 @@ private slots:
 
         for (const QString &name : {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C")}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
-            QTRY_COMPARE(window->currentSession()->name, name);
+            QTRY_COMPARE(window->panes()->currentSession()->name, name);
             QCOMPARE(window->panes()->paneSessionNames(d), before.takeFirst());
-            QCOMPARE(window->currentEditor()->text(), QStringLiteral("draft of ") + name);
+            QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("draft of ") + name);
         }
         QVERIFY(window->panes()->closedTabs().isEmpty());
     }
@@ -503,22 +502,22 @@ private slots:
     // A tab whose pane is gone comes back in the active pane.
     void reopenWithoutItsPane()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         window->panes()->splitActivePane(Qt::Horizontal, true);
         enter(window, QStringLiteral("9+9"));
         window->panes()->closeCurrentSession();
         settle();
-        QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
+        QCOMPARE(window->panes()->displays(), QList<ResultDisplay *>{first});
         window->panes()->restoreClosedSessionTab();
         // At its old position in the active pane's tabs.
         QCOMPARE(window->panes()->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-2"));
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
     }
 
     void privateTabsNeverReopen()
     {
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::addSession(window, QStringLiteral("Regular"))->addHistoryEntry(entryOf("3+3", 6));
         Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf("8+8", 16));
         Access::setTabs(window, d, {"Untitled-1", "Regular", "Secret"});
@@ -530,10 +529,10 @@ private slots:
         window->panes()->closeCurrentSession();
         QVERIFY(agree.done());
         // The private session is gone with its tab.
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Secret")));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Secret")));
         QCOMPARE(window->panes()->closedTabs().size(), 1);
         window->panes()->restoreClosedSessionTab();
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Regular"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Regular"));
         window->panes()->restoreClosedSessionTab();
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
     }
@@ -555,7 +554,7 @@ private slots:
     {
         QFETCH(QString, layout);
         QFETCH(QString, shownAfter);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         QString closing = QStringLiteral("Beta");
         if (layout == QLatin1String("tabs")) {
             for (const QString &name : {QStringLiteral("Beta"), QStringLiteral("gamma")})
@@ -564,13 +563,13 @@ private slots:
             enter(window, QStringLiteral("2+3"));
         } else if (layout == QLatin1String("split")) {
             window->panes()->splitActivePane(Qt::Horizontal, true);
-            d = window->currentDisplay();
-            closing = window->currentSession()->name;
+            d = window->panes()->currentDisplay();
+            closing = window->panes()->currentSession()->name;
             enter(window, QStringLiteral("2+3"));
         } else {
             window->panes()->showNewPrivateSession();
-            closing = window->currentSession()->name;
-            QVERIFY(window->currentSession()->isPrivate);
+            closing = window->panes()->currentSession()->name;
+            QVERIFY(window->panes()->currentSession()->isPrivate);
             enter(window, QStringLiteral("2+3"));
         }
         settle();
@@ -578,7 +577,7 @@ private slots:
         QVERIFY(before >= 0);
 
         // The pointer over the tab shows its button; a click on it closes the tab.
-        SessionTabBar *bar = window->paneTabBar(d);
+        SessionTabBar *bar = window->panes()->tabBar(d);
         QVERIFY(bar && bar->isVisible());
         bar->updateHoveredTab(bar->tabRect(before).center());
         auto *button = qobject_cast<QToolButton *>(bar->tabButton(before, QTabBar::RightSide));
@@ -587,15 +586,15 @@ private slots:
         QStringList asked;
         ModalDriver driver({answerBox(&asked, QMessageBox::Close)});
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(!window->panes()->paneSessionNames(window->currentDisplay()).contains(closing));
+        QTRY_VERIFY(!window->panes()->paneSessionNames(window->panes()->currentDisplay()).contains(closing));
         QCOMPARE(asked.size(), layout == QLatin1String("private") ? 1 : 0);
         settle();
-        QCOMPARE(window->paneDisplays().size(), 1);
-        QCOMPARE(window->currentSession()->name, shownAfter);
+        QCOMPARE(window->panes()->displays().size(), 1);
+        QCOMPARE(window->panes()->currentSession()->name, shownAfter);
         if (layout == QLatin1String("private")) {
             // Nothing to reopen: a private session is gone when closed.
             QVERIFY(window->panes()->closedTabs().isEmpty());
-            QVERIFY(!window->sessionTable().contains(closing));
+            QVERIFY(!window->panes()->sessionTable().contains(closing));
             return;
         }
         QCOMPARE(window->panes()->closedTabs().size(), 1);
@@ -603,8 +602,8 @@ private slots:
 
         // Reopen Closed Tab brings it back with its calculations.
         window->action(QStringLiteral("sessionReopen"))->trigger();
-        QTRY_COMPARE(window->currentSession()->name, closing);
-        QVERIFY(window->currentSession()->historySize() > 0);
+        QTRY_COMPARE(window->panes()->currentSession()->name, closing);
+        QVERIFY(window->panes()->currentSession()->historySize() > 0);
         QVERIFY(window->panes()->closedTabs().isEmpty());
     }
 
@@ -629,7 +628,7 @@ private slots:
         QFETCH(bool, withCalculation);
         QFETCH(QString, answer);
         QFETCH(bool, closed);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Session *s = Access::addSession(window, QStringLiteral("Notes"), isPrivate);
         if (withCalculation)
             s->addHistoryEntry(entryOf(QStringLiteral("6*7"), 42));
@@ -655,9 +654,9 @@ private slots:
         QCOMPARE(seen, asked);
         QCOMPARE(driver.done(), !answer.isEmpty());
         QCOMPARE(window->panes()->paneSessionNames(d).contains(QStringLiteral("Notes")), !closed);
-        QCOMPARE(window->currentSession()->name, closed ? QStringLiteral("Untitled-1") : QStringLiteral("Notes"));
+        QCOMPARE(window->panes()->currentSession()->name, closed ? QStringLiteral("Untitled-1") : QStringLiteral("Notes"));
         if (!closed)
-            QCOMPARE(window->currentSession()->historySize(), 1);
+            QCOMPARE(window->panes()->currentSession()->historySize(), 1);
     }
 
     // Close Pane leaves its sessions for Reopen Closed Tab, as closing their
@@ -672,11 +671,11 @@ private slots:
     void reopenAfterClosePane()
     {
         QFETCH(bool, onlyPane);
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         if (!onlyPane)
             window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *d = window->currentDisplay();
-        const QString shown = window->currentSession()->name;
+        ResultDisplay *d = window->panes()->currentDisplay();
+        const QString shown = window->panes()->currentSession()->name;
         enter(window, QStringLiteral("4+4"));
         Access::addSession(window, QStringLiteral("Kept"))->addHistoryEntry(entryOf(QStringLiteral("5+5"), 10));
         Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf(QStringLiteral("1+2"), 3));
@@ -689,8 +688,8 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(seen.size(), 1);
         settle();
-        QCOMPARE(window->paneDisplays().size(), 1);
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->displays().size(), 1);
+        QCOMPARE(window->panes()->currentDisplay(), first);
         // The regular sessions are on the stack, the last tab on top; the
         // private one is gone.
         QStringList stacked;
@@ -701,11 +700,11 @@ private slots:
 
         for (const QString &name : {QStringLiteral("Kept"), shown}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
-            QTRY_COMPARE(window->currentSession()->name, name);
+            QTRY_COMPARE(window->panes()->currentSession()->name, name);
             QVERIFY(window->panes()->paneSessionNames(first).contains(name));
         }
-        QCOMPARE(expressionsOfSession(window->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
-        QCOMPARE(expressionsOfSession(window->sessionTable().value(shown)), QStringList{"4+4"});
+        QCOMPARE(expressionsOfSession(window->panes()->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
+        QCOMPARE(expressionsOfSession(window->panes()->sessionTable().value(shown)), QStringList{"4+4"});
         QVERIFY(window->panes()->closedTabs().isEmpty());
     }
 
@@ -745,7 +744,7 @@ private slots:
             s->keyBindingOverrides.insert(boundTo, QStringList{text});
             window->applyKeyBindings();
         }
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         const QStringList tabs{"alpha", "Beta", "gamma"};
         for (const QString &name : tabs)
             Access::addSession(window, name);
@@ -753,14 +752,14 @@ private slots:
         window->panes()->showSessionByName(d, QStringLiteral("Beta"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        window->currentEditor()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->currentEditor()));
+        window->panes()->currentEditor()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->panes()->currentEditor()));
 
         const bool statusBarBefore = window->action(QStringLiteral("viewStatusBar"))->isChecked();
-        QTest::keyClick(window->currentEditor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         settle();
-        QCOMPARE(window->currentSession()->name, shown);
-        QCOMPARE(window->currentEditor()->text(), QString());
+        QCOMPARE(window->panes()->currentSession()->name, shown);
+        QCOMPARE(window->panes()->currentEditor()->text(), QString());
         // A binding of the key runs its own command instead.
         QCOMPARE(window->action(QStringLiteral("viewStatusBar"))->isChecked(), statusBarBefore != !boundTo.isEmpty());
     }
@@ -799,10 +798,10 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringLiteral("Delete Session|Delete the session \"Untitled-1\" and its file?"));
         QCOMPARE(QFile::exists(path), !deleted);
-        QCOMPARE(window->currentSession()->historySize(), deleted ? 0 : 1);
-        QCOMPARE(window->sessionTable().size(), 1);
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()), QStringList{window->currentSession()->name});
-        QCOMPARE(window->currentDisplay()->currentSession(), window->currentSession());
+        QCOMPARE(window->panes()->currentSession()->historySize(), deleted ? 0 : 1);
+        QCOMPARE(window->panes()->sessionTable().size(), 1);
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), QStringList{window->panes()->currentSession()->name});
+        QCOMPARE(window->panes()->currentDisplay()->currentSession(), window->panes()->currentSession());
     }
 
     // A write of the session still on its way when it is deleted cannot
@@ -829,7 +828,7 @@ private slots:
         QTest::qWait(500);
         waitForPendingSaves();
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(window->currentSession()->historySize(), 0);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 0);
     }
 
     // ---- many tabs ---------------------------------------------------------------------------------
@@ -858,17 +857,17 @@ private slots:
             window->panes()->openNewSessionTab();
         }
         settle();
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         QCOMPARE(window->panes()->paneSessionNames(d).size(), 20);
         QCOMPARE(window->width(), 600);
         QVERIFY(screen.contains(window->geometry()));
         QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
 
-        SessionTabBar *bar = window->paneTabBar(d);
+        SessionTabBar *bar = window->panes()->tabBar(d);
         QVERIFY(bar && bar->isVisible());
         QVERIFY(!bar->visibleScrollButtons().isEmpty());
         const int current = bar->currentIndex();
-        QCOMPARE(bar->tabText(current), window->currentSession()->name);
+        QCOMPARE(bar->tabText(current), window->panes()->currentSession()->name);
         QVERIFY(bar->rect().contains(bar->tabRect(current)));
         auto *close = qobject_cast<QToolButton *>(bar->tabButton(current, QTabBar::RightSide));
         QVERIFY(close && close->isVisible());
@@ -911,17 +910,17 @@ private slots:
         window = startRestoredWindow();
         QCOMPARE(primaryWindow(), window);
 
-        Session *current = window->currentSession();
+        Session *current = window->panes()->currentSession();
         QVERIFY(current->isPrivate);
         QCOMPARE(current->name, QStringLiteral("Private-1"));
         const QStringList expected = restored ? QStringList{"Private-1", "Work"} : QStringList{"Private-1"};
-        QCOMPARE(window->sessionTable().keys(), expected);
-        QCOMPARE(window->panes()->paneSessionNames(window->currentDisplay()),
+        QCOMPARE(window->panes()->sessionTable().keys(), expected);
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()),
                  restored ? (QStringList{"Work", "Private-1"}) : QStringList{"Private-1"});
         QCOMPARE(window->windowTitle(), QStringLiteral("Quarkulator - Private-1 [Private]"));
         // A second restore end does not open another one.
         window->panes()->finishSessionRestore(true);
-        QCOMPARE(window->sessionTable().size(), expected.size());
+        QCOMPARE(window->panes()->sessionTable().size(), expected.size());
     }
 };
 

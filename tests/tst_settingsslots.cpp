@@ -26,6 +26,7 @@
 #include "statusbar/statusindicators.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,8 +59,8 @@ public:
     static QLabel *formatCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().formatCaption; }
     static QLabel *precisionCaption(const MainWindow *w) { return w->windowSettings()->statusIndicators().precisionCaption; }
     static QWidget *angleIndicator(const MainWindow *w) { return w->windowSettings()->statusIndicators().angleIndicator; }
-    static bool saveRequested(const MainWindow *w) { return w->persistence->isSaveRequested(); }
-    static void cancelSave(MainWindow *w) { w->persistence->cancelSave(); }
+    static bool saveRequested(const MainWindow *w) { return w->persistence()->isSaveRequested(); }
+    static void cancelSave(MainWindow *w) { w->persistence()->cancelSave(); }
 };
 
 using Access = MainWindowTestAccess;
@@ -334,7 +335,7 @@ private slots:
         // The evaluator knows j as the imaginary unit now.
         enter(w, QStringLiteral("j^2"));
         const QStringList lines =
-            w->currentDisplay()->entryLines(w->currentSession()->historyEntry(0), w->currentEvaluator());
+            w->panes()->currentDisplay()->entryLines(w->panes()->currentSession()->historyEntry(0), w->panes()->currentEvaluator());
         QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
         w->windowSettings()->setImaginaryUnitJ();
         QCOMPARE(complexSpy.count(), 1);
@@ -446,7 +447,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(bool, saveStarted);
         MainWindow *w = newWindow();
-        w->currentSession()->isPrivate = privateSession;
+        w->panes()->currentSession()->isPrivate = privateSession;
         Access::cancelSave(w);
         QSignalSpy spy(w, SIGNAL(historyChanged()));
         DialogAnswerer<QInputDialog> answerer([entered](QInputDialog *dialog) {
@@ -455,25 +456,25 @@ private slots:
         });
         w->calculation()->setHistorySizeLimit();
         QCOMPARE(answerer.count(), 1);
-        QCOMPARE(w->currentSession()->historySizeLimit, limit);
+        QCOMPARE(w->panes()->currentSession()->historySizeLimit, limit);
         QCOMPARE(Access::saveRequested(w), saveStarted);
         QCOMPARE(spy.count(), entered == Session::DefaultHistorySizeLimit ? 0 : 1);
-        w->currentSession()->isPrivate = false;
+        w->panes()->currentSession()->isPrivate = false;
     }
 
     void opacityFollowsTheWheel()
     {
         MainWindow *w = newWindow();
         QCOMPARE(w->windowOpacity(), 1.0);
-        emit w->currentDisplay()->shiftControlWheelDown();
+        emit w->panes()->currentDisplay()->shiftControlWheelDown();
         QVERIFY(qAbs(w->windowOpacity() - 0.9) < 0.01);
         for (int i = 0; i < 10; ++i)
-            emit w->currentDisplay()->shiftControlWheelDown();
+            emit w->panes()->currentDisplay()->shiftControlWheelDown();
         // Never below 0.3 (the last step starts above 0.4).
         QVERIFY(w->windowOpacity() >= 0.3);
         QVERIFY(w->windowOpacity() < 0.45);
         for (int i = 0; i < 10; ++i)
-            emit w->currentDisplay()->shiftControlWheelUp();
+            emit w->panes()->currentDisplay()->shiftControlWheelUp();
         QCOMPARE(w->windowOpacity(), 1.0);
     }
 
@@ -803,7 +804,7 @@ private slots:
         // Other widgets' events pass.
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QVERIFY(!w->windowSettings()->handleStatusCaptionEvent(w->currentEditor(), &press));
+        QVERIFY(!w->windowSettings()->handleStatusCaptionEvent(w->panes()->currentEditor(), &press));
     }
 
     void precisionMenuActsAtOnce()

@@ -37,11 +37,11 @@ public:
             .arg(QLatin1Char(w->windowSettings()->resultFormat()))
             .arg(w->windowSettings()->precision());
     }
-    static bool saveRequested(MainWindow *w) { return w->persistence->isSaveRequested(); }
-    static bool hasScrollMemory(MainWindow *w) { return !w->persistence->scrollValues().isEmpty(); }
+    static bool saveRequested(MainWindow *w) { return w->persistence()->isSaveRequested(); }
+    static bool hasScrollMemory(MainWindow *w) { return !w->persistence()->scrollValues().isEmpty(); }
     static void rememberScroll(MainWindow *w, const QString &name)
     {
-        w->persistence->rememberScroll(name, ScrollAnchor{1, 2}, 3);
+        w->persistence()->rememberScroll(name, ScrollAnchor{1, 2}, 3);
     }
 };
 
@@ -103,19 +103,19 @@ private slots:
     void newWindowTakesTheNextUntitledNumber()
     {
         MainWindow *a = first();
-        QCOMPARE(a->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(a->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         a->panes()->openNewSessionTab();
-        QCOMPARE(a->currentSession()->name, QStringLiteral("Untitled-2"));
-        QCOMPARE(a->sessionTable().keys(), (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
-        QCOMPARE(a->panes()->paneSessionNames(a->currentDisplay()),
+        QCOMPARE(a->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
+        QCOMPARE(a->panes()->sessionTable().keys(), (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
+        QCOMPARE(a->panes()->paneSessionNames(a->panes()->currentDisplay()),
                  (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
 
         MainWindow *b = track(a->createNewWindow(false));
         QVERIFY(b);
-        QCOMPARE(b->currentSession()->name, QStringLiteral("Untitled-3"));
-        QCOMPARE(b->sessionTable().keys(), QStringList{QStringLiteral("Untitled-3")});
-        QCOMPARE(b->panes()->paneSessionNames(b->currentDisplay()), QStringList{QStringLiteral("Untitled-3")});
-        QVERIFY(b->currentEditor()->text().isEmpty());
+        QCOMPARE(b->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
+        QCOMPARE(b->panes()->sessionTable().keys(), QStringList{QStringLiteral("Untitled-3")});
+        QCOMPARE(b->panes()->paneSessionNames(b->panes()->currentDisplay()), QStringList{QStringLiteral("Untitled-3")});
+        QVERIFY(b->panes()->currentEditor()->text().isEmpty());
         QVERIFY(!MainWindowTestAccess::hasScrollMemory(b));
         QVERIFY(b->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!b->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(layoutWindows().size(), 2);
         // A third: every open window's names count.
         MainWindow *c = track(b->createNewWindow(true));
-        QCOMPARE(c->currentSession()->name, QStringLiteral("Untitled-4"));
+        QCOMPARE(c->panes()->currentSession()->name, QStringLiteral("Untitled-4"));
         QCOMPARE(openSessionNames(nullptr).size(), 4);
         QCOMPARE(openSessionNames(a).keys(), (QStringList{QStringLiteral("Untitled-3"), QStringLiteral("Untitled-4")}));
     }
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
         // No new tab either.
         a->panes()->openNewSessionTab();
-        QCOMPARE(a->sessionTable().size(), 1);
+        QCOMPARE(a->panes()->sessionTable().size(), 1);
     }
 
     // Only the first window gets its native window before it is shown (all
@@ -237,7 +237,7 @@ private slots:
         MainWindow *b = track(a->createNewWindow(false));
         enter(a, QStringLiteral("6*7"));
         QVERIFY(MainWindowTestAccess::saveRequested(a));
-        const QString aFile = sessionFilePath(a->currentSession()->name);
+        const QString aFile = sessionFilePath(a->panes()->currentSession()->name);
         QVERIFY(!QFile::exists(aFile));
         QCOMPARE(primaryWindow(), a);
 
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("history")).toArray().size(), 1);
         QCOMPARE(primaryWindow(), b);
         QCOMPARE(WindowRegistry::liveWindows(), QList<MainWindow *>{b});
-        QCOMPARE(layoutWindows(), QList<QStringList>{QStringList{b->currentSession()->name}});
+        QCOMPARE(layoutWindows(), QList<QStringList>{QStringList{b->panes()->currentSession()->name}});
         QVERIFY(!isShutdownInProgress());
 
         // What a shutdown does now goes through the other window.
@@ -258,7 +258,7 @@ private slots:
         primaryWindow()->layouts()->persistState();
         QVERIFY(b->lifecycle()->hasPersistedState());
         QJsonObject bBody;
-        QVERIFY(readSessionFile(sessionFilePath(b->currentSession()->name), &bBody));
+        QVERIFY(readSessionFile(sessionFilePath(b->panes()->currentSession()->name), &bBody));
         QCOMPARE(bBody.value(QStringLiteral("history")).toArray().size(), 1);
         QTRY_VERIFY(windows.first().isNull());
     }

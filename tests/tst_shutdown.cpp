@@ -20,6 +20,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,7 +57,7 @@ int lastWindowCloses()
 {
     MainWindow *window = startRestoredWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    const QString file = sessionFilePath(window->currentSession()->name);
+    const QString file = sessionFilePath(window->panes()->currentSession()->name);
     ensureSessionsFolder();
     FolderWrites writes(sessionsFolderPath());
     // The close comes before the deferred save can run; the quit it asks
@@ -84,8 +85,8 @@ int primaryClosesThenTerminate()
     MainWindow *a = startRestoredWindow();
     a->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<MainWindow> b = a->createNewWindow(false);
-    const QString aFile = sessionFilePath(a->currentSession()->name);
-    const QString bFile = sessionFilePath(b->currentSession()->name);
+    const QString aFile = sessionFilePath(a->panes()->currentSession()->name);
+    const QString bFile = sessionFilePath(b->panes()->currentSession()->name);
     // The other window's calculation is saved by its deferred save first.
     enter(b, QStringLiteral("1+1"));
     bool ok = expect(QTest::qWaitFor([&] { return QFile::exists(bFile); }, 10000), "the deferred save ran");
@@ -132,7 +133,7 @@ struct FullDiskWindow
             return false;
         window = startRestoredWindow();
         window->setAttribute(Qt::WA_DeleteOnClose);
-        file = sessionFilePath(window->currentSession()->name);
+        file = sessionFilePath(window->panes()->currentSession()->name);
         enter(window, QStringLiteral("1+2"));
         if (!QTest::qWaitFor([this] { return historyEntriesIn(file) == 1; }, 10000) || !disk.fill(false))
             return false;
@@ -166,7 +167,7 @@ int quitAsksWhileSavesFail()
     QTimer::singleShot(0, window, [window] {
         window->activateWindow();
         if (QTest::qWaitForWindowActive(window))
-            QTest::keyClick(window->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
         else
             window->action(QStringLiteral("sessionQuit"))->trigger();
     });

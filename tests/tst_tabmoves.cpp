@@ -51,7 +51,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->paneTree.splitter; }
+    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
     // Lists a loaded session, with the given calculations, as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, const QStringList &history = {},
                            bool isPrivate = false)
@@ -62,9 +62,8 @@ public:
         int value = 1;
         for (const QString &e : history)
             s->addHistoryEntry(entryOf(e, value++));
-        w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(d, w->panes()->paneSessionNames(d) << name);
-        w->panes()->updatePaneChrome();
+        w->panes()->adoptSession(s);
+        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
         return s;
     }
     // A loaded session that no pane lists, as a closed regular tab leaves it.
@@ -72,11 +71,11 @@ public:
     {
         auto *s = new Session;
         s->setName(name);
-        w->sessions.insert(name, s);
+        w->panes()->adoptSession(s);
         return s;
     }
     static void setSizeRestorePending(MainWindow *w, bool pending) { w->docks()->resizeGuard().setRestorePending(pending); }
-    static QString shown(MainWindow *w, ResultDisplay *d) { return w->paneTree.shownSession.value(d); }
+    static QString shown(MainWindow *w, ResultDisplay *d) { return w->panes()->tree().shownSession(d); }
     static void syncPrivacyAction(MainWindow *w) { w->panes()->syncPrivacyAction(); }
 };
 
@@ -119,7 +118,7 @@ int holders(const QString &name)
 {
     int n = 0;
     for (MainWindow *w : WindowRegistry::liveWindows())
-        for (const QString &key : w->sessionTable().keys())
+        for (const QString &key : w->panes()->sessionTable().keys())
             n += key.compare(name, Qt::CaseInsensitive) == 0;
     return n;
 }
@@ -149,7 +148,7 @@ class TestTabMoves : public QObject
         w->resize(800, 600);
         return w;
     }
-    SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) const { return w->paneTabBar(d); }
+    SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) const { return w->panes()->tabBar(d); }
 
 private slots:
     void initTestCase()
@@ -165,7 +164,7 @@ private slots:
         window = startRestoredWindow();
         window->resize(800, 600);
         window->show();
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
     }
 
     void cleanup()
@@ -202,14 +201,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QStringList, order);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"));
         Access::addTab(window, d, QStringLiteral("Gamma"));
         SessionTabBar *bar = barOf(window, d);
         QVERIFY(window->panes()->moveSessionTab(bar, bar, name, index));
         QCOMPARE(window->panes()->paneSessionNames(d), order);
         QCOMPARE(Access::shown(window, d), QStringLiteral("Untitled-1"));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(bar->tabText(i), order.at(i));
     }
@@ -226,10 +225,10 @@ private slots:
     void centreOfAnotherPane()
     {
         QFETCH(bool, lastTab);
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         Session *beta = Access::addTab(window, first, QStringLiteral("Beta"), {QStringLiteral("1+1")});
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         window->panes()->showSessionByName(first, QStringLiteral("Beta"));
         const QString moving = lastTab ? QStringLiteral("Untitled-2") : QStringLiteral("Beta");
         ResultDisplay *source = lastTab ? second : first;
@@ -238,15 +237,15 @@ private slots:
         settle();
         QVERIFY(window->panes()->paneSessionNames(target).contains(moving));
         QCOMPARE(Access::shown(window, target), moving);
-        QCOMPARE(window->currentSession()->name, moving);
+        QCOMPARE(window->panes()->currentSession()->name, moving);
         if (lastTab) {
-            QCOMPARE(window->paneDisplays(), QList<ResultDisplay *>{first});
+            QCOMPARE(window->panes()->displays(), QList<ResultDisplay *>{first});
         } else {
             QCOMPARE(window->panes()->paneSessionNames(first), QStringList{"Untitled-1"});
             QCOMPARE(Access::shown(window, first), QStringLiteral("Untitled-1"));
             QCOMPARE(first->currentSession()->name, QStringLiteral("Untitled-1"));
             // The same object, history and all.
-            QCOMPARE(window->sessionTable().value(QStringLiteral("Beta")), beta);
+            QCOMPARE(window->panes()->sessionTable().value(QStringLiteral("Beta")), beta);
             QCOMPARE(expressionsOf(second->currentSession()), QStringList{"1+1"});
         }
         // A drop on the centre of the pane the tab came from changes nothing.
@@ -262,8 +261,8 @@ private slots:
     {
         window->resize(800, 900);
         window->panes()->splitActivePane(Qt::Vertical, true);
-        ResultDisplay *upper = window->paneDisplays().at(0);
-        ResultDisplay *lower = window->paneDisplays().at(1);
+        ResultDisplay *upper = window->panes()->displays().at(0);
+        ResultDisplay *lower = window->panes()->displays().at(1);
         Access::addTab(window, upper, QStringLiteral("Beta"));
         settle();
         auto *root = qobject_cast<QSplitter *>(paneWidget(lower)->parentWidget());
@@ -289,7 +288,7 @@ private slots:
         QCOMPARE(after.at(1) + after.at(2), c - root->handleWidth());
         QVERIFY(after.at(1) <= c / 2 && after.at(1) >= c / 2 - 1);
         QVERIFY(after.at(1) < after.at(2));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Beta"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Beta"));
     }
 
     // The right edge of a pane inside a vertical splitter nests a new
@@ -317,18 +316,18 @@ private slots:
         QFETCH(int, zone);
         QFETCH(QString, tree);
         window->panes()->splitActivePane(Qt::Vertical, true);
-        ResultDisplay *upper = window->paneDisplays().at(0);
+        ResultDisplay *upper = window->panes()->displays().at(0);
         Access::addTab(window, upper, QStringLiteral("Beta"));
-        ResultDisplay *target = window->paneDisplays().at(targetPane);
-        ResultDisplay *source = moving == QLatin1String("Beta") ? upper : window->paneDisplays().at(1);
-        Session *object = window->sessionTable().value(moving);
+        ResultDisplay *target = window->panes()->displays().at(targetPane);
+        ResultDisplay *source = moving == QLatin1String("Beta") ? upper : window->panes()->displays().at(1);
+        Session *object = window->panes()->sessionTable().value(moving);
         settle();
         window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), tree);
-        QCOMPARE(window->sessionTable().value(moving), object);
-        QCOMPARE(window->currentSession()->name, moving);
-        QCOMPARE(window->currentDisplay()->currentSession(), object);
+        QCOMPARE(window->panes()->sessionTable().value(moving), object);
+        QCOMPARE(window->panes()->currentSession()->name, moving);
+        QCOMPARE(window->panes()->currentDisplay()->currentSession(), object);
     }
 
     // ---- between windows -----------------------------------------------------------------------
@@ -349,13 +348,13 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, targetTree);
-        ResultDisplay *source = window->currentDisplay();
+        ResultDisplay *source = window->panes()->currentDisplay();
         Session *beta = Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("6*7")});
         window->panes()->showSessionByName(source, QStringLiteral("Beta"));
-        window->currentEditor()->setText(QStringLiteral("2+"));
+        window->panes()->currentEditor()->setText(QStringLiteral("2+"));
         MainWindow *other = otherWindow();
-        QCOMPARE(other->currentSession()->name, QStringLiteral("Untitled-2"));
-        ResultDisplay *target = other->currentDisplay();
+        QCOMPARE(other->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
+        ResultDisplay *target = other->panes()->currentDisplay();
         if (how == QLatin1String("bar"))
             QVERIFY(other->panes()->moveSessionTab(barOf(window, source), barOf(other, target), QStringLiteral("Beta"), 0));
         else
@@ -363,17 +362,17 @@ private slots:
                                             pointIn(target, how == QLatin1String("centre") ? DropZone::Centre
                                                                                            : DropZone::Right));
         settle();
-        Session *copy = other->sessionTable().value(QStringLiteral("Beta"));
+        Session *copy = other->panes()->sessionTable().value(QStringLiteral("Beta"));
         QVERIFY(copy && copy != beta);
         QCOMPARE(expressionsOf(copy), QStringList{"6*7"});
         QCOMPARE(copy->editorText, QStringLiteral("2+"));
-        QCOMPARE(other->currentSession(), copy);
-        QCOMPARE(other->currentEditor()->text(), QStringLiteral("2+"));
+        QCOMPARE(other->panes()->currentSession(), copy);
+        QCOMPARE(other->panes()->currentEditor()->text(), QStringLiteral("2+"));
         QCOMPARE(paneTreeText(Access::root(other)), targetTree);
         if (how == QLatin1String("bar"))
             QCOMPARE(other->panes()->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
-        QVERIFY(!window->isSessionShownInWindow(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->isSessionShown(QStringLiteral("Beta")));
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QCOMPARE(holders(QStringLiteral("Beta")), 1);
     }
@@ -382,21 +381,21 @@ private slots:
     // refused: both sessions stay as they were.
     void moveOntoTakenNameRefused()
     {
-        ResultDisplay *source = window->currentDisplay();
+        ResultDisplay *source = window->panes()->currentDisplay();
         Session *beta = Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("1+1")});
         MainWindow *other = otherWindow();
-        Session *own = Access::addTab(other, other->currentDisplay(), QStringLiteral("beta"), {QStringLiteral("2+2")});
-        const QStringList before = other->panes()->paneSessionNames(other->currentDisplay());
-        QVERIFY(!other->panes()->moveSessionTab(barOf(window, source), barOf(other, other->currentDisplay()),
+        Session *own = Access::addTab(other, other->panes()->currentDisplay(), QStringLiteral("beta"), {QStringLiteral("2+2")});
+        const QStringList before = other->panes()->paneSessionNames(other->panes()->currentDisplay());
+        QVERIFY(!other->panes()->moveSessionTab(barOf(window, source), barOf(other, other->panes()->currentDisplay()),
                                        QStringLiteral("Beta"), 0));
-        other->panes()->moveSessionTabToNewSplit(barOf(window, source), other->currentDisplay(), QStringLiteral("Beta"),
-                                        pointIn(other->currentDisplay(), DropZone::Right));
+        other->panes()->moveSessionTabToNewSplit(barOf(window, source), other->panes()->currentDisplay(), QStringLiteral("Beta"),
+                                        pointIn(other->panes()->currentDisplay(), DropZone::Right));
         settle();
-        QCOMPARE(window->sessionTable().value(QStringLiteral("Beta")), beta);
-        QCOMPARE(other->sessionTable().value(QStringLiteral("beta")), own);
+        QCOMPARE(window->panes()->sessionTable().value(QStringLiteral("Beta")), beta);
+        QCOMPARE(other->panes()->sessionTable().value(QStringLiteral("beta")), own);
         QCOMPARE(expressionsOf(own), QStringList{"2+2"});
-        QCOMPARE(other->panes()->paneSessionNames(other->currentDisplay()), before);
-        QCOMPARE(other->paneDisplays().size(), 1);
+        QCOMPARE(other->panes()->paneSessionNames(other->panes()->currentDisplay()), before);
+        QCOMPARE(other->panes()->displays().size(), 1);
         QVERIFY(window->panes()->paneSessionNames(source).contains(QStringLiteral("Beta")));
     }
 
@@ -407,20 +406,20 @@ private slots:
     void backgroundPaneEvaluatesAfterMove()
     {
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *first = window->paneDisplays().at(0);
-        ResultDisplay *second = window->paneDisplays().at(1);
+        ResultDisplay *first = window->panes()->displays().at(0);
+        ResultDisplay *second = window->panes()->displays().at(1);
         Access::addTab(window, second, QStringLiteral("Beta"), {QStringLiteral("1+1")});
         Access::addTab(window, second, QStringLiteral("Gamma"));
         window->panes()->showSessionByName(second, QStringLiteral("Beta"));
         window->panes()->setActivePane(first, paneEditor(first), true);
         QCOMPARE(Access::shown(window, second), QStringLiteral("Beta"));
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentDisplay(), first);
 
         MainWindow *other = otherWindow();
-        QVERIFY(other->panes()->moveSessionTab(barOf(window, second), barOf(other, other->currentDisplay()),
+        QVERIFY(other->panes()->moveSessionTab(barOf(window, second), barOf(other, other->panes()->currentDisplay()),
                                       QStringLiteral("Beta"), 1));
         settle();
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
         QCOMPARE(Access::shown(window, second), QStringLiteral("Untitled-2"));
         QCOMPARE(second->currentSession()->name, QStringLiteral("Untitled-2"));
 
@@ -431,8 +430,8 @@ private slots:
         window->panes()->setActivePane(second, e, true);
         enter(window, QStringLiteral("3+4"));
         settle();
-        QCOMPARE(expressionsOf(window->sessionTable().value(QStringLiteral("Untitled-2"))), QStringList{"3+4"});
-        QCOMPARE(expressionsOf(other->sessionTable().value(QStringLiteral("Beta"))), QStringList{"1+1"});
+        QCOMPARE(expressionsOf(window->panes()->sessionTable().value(QStringLiteral("Untitled-2"))), QStringList{"3+4"});
+        QCOMPARE(expressionsOf(other->panes()->sessionTable().value(QStringLiteral("Beta"))), QStringList{"1+1"});
     }
 
     // The only tab of a window's only pane leaving it (dropped in another
@@ -448,33 +447,33 @@ private slots:
     void onlyTabLeavesOneObject()
     {
         QFETCH(bool, tearOff);
-        ResultDisplay *source = window->currentDisplay();
+        ResultDisplay *source = window->panes()->currentDisplay();
         enter(window, QStringLiteral("5+5"));
         settle();
-        Session *original = window->currentSession();
+        Session *original = window->panes()->currentSession();
         MainWindow *target = nullptr;
         if (tearOff) {
             target = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
             extra.adopt(target);
         } else {
             target = otherWindow();
-            QVERIFY(target->panes()->moveSessionTab(barOf(window, source), barOf(target, target->currentDisplay()),
+            QVERIFY(target->panes()->moveSessionTab(barOf(window, source), barOf(target, target->panes()->currentDisplay()),
                                            QStringLiteral("Untitled-1"), 0));
         }
         settle();
         QVERIFY(target);
         QCOMPARE(holders(QStringLiteral("Untitled-1")), 1);
-        QVERIFY(target->sessionTable().value(QStringLiteral("Untitled-1")) != original);
-        QCOMPARE(expressionsOf(target->sessionTable().value(QStringLiteral("Untitled-1"))), QStringList{"5+5"});
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Untitled-1")));
-        QCOMPARE(window->paneDisplays().size(), 1);
-        const QString fresh = window->currentSession()->name;
+        QVERIFY(target->panes()->sessionTable().value(QStringLiteral("Untitled-1")) != original);
+        QCOMPARE(expressionsOf(target->panes()->sessionTable().value(QStringLiteral("Untitled-1"))), QStringList{"5+5"});
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Untitled-1")));
+        QCOMPARE(window->panes()->displays().size(), 1);
+        const QString fresh = window->panes()->currentSession()->name;
         QVERIFY(untitledSessionNumber(fresh) > 0 && fresh != QLatin1String("Untitled-1"));
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{fresh});
-        QCOMPARE(source->currentSession(), window->currentSession());
+        QCOMPARE(source->currentSession(), window->panes()->currentSession());
         // The source window still calculates in its own session.
         enter(window, QStringLiteral("2+3"));
-        QCOMPARE(expressionsOf(window->currentSession()), QStringList{"2+3"});
+        QCOMPARE(expressionsOf(window->panes()->currentSession()), QStringList{"2+3"});
     }
 
     // A tab dropped where no window takes it: a new window, its top-left a
@@ -509,7 +508,7 @@ private slots:
             s->windowGeometry = window->saveGeometry();
         }
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        ResultDisplay *source = window->currentDisplay();
+        ResultDisplay *source = window->panes()->currentDisplay();
         Access::addTab(window, source, QStringLiteral("Beta"), {QStringLiteral("9-3")});
         QPoint pointer = area.topLeft() + QPoint(300, 40);
         if (where == QLatin1String("corner"))
@@ -547,12 +546,12 @@ private slots:
         // Not back over the old window at the saved place.
         if (savedPlace)
             QVERIFY(frame.topLeft() != QPoint(10, 10) || pointer == QPoint(10 + frame.width() / 4, 28));
-        QCOMPARE(torn->sessionTable().keys(), QStringList{"Beta"});
-        QCOMPARE(torn->currentSession()->name, QStringLiteral("Beta"));
-        QCOMPARE(expressionsOf(torn->currentSession()), QStringList{"9-3"});
-        QCOMPARE(torn->panes()->paneSessionNames(torn->currentDisplay()), QStringList{"Beta"});
+        QCOMPARE(torn->panes()->sessionTable().keys(), QStringList{"Beta"});
+        QCOMPARE(torn->panes()->currentSession()->name, QStringLiteral("Beta"));
+        QCOMPARE(expressionsOf(torn->panes()->currentSession()), QStringList{"9-3"});
+        QCOMPARE(torn->panes()->paneSessionNames(torn->panes()->currentDisplay()), QStringList{"Beta"});
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
         // A name the bar's pane does not list opens nothing.
         QCOMPARE(window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
     }
@@ -562,11 +561,11 @@ private slots:
     // content's edges still split.
     void dropBesideTabBar()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         Access::addTab(window, first, QStringLiteral("Beta"));
         Access::addTab(window, first, QStringLiteral("Gamma"));
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         settle();
         auto *pane = qobject_cast<SessionPane *>(paneWidget(second));
         QVERIFY(pane);
@@ -593,28 +592,28 @@ private slots:
 
         pane->dropTab(barOf(window, first), QStringLiteral("Beta"), beside);
         settle();
-        QCOMPARE(window->paneDisplays().size(), 2);
+        QCOMPARE(window->panes()->displays().size(), 2);
         QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{"Untitled-2", "Beta"}));
         QCOMPARE(window->panes()->paneSessionNames(first), (QStringList{"Untitled-1", "Gamma"}));
         pane->dropTab(barOf(window, first), QStringLiteral("Gamma"), pointIn(second, DropZone::Top));
         settle();
-        QCOMPARE(window->paneDisplays().size(), 3);
+        QCOMPARE(window->panes()->displays().size(), 3);
     }
 
     // While the target window corrects its restored size, drops on it do
     // nothing.
     void nothingWhileSizeIsCorrected()
     {
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"));
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         Access::setSizeRestorePending(window, true);
         QVERIFY(!window->panes()->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
         window->panes()->moveSessionTabToNewSplit(barOf(window, d), second, QStringLiteral("Beta"),
                                          pointIn(second, DropZone::Right));
         Access::setSizeRestorePending(window, false);
-        QCOMPARE(window->paneDisplays().size(), 2);
+        QCOMPARE(window->panes()->displays().size(), 2);
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Beta"}));
         QCOMPARE(window->panes()->paneSessionNames(second), QStringList{"Untitled-2"});
     }
@@ -652,10 +651,10 @@ private slots:
         window->panes()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(holders(QStringLiteral("Gamma")), 1);
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Gamma")));
-        QCOMPARE(other->sessionTable().value(held), loaded);
-        QCOMPARE(other->currentSession(), loaded);
-        QVERIFY(other->panes()->paneSessionNames(other->currentDisplay()).contains(held));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Gamma")));
+        QCOMPARE(other->panes()->sessionTable().value(held), loaded);
+        QCOMPARE(other->panes()->currentSession(), loaded);
+        QVERIFY(other->panes()->paneSessionNames(other->panes()->currentDisplay()).contains(held));
     }
 
     // ---- rename --------------------------------------------------------------------------------
@@ -677,7 +676,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, isPrivate);
         QFETCH(QString, expected);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Session *alpha = Access::addTab(window, d, QStringLiteral("Alpha"), {QStringLiteral("4*4")}, isPrivate);
         window->panes()->showSessionByName(d, QStringLiteral("Alpha"));
         if (!isPrivate)
@@ -693,10 +692,10 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Rename Session|Alpha"});
         QCOMPARE(alpha->name, expected);
-        QCOMPARE(window->sessionTable().value(expected), alpha);
+        QCOMPARE(window->panes()->sessionTable().value(expected), alpha);
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", expected}));
         QCOMPARE(barOf(window, d)->tabText(1), expected);
-        QVERIFY(!other->sessionTable().contains(expected));
+        QVERIFY(!other->panes()->sessionTable().contains(expected));
         if (isPrivate) {
             QVERIFY(!QFile::exists(sessionFilePath(expected)));
         } else if (expected == QLatin1String("Alpha")) {
@@ -729,7 +728,7 @@ private slots:
         const QByteArray oldBytes = fileBytes(oldPath);
         QVERIFY(!oldBytes.isEmpty());
         MainWindow *other = otherWindow();
-        Access::addTab(other, other->currentDisplay(), QStringLiteral("Gamma"));
+        Access::addTab(other, other->panes()->currentDisplay(), QStringLiteral("Gamma"));
         const QString answer = failWrite ? QStringLiteral("Delta") : QStringLiteral("gamma");
         QStringList seen;
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
@@ -744,10 +743,10 @@ private slots:
                 : message;
         // The question comes back with the old name proposed.
         QCOMPARE(seen, (QStringList{"Rename Session|Untitled-1", shownMessage, "Rename Session|Untitled-1"}));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         QCOMPARE(fileBytes(oldPath), oldBytes);
         QVERIFY(!QFile::exists(sessionFilePath(QStringLiteral("Delta"))));
-        QVERIFY(!window->sessionTable().contains(answer));
+        QVERIFY(!window->panes()->sessionTable().contains(answer));
     }
 
     // ---- clone ---------------------------------------------------------------------------------
@@ -770,18 +769,18 @@ private slots:
             window->panes()->showNewPrivateSession();
         enter(window, QStringLiteral("7+1"));
         settle();
-        Session *original = window->currentSession();
+        Session *original = window->panes()->currentSession();
         QStringList seen;
         ModalDriver driver({answerName(proposal, &seen)});
         window->panes()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Clone Session|" + proposal});
-        Session *clone = window->currentSession();
+        Session *clone = window->panes()->currentSession();
         QVERIFY(clone != original);
         QCOMPARE(clone->name, proposal);
         QCOMPARE(clone->isPrivate, isPrivate);
         QCOMPARE(expressionsOf(clone), QStringList{"7+1"});
-        QCOMPARE(window->sessionTable().value(proposal), clone);
+        QCOMPARE(window->panes()->sessionTable().value(proposal), clone);
         QCOMPARE(QFile::exists(sessionFilePath(proposal)), !isPrivate);
         if (!isPrivate)
             QCOMPARE(storedExpressions(sessionFilePath(proposal)), QStringList{"7+1"});
@@ -798,14 +797,14 @@ private slots:
     void cloneOpensBesideOriginal()
     {
         QFETCH(bool, isPrivate);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"), {QStringLiteral("1+2")}, isPrivate);
         Access::addTab(window, d, QStringLiteral("Gamma"));
         window->panes()->showSessionByName(d, QStringLiteral("Beta"));
         ModalDriver driver({answerName(QStringLiteral("Copy"))});
         window->panes()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Copy"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Copy"));
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
         SessionTabBar *bar = barOf(window, d);
         QCOMPARE(bar->tabText(2), QStringLiteral("Copy"));
@@ -827,13 +826,13 @@ private slots:
         enter(window, QStringLiteral("3+2"));
         settle();
         MainWindow *other = otherWindow();
-        Access::addTab(other, other->currentDisplay(), QStringLiteral("Gamma"));
+        Access::addTab(other, other->panes()->currentDisplay(), QStringLiteral("Gamma"));
         const QString answer = failWrite ? QStringLiteral("Delta") : QStringLiteral("GAMMA");
         const QString message =
             failWrite ? QStringLiteral("Clone Session|Could not write session file %1.")
                             .arg(QDir::toNativeSeparators(sessionFilePath(QStringLiteral("Delta"))))
                       : QStringLiteral("Clone Session|A session named GAMMA already exists.");
-        const int before = int(window->sessionTable().size());
+        const int before = int(window->panes()->sessionTable().size());
         QStringList seen;
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
         if (failWrite)
@@ -842,9 +841,9 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         QCOMPARE(seen, (QStringList{"Clone Session|Untitled-1 (copy)", message, "Clone Session|Untitled-1 (copy)"}));
-        QCOMPARE(window->sessionTable().size(), before);
-        QVERIFY(!window->sessionTable().contains(answer));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Untitled-1"));
+        QCOMPARE(window->panes()->sessionTable().size(), before);
+        QVERIFY(!window->panes()->sessionTable().contains(answer));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
         QVERIFY(!QFile::exists(sessionFilePath(QStringLiteral("Delta"))));
         QCOMPARE(holders(QStringLiteral("Gamma")), 1);
     }
@@ -869,7 +868,7 @@ private slots:
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QStringList seen;
         QString yesText;
         ModalDriver driver({[&](QWidget *w) {
@@ -886,7 +885,7 @@ private slots:
                                    "will stay open in a private session and will be discarded when that session is "
                                    "closed or Quarkulator exits."});
         QCOMPARE(yesText, QStringLiteral("Make Private"));
-        QCOMPARE(window->currentSession(), s);
+        QCOMPARE(window->panes()->currentSession(), s);
         QCOMPARE(s->isPrivate, confirm);
         QCOMPARE(s->name, confirm ? QStringLiteral("Private-1") : QStringLiteral("Untitled-1"));
         QCOMPARE(QFile::exists(path), !confirm);
@@ -904,9 +903,9 @@ private slots:
         window->panes()->showNewPrivateSession();
         enter(window, QStringLiteral("2+21"));
         settle();
-        Session *p = window->currentSession();
+        Session *p = window->panes()->currentSession();
         QCOMPARE(p->name, QStringLiteral("Private-1"));
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         const int tab = int(window->panes()->paneSessionNames(d).indexOf(QStringLiteral("Private-1")));
         QVERIFY(!barOf(window, d)->tabIcon(tab).isNull());
         Access::syncPrivacyAction(window);
@@ -927,7 +926,7 @@ private slots:
     void keepFailsWithMessage()
     {
         window->panes()->showNewPrivateSession();
-        Session *p = window->currentSession();
+        Session *p = window->panes()->currentSession();
         QStringList seen;
         ModalDriver driver({answerBox(&seen, QMessageBox::Ok)});
         setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
@@ -945,7 +944,7 @@ private slots:
     // tab has been closed in the window, like the window's action.
     void contextMenuEntries()
     {
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         Access::addTab(window, d, QStringLiteral("Beta"));
         Access::addTab(window, d, QStringLiteral("Secret"), {}, true);
         auto openMenu = [this, d](const QString &name) {
@@ -965,7 +964,7 @@ private slots:
             return std::make_pair(entries, reopen);
         };
         auto [entries, reopen] = openMenu(QStringLiteral("Secret"));
-        QCOMPARE(window->currentSession()->name, QStringLiteral("Secret"));
+        QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Secret"));
         const QString exportTitle = window->actionRegistry()->menu(QStringLiteral("exportMenu"))->title();
         QCOMPARE(entries, (QStringList{"Rename...", "Clone...", "Keep", "Close Tab", "-", "New Tab", "New Private Tab",
                                        "Open...", "Reopen Closed Tab", "-",
@@ -990,9 +989,9 @@ private slots:
     // An entry of the menu acts on the pane the menu belongs to.
     void contextMenuActsOnItsPane()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        QCOMPARE(window->currentDisplay() == first, false);
+        QCOMPARE(window->panes()->currentDisplay() == first, false);
         ModalDriver driver({[](QWidget *w) {
             auto *menu = qobject_cast<QMenu *>(w);
             for (QAction *a : menu ? menu->actions() : QList<QAction *>())
@@ -1006,7 +1005,7 @@ private slots:
         window->panes()->showSessionTabContextMenu(first, paneEditor(first), QStringLiteral("Untitled-1"),
                                           barOf(window, first)->mapToGlobal(QPoint(5, 5)));
         settle();
-        QCOMPARE(window->currentDisplay(), first);
+        QCOMPARE(window->panes()->currentDisplay(), first);
         QCOMPARE(window->panes()->paneSessionNames(first).size(), 2);
     }
 
@@ -1034,7 +1033,7 @@ private slots:
         QFETCH(QString, title);
         if (added)
             window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *d = window->currentDisplay();
+        ResultDisplay *d = window->panes()->currentDisplay();
         SessionTabBar *bar = barOf(window, d);
         QStringList seen;
         ModalDriver driver({[&seen](QWidget *open) {
@@ -1064,11 +1063,11 @@ private slots:
     // nobody took reaches the tear-off.
     void dropCallbacksReachMoves()
     {
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         Access::addTab(window, first, QStringLiteral("Beta"));
         Access::addTab(window, first, QStringLiteral("Gamma"));
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *second = window->currentDisplay();
+        ResultDisplay *second = window->panes()->currentDisplay();
         SessionTabBar *firstBar = barOf(window, first);
         barOf(window, second)->onTabDropped(firstBar, QStringLiteral("Beta"), 0);
         QCOMPARE(window->panes()->paneSessionNames(second), (QStringList{"Beta", "Untitled-2"}));
@@ -1082,7 +1081,7 @@ private slots:
         settle();
         QCOMPARE(WindowRegistry::liveWindows().size(), windows + 1);
         QCOMPARE(holders(QStringLiteral("Untitled-1")), 1);
-        QVERIFY(!window->sessionTable().contains(QStringLiteral("Untitled-1")));
+        QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Untitled-1")));
     }
 };
 

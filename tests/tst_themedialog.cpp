@@ -24,6 +24,7 @@
 #include "testhelper.h"
 #include "themeprompttestsupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -659,8 +660,8 @@ private slots:
         QCOMPARE(Settings::instance()->colorSchemeName, QStringLiteral("Tokyo Day"));
         QCOMPARE(firstChanged.size(), 1);
         QCOMPARE(secondChanged.size(), 1);
-        QCOMPARE(scrollWidth, window->currentDisplay()->verticalScrollBar()->sizeHint().width());
-        QCOMPARE(editorHeight, window->currentEditor()->height());
+        QCOMPARE(scrollWidth, window->panes()->currentDisplay()->verticalScrollBar()->sizeHint().width());
+        QCOMPARE(editorHeight, window->panes()->currentEditor()->height());
         for (MainWindow *w : {window, second}) {
             QVERIFY(!w->action(QStringLiteral("settingsDisplayColorSchemeCustom"))->isChecked());
             for (QAction *a : w->colorSchemeActions())

@@ -21,6 +21,7 @@
 #include "testhelper.h"
 #include "units.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -321,7 +322,7 @@ private slots:
         });
         QTest::newRow("history context menu") << std::function([](MainWindow *w) {
             QList<Shown> out;
-            ResultDisplay *display = w->currentDisplay();
+            ResultDisplay *display = w->panes()->currentDisplay();
             QMenu *menu = display->showContextMenu(display->viewport()->rect().center());
             collectMenu(menu, QStringLiteral("history context menu"), out);
             delete menu;

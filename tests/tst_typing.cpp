@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "editortestsupport.h"
 #include "testhelper.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -631,12 +632,12 @@ private slots:
     {
         MainWindow *window = startWindow();
         QVERIFY(window);
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setFocus();
         QTest::keyClicks(editor, QStringLiteral("5[m"));
         QCOMPARE(editor->text(), QStringLiteral(u"5\u00A0[m]"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(window->currentSession()->historySize(), 1);
+        QCOMPARE(window->panes()->currentSession()->historySize(), 1);
         QCOMPARE(editor->text(), QString());
         waitForPendingSaves();
         delete window;
@@ -674,14 +675,14 @@ private slots:
         s->leaveLastExpression = leaveLast;
         MainWindow *window = startWindow();
         QVERIFY(window);
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         QSignalSpy started(editor, &Editor::bulkEvaluationStarted);
         QSignalSpy finished(editor, &Editor::bulkEvaluationFinished);
         QGuiApplication::clipboard()->setText(pasted);
         editor->paste();
         QCOMPARE(started.count(), 1);
         QCOMPARE(finished.count(), 1);
-        Session *session = window->currentSession();
+        Session *session = window->panes()->currentSession();
         QStringList got;
         for (int i = 0; i < session->historySize(); ++i)
             got.append(session->historyEntry(i).expression());

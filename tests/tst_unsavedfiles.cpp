@@ -22,6 +22,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
@@ -328,7 +329,7 @@ private slots:
             QSKIP(qPrintable(disk.skipReason()));
         window = startRestoredWindow();
         QLabel *label = window->stateLabel();
-        const QString path = sessionFilePath(window->currentSession()->name);
+        const QString path = sessionFilePath(window->panes()->currentSession()->name);
         enter(window, QStringLiteral("1+2"));
         QTRY_COMPARE(historyEntriesIn(path), 1);
 
@@ -347,10 +348,10 @@ private slots:
         // a preview that comes and goes.
         window->stateLabel()->hideText();
         QVERIFY(label->isVisible());
-        QTest::keyClick(window->currentEditor(), Qt::Key_Escape);
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Escape);
         QVERIFY(label->isVisible());
-        QTest::keyClicks(window->currentEditor(), QStringLiteral("7"));
-        window->currentEditor()->setText(QString());
+        QTest::keyClicks(window->panes()->currentEditor(), QStringLiteral("7"));
+        window->panes()->currentEditor()->setText(QString());
         QTRY_COMPARE(label->text(), QStringLiteral("Files not saved: 2. ") + sessionMessage);
         QVERIFY(label->isVisible());
         // Retries that fail leave it as it is.
@@ -383,7 +384,7 @@ private slots:
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         window = startRestoredWindow();
-        const QString name = window->currentSession()->name;
+        const QString name = window->panes()->currentSession()->name;
         const QString path = sessionFilePath(name);
         enter(window, QStringLiteral("1+2"));
         QTRY_COMPARE(historyEntriesIn(path), 1);

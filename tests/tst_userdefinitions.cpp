@@ -23,6 +23,7 @@
 #include "text/definitionlines.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -267,7 +268,7 @@ private:
         window->globalDefinitions()->applyGlobalDefinitions();
     }
 
-    Evaluator *evaluator() const { return window->currentEvaluator(); }
+    Evaluator *evaluator() const { return window->panes()->currentEvaluator(); }
 
 private slots:
     void initTestCase()
@@ -361,7 +362,7 @@ private slots:
         for (const QString &line : preset)
             enter(window, line);
         RunCounts got;
-        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->panes()->currentSession(), text, false, &got);
         QCOMPARE(got.variables, expected.variables);
         QCOMPARE(got.functions, expected.functions);
         QCOMPARE(got.units, expected.units);
@@ -384,7 +385,7 @@ private slots:
         const QString text = QStringLiteral("x=2 ? note\nf(a)=a+1\n[u1]=3[metre]");
         for (int run = 0; run < 2; ++run) {
             RunCounts got;
-            window->globalDefinitions()->runUserDefinitions(*window->currentSession(), text, false, &got);
+            window->globalDefinitions()->runUserDefinitions(*window->panes()->currentSession(), text, false, &got);
             QCOMPARE(got, (RunCounts{1, 1, 1, 0, {}, {}}));
         }
         QCOMPARE(evaluator()->definitions().userDefinedVariables().size(), 1);
@@ -401,10 +402,10 @@ private slots:
         useGlobals(QStringLiteral("g=2"));
         enter(window, QStringLiteral("a=1"));
         enter(window, QStringLiteral("a+g"));
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         const QList<Variable> before = s->variableList();
         RunCounts got;
-        window->globalDefinitions()->runUserDefinitions(*window->currentSession(), QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
+        window->globalDefinitions()->runUserDefinitions(*window->panes()->currentSession(), QStringLiteral("g=9\nh=3\nq(x)=x\nbad"), true, &got);
         QCOMPARE(got, (RunCounts{2, 1, 0, 1, {4}, {{4, QStringLiteral("not a valid definition")}}}));
         const QList<Variable> after = s->variableList();
         QCOMPARE(after.size(), before.size());
@@ -432,12 +433,12 @@ private slots:
         writeSessionFile(QStringLiteral("C"), QStringLiteral("c"), 3);
         Settings::instance()->sessionLayoutJson = tabsLayout({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         window = startWindow();
-        const SessionTable &table = window->sessionTable();
+        const SessionTable &table = window->panes()->sessionTable();
         QCOMPARE(table.size(), 3);
         Session *a = table.value(QStringLiteral("A"));
         Session *b = table.value(QStringLiteral("B"));
         Session *c = table.value(QStringLiteral("C"));
-        QCOMPARE(window->currentSession(), a);
+        QCOMPARE(window->panes()->currentSession(), a);
         QVERIFY(b->hasDeferredLoader());
         QVERIFY(c->hasDeferredLoader());
         b->loadIfDeferred();
@@ -455,8 +456,8 @@ private slots:
         QVERIFY(c->evaluator->definitions().variable(QStringLiteral("c")).identifier.isEmpty());
         c->loadIfDeferred();
         QCOMPARE(evaluated(c->evaluator.get(), QStringLiteral("f(c)")), QStringLiteral("5"));
-        QCOMPARE(window->currentSession(), a);
-        QCOMPARE(window->currentEvaluator(), a->evaluator.get());
+        QCOMPARE(window->panes()->currentSession(), a);
+        QCOMPARE(window->panes()->currentEvaluator(), a->evaluator.get());
 
         // With outputs: added to what the caller held, per session summed,
         // errors the largest, lines sorted after those held.
@@ -464,8 +465,8 @@ private slots:
         RunCounts counts{1, 1, 1, 1, {9}, {}};
         window->globalDefinitions()->applyGlobalDefinitions(&counts);
         QCOMPARE(counts, (RunCounts{4, 4, 4, 2, {9, 3}, {{3, QStringLiteral("not a valid definition")}}}));
-        QCOMPARE(window->currentSession(), a);
-        QCOMPARE(window->currentDisplay()->currentSession(), a);
+        QCOMPARE(window->panes()->currentSession(), a);
+        QCOMPARE(window->panes()->currentDisplay()->currentSession(), a);
         // A session still cannot override them.
         QVERIFY(refusesAsGlobal(window, QStringLiteral("g")));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("g")), QStringLiteral("2"));
@@ -478,11 +479,11 @@ private slots:
         useGlobals(QStringLiteral("g=2"));
         enter(window, QStringLiteral("g+1"));
         enter(window, QStringLiteral("2*g"));
-        Session *s = window->currentSession();
+        Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 2);
         window->calculation()->startHistoryEntryEdit(0);
-        window->currentEditor()->setText(QStringLiteral("g+3"));
-        QTest::keyClick(window->currentEditor(), Qt::Key_Return);
+        window->panes()->currentEditor()->setText(QStringLiteral("g+3"));
+        QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Return);
         QVERIFY2(!window->calculation()->isEditingHistoryEntry(), qPrintable(window->stateLabel()->text()));
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("g+3"));
         QCOMPARE(formatted(s->historyEntry(0).result()), QStringLiteral("5"));
@@ -616,7 +617,7 @@ private slots:
         MainWindow *second = new MainWindow(false);
         useGlobals(QStringLiteral("old=1"));
         second->globalDefinitions()->applyGlobalDefinitions();
-        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("1"));
+        QCOMPARE(evaluated(second->panes()->currentEvaluator(), QStringLiteral("old")), QStringLiteral("1"));
         ModalScript script({onDialog([](QWidget *dialog) {
             setDefinitionsText(dialog, QStringLiteral("k=7\n"));
             okButton(dialog)->click();
@@ -626,10 +627,10 @@ private slots:
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("k=7\n"));
         QCOMPARE(window->stateLabel()->text(), QStringLiteral("User definitions saved."));
         QCOMPARE(evaluated(evaluator(), QStringLiteral("k")), QStringLiteral("7"));
-        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
-        QVERIFY(!second->currentEvaluator()->definitions().hasVariable(QStringLiteral("old")));
+        QCOMPARE(evaluated(second->panes()->currentEvaluator(), QStringLiteral("k")), QStringLiteral("7"));
+        QVERIFY(!second->panes()->currentEvaluator()->definitions().hasVariable(QStringLiteral("old")));
         enter(second, QStringLiteral("old=3"));
-        QCOMPARE(evaluated(second->currentEvaluator(), QStringLiteral("old")), QStringLiteral("3"));
+        QCOMPARE(evaluated(second->panes()->currentEvaluator(), QStringLiteral("old")), QStringLiteral("3"));
         waitForPendingSaves();
         delete second;
         QFile file(startupDefinitionsFilePath());
@@ -795,7 +796,7 @@ private slots:
         QFETCH(QString, ownValue);
         QFETCH(QString, globalProbe);
         QFETCH(QString, globalValue);
-        const QString path = sessionFilePath(window->currentSession()->name);
+        const QString path = sessionFilePath(window->panes()->currentSession()->name);
         const auto applyThroughDialog = [this](const QString &text) {
             ModalScript script({onDialog([text](QWidget *dialog) {
                 setDefinitionsText(dialog, text);
@@ -844,7 +845,7 @@ private slots:
             if (!registered)
                 GlobalDefinitions::sharedNames() = GlobalDefinitionNames();
             const QString path = sessionFilePath(QStringLiteral("check"));
-            saveSessionAsync(*window->currentSession(), path);
+            saveSessionAsync(*window->panes()->currentSession(), path);
             waitForPendingSaves();
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));

@@ -292,7 +292,7 @@ private slots:
         QFETCH(bool, larger);
         QFETCH(int, expected);
         openSecondWindow();
-        QFont font = window->currentDisplay()->font();
+        QFont font = window->panes()->currentDisplay()->font();
         font.setPointSize(start);
         window->appearance()->applyDisplayFont(font);
         Settings::instance()->displayFont.clear();
@@ -302,8 +302,8 @@ private slots:
         QVERIFY(stored.fromString(Settings::instance()->displayFont));
         QCOMPARE(stored.pointSize(), expected);
         for (MainWindow *w : {window, second}) {
-            QCOMPARE(w->currentDisplay()->font().pointSize(), expected);
-            QCOMPARE(w->currentEditor()->font().pointSize(), expected);
+            QCOMPARE(w->panes()->currentDisplay()->font().pointSize(), expected);
+            QCOMPARE(w->panes()->currentEditor()->font().pointSize(), expected);
         }
     }
 
@@ -332,10 +332,10 @@ private slots:
         const QList<QColor> tones = tonesOf(scheme);
         const ThemeColors colors = themeColorsFromSettings(s);
         for (MainWindow *w : {window, second}) {
-            for (ResultDisplay *d : w->paneDisplays()) {
+            for (ResultDisplay *d : w->panes()->displays()) {
                 const QImage history = d->viewport()->grab().toImage();
                 QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), tones.at(1).rgb());
-                SessionTabBar *bar = w->paneTabBar(d);
+                SessionTabBar *bar = w->panes()->tabBar(d);
                 QVERIFY(bar);
                 QCOMPARE(bar->backgroundColor.rgb(), tones.at(0).rgb());
                 QCOMPARE(bar->currentTabColor.rgb(), tones.at(3).rgb());
@@ -369,20 +369,20 @@ private slots:
         Settings::instance()->toolTipAppearance = 1;
         window->appearance()->applyToolTipAppearance();
         window->resize(900, 700);
-        ResultDisplay *first = window->currentDisplay();
+        ResultDisplay *first = window->panes()->currentDisplay();
         if (byDrop) {
             window->panes()->createNewSession(true);
-            SessionTabBar *bar = window->paneTabBar(first);
+            SessionTabBar *bar = window->panes()->tabBar(first);
             auto *pane = qobject_cast<SessionPane *>(paneWidget(first));
             QVERIFY(pane);
             QCoreApplication::processEvents();
             const QRect content = pane->dropArea();
-            pane->dropTab(bar, window->currentSession()->name, QPoint(content.center().x(), content.bottom() - 1));
+            pane->dropTab(bar, window->panes()->currentSession()->name, QPoint(content.center().x(), content.bottom() - 1));
         } else {
             window->action(QStringLiteral("viewSplitRight"))->trigger();
         }
         QTest::qWait(0);
-        const QList<ResultDisplay *> displays = window->paneDisplays();
+        const QList<ResultDisplay *> displays = window->panes()->displays();
         QCOMPARE(displays.size(), 2);
         ResultDisplay *added = displays.at(0) == first ? displays.at(1) : displays.at(0);
 
@@ -547,20 +547,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->panes()->splitActivePane(Qt::Horizontal, true);
         const QColor primary = themeColorsFromSettings(Settings::instance()).primary;
-        ResultDisplay *active = window->currentDisplay();
-        const QList<ResultDisplay *> panes = window->paneDisplays();
+        ResultDisplay *active = window->panes()->currentDisplay();
+        const QList<ResultDisplay *> panes = window->panes()->displays();
         QCOMPARE(panes.size(), 2);
         for (ResultDisplay *d : panes)
-            QCOMPARE(window->paneTabBar(d)->accentColor, d == active ? primary : QColor());
+            QCOMPARE(window->panes()->tabBar(d)->accentColor, d == active ? primary : QColor());
 
         openSecondWindow();
         second->show();
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QApplication::setActiveWindow(second);
-        second->panes()->setActivePane(second->currentDisplay(), second->currentEditor(), true);
-        QTRY_VERIFY(second->paneTabBar(second->currentDisplay())->accentColor == primary);
-        for (ResultDisplay *d : window->paneDisplays())
-            QVERIFY(!window->paneTabBar(d)->accentColor.isValid());
+        second->panes()->setActivePane(second->panes()->currentDisplay(), second->panes()->currentEditor(), true);
+        QTRY_VERIFY(second->panes()->tabBar(second->panes()->currentDisplay())->accentColor == primary);
+        for (ResultDisplay *d : window->panes()->displays())
+            QVERIFY(!window->panes()->tabBar(d)->accentColor.isValid());
     }
 
     // The state label: a themed popup with the level 4 border and a close

@@ -15,6 +15,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -125,7 +126,7 @@ private slots:
 
     void focusKeyUnderModalDialog()
     {
-        Editor *e = window->currentEditor();
+        Editor *e = window->panes()->currentEditor();
         e->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
         QLineEdit *field = nullptr;

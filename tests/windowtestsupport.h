@@ -10,6 +10,7 @@
 #include "sessionfiles.h"
 #include "settings.h"
 #include "themetestsupport.h"
+#include "tabs/sessionpanes.h"
 
 #include <QDir>
 #include <QList>
@@ -118,7 +119,7 @@ private:
 // typing tests cover.)
 inline void enter(MainWindow *w, const QString &line)
 {
-    Editor *e = w->currentEditor();
+    Editor *e = w->panes()->currentEditor();
     e->setText(QString());
     e->insert(line);
     QTest::keyClick(e, Qt::Key_Return);

@@ -130,10 +130,10 @@ void WindowAppearance::applyThemeToPanes()
     if (window->lifecycle()->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(window->paneTree.splitter, colors.surface0);
+    applyThemeSurface(window->panes()->rootSplitter(), colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
-    const QList<ResultDisplay *> displays = window->paneDisplays();
+    const QList<ResultDisplay *> displays = window->panes()->displays();
     for (ResultDisplay *d : displays) {
         if (QWidget *pane = paneWidgetOf(d))
             applyThemeSurface(pane, colors.surface1);
@@ -165,8 +165,8 @@ void WindowAppearance::refreshWindowAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (window->paneTree.centralHost)
-        applyThemeSurface(window->paneTree.centralHost, colors.surface0);
+    if (window->panes()->centralHost())
+        applyThemeSurface(window->panes()->centralHost(), colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(window), colors);
     window->docks()->refreshAppearance();
@@ -177,7 +177,7 @@ void WindowAppearance::applyRestoredLayoutAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(window->paneTree.centralHost, colors.surface0);
+    applyThemeSurface(window->panes()->centralHost(), colors.surface0);
     window->docks()->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }
@@ -195,7 +195,7 @@ void WindowAppearance::applyToolTipAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
-    const QList<ResultDisplay *> displays = window->paneDisplays();
+    const QList<ResultDisplay *> displays = window->panes()->displays();
     for (ResultDisplay *d : displays)
         d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
     for (ResultDisplay *d : displays)
@@ -418,7 +418,7 @@ void WindowAppearance::applyEditorDisplayStyle()
     checkPair(window, "settingsEditorDisplayClassic", "settingsEditorDisplayModern",
               settings->editorDisplayStyle == 1);
     updateAppearancePresetActions();
-    const QList<ResultDisplay *> displays = window->paneDisplays();
+    const QList<ResultDisplay *> displays = window->panes()->displays();
     for (ResultDisplay *d : displays)
         d->updateViewportMargins();
     for (ResultDisplay *d : displays)
@@ -434,7 +434,7 @@ void WindowAppearance::applyEditorDisplayStyle()
 
 void WindowAppearance::decreaseDisplayFontPointSize()
 {
-    ResultDisplay *display = window->currentDisplay();
+    ResultDisplay *display = window->panes()->currentDisplay();
     if (!display)
         return;
     display->decreaseFontPointSize();
@@ -443,7 +443,7 @@ void WindowAppearance::decreaseDisplayFontPointSize()
 
 void WindowAppearance::increaseDisplayFontPointSize()
 {
-    ResultDisplay *display = window->currentDisplay();
+    ResultDisplay *display = window->panes()->currentDisplay();
     if (!display)
         return;
     display->increaseFontPointSize();
@@ -454,7 +454,7 @@ void WindowAppearance::applyDisplayFont(const QFont &font)
 {
     window->windowSettings()->change(&Settings::displayFont, font.toString());
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        const QList<ResultDisplay *> displays = w->paneDisplays();
+        const QList<ResultDisplay *> displays = w->panes()->displays();
         for (ResultDisplay *d : displays)
             d->setFont(font);
         for (ResultDisplay *d : displays)
@@ -470,7 +470,7 @@ void WindowAppearance::applyDisplayFont(const QFont &font)
 void WindowAppearance::showCustomThemeDialog()
 {
     ThemeDialog::WindowMetrics metrics;
-    if (ResultDisplay *display = window->currentDisplay())
+    if (ResultDisplay *display = window->panes()->currentDisplay())
         metrics.scrollBarWidth = display->verticalScrollBar()->sizeHint().width();
     StandardThemePrompts prompts;
     ThemeDialog dialog(settings, prompts, window, metrics);

@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ void WindowAppearance::showFontDialog()
     QPointer<QFontDialog> dialog = new QFontDialog(window);
     dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Editor and Results Font"));
     dialog->setOptions({});
-    ResultDisplay *display = window->currentDisplay();
+    ResultDisplay *display = window->panes()->currentDisplay();
     FontDialogStyles::install(dialog, display ? display->font() : window->font());
     const int result = dialog->exec();
     if (!dialog)

@@ -573,7 +573,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
     if (!list)
         return;
     connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
-        Session *session = window->currentSession();
+        Session *session = window->panes()->currentSession();
         if (!session)
             return;
         // Braced: the emit macro is empty, so the signal call starts where an if body would.

@@ -16,6 +16,7 @@
 #include "session.h"
 #include "settings.h"
 #include "text/insertedtext.h"
+#include "tabs/sessionpanes.h"
 
 #include <QUrl>
 
@@ -102,7 +103,7 @@ QDockWidget *buildDefinitionListDock(DockManager &manager, bool takeFocus, DockR
     List *list = dock->widget();
     QObject::connect(list, selected, &manager, picked);
     QObject::connect(list, editedSignal, &manager, edited);
-    list->setEvaluator(manager.hostWindow()->currentEvaluator());
+    list->setEvaluator(manager.hostWindow()->panes()->currentEvaluator());
     manager.connectListRefresh(row, dock, changed);
     manager.addDock(dock, takeFocus, dockKind(row).area);
     list->setSearchText(Settings::instance()->*searchText);
@@ -150,7 +151,7 @@ QDockWidget *buildHistoryDock(DockManager &manager, bool takeFocus)
     QObject::connect(history, &HistoryWidget::removeHistoryEntriesBelowRequested, target,
                      [target](int index) { emit target->historyRemovalRequested(HistoryRemoval::Below, index); });
     QObject::connect(manager.hostWindow(), &MainWindow::historyChanged, history, &HistoryWidget::updateHistory);
-    history->setSession(manager.hostWindow()->currentSession());
+    history->setSession(manager.hostWindow()->panes()->currentSession());
     manager.addDock(dock, false, dockKind(DockRow::History).area);
     return dock;
 }
@@ -175,8 +176,8 @@ void showCurrentBits(DockManager &manager)
     if (!bits)
         return;
     MainWindow *window = manager.hostWindow();
-    Editor *editor = window->currentEditor();
-    Session *session = window->currentSession();
+    Editor *editor = window->panes()->currentEditor();
+    Session *session = window->panes()->currentSession();
     if (editor && !editor->text().trimmed().isEmpty())
         editor->refreshAutoCalc();
     else if (session && session->historySize() > 0)

@@ -121,7 +121,7 @@ void CalculationFlow::evaluateEditorExpression()
 
 bool CalculationFlow::contextReady() const
 {
-    return window->editor && window->session && window->evaluator;
+    return window->panes()->currentEditor() && window->panes()->currentSession() && window->panes()->currentEvaluator();
 }
 
 CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
@@ -129,8 +129,8 @@ CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
     // Normalise the typed line; the caller ends on an empty one.
     TypedLine line;
     line.editingAtEntry = editingHistoryIndex >= 0;
-    line.typed = window->editor->text();
-    line.normalized = window->evaluator->normalizeInput(line.typed);
+    line.typed = window->panes()->currentEditor()->text();
+    line.normalized = window->panes()->currentEvaluator()->normalizeInput(line.typed);
     line.commentOnly = Evaluator::isCommentOnly(line.normalized);
     return line;
 }
@@ -139,9 +139,9 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
 {
     // An edit of an earlier entry recalculates the history from there, or
     // rolls everything back and names the calculation that failed.
-    Session *session = window->session;
-    ResultDisplay *display = window->display;
-    Editor *editor = window->editor;
+    Session *session = window->panes()->currentSession();
+    ResultDisplay *display = window->panes()->currentDisplay();
+    Editor *editor = window->panes()->currentEditor();
     const int scroll = display ? display->verticalScrollBar()->value() : 0;
     if (editingHistoryIndex >= session->historySize()) {
         editingHistoryIndex = -1;
@@ -149,7 +149,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
             display->setEditedEntry(-1);
         editor->setHistoryEditing(true);
         editor->setText(QString());
-        window->restoreDisplayScroll(scroll);
+        window->panes()->restoreDisplayScroll(scroll);
         return false;
     }
     QList<HistoryEntry> snapshot = historySnapshot();
@@ -171,7 +171,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
         emit window->variablesChanged();
         emit window->functionsChanged();
         emit window->unitsChanged();
-        window->restoreDisplayScroll(scroll);
+        window->panes()->restoreDisplayScroll(scroll);
         editor->setText(QString());
         editor->emitAutoCalcDisabled();
         editor->stopAutoCompletion();
@@ -179,7 +179,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
     } else {
         if (display)
             display->setEditedEntry(editingHistoryIndex);
-        window->restoreDisplayScroll(scroll);
+        window->panes()->restoreDisplayScroll(scroll);
         window->stateLabel()->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(failed + 1)
@@ -192,7 +192,7 @@ CalculationFlow::Evaluation CalculationFlow::evaluateLine(const TypedLine &line)
 {
     // Evaluate with assignment and store ans; an error goes to the state
     // label and adds nothing.
-    Evaluator *evaluator = window->evaluator;
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     Evaluation done;
     done.context = HistoryEntryContext::current();
     evaluator->setExpression(line.normalized);
@@ -210,7 +210,7 @@ CalculationFlow::Assignment CalculationFlow::classifyAssignment(const TypedLine 
 {
     // A function or unit definition has no value of its own; any other NaN
     // result (not a comment) is dropped.
-    Evaluator *evaluator = window->evaluator;
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     if (evaluator->isUserFunctionAssignment()) {
         done.result = Quantity(ComplexNumber::nan());
         if (bulkEvaluation)
@@ -237,8 +237,8 @@ CalculationFlow::Assignment CalculationFlow::classifyAssignment(const TypedLine 
 bool CalculationFlow::storeEntry(const TypedLine &line, const Evaluation &done)
 {
     // The new entry with its result lines goes into the history.
-    Session *session = window->session;
-    Evaluator *evaluator = window->evaluator;
+    Session *session = window->panes()->currentSession();
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     const bool fillsHistory = session->nextEntryFillsHistory();
     HistoryEntry entry(line.typed, done.result, evaluator->interpretedExpression(), done.context);
     entry.setRenderedLines(historyResultLines(entry, EvalContext::fromSettings(*settings), evaluator));
@@ -249,8 +249,8 @@ bool CalculationFlow::storeEntry(const TypedLine &line, const Evaluation &done)
 void CalculationFlow::updateViews(const TypedLine &line)
 {
     // Tell the views, and scroll to the new entry unless this is a bulk run.
-    ResultDisplay *display = window->display;
-    Evaluator *evaluator = window->evaluator;
+    ResultDisplay *display = window->panes()->currentDisplay();
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     emitOrHoldHistoryChanged();
     if (!line.editingAtEntry && display && !bulkEvaluation)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
@@ -272,7 +272,7 @@ void CalculationFlow::updateViews(const TypedLine &line)
 void CalculationFlow::resetEditor(const Quantity &result)
 {
     // The editor keeps the line selected or starts empty.
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (settings->leaveLastExpression)
         editor->selectAll();
     else
@@ -306,7 +306,7 @@ void CalculationFlow::saveAfterCalculation()
 {
     // Save once the changes settle (once at the end of a bulk run).
     if (bulkEvaluation)
-        window->persistence->markSaveDue();
+        window->persistence()->markSaveDue();
     else
         window->panes()->startDeferredSave();
 }
@@ -316,7 +316,7 @@ void CalculationFlow::saveAfterCalculation()
 QList<HistoryEntry> CalculationFlow::historySnapshot() const
 {
     QList<HistoryEntry> out;
-    Session *session = window->session;
+    Session *session = window->panes()->currentSession();
     if (!session)
         return out;
     const int n = session->historySize();
@@ -329,8 +329,8 @@ QList<HistoryEntry> CalculationFlow::historySnapshot() const
 bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start, int *failedIndex,
                                              QString *errorText)
 {
-    Session *session = window->session;
-    Evaluator *evaluator = window->evaluator;
+    Session *session = window->panes()->currentSession();
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     Q_ASSERT(session && evaluator);
     // Clear the outputs and check the start index.
     if (failedIndex)
@@ -420,20 +420,20 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
 
 void CalculationFlow::armAutoAnsAfterRestore(bool restoredHistory)
 {
-    autoAnsArmed = restoredHistory && window->session && window->session->historySize() > 0;
+    autoAnsArmed = restoredHistory && window->panes()->currentSession() && window->panes()->currentSession()->historySize() > 0;
 }
 
 // ---- editing an earlier calculation -------------------------------------------------------------
 
 void CalculationFlow::startHistoryEntryEdit(int index)
 {
-    Session *session = window->session;
-    Editor *editor = window->editor;
+    Session *session = window->panes()->currentSession();
+    Editor *editor = window->panes()->currentEditor();
     if (!session || !editor || index < 0 || index >= session->historySize())
         return;
     editingHistoryIndex = index;
-    if (window->display)
-        window->display->setEditedEntry(index);
+    if (window->panes()->currentDisplay())
+        window->panes()->currentDisplay()->setEditedEntry(index);
     editor->setHistoryEditing(false);
     editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current())));
     editor->setFocus(Qt::OtherFocusReason);
@@ -446,8 +446,8 @@ void CalculationFlow::cancelHistoryEntryEdit()
 {
     if (editingHistoryIndex < 0)
         return;
-    ResultDisplay *display = window->display;
-    Editor *editor = window->editor;
+    ResultDisplay *display = window->panes()->currentDisplay();
+    Editor *editor = window->panes()->currentEditor();
     const int scroll = display ? display->verticalScrollBar()->value() : 0;
     editingHistoryIndex = -1;
     if (display)
@@ -464,10 +464,10 @@ void CalculationFlow::cancelHistoryEntryEdit()
 void CalculationFlow::dropHistoryEdit()
 {
     editingHistoryIndex = -1;
-    if (window->display)
-        window->display->setEditedEntry(-1);
-    if (window->editor)
-        window->editor->setHistoryEditing(true);
+    if (window->panes()->currentDisplay())
+        window->panes()->currentDisplay()->setEditedEntry(-1);
+    if (window->panes()->currentEditor())
+        window->panes()->currentEditor()->setHistoryEditing(true);
 }
 
 void CalculationFlow::handleEditorEscapePressed()
@@ -478,7 +478,7 @@ void CalculationFlow::handleEditorEscapePressed()
         return;
     }
     cancelHistoryEntryEdit();
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (settings->escapeClearsEditor && editor && (editor->hasFocus() || editor->viewport()->hasFocus())) {
         editor->setText(QString());
         window->docks()->clearBits();
@@ -490,19 +490,19 @@ void CalculationFlow::handleEditorEscapePressed()
 
 bool CalculationFlow::isCurrentEditor(const QObject *from) const
 {
-    return !from || from == window->editor;
+    return !from || from == window->panes()->currentEditor();
 }
 
 void CalculationFlow::handleEditorTextChange()
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     // Any edit drops the shown result's dismissal, keeps the draft and clears
     // the history view's selection.
     window->stateLabel()->clearDismissal();
     window->panes()->captureEditorText();
-    if (ResultDisplay *display = window->display) {
+    if (ResultDisplay *display = window->panes()->currentDisplay()) {
         display->clearHoverFeedback();
         clearDisplaySelection(display);
     }
@@ -515,7 +515,7 @@ void CalculationFlow::handleEditorTextChange()
     }
     // AutoAns looks only at a lone one-character operator typed right after
     // a result.
-    Evaluator *evaluator = window->evaluator;
+    Evaluator *evaluator = window->panes()->currentEvaluator();
     if (!autoAnsArmed || !settings->autoAns || !evaluator)
         return;
     const QString normalized = evaluator->normalizeInput(text);
@@ -545,11 +545,11 @@ void CalculationFlow::handleEditorTextChange()
 
 void CalculationFlow::handleEditorSelectionChange()
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     if (editor->textCursor().hasSelection())
-        clearDisplaySelection(window->display);
+        clearDisplaySelection(window->panes()->currentDisplay());
     else if (editor->text().trimmed().isEmpty())
         window->stateLabel()->hideText();
 }
@@ -574,7 +574,7 @@ void CalculationFlow::handleAutoCalcQuantityAvailable(const Quantity &quantity, 
 
 void CalculationFlow::handleBitsChanged(const QString &bits)
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     // The literal read back as a number, written in hexadecimal.
@@ -627,13 +627,13 @@ void CalculationFlow::handleBulkEvaluationFinished()
         emit window->functionsChanged();
     if (pendingUnitsChanged)
         emit window->unitsChanged();
-    ResultDisplay *display = window->display;
+    ResultDisplay *display = window->panes()->currentDisplay();
     if (pendingHistoryChanged && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
     // The first failing line waits in the editor for correction, and its
     // error is the one to report (later lines may have hidden the label).
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (bulkFirstFailedLine && editor) {
         editor->setText(*bulkFirstFailedLine);
         editor->moveCursor(QTextCursor::End);
@@ -642,7 +642,7 @@ void CalculationFlow::handleBulkEvaluationFinished()
         window->stateLabel()->showText(bulkFirstError);
     bulkFirstFailedLine.reset();
     bulkFirstError.clear();
-    WindowPersistence *persistence = window->persistence;
-    if ((any || persistence->isSaveRequested()) && window->session && !window->session->isPrivate)
+    WindowPersistence *persistence = window->persistence();
+    if ((any || persistence->isSaveRequested()) && window->panes()->currentSession() && !window->panes()->currentSession()->isPrivate)
         persistence->requestSave();
 }

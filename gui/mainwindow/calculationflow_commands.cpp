@@ -45,7 +45,7 @@ void CalculationFlow::clearEditor()
 
 void CalculationFlow::clearEditorAndBitfield()
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     editor->setText(QString());
@@ -67,16 +67,16 @@ bool CalculationFlow::confirmClearing(const QString &title, const QString &text,
 
 void CalculationFlow::resetEditorAfterClearing()
 {
-    Q_ASSERT(window->editor);
+    Q_ASSERT(window->panes()->currentEditor());
     dropHistoryEdit();
     clearEditorAndBitfield();
 }
 
 void CalculationFlow::clearHistory()
 {
-    if (!window->session || !window->editor)
+    if (!window->panes()->currentSession() || !window->panes()->currentEditor())
         return;
-    if (window->session->historySize() == 0 && window->editor->text().isEmpty())
+    if (window->panes()->currentSession()->historySize() == 0 && window->panes()->currentEditor()->text().isEmpty())
         return;
     if (!settings->skipClearSessionConfirmation
         && !confirmClearing(
@@ -85,9 +85,9 @@ void CalculationFlow::clearHistory()
             QCoreApplication::translate("MainWindow", "Session variables, functions, and units are kept.")))
         return;
     // The window may have switched sessions while the question was open.
-    if (!window->session || !window->editor)
+    if (!window->panes()->currentSession() || !window->panes()->currentEditor())
         return;
-    window->session->clearHistory();
+    window->panes()->currentSession()->clearHistory();
     resetEditorAfterClearing();
     emit window->historyChanged();
     autoAnsArmed = false;
@@ -96,11 +96,11 @@ void CalculationFlow::clearHistory()
 
 void CalculationFlow::clearSession()
 {
-    Session *session = window->session;
-    if (!session || !window->editor)
+    Session *session = window->panes()->currentSession();
+    if (!session || !window->panes()->currentEditor())
         return;
     if (session->historySize() == 0 && session->variableList().isEmpty() && session->userFunctionList().isEmpty()
-        && session->userUnitList().isEmpty() && window->editor->text().isEmpty())
+        && session->userUnitList().isEmpty() && window->panes()->currentEditor()->text().isEmpty())
         return;
     if (!confirmClearing(QCoreApplication::translate("MainWindow", "Reset"),
                          QCoreApplication::translate(
@@ -109,15 +109,15 @@ void CalculationFlow::clearSession()
                          QCoreApplication::translate("MainWindow", "Global user definitions are kept.")))
         return;
     // The window may have switched sessions while the question was open.
-    session = window->session;
-    if (!session || !window->editor || !window->evaluator)
+    session = window->panes()->currentSession();
+    if (!session || !window->panes()->currentEditor() || !window->panes()->currentEvaluator())
         return;
     session->clearHistory();
     session->clearVariables();
     session->clearUserFunctions();
     session->clearUserUnits();
     resetEditorAfterClearing();
-    defineBuiltIns(window->evaluator);
+    defineBuiltIns(window->panes()->currentEvaluator());
     // The global user definitions belong to every session: they come back.
     window->globalDefinitions()->applyGlobalDefinitions();
     emit window->historyChanged();
@@ -132,7 +132,7 @@ void CalculationFlow::clearSession()
 
 void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
 {
-    Session *session = window->session;
+    Session *session = window->panes()->currentSession();
     if (!session || !isHistoryRemovalValid(kind, index, session->historySize()))
         return;
     switch (kind) {
@@ -152,10 +152,10 @@ void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
     }
     // The editor text and the state label stay as they are.
     editingHistoryIndex = editedIndexAfterRemoval(kind, index, editingHistoryIndex);
-    if (window->display)
-        window->display->setEditedEntry(editingHistoryIndex);
-    if (window->editor)
-        window->editor->setHistoryEditing(editingHistoryIndex < 0);
+    if (window->panes()->currentDisplay())
+        window->panes()->currentDisplay()->setEditedEntry(editingHistoryIndex);
+    if (window->panes()->currentEditor())
+        window->panes()->currentEditor()->setHistoryEditing(editingHistoryIndex < 0);
     autoAnsArmed = session->historySize() > 0;
     emit window->historyChanged();
     window->panes()->startDeferredSave();
@@ -178,18 +178,18 @@ void CalculationFlow::removeHistoryEntriesBelow(int index)
 
 void CalculationFlow::editHistoryEntryContext(int index)
 {
-    if (!window->session || index < 0 || index >= window->session->historySize())
+    if (!window->panes()->currentSession() || index < 0 || index >= window->panes()->currentSession()->historySize())
         return;
     ResultSlotsDialog dialog(QCoreApplication::translate("MainWindow", "Calculation Settings"),
-                             window->session->historyEntry(index).contextCopy(), window);
+                             window->panes()->currentSession()->historyEntry(index).contextCopy(), window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The history may have changed under the dialog (another window, a
     // session switch): the entry must still be there.
-    if (!window->session || !window->evaluator || index >= window->session->historySize())
+    if (!window->panes()->currentSession() || !window->panes()->currentEvaluator() || index >= window->panes()->currentSession()->historySize())
         return;
 
-    const int scroll = window->display ? window->display->verticalScrollBar()->value() : 0;
+    const int scroll = window->panes()->currentDisplay() ? window->panes()->currentDisplay()->verticalScrollBar()->value() : 0;
     QList<HistoryEntry> snapshot = historySnapshot();
     snapshot[index].setContext(dialog.entryContext(snapshot.at(index).contextCopy()));
     int failed = -1;
@@ -199,10 +199,10 @@ void CalculationFlow::editHistoryEntryContext(int index)
         emit window->variablesChanged();
         emit window->functionsChanged();
         emit window->unitsChanged();
-        window->restoreDisplayScroll(scroll);
+        window->panes()->restoreDisplayScroll(scroll);
         window->panes()->startDeferredSave();
     } else {
-        window->restoreDisplayScroll(scroll);
+        window->panes()->restoreDisplayScroll(scroll);
         window->stateLabel()->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(QString::number(failed + 1), errorText));
@@ -211,23 +211,23 @@ void CalculationFlow::editHistoryEntryContext(int index)
 
 void CalculationFlow::deleteVariables()
 {
-    if (window->session)
-        window->session->clearVariables();
+    if (window->panes()->currentSession())
+        window->panes()->currentSession()->clearVariables();
     window->docks()->refreshDefinitionList(DockRow::Variables);
     window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::deleteUserFunctions()
 {
-    if (window->session)
-        window->session->clearUserFunctions();
+    if (window->panes()->currentSession())
+        window->panes()->currentSession()->clearUserFunctions();
     window->docks()->refreshDefinitionList(DockRow::UserFunctions);
     window->panes()->startDeferredSave();
 }
 
 void CalculationFlow::setHistorySizeLimit()
 {
-    Session *session = window->session;
+    Session *session = window->panes()->currentSession();
     if (!session)
         return;
     if (session->hasDeferredLoader())
@@ -250,7 +250,7 @@ void CalculationFlow::setHistorySizeLimit()
 
 void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim)
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     Q_ASSERT(editor);
     // The editor takes the keyboard: no dock list or search field that was
     // pressed keeps or takes back the focus after an insert.
@@ -272,7 +272,7 @@ void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim
 
 void CalculationFlow::insertTextIntoEditor(const QString &text)
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (text.isEmpty() || !editor)
         return;
     // Text after a comment mark stays as it is; elsewhere it takes the
@@ -299,7 +299,7 @@ void CalculationFlow::insertConstantIntoEditor(const QString &value)
 
 void CalculationFlow::insertFunctionIntoEditor(const QString &name)
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (name.isEmpty() || !editor)
         return;
     const QString call = name + QStringLiteral("()");
@@ -315,7 +315,7 @@ void CalculationFlow::insertFunctionIntoEditor(const QString &name)
 
 void CalculationFlow::insertHistoryExpressionIntoEditor(const QString &text)
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     // Inside a comment the expression goes in as stored; elsewhere as the
@@ -353,7 +353,7 @@ void CalculationFlow::typeTextIntoEditor(QWidget *target, const QString &text)
 
 void CalculationFlow::selectEditorExpression()
 {
-    Editor *editor = window->editor;
+    Editor *editor = window->panes()->currentEditor();
     if (!editor)
         return;
     window->activateWindow();
@@ -363,8 +363,8 @@ void CalculationFlow::selectEditorExpression()
 
 void CalculationFlow::wrapSelection()
 {
-    if (window->editor)
-        window->editor->wrapSelection();
+    if (window->panes()->currentEditor())
+        window->panes()->currentEditor()->wrapSelection();
 }
 
 // ---- keypad presses ---------------------------------------------------------------------------
@@ -373,15 +373,15 @@ void CalculationFlow::focusEditorAfterKeypadPress()
 {
     if (!window->isActiveWindow())
         window->activateWindow();
-    if (window->editor)
-        window->editor->setFocus(Qt::OtherFocusReason);
+    if (window->panes()->currentEditor())
+        window->panes()->currentEditor()->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &text)
 {
     switch (effect) {
     case KeypadPressEffect::Type:
-        typeTextIntoEditor(window->editor, text);
+        typeTextIntoEditor(window->panes()->currentEditor(), text);
         focusEditorAfterKeypadPress();
         break;
     case KeypadPressEffect::Insert:
@@ -394,8 +394,8 @@ void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &
         clearEditor();
         break;
     case KeypadPressEffect::Backspace:
-        if (window->editor)
-            window->editor->deleteBackward();
+        if (window->panes()->currentEditor())
+            window->panes()->currentEditor()->deleteBackward();
         focusEditorAfterKeypadPress();
         break;
     case KeypadPressEffect::None:
@@ -407,7 +407,7 @@ void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &
 
 void CalculationFlow::copyResultToClipboard()
 {
-    const Evaluator *evaluator = window->evaluator;
+    const Evaluator *evaluator = window->panes()->currentEvaluator();
     if (!evaluator || !evaluator->definitions().hasVariable(QStringLiteral("ans")))
         return;
     QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value);
@@ -417,8 +417,8 @@ void CalculationFlow::copyResultToClipboard()
 
 void CalculationFlow::handleDisplaySelectionChange()
 {
-    ResultDisplay *display = window->display;
-    Editor *editor = window->editor;
+    ResultDisplay *display = window->panes()->currentDisplay();
+    Editor *editor = window->panes()->currentEditor();
     if (!display || !editor)
         return;
     const QTextCursor selection = display->textCursor();

@@ -13,6 +13,7 @@
 #include "statusbar/windowsettings.h"
 #include "text/definitionlines.h"
 #include "windowregistry.h"
+#include "tabs/sessionpanes.h"
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -308,14 +309,14 @@ void GlobalDefinitions::applyGlobalDefinitions(RunCounts *counts)
     // Without outputs, sessions still waiting for their file are left alone:
     // they run the text when they are loaded.
     const RunCounts total = runGlobalDefinitions(counts != nullptr);
-    Session *session = window->session;
-    if (ResultDisplay *display = window->display) {
+    Session *session = window->panes()->currentSession();
+    if (ResultDisplay *display = window->panes()->currentDisplay()) {
         if (display->currentSession() == session)
             display->refresh();
         else
             display->setSession(session, true);
     }
-    if (Editor *editor = window->editor)
+    if (Editor *editor = window->panes()->currentEditor())
         editor->setSession(session);
 
     if (counts)
@@ -330,7 +331,7 @@ RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
     const QString text = Settings::instance()->startupDefinitions.trimmed();
 
     RunCounts total;
-    const QList<Session *> all = window->sessions.values();
+    const QList<Session *> all = window->panes()->sessionTable().values();
     for (Session *s : all) {
         if (!includeDeferred && s->hasDeferredLoader())
             continue;
@@ -342,14 +343,7 @@ RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
         UserDefinitions::foldSessionRun(total, one);
     }
 
-    Session *session = window->session;
-    window->evaluator = nullptr;
-    if (session) {
-        if (session->hasDeferredLoader())
-            session->performDeferredLoad();
-        window->evaluator = session->evaluator.get();
-        defineBuiltIns(window->evaluator);
-    }
+    window->panes()->rebindCurrentEvaluator();
     return total;
 }
 
@@ -371,7 +365,7 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
     // OK tries the text first and asks when lines fail.
     dialog.setTrialRun([this](const QString &text) {
         RunCounts counts;
-        if (Session *session = window->session)
+        if (Session *session = window->panes()->currentSession())
             runUserDefinitions(*session, text, true, &counts);
         return counts;
     });
@@ -379,7 +373,7 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
     connect(window->windowSettings(), &WindowSettings::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
     connect(&dialog, &UserDefinitionsDialog::validateRequested, this, [this, &dialog](const QString &text) {
         RunCounts counts;
-        if (Session *session = window->session)
+        if (Session *session = window->panes()->currentSession())
             runUserDefinitions(*session, text, true, &counts);
         dialog.showRunResults(QCoreApplication::translate("MainWindow", "Test Results"), counts);
     });
@@ -411,7 +405,7 @@ void GlobalDefinitions::checkStartupDefinitions()
 {
     // The window of the start-up tells, once: not the further windows of a
     // restored layout, nor windows opened later.
-    Session *session = window->session;
+    Session *session = window->panes()->currentSession();
     if (!window->lifecycle()->isRestoringAtStart() || primaryWindow() != window || creatingLayoutWindows() || !session)
         return;
     // On trial in the window's first session, with the line numbers the

@@ -62,20 +62,15 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("window-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
 
-    // The first session, named "Untitled-N" with the first free number.
-    auto *first = new Session(&GlobalDefinitions::sharedNames());
-    first->setName(newUntitledSessionName(sessions));
-    sessions.insert(first->name, first);
-    session = first;
+    // The sessions and panes, with the first session, named "Untitled-N"
+    // with the first free number.
+    sessionPanes = new SessionPanes(this);
 
     // The catalogues, the function library and the session's evaluator with
     // its built-in variables.
-    constants = Constants::instance();
-    if (session->hasDeferredLoader())
-        session->performDeferredLoad();
-    evaluator = session->evaluator.get();
-    functionRepo = FunctionRepo::instance();
-    defineBuiltIns(evaluator);
+    Constants::instance();
+    FunctionRepo::instance();
+    sessionPanes->rebindCurrentEvaluator();
 
     // The settings; the always-on-top choice applies where the platform
     // allows a window to ask for it.
@@ -86,9 +81,9 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
     // the activation from it.
-    openPrivateTabAfterRestore = lifecycleState.isRestoring() && primaryWindow() == this && !creatingLayoutWindows()
-                                 && settings->openPrivateTabOnStartup;
-    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->openPrivateTabAfterRestore)
+    sessionPanes->setOpensPrivateTabAfterRestore(lifecycleState.isRestoring() && primaryWindow() == this
+                                                 && !creatingLayoutWindows() && settings->openPrivateTabOnStartup);
+    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->panes()->opensPrivateTabAfterRestore())
         setAttribute(Qt::WA_ShowWithoutActivating);
 
     // Menus and menu bars follow the menu appearance from their first polish.
@@ -100,14 +95,12 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
 
     // The deferred save writes the current session once a burst of changes
     // has settled.
-    persistence = new WindowPersistence(this);
+    persistenceObject = new WindowPersistence(this);
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
     windowSettingsObject = new WindowSettings(this);
     // The docks, created from the dock table on first use.
     dockManager = new DockManager(this);
-    // The sessions and panes.
-    sessionPanes = new SessionPanes(this);
     // The global user definitions run in the window's sessions.
     globalDefinitionsObject = new GlobalDefinitions(this);
     // The calculation flow: typed lines, history edits and the history and
@@ -119,7 +112,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     appearanceObject = new WindowAppearance(this);
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this, std::move(layoutDocument));
-    connect(persistence, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
+    connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -160,7 +153,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
-    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, paneTree.centralLayout);
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->centralLayout());
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
     connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
         appearanceObject->applyKeypadThemeColors();
@@ -178,7 +171,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
 
     // Copy acts on the editor first; the edit and privacy actions follow the
     // current state.
-    copySource = editor;
+    sessionPanes->setCopySource(sessionPanes->currentEditor());
     syncEditActions();
     sessionPanes->syncPrivacyAction();
 
@@ -196,7 +189,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     panes()->updatePaneChrome();
 
     // Typing goes to the editor from the start.
-    if (editor)
+    if (Editor *editor = sessionPanes->currentEditor())
         editor->setFocus(Qt::OtherFocusReason);
 
     // First run: the settings file had no number format yet; the question
@@ -226,11 +219,11 @@ MainWindow::~MainWindow()
     // The docks outlive this body a little; what they signal meanwhile must
     // not reach the half-destroyed window.
     dockManager->disconnectDocks();
-    persistence->cancelSave();
+    persistenceObject->cancelSave();
     // The panes die after this body; what they signal while they go (an
     // editor's document emptied by its highlighter) must not reach the
     // half-destroyed window.
-    const QList<ResultDisplay *> displays = paneDisplays();
+    const QList<ResultDisplay *> displays = sessionPanes->displays();
     for (ResultDisplay *d : displays) {
         QObject::disconnect(d, nullptr, this, nullptr);
         if (Editor *e = paneEditor(d))
@@ -241,17 +234,7 @@ MainWindow::~MainWindow()
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->panes()->updateActivePaneMarker();
     dockManager->hideOnDestruction();
-    // Panes refer to sessions; take the sessions away from them first.
-    if (display)
-        display->setSession(nullptr, false);
-    if (editor)
-        editor->setSession(nullptr);
-    session = nullptr;
-    evaluator = nullptr;
-    dockManager->pointAtSession(nullptr, nullptr);
-    const SessionTable owned = sessions;
-    sessions.clear();
-    qDeleteAll(owned);
+    sessionPanes->releaseSessions();
     // The window's sides go before the panes and docks, newest first.
     delete std::exchange(helpObject, nullptr);
     delete std::exchange(keypadPanelObject, nullptr);
@@ -279,11 +262,11 @@ void MainWindow::connectDockRequests()
     connect(d, &DockManager::bitsChanged, flow, &CalculationFlow::handleBitsChanged);
     // The bit-field dock took room from the history: its newest lines stay in view.
     connect(d, &DockManager::bitFieldOpened, this, [this] {
-        if (display)
+        if (ResultDisplay *display = sessionPanes->currentDisplay())
             display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     });
     connect(d, &DockManager::focusLeavingDock, this, [this] {
-        if (editor)
+        if (Editor *editor = sessionPanes->currentEditor())
             editor->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -300,11 +283,12 @@ void MainWindow::showWhenReady()
     if (withoutActivating && primaryWindow()) {
         QPointer<MainWindow> primary = primaryWindow();
         QTimer::singleShot(0, primary, [primary] {
-            if (primary && primary->session && primary->session->isPrivate) {
+            const Session *shown = primary ? primary->panes()->currentSession() : nullptr;
+            if (shown && shown->isPrivate) {
                 primary->raise();
                 primary->activateWindow();
-                if (primary->editor)
-                    primary->editor->setFocus(Qt::OtherFocusReason);
+                if (Editor *editor = primary->panes()->currentEditor())
+                    editor->setFocus(Qt::OtherFocusReason);
             }
         });
     }
@@ -375,7 +359,7 @@ MainWindow *MainWindow::createNewWindow(bool activate)
         return nullptr;
     auto *window = new MainWindow(false);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->prepareFirstSessionOfNewWindow();
+    window->panes()->prepareFirstSessionOfNewWindow();
 
     // It looks like this window and has its size.
     window->copyUiStateFrom(this);
@@ -399,40 +383,6 @@ MainWindow *MainWindow::createNewWindow(bool activate)
     // The layout document records the new window.
     (activate ? window : this)->layouts()->saveSessionLayout(false, false);
     return window;
-}
-
-void MainWindow::prepareFirstSessionOfNewWindow()
-{
-    Q_ASSERT(session && display && editor);
-    // Untitled numbers are unique across the open windows.
-    const QString name = newUntitledSessionName(openSessionNames(this));
-    if (session->name != name) {
-        const QString oldName = session->name;
-        sessions.remove(oldName);
-        session->setName(name);
-        sessions.insert(session->name, session);
-        for (auto it = paneTree.shownSession.begin(); it != paneTree.shownSession.end(); ++it)
-            if (it.value() == oldName)
-                it.value() = session->name;
-        for (QStringList &tabs : paneTree.tabNames)
-            for (QString &tab : tabs)
-                if (tab == oldName)
-                    tab = session->name;
-    }
-    if (session->hasDeferredLoader())
-        session->performDeferredLoad();
-    session->setEditorText(QString());
-
-    // A fresh window remembers no scroll positions.
-    persistence->replaceScrollMemory({}, {});
-    display->setSession(session, true);
-    display->refresh();
-    editor->setSession(session);
-    editor->setText(QString());
-    editor->setCursorPosition(0);
-    editor->updateHistory();
-    editor->refreshAutoCalc();
-    panes()->updatePaneChrome();
 }
 
 void MainWindow::copyUiStateFrom(const MainWindow *source)
@@ -479,7 +429,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // One window of several: its pending change is written, it leaves the
     // registry (handing the primary role on) and the layout drops it.
     if (hasOtherOpenWindow(this)) {
-        if (persistence->isSaveRequested())
+        if (persistenceObject->isSaveRequested())
             sessionPanes->flushDeferredSave();
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())

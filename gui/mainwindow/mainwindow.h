@@ -7,8 +7,6 @@
 // files of this folder:
 //   mainwindow.cpp              construction, destruction, showing,
 //                               further windows and closing
-//   mainwindow_calculation.cpp  the history views' scroll restore and
-//                               recall memory, and Copy
 //   mainwindow_panewiring.cpp   the signal wiring of every pane
 //   mainwindow_actions.cpp      actions, menus and their texts
 //   mainwindow_wiring.cpp       the fixed connections of the actions, groups
@@ -64,9 +62,6 @@
 //                               for the process) and their retry timer
 //   quitdecision.h              the quit's question about unsaved files
 //
-// Invariants: `session` is null only during a layout restore and after
-// destruction began; otherwise it is an entry of `sessions`, and `evaluator`
-// is its evaluator. `display` and `editor` belong to the active pane.
 // Errors: evaluation errors go to the state label; while a session or the
 // settings file could not be written, the state label says so whenever it
 // has nothing else to say, until every such file has been written; a quit
@@ -79,7 +74,6 @@
 #include "keypad/keypadrules.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
-#include "tabs/panetree.h"
 #include "docks/dockmanager.h"
 #include "statelabel.h"
 #include "unsavedfiles.h"
@@ -157,14 +151,9 @@ public:
     ~MainWindow() override;
 
     // --- what other parts of the program and the tests read -------------
-    Session *currentSession() const { return session; }
-    Evaluator *currentEvaluator() const { return evaluator; }
-    Editor *currentEditor() const { return editor; }
-    ResultDisplay *currentDisplay() const { return display; }
     // The floating state label over the active editor. It is made with the
     // window's first pane, so it is null earlier in construction.
     StateLabel *stateLabel() const { return stateLabelObject; }
-    const SessionTable &sessionTable() const { return sessions; }
     // Where the window stands between construction, restore and shutdown.
     WindowLifecycle *lifecycle() { return &lifecycleState; }
     const WindowLifecycle *lifecycle() const { return &lifecycleState; }
@@ -181,23 +170,14 @@ public:
     CalculationFlow *calculation() const { return calculationFlow; }
     // The sessions and panes: the tab commands, closed tabs and tab moves.
     SessionPanes *panes() const { return sessionPanes; }
+    // The deferred save timer, the scroll memory and the start-up reads.
+    WindowPersistence *persistence() const { return persistenceObject; }
     QAction *action(const QString &id) const { return actions.value(id); }
 
     // --- showing (start-up) ----------------------------------------------
     // Shows the window now, or once its session restore has been applied.
     void showWhenReady();
     void setVisible(bool visible) override;
-
-    // --- the history view's scroll ----------------------------------------
-    void restoreDisplayScroll(int value);
-
-
-    // --- panes and session tabs -------------------------------------------
-    SessionTabBar *paneTabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
-    ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return paneTree.displayForTabBar(bar); }
-    bool isSessionShownInWindow(const QString &name) const { return paneTree.isSessionShown(name); }
-    // The displays of every pane, in tree order.
-    QList<ResultDisplay *> paneDisplays() const { return paneTree.displays(); }
 
     // --- settings --------------------------------------------------------
     void applySettings(bool initial);
@@ -223,8 +203,6 @@ signals:
     void unitsChanged();
 
 public slots:
-    void handleCopyAvailable(bool available);
-    void copy();
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
     // Gives the menus and actions their texts in the current language.
@@ -242,8 +220,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 public:
-    // The editors of all panes, in pane order.
-    QList<Editor *> paneEditors() const;
     // The widgets focus cycling visits: pane editors, then the line edits and
     // item views of the shown docks.
     QList<QWidget *> focusChain() const;
@@ -303,13 +279,6 @@ private:
     void connectFirstPaneSignals();
     void syncEditActions();
 
-    // restoreDisplayScroll for the display of any pane.
-    void restorePaneScroll(ResultDisplay *paneDisplay, int value);
-    // The history view's position when its editor began recalling earlier
-    // expressions, put back when the recall returns to the draft.
-    void rememberRecallScroll(ResultDisplay *paneDisplay);
-    void restoreRecallScroll(ResultDisplay *paneDisplay);
-
     // actions, menus and key bindings
     QAction *createKeyBindingAction(const QString &id);
     void retranslateMenus();
@@ -324,28 +293,11 @@ private:
     // ---- fields ---------------------------------------------------------
     QMap<QString, QAction *> actions;
     StateLabel *stateLabelObject = nullptr;
-    ResultDisplay *display = nullptr;
-    Editor *editor = nullptr;
-    Constants *constants = nullptr;
-    FunctionRepo *functionRepo = nullptr;
     Settings *settings = nullptr;
-    Evaluator *evaluator = nullptr;
-    Session *session = nullptr;
-    SessionTable sessions;
-    QWidget *copySource = nullptr;
     WindowLifecycle lifecycleState;
-    bool openPrivateTabAfterRestore = false;
     // The deferred save, the scroll memory and the start-up reads; a child
     // of the window.
-    WindowPersistence *persistence = nullptr;
-
-    // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
-    QHash<ResultDisplay *, int> recallScrollValues;
-
-    // panes: the pane tree holds the registries (display → shown session
-    // name, display → tab names in order, display → tab bar and back) and
-    // the central area's root splitter
-    PaneTree paneTree;
+    WindowPersistence *persistenceObject = nullptr;
 
     // actions, groups and menus by id; a child of the window
     ActionRegistry *actionsAndMenus = nullptr;
@@ -362,9 +314,6 @@ public slots:
     void showNewSessionWindow();
 
 private:
-    // The first session of a window opened beside others: named anew over
-    // the other windows' sessions, empty editor, no scroll memory.
-    void prepareFirstSessionOfNewWindow();
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();

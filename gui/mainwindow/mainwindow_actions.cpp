@@ -62,6 +62,7 @@ void MainWindow::createMenus()
             continue;
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] {
+                Editor *editor = sessionPanes->currentEditor();
                 if (editor && menuBar()->hasFocus() && !QApplication::activePopupWidget())
                     editor->setFocus(Qt::OtherFocusReason);
             });
@@ -108,6 +109,7 @@ void MainWindow::retranslateMenus()
 
 void MainWindow::retranslateActions()
 {
+    const Session *session = sessionPanes->currentSession();
     actionsAndMenus->retranslateActions(session && session->isPrivate);
 }
 

@@ -55,17 +55,6 @@ ResultDisplay *paneDisplayOf(const Editor *paneEditorWidget)
 
 // ---- the focus chain and cycling --------------------------------------------------------------
 
-QList<Editor *> MainWindow::paneEditors() const
-{
-    QList<Editor *> editors;
-    for (ResultDisplay *d : paneDisplays()) {
-        QWidget *pane = d ? d->parentWidget() : nullptr;
-        if (Editor *e = pane ? pane->findChild<Editor *>() : nullptr)
-            editors.append(e);
-    }
-    return editors;
-}
-
 QList<QWidget *> MainWindow::focusChain() const
 {
     QList<QWidget *> chain;
@@ -73,7 +62,7 @@ QList<QWidget *> MainWindow::focusChain() const
         if (isFocusable(w, this) && !chain.contains(w))
             chain.append(w);
     };
-    for (Editor *e : paneEditors())
+    for (Editor *e : sessionPanes->editors())
         add(e);
     for (QDockWidget *dock : docks()->dockList()) {
         if (!dock || !dock->isEnabled() || !dock->isVisibleTo(this))
@@ -167,7 +156,7 @@ QColor MainWindow::inactiveEditorFrameColor() const
 void MainWindow::releaseActivePaneMarker()
 {
     PaneFocusRecord &focus = paneFocus();
-    Editor *marked = focus.activeDisplayTracker ? focus.activeDisplayTracker.data() : editor;
+    Editor *marked = focus.activeDisplayTracker ? focus.activeDisplayTracker.data() : sessionPanes->currentEditor();
     if (!marked && !focus.activePaneTracker)
         return;
     ++focus.paneMarkerReleaseDepth;
@@ -187,9 +176,9 @@ void MainWindow::captureFocusOnDeactivation()
     PaneFocusRecord &focus = paneFocus();
     QWidget *remembered = focus.lastFocusedWidget ? focus.lastFocusedWidget.data() : QApplication::focusWidget();
     if (!remembered || !isOwnWidget(remembered))
-        remembered = editor;
+        remembered = sessionPanes->currentEditor();
     focus.deactivatedFocusWidget = remembered;
-    focus.deactivatedEditor = editor;
+    focus.deactivatedEditor = sessionPanes->currentEditor();
 }
 
 void MainWindow::restoreFocusOnActivation()
@@ -208,7 +197,7 @@ void MainWindow::restoreFocusOnActivation()
         returnEditor = nullptr;
     if (!returnEditor) {
         auto *before = qobject_cast<Editor *>(focus.deactivatedEditor.data());
-        returnEditor = before && isOwnWidget(before) ? before : editor;
+        returnEditor = before && isOwnWidget(before) ? before : sessionPanes->currentEditor();
     }
 
     focus.deactivatedFocusWidget.clear();
@@ -246,14 +235,7 @@ void MainWindow::restoreFocusOnActivation()
     // window's status choices and view actions. When it is current already,
     // only its evaluator is put back in force: the full switch would refresh
     // every list after each dialog the user closes.
-    Session *shown = display ? sessions.value(paneTree.shownSession.value(display)) : nullptr;
-    if (shown && shown != session) {
-        panes()->activateSession(shown);
-    } else if (session) {
-        session->loadIfDeferred();
-        evaluator = session->evaluator.get();
-        defineBuiltIns(evaluator);
-    }
+    sessionPanes->restoreCurrentSessionOnActivation();
     windowSettings()->commitStatusChoices();
     docks()->syncViewActions();
 }
@@ -307,7 +289,7 @@ bool MainWindow::keepFocusOnDockPress(QWidget *pressed)
     stateLabel()->hideText();
     setFocusedDockInput(nullptr);
     const QColor frame = inactiveEditorFrameColor();
-    for (Editor *e : paneEditors()) {
+    for (Editor *e : sessionPanes->editors()) {
         e->clearFocus();
         e->setThickCursor(false);
         e->setFrameColor(frame, false);
@@ -356,7 +338,7 @@ bool MainWindow::followEditorEvent(QObject *watched, QEvent *e)
         return false;
 
     // The state label follows the current editor when it moves or resizes.
-    if (watched == editor && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && stateLabelObject)
+    if (watched == sessionPanes->currentEditor() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && stateLabelObject)
         stateLabelObject->reposition();
 
     if (followEditorFocus(paneEditorWidget, e))
@@ -444,8 +426,8 @@ bool MainWindow::followEditorFocus(Editor *paneEditorWidget, QEvent *e)
     }
 
     // Typing in the pane that is active and marked changes nothing here.
-    if (!focusIn && !press && paneEditorWidget == editor && focus.activeDisplayTracker == paneEditorWidget
-        && focus.activePaneTracker == display)
+    if (!focusIn && !press && paneEditorWidget == sessionPanes->currentEditor()
+        && focus.activeDisplayTracker == paneEditorWidget && focus.activePaneTracker == sessionPanes->currentDisplay())
         return false;
     if (ResultDisplay *d = paneDisplayOf(paneEditorWidget))
         panes()->setActivePane(d, paneEditorWidget, press);

@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "statusbar/windowsettings.h"
 #include "windowregistry.h"
+#include "tabs/sessionpanes.h"
 #include <QMenuBar>
 
 QList<KeyBindings::Action> MainWindow::keyBindingDefinitions() const
@@ -35,7 +36,7 @@ void MainWindow::applyKeyBindings()
     if (dropped)
         windowSettingsObject->setKeyBindingOverrides(overrides);
     actionsAndMenus->applyShortcuts(overrides);
-    for (ResultDisplay *paneDisplay : paneDisplays())
+    for (ResultDisplay *paneDisplay : sessionPanes->displays())
         if (Editor *paneEditorWidget = paneEditor(paneDisplay))
             paneEditorWidget->refreshKeyBindings();
 }

@@ -36,7 +36,7 @@ struct PaneWiring {
     // the keyboard focus.
     static bool activeOrFocused(const MainWindow *w, const Editor *e)
     {
-        return e && (e == w->editor || e->hasFocus() || e->viewport()->hasFocus());
+        return e && (e == w->panes()->currentEditor() || e->hasFocus() || e->viewport()->hasFocus());
     }
 
     // Activates the pane when both its widgets still exist.
@@ -91,7 +91,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &Editor::autoCalcDisabled, w, [w, ep = QPointer(e)] {
-            if (ep && ep == w->editor)
+            if (ep && ep == w->panes()->currentEditor())
                 w->stateLabel()->hideText();
         });
     }},
@@ -139,7 +139,8 @@ const PaneWiring::Row PaneWiring::rows[] = {
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &QPlainTextEdit::copyAvailable, w, &MainWindow::handleCopyAvailable);
+        QObject::connect(e, &QPlainTextEdit::copyAvailable, w,
+                         [w, e](bool available) { w->panes()->handleCopyAvailable(e, available); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &QPlainTextEdit::undoAvailable, w, [w] { w->syncEditActions(); });
@@ -148,7 +149,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(e, &QPlainTextEdit::redoAvailable, w, [w] { w->syncEditActions(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::copySequencePressed, w, &MainWindow::copy);
+        QObject::connect(e, &Editor::copySequencePressed, w, [w] { w->panes()->copy(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(w, &MainWindow::historyChanged, e, &Editor::updateHistory);
@@ -161,7 +162,8 @@ const PaneWiring::Row PaneWiring::rows[] = {
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &QPlainTextEdit::copyAvailable, w, &MainWindow::handleCopyAvailable);
+        QObject::connect(d, &QPlainTextEdit::copyAvailable, w,
+                         [w, d](bool available) { w->panes()->handleCopyAvailable(d, available); });
     }},
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(d, &ResultDisplay::expressionSelected, w,
@@ -275,10 +277,10 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Recalling earlier expressions leaves the history view where it was.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::historyRecallStarted, w, [w, dp = QPointer(d)] { w->rememberRecallScroll(dp); });
+        QObject::connect(e, &Editor::historyRecallStarted, w, [w, dp = QPointer(d)] { w->panes()->rememberRecallScroll(dp); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::historyRecallReturned, w, [w, dp = QPointer(d)] { w->restoreRecallScroll(dp); });
+        QObject::connect(e, &Editor::historyRecallReturned, w, [w, dp = QPointer(d)] { w->panes()->restoreRecallScroll(dp); });
     }},
 
     // The first pane: its activations come first of all its connections.
@@ -399,10 +401,10 @@ void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEdit
 
 void MainWindow::connectFirstPaneActivation()
 {
-    PaneWiring::run(this, display, editor, PaneWiring::FirstPaneActivation);
+    PaneWiring::run(this, sessionPanes->currentDisplay(), sessionPanes->currentEditor(), PaneWiring::FirstPaneActivation);
 }
 
 void MainWindow::connectFirstPaneSignals()
 {
-    PaneWiring::run(this, display, editor, PaneWiring::FirstPane);
+    PaneWiring::run(this, sessionPanes->currentDisplay(), sessionPanes->currentEditor(), PaneWiring::FirstPane);
 }

@@ -29,6 +29,7 @@
 #include "statusbar/windowsettings.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
+#include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
@@ -110,13 +111,14 @@ void MainWindow::applySettings(bool initial)
     // The display font on every history view and pane editor.
     QFont font;
     if (!settings->displayFont.isEmpty() && font.fromString(settings->displayFont)) {
-        for (ResultDisplay *d : paneDisplays()) {
+        for (ResultDisplay *d : sessionPanes->displays()) {
             d->setFont(font);
             if (Editor *e = paneEditor(d))
                 e->setFont(font);
         }
     }
     // At start the history shows its newest entries.
+    ResultDisplay *display = sessionPanes->currentDisplay();
     if (initial && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     // The colour-scheme and theme actions checked by the scheme name, and
@@ -186,9 +188,9 @@ void MainWindow::resetToSettings()
                                                     : windowState() & ~Qt::WindowFullScreen);
     docks()->rememberWindowSize(0);
     docks()->resetDockContents();
-    for (ResultDisplay *d : paneDisplays())
+    for (ResultDisplay *d : sessionPanes->displays())
         d->setHoverHighlightEnabled(settings->hoverHighlightResults);
-    for (ResultDisplay *d : paneDisplays()) {
+    for (ResultDisplay *d : sessionPanes->displays()) {
         if (Editor *e = paneEditor(d)) {
             e->setAutoCalcEnabled(settings->autoCalc);
             e->setAutoCompletionEnabled(settings->autoCompletion);

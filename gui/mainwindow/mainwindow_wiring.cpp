@@ -121,7 +121,7 @@ void ActionWiring::connectToTargetEditor(MainWindow *owner, QAction *action, Edi
         MainWindow *target = commandTargetWindow(owner);
         if (!target)
             return;
-        if (QPlainTextEdit *edit = target->editor)
+        if (QPlainTextEdit *edit = target->panes()->currentEditor())
             std::invoke(slot, edit);
         target->syncEditActions();
     });
@@ -305,7 +305,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "editClearExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearEditorAndBitfield>)},
     {S::Action, "editClearHistory", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearSession>)},
     {S::Action, "editCopyLastResult", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::copyResultToClipboard>)},
-    {S::Action, "editCopy", G::Triggered, R::Target, Slot(&MainWindow::copy)},
+    {S::Action, "editCopy", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::copy>)},
     {S::Action, "editSelectExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::selectEditorExpression>)},
     {S::Action, "editWrapSelection", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::wrapSelection>)},
     {S::Action, "editUndo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::undo)},
@@ -415,7 +415,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
 
     // The help menu.
     {S::Action, "helpManual", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showManualWindow(); })},
-    {S::Action, "contextHelp", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showContextHelp(w->currentEditor()); })},
+    {S::Action, "contextHelp", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->showContextHelp(w->panes()->currentEditor()); })},
     {S::Action, "helpUpdates", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->checkForUpdates(); })},
     {S::Action, "helpFeedback", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openFeedbackURL(); })},
     {S::Action, "helpCommunity", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->help()->openCommunityURL(); })},
@@ -496,31 +496,31 @@ void MainWindow::createFixedConnections()
     WindowSettings *record = windowSettings();
     connect(record, &WindowSettings::resultTextsChanged, this, [this] {
         emit historyChanged();
-        if (editor)
+        if (Editor *editor = sessionPanes->currentEditor())
             editor->refreshAutoCalc();
     });
     connect(record, &WindowSettings::previewChanged, this, [this] {
-        if (editor)
+        if (Editor *editor = sessionPanes->currentEditor())
             editor->refreshAutoCalc();
     });
     connect(record, &WindowSettings::imaginaryUnitChanged, this, [this] {
-        if (evaluator)
+        if (Evaluator *evaluator = sessionPanes->currentEvaluator())
             defineBuiltIns(evaluator);
     });
     connect(record, &WindowSettings::autoCalcChanged, this, [this](bool on) {
-        if (editor)
+        if (Editor *editor = sessionPanes->currentEditor())
             editor->setAutoCalcEnabled(on);
     });
     connect(record, &WindowSettings::autoCompletionChanged, this, [this](bool on) {
-        if (editor)
+        if (Editor *editor = sessionPanes->currentEditor())
             editor->setAutoCompletionEnabled(on);
     });
     connect(record, &WindowSettings::hoverHighlightChanged, this, [this](bool on) {
-        for (ResultDisplay *d : paneDisplays())
+        for (ResultDisplay *d : sessionPanes->displays())
             d->setHoverHighlightEnabled(on);
     });
     connect(record, &WindowSettings::resultSlotsApplied, this, [this] {
-        if (evaluator)
+        if (Evaluator *evaluator = sessionPanes->currentEvaluator())
             defineBuiltIns(evaluator);
     });
     connect(record, &WindowSettings::settingsFileWritten, this,
@@ -554,14 +554,14 @@ void MainWindow::connectDockViewActions()
 void MainWindow::syncEditActions()
 {
     MainWindow *target = commandTargetWindow(this);
-    if (!target || !WindowRegistry::liveWindows().contains(target) || !target->editor)
+    if (!target || !WindowRegistry::liveWindows().contains(target) || !target->panes()->currentEditor())
         return;
-    Editor *targetEditor = target->editor;
+    Editor *targetEditor = target->panes()->currentEditor();
     // While a dock's text field has the keyboard, the edit commands would
     // not reach it: they act on the editor.
     const bool dockInput = target->docks()->isDockTextInputFocused(QApplication::focusWidget());
     const bool editable = !targetEditor->isReadOnly() && !dockInput;
-    const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->copySource);
+    const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->panes()->copySource());
     const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();
     const QMimeData *clipboardData = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
     const bool canPaste = editable && clipboardData && clipboardData->hasText();
@@ -571,7 +571,7 @@ void MainWindow::syncEditActions()
     const bool canCut = editable && targetEditor->textCursor().hasSelection();
 
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        if (!w->editor)
+        if (!w->panes()->currentEditor())
             continue;
         const std::pair<const char *, bool> states[] = {
             {"editUndo", canUndo}, {"editRedo", canRedo}, {"editCut", canCut},

@@ -84,8 +84,8 @@ void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok, cons
         return;
     // What is not on disk is saved again at the next change, by the retry
     // and at quit.
-    if (!ok && saved == window->currentSession() && !saved->isPrivate)
-        window->persistence->markSaveDue();
+    if (!ok && saved == window->panes()->currentSession() && !saved->isPrivate)
+        window->persistence()->markSaveDue();
     noteFileSaveResult(path, ok,
                        QCoreApplication::translate("MainWindow", "Could not save the session to %1: %2")
                            .arg(QFileInfo(path).fileName(), errorText));
@@ -141,14 +141,14 @@ void WindowLayouts::restoreSession(bool restoreHistory)
         return;
 
     window->docks()->restoreWindowLayoutState(Settings::instance()->windowState);
-    const QString name = window->currentSession()->name;
-    window->persistence->startSessionFileRead(
+    const QString name = window->panes()->currentSession()->name;
+    window->persistence()->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
         [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body) {
             // A file that is there but could not be used is never replaced
             // by the empty session shown in its place: that one takes
             // another name.
-            Session *current = window->currentSession();
+            Session *current = window->panes()->currentSession();
             if (!unreadable.reason.isEmpty() && current && current->name == name)
                 window->stateLabel()->showText(keepUnreadableSession(current, unreadable));
             finishSingleSessionRestore(ok, body, name, restoreHistory);
@@ -159,7 +159,7 @@ void WindowLayouts::restoreSession(bool restoreHistory)
 
 QString WindowLayouts::keepUnreadableSession(Session *target, const UnreadableSessionFile &file)
 {
-    Q_ASSERT(target && window->sessionTable().value(target->name) == target);
+    Q_ASSERT(target && window->panes()->sessionTable().value(target->name) == target);
     target->isPrivate = false;
     window->panes()->renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
     return QCoreApplication::translate("MainWindow", "Could not read session file %1: %2; it was left unchanged")
@@ -180,13 +180,7 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
     // be saved over its file.
     if (!accepted)
         restored->isPrivate = true;
-    Session *old = window->session;
-    if (old)
-        window->sessions.remove(old->name);
-    window->sessions.insert(restored->name, restored);
-    window->panes()->activateSession(restored);
-    if (old && old != restored)
-        delete old;
+    window->panes()->replaceCurrentSession(restored);
     window->globalDefinitions()->applyGlobalDefinitions();
     window->appearance()->applyThemeToPanes();
     emit window->historyChanged();
@@ -212,7 +206,7 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             s.isPrivate = true;
             if (self && QFileInfo::exists(path))
                 QTimer::singleShot(0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
-                    if (!self || self->sessions.value(name) != loaded || !loaded->isPrivate)
+                    if (!self || self->panes()->sessionTable().value(name) != loaded || !loaded->isPrivate)
                         return;
                     self->stateLabel()->showText(
                         self->layouts()->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
@@ -253,7 +247,7 @@ bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
         return false;
 
     const LayoutDocument layout = parsed.layout;
-    window->persistence->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
+    window->persistence()->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
                                          [this, layout, restoreHistory](const LayoutRestoreResult &result) {
                                              applyWindowLayout(layout, restoreHistory, result);
                                          });
@@ -293,7 +287,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
         }
         fresh.insert(name, s);
     }
-    window->persistence->replaceScrollMemory(result.anchors, result.values);
+    window->persistence()->replaceScrollMemory(result.anchors, result.values);
 
     QString activeName = layout.activeName;
     Session *active = fresh.value(activeName);
@@ -309,7 +303,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
     window->globalDefinitions()->runGlobalDefinitions(false);
-    window->currentEditor()->setSession(window->currentSession());
+    window->panes()->currentEditor()->setSession(window->panes()->currentSession());
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         if (!kept.contains(it.value()))
@@ -454,10 +448,10 @@ void WindowLayouts::writeState()
     // queued; that session is then done (a second write of the same body
     // would run whenever the first thread had already started).
     QSet<Session *> handled;
-    if (window->persistence->isSaveRequested()) {
+    if (window->persistence()->isSaveRequested()) {
         window->panes()->flushDeferredSave();
-        if (window->session)
-            handled.insert(window->session);
+        if (window->panes()->currentSession())
+            handled.insert(window->panes()->currentSession());
     }
     // The open manual window's geometry (empty while positions are not kept).
     if (window->help()->manualWindowObject())
@@ -470,7 +464,7 @@ void WindowLayouts::writeState()
         if (w->lifecycle()->isRestoring())
             continue;
         w->panes()->captureEditorText();
-        const SessionTable &table = w->sessionTable();
+        const SessionTable &table = w->panes()->sessionTable();
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
             Session *s = it.value();
             if (handled.contains(s))

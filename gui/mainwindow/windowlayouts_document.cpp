@@ -47,11 +47,11 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
     QList<LayoutWindow> written;
     QSet<QString> privateNames;
     for (MainWindow *w : windows) {
-        const SessionTable &table = w->sessionTable();
+        const SessionTable &table = w->panes()->sessionTable();
         for (auto it = table.cbegin(); it != table.cend(); ++it)
             if (it.value()->isPrivate)
                 privateNames.insert(it.key());
-        if (w->currentSession())
+        if (w->panes()->currentSession())
             written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
     }
     window->windowSettings()->change(&Settings::sessionLayoutJson,
@@ -171,7 +171,7 @@ void WindowLayouts::saveWindowState()
     // The manual window and the display font of this window.
     if (window->help()->manualWindowObject())
         window->help()->storeManualWindowGeometry();
-    if (ResultDisplay *display = window->currentDisplay())
+    if (ResultDisplay *display = window->panes()->currentDisplay())
         record->change(&Settings::displayFont, display->font().toString());
     record->saveNow();
 }

@@ -134,11 +134,11 @@ bool WindowLayouts::importSessionFile(const QString &path)
 void WindowLayouts::addImportedSession(Session *imported)
 {
     Q_ASSERT(imported);
-    if (window->persistence->isSaveRequested())
+    if (window->persistence()->isSaveRequested())
         window->panes()->flushDeferredSave();
     // Unique across every open window and the files of the sessions folder.
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
-    window->sessions.insert(imported->name, imported);
+    window->panes()->adoptSession(imported);
     window->panes()->updatePaneChrome();
     window->globalDefinitions()->applyGlobalDefinitions();
     window->panes()->activateSession(imported);
@@ -166,7 +166,7 @@ void WindowLayouts::exportPlainText() { runExportDialog(ExportKind::PlainText); 
 
 void WindowLayouts::runExportDialog(ExportKind kind)
 {
-    const Session *session = window->currentSession();
+    const Session *session = window->panes()->currentSession();
     if (!session)
         return;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -217,8 +217,8 @@ QByteArray sessionJsonExport(Session &session)
 
 bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
 {
-    Session *session = window->currentSession();
-    ResultDisplay *display = window->currentDisplay();
+    Session *session = window->panes()->currentSession();
+    ResultDisplay *display = window->panes()->currentDisplay();
     if (!session)
         return false;
     QByteArray bytes;

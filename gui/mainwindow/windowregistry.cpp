@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "windowlayouts.h"
+#include "tabs/sessionpanes.h"
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -152,7 +153,7 @@ SessionTable openSessionNames(const MainWindow *excluded)
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         if (w == excluded)
             continue;
-        const SessionTable &own = w->sessionTable();
+        const SessionTable &own = w->panes()->sessionTable();
         for (auto it = own.cbegin(); it != own.cend(); ++it)
             if (!table.contains(it.key()))
                 table.insert(it.key(), it.value());

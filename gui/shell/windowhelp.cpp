@@ -16,6 +16,7 @@
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
 #include "statusbar/windowsettings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -121,8 +122,8 @@ WindowCounts WindowHelp::diagnosticsWindowCounts()
     WindowCounts counts;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         ++counts.windows;
-        counts.visiblePanes += int(w->paneDisplays().size());
-        for (Session *s : std::as_const(w->sessionTable())) {
+        counts.visiblePanes += int(w->panes()->displays().size());
+        for (Session *s : std::as_const(w->panes()->sessionTable())) {
             ++counts.sessions;
             // A session still waiting for its file is not read for counting.
             if (s->hasDeferredLoader()) {

@@ -19,6 +19,7 @@
 #include "statusbar/statusindicators.h"
 #include "tabs/panetree.h"
 #include "units.h"
+#include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -490,7 +491,7 @@ void WindowSettings::handleResultSlotsApplied()
     refreshStatusIndicators();
     syncStatusChoiceActions();
     for (MainWindow *w : WindowRegistry::liveWindows())
-        for (ResultDisplay *d : w->paneDisplays())
+        for (ResultDisplay *d : w->panes()->displays())
             if (Editor *e = paneEditor(d))
                 e->refreshAutoCalc();
 }

@@ -7,20 +7,49 @@
 
 #include <QSplitter>
 
+void PaneTree::setCentralArea(QWidget *hostWidget, QVBoxLayout *hostLayout, QSplitter *rootSplitter)
+{
+    Q_ASSERT(hostWidget && hostLayout && rootSplitter);
+    host = hostWidget;
+    layout = hostLayout;
+    root = rootSplitter;
+}
+
 QList<ResultDisplay *> PaneTree::displays() const
 {
     QList<ResultDisplay *> out;
-    collectResultDisplays(splitter, out);
+    collectResultDisplays(root, out);
     return out;
 }
 
 QStringList PaneTree::sessionNames(ResultDisplay *display) const
 {
-    const QStringList tabs = tabNames.value(display);
-    if (!tabs.isEmpty())
-        return tabs;
-    const QString shown = shownSession.value(display);
-    return shown.isEmpty() ? QStringList() : QStringList{shown};
+    const QStringList names = tabs.value(display);
+    if (!names.isEmpty())
+        return names;
+    const QString name = shown.value(display);
+    return name.isEmpty() ? QStringList() : QStringList{name};
+}
+
+void PaneTree::renameSession(const QString &old, const QString &now)
+{
+    for (QString &name : shown)
+        if (name == old)
+            name = now;
+    for (QStringList &names : tabs)
+        for (QString &tab : names)
+            if (tab == old)
+                tab = now;
+}
+
+bool PaneTree::isListed(const QString &name) const
+{
+    bool listed = false;
+    for (const QStringList &names : tabs)
+        listed = listed || names.contains(name);
+    for (const QString &entry : shown)
+        listed = listed || entry == name;
+    return listed;
 }
 
 bool PaneTree::isSessionShown(const QString &name) const
@@ -40,10 +69,18 @@ void PaneTree::registerPane(ResultDisplay *display, SessionTabBar *bar)
 
 void PaneTree::forgetPane(ResultDisplay *display)
 {
-    shownSession.remove(display);
-    tabNames.remove(display);
+    shown.remove(display);
+    tabs.remove(display);
     if (SessionTabBar *bar = tabBars.take(display))
         barDisplays.remove(bar);
+}
+
+void PaneTree::clear()
+{
+    shown.clear();
+    tabs.clear();
+    tabBars.clear();
+    barDisplays.clear();
 }
 
 void collectResultDisplays(QWidget *root, QList<ResultDisplay *> &out)

@@ -17,14 +17,19 @@
 // A move never replaces a session of the same name that another window holds.
 //
 // Invariants: a SessionPanes is a child of its window and lives as long as
-// it. The closed tabs are regular sessions only, newest last. Errors: a file
-// that could not be read, written or removed is told in a message box and
-// changes nothing; refused moves answer false or null; nothing throws. GUI
-// thread only.
+// it. The current session is null only during a layout restore and after the
+// window's destruction began; otherwise it is an entry of the session table,
+// and the current evaluator is its evaluator. The current display and editor
+// belong to the active pane. The closed tabs are regular sessions only,
+// newest last. Errors: a file that could not be read, written or removed is
+// told in a message box and changes nothing; refused moves answer false or
+// null; nothing throws. GUI thread only.
 #pragma once
 
+#include "panetree.h"
 #include "sessionfiles.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -35,8 +40,11 @@
 #include <utility>
 
 class Editor;
+class Evaluator;
 class MainWindow;
 class QPoint;
+class QSplitter;
+class QVBoxLayout;
 class ResultDisplay;
 class Session;
 class SessionTabBar;
@@ -63,9 +71,77 @@ public:
         int index = -1;
     };
 
+    // Holds the window's first session, named "Untitled-N" with the first
+    // free number, as the current one (without its evaluator yet).
     explicit SessionPanes(MainWindow *window);
 
+    // --- the current session and pane, and the registries -------------------
+    Session *currentSession() const { return session; }
+    Evaluator *currentEvaluator() const { return evaluator; }
+    Editor *currentEditor() const { return editor; }
+    ResultDisplay *currentDisplay() const { return display; }
+    const SessionTable &sessionTable() const { return sessions; }
+    // The displays of every pane, in tree order.
+    QList<ResultDisplay *> displays() const { return paneTree.displays(); }
+    // The editors of all panes, in pane order.
+    QList<Editor *> editors() const;
+    SessionTabBar *tabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
+    ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return paneTree.displayForTabBar(bar); }
+    // Some pane of this window lists the session (ignoring case).
+    bool isSessionShown(const QString &name) const { return paneTree.isSessionShown(name); }
+    // The pane registries, read-only: lookups and the sizes of its registries.
+    const PaneTree &tree() const { return paneTree; }
+    // The root splitter of the pane tree and the layout of the central host
+    // (the keypad goes under the panes there).
+    QSplitter *rootSplitter() const { return paneTree.splitter(); }
+    QVBoxLayout *centralLayout() const { return paneTree.centralLayout(); }
+    QWidget *centralHost() const { return paneTree.centralHost(); }
+    // The widget Copy copies from: the editor or display that last offered
+    // a selection, else the active editor.
+    QWidget *copySource() const { return copySourceWidget; }
+    void setCopySource(QWidget *source) { copySourceWidget = source; }
+
+    // The session joins the window's table under its name (a loaded, read
+    // or imported session; the caller shows it and refreshes).
+    void adoptSession(Session *added);
+    // The pane lists the names as its tabs, in this order; the tabs, title
+    // and marker follow.
+    void setPaneTabs(ResultDisplay *paneDisplay, const QStringList &names);
+    // The restored session takes the place of the current one, which is
+    // deleted, and becomes current.
+    void replaceCurrentSession(Session *restored);
+    // The current session's evaluator taken anew (the session loaded first
+    // when its file is deferred), with its built-in variables.
+    void rebindCurrentEvaluator();
+    // Every session leaves the panes and the table and is deleted (the
+    // window's destruction).
+    void releaseSessions();
+    // The window got the activation back: the session of the active display
+    // becomes current again; when it is current already, only its evaluator
+    // is put back in force.
+    void restoreCurrentSessionOnActivation();
+    // The first session of a window opened beside others: named anew over
+    // the other windows' sessions, empty editor, no scroll memory.
+    void prepareFirstSessionOfNewWindow();
+
+    // A start-up restore of the primary window opens a private tab once it
+    // is done.
+    bool opensPrivateTabAfterRestore() const { return openPrivateTabAfterRestore; }
+    void setOpensPrivateTabAfterRestore(bool on) { openPrivateTabAfterRestore = on; }
+
     const QList<ClosedSessionTab> &closedTabs() const { return closedSessionTabs; }
+
+    // --- the history view's scroll -------------------------------------------
+    // Puts the active display's scroll bar at value (clamped), now and once
+    // more on the next turn of the event loop, when the range may have
+    // changed.
+    void restoreDisplayScroll(int value);
+    // restoreDisplayScroll for the display of any pane.
+    void restorePaneScroll(ResultDisplay *paneDisplay, int value);
+    // The history view's position when its editor began recalling earlier
+    // expressions, put back when the recall returns to the draft.
+    void rememberRecallScroll(ResultDisplay *paneDisplay);
+    void restoreRecallScroll(ResultDisplay *paneDisplay);
 
     // --- sessions and tabs ------------------------------------------------
     // The lowest-numbered empty untitled session no pane lists, else a new
@@ -166,6 +242,8 @@ public:
     void clearFocusNavigation();
     // Shows the window's session `name` in the pane of the display.
     void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
+    // A new pane lists the session as its only tab and shows it.
+    void showInNewPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, Session *shown);
     // Shows the session in a pane that stays in the background.
     void showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditor, Session *target);
     void finishSessionRestore(bool applied);
@@ -197,6 +275,11 @@ public:
     void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
 
 public slots:
+    // Copies the selection of the copy source.
+    void copy();
+    // A pane's editor or display offers (or no longer offers) a selection
+    // to copy; one that offers becomes the copy source.
+    void handleCopyAvailable(QWidget *source, bool available);
     // Writes the current session when a deferred save is due (the
     // persistence's timer ran out, or a caller needs the file now).
     void flushDeferredSave();
@@ -275,6 +358,19 @@ private:
     LayoutPaneNode paneTreeNode(QWidget *node, bool editorsCaptured) const;
 
     MainWindow *window;
+    SessionTable sessions;
+    Session *session = nullptr;
+    Evaluator *evaluator = nullptr;
+    ResultDisplay *display = nullptr;
+    Editor *editor = nullptr;
+    QWidget *copySourceWidget = nullptr;
+    // the pane registries: display → shown session name, display → tab
+    // names in order, display → tab bar and back; and the central area's
+    // root splitter
+    PaneTree paneTree;
+    // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
+    QHash<ResultDisplay *, int> recallScrollValues;
+    bool openPrivateTabAfterRestore = false;
     QList<ClosedSessionTab> closedSessionTabs;
 };
 

@@ -70,7 +70,7 @@ void restoreEditorState(Editor *editor, const QJsonObject &state, const QString 
 
 void SessionPanes::captureScrollState()
 {
-    for (ResultDisplay *d : window->paneDisplays()) {
+    for (ResultDisplay *d : displays()) {
         const QString name = displayedSessionName(d);
         if (!name.isEmpty())
             rememberScroll(name, d);
@@ -79,26 +79,26 @@ void SessionPanes::captureScrollState()
 
 void SessionPanes::recordLayout(LayoutWindow &state, bool editorsCaptured) const
 {
-    Q_ASSERT(window->session);
-    state.activeSession = window->session->name;
+    Q_ASSERT(session);
+    state.activeSession = session->name;
     // The panes' sessions, or every session of the window when they list none.
-    const QList<ResultDisplay *> displays = window->paneDisplays();
-    for (ResultDisplay *d : displays)
+    const QList<ResultDisplay *> shown = displays();
+    for (ResultDisplay *d : shown)
         for (const QString &n : paneSessionNames(d))
             if (!n.isEmpty())
                 state.tabNames.append(n);
     if (state.tabNames.isEmpty())
-        state.tabNames = window->sessions.keys();
-    state.scrollAnchors = window->persistence->scrollAnchors();
-    state.scrollValues = window->persistence->scrollValues();
+        state.tabNames = sessions.keys();
+    state.scrollAnchors = window->persistence()->scrollAnchors();
+    state.scrollValues = window->persistence()->scrollValues();
     if (editorsCaptured) {
         // The editor goes with the session the current pane shows.
-        state.editorSession = window->display ? window->paneTree.shownSession.value(window->display) : QString();
-        state.editorState = window->display ? editorStateJson(paneEditor(window->display)) : QJsonObject();
+        state.editorSession = display ? paneTree.shownSession(display) : QString();
+        state.editorState = display ? editorStateJson(paneEditor(display)) : QJsonObject();
     }
     // A window of several panes records how they are split.
-    if (window->paneTree.splitter && displays.size() > 1)
-        state.paneTree = paneTreeNode(window->paneTree.splitter, editorsCaptured);
+    if (paneTree.splitter() && shown.size() > 1)
+        state.paneTree = paneTreeNode(paneTree.splitter(), editorsCaptured);
 }
 
 LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) const
@@ -121,7 +121,7 @@ LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) c
         return result;
     ResultDisplay *d = found.first();
     result.kind = LayoutPaneNode::Pane;
-    result.active = window->paneTree.shownSession.value(d);
+    result.active = paneTree.shownSession(d);
     result.tabs = paneSessionNames(d);
     if (editorsCaptured)
         result.editorState = editorStateJson(paneEditor(d));
@@ -154,35 +154,35 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     const QString rootType = root.value(QStringLiteral("type")).toString();
     LayoutBuild build;
     build.activeName = activeName;
-    build.fontDisplay = window->display;
-    build.fontEditor = window->editor;
+    build.fontDisplay = display;
+    build.fontEditor = editor;
 
     // The pane is reused when it is the central splitter's only child.
-    QWidget *currentPane = window->display ? paneWidget(window->display) : nullptr;
-    if (currentPane && window->paneTree.splitter->count() == 1 && window->paneTree.splitter->widget(0) == currentPane) {
+    QWidget *currentPane = display ? paneWidget(display) : nullptr;
+    if (currentPane && paneTree.splitter()->count() == 1 && paneTree.splitter()->widget(0) == currentPane) {
         build.reusablePane = currentPane;
-        build.reusableDisplay = window->display;
-        build.reusableEditor = window->editor;
-        build.reusableBar = window->paneTabBar(window->display);
-        window->editor->emitAutoCalcDisabled();
-        window->editor->stopAutoCompletion();
+        build.reusableDisplay = display;
+        build.reusableEditor = editor;
+        build.reusableBar = tabBar(display);
+        editor->emitAutoCalcDisabled();
+        editor->stopAutoCompletion();
     }
 
     // The old sessions are set aside; every other pane goes.
-    const SessionTable old = window->sessions;
-    window->sessions = fresh;
-    window->session = nullptr;
-    window->evaluator = nullptr;
-    window->display = nullptr;
-    window->editor = nullptr;
-    window->stateLabel()->setAnchor(nullptr);
-    window->copySource = nullptr;
+    const SessionTable old = sessions;
+    sessions = fresh;
+    session = nullptr;
+    evaluator = nullptr;
+    display = nullptr;
+    editor = nullptr;
+    window->stateLabelObject->setAnchor(nullptr);
+    copySourceWidget = nullptr;
     clearCentralSplitter(build.reusablePane);
 
     // The pane tree of the window object.
     bool built = false;
     if (rootType == QLatin1String("split")) {
-        window->paneTree.splitter->setOrientation(root.value(QStringLiteral("orientation")).toString()
+        paneTree.splitter()->setOrientation(root.value(QStringLiteral("orientation")).toString()
                                                 == QLatin1String("vertical")
                                             ? Qt::Vertical
                                             : Qt::Horizontal);
@@ -193,19 +193,19 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
             QWidget *child = buildSplitterTree(build, v.toObject());
             if (!child)
                 continue;
-            if (window->paneTree.splitter->indexOf(child) != position)
-                window->paneTree.splitter->insertWidget(position, child);
+            if (paneTree.splitter()->indexOf(child) != position)
+                paneTree.splitter()->insertWidget(position, child);
             ++position;
         }
-        applySplitterSizes(window->paneTree.splitter, root);
+        applySplitterSizes(paneTree.splitter(), root);
     } else if (QWidget *pane = buildPaneFromLayout(build, root)) {
-        if (window->paneTree.splitter->indexOf(pane) < 0)
-            window->paneTree.splitter->addWidget(pane);
+        if (paneTree.splitter()->indexOf(pane) < 0)
+            paneTree.splitter()->addWidget(pane);
     }
     built = build.firstDisplay != nullptr;
 
     // No pane came out of the tree: one pane holds every restored session.
-    if (window->paneTree.splitter->count() == 0 || !built) {
+    if (paneTree.splitter()->count() == 0 || !built) {
         clearCentralSplitter(build.reusablePane);
         build.firstDisplay = build.activeDisplay = nullptr;
         build.firstEditor = build.activeEditor = nullptr;
@@ -213,8 +213,8 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
                                  {QStringLiteral("active"), build.activeName},
                                  {QStringLiteral("tabs"), layout.tabEntries}};
         if (QWidget *pane = buildPaneFromLayout(build, single))
-            if (window->paneTree.splitter->indexOf(pane) < 0)
-                window->paneTree.splitter->addWidget(pane);
+            if (paneTree.splitter()->indexOf(pane) < 0)
+                paneTree.splitter()->addWidget(pane);
     }
 
     // A pane that was not reused has no place in the tree; it lets go of
@@ -233,7 +233,7 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     takeOverActivePane(shownDisplay, shownEditor);
 
     updatePaneChrome();
-    window->session = nullptr;
+    session = nullptr;
     activateSession(active);
 
     return old;
@@ -243,8 +243,8 @@ void SessionPanes::clearCentralSplitter(QWidget *keep)
 {
     // From the last child to the first; their panes leave the tables now
     // and their sessions before the old sessions are destroyed.
-    for (int i = window->paneTree.splitter->count() - 1; i >= 0; --i) {
-        QWidget *child = window->paneTree.splitter->widget(i);
+    for (int i = paneTree.splitter()->count() - 1; i >= 0; --i) {
+        QWidget *child = paneTree.splitter()->widget(i);
         if (child == keep)
             continue;
         QList<ResultDisplay *> displays;
@@ -257,10 +257,7 @@ void SessionPanes::clearCentralSplitter(QWidget *keep)
         }
         deleteLaterSafely(child);
     }
-    window->paneTree.shownSession.clear();
-    window->paneTree.tabNames.clear();
-    window->paneTree.tabBars.clear();
-    window->paneTree.barDisplays.clear();
+    paneTree.clear();
 }
 
 QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
@@ -268,12 +265,12 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
     // The node's sessions that were restored (the walker lists each once).
     QStringList names;
     for (const QString &n : tabNodeSessionNames(node))
-        if (window->sessions.contains(n))
+        if (sessions.contains(n))
             names.append(n);
     if (names.isEmpty())
         return nullptr;
     QString activeName = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (!window->sessions.contains(activeName))
+    if (!sessions.contains(activeName))
         activeName = names.first();
     if (!names.contains(activeName, Qt::CaseInsensitive))
         names.prepend(activeName);
@@ -288,7 +285,7 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
         paneEditorWidget = build.reusableEditor;
         build.reused = true;
         if (build.reusableBar)
-            window->paneTree.registerPane(paneDisplay, build.reusableBar);
+            paneTree.registerPane(paneDisplay, build.reusableBar);
     } else {
         Q_ASSERT(build.fontDisplay && build.fontEditor);
         const auto [newDisplay, newEditor] = createPaneWidgets(build.fontDisplay, build.fontEditor);
@@ -298,14 +295,14 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
         pane = createEditorDisplayPane(paneDisplay, paneEditorWidget);
         window->connectPaneSignals(paneDisplay, paneEditorWidget);
     }
-    window->paneTree.shownSession.insert(paneDisplay, activeName);
-    window->paneTree.tabNames.insert(paneDisplay, names);
+    paneTree.setShown(paneDisplay, activeName);
+    paneTree.setTabs(paneDisplay, names);
 
     // The shown session is read now; its editor line comes back.
     {
         const QSignalBlocker blockDisplay(paneDisplay);
         const QSignalBlocker blockEditor(paneEditorWidget);
-        Session *shown = window->sessions.value(activeName);
+        Session *shown = sessions.value(activeName);
         paneDisplay->setSession(shown, false);
         QString defaultText;
         if (shown) {
@@ -336,7 +333,7 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(window->paneTree.splitter->styleSheet());
+    splitter->setStyleSheet(paneTree.splitter()->styleSheet());
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))
@@ -347,12 +344,12 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
 
 void SessionPanes::restoreScrollPositions()
 {
-    for (ResultDisplay *d : window->paneDisplays()) {
+    for (ResultDisplay *d : displays()) {
         const QString name = displayedSessionName(d);
         if (name.isEmpty())
             continue;
-        const ScrollAnchor anchor = window->persistence->scrollAnchor(name);
-        const int value = window->persistence->scrollValue(name);
+        const ScrollAnchor anchor = window->persistence()->scrollAnchor(name);
+        const int value = window->persistence()->scrollValue(name);
         if (anchor.block >= 0)
             d->restoreScrollPosition(anchor);
         if (value >= 0)

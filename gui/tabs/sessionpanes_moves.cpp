@@ -59,7 +59,7 @@ void insertTabName(QStringList &names, const QString &name, int index)
 void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
 {
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    Session *shown = window->sessions.value(window->paneTree.shownSession.value(paneDisplay));
+    Session *shown = sessions.value(paneTree.shownSession(paneDisplay));
     if (!paneEditorWidget || !shown)
         return;
     shown->loadIfDeferred();
@@ -69,7 +69,7 @@ void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
 Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name)
 {
     Q_ASSERT(source && source != window);
-    Session *original = source->sessions.value(name);
+    Session *original = source->panes()->sessions.value(name);
     if (!original)
         return nullptr;
     // No window but the source may hold the name: a move never replaces
@@ -77,16 +77,16 @@ Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourc
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         if (w == source)
             continue;
-        for (auto it = w->sessions.cbegin(); it != w->sessions.cend(); ++it)
+        for (auto it = w->panes()->sessions.cbegin(); it != w->panes()->sessions.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 return nullptr;
     }
     // The copy takes what the source pane's editor holds as its draft.
-    if (source->paneTree.shownSession.value(sourcePane) == name)
+    if (source->panes()->paneTree.shownSession(sourcePane) == name)
         source->panes()->capturePaneDraft(sourcePane);
     auto *copy = new Session(*original);
     copy->setName(name);
-    window->sessions.insert(name, copy);
+    sessions.insert(name, copy);
     window->globalDefinitions()->applyGlobalDefinitions();
     return copy;
 }
@@ -94,9 +94,9 @@ Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourc
 void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
 {
     removeSessionFromPane(paneDisplay, name, true);
-    if (!window->isSessionShownInWindow(name)) {
-        Session *moved = window->sessions.value(name);
-        if (moved && moved != window->session) {
+    if (!isSessionShown(name)) {
+        Session *moved = sessions.value(name);
+        if (moved && moved != session) {
             forgetSession(name);
             delete moved;
         }
@@ -111,18 +111,18 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
 {
     if (window->docks()->resizeGuard().isRestorePending())
         return false;
-    ResultDisplay *source = window->displayForTabBar(sourceBar);
-    ResultDisplay *target = window->displayForTabBar(targetBar);
+    ResultDisplay *source = displayForTabBar(sourceBar);
+    ResultDisplay *target = displayForTabBar(targetBar);
     if (!target || name.isEmpty())
         return false;
     MainWindow *sourceWindow = window;
     if (!source) {
         sourceWindow = sourceBar ? mainWindowOfBar(sourceBar) : window;
-        source = sourceWindow ? sourceWindow->displayForTabBar(sourceBar) : nullptr;
+        source = sourceWindow ? sourceWindow->panes()->displayForTabBar(sourceBar) : nullptr;
         if (!source)
             return false;
     }
-    if (!sourceWindow->sessions.contains(name)
+    if (!sourceWindow->panes()->sessions.contains(name)
         || !sourceWindow->panes()->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return false;
 
@@ -135,11 +135,11 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         if (p >= 0)
             names.removeAt(p);
         names.insert(sameListDropIndex(p, index, int(names.size())), name);
-        window->paneTree.tabNames.insert(source, names);
+        paneTree.setTabs(source, names);
     } else if (sourceWindow == window) {
         // Another pane of this window: the session object stays.
         insertTabName(targetNames, name, index);
-        window->paneTree.tabNames.insert(target, targetNames);
+        paneTree.setTabs(target, targetNames);
         removeSessionFromPane(source, name, true);
         showSessionByName(target, name);
         updatePaneChrome();
@@ -148,7 +148,7 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         if (!adoptSessionCopy(sourceWindow, source, name))
             return false;
         insertTabName(targetNames, name, index);
-        window->paneTree.tabNames.insert(target, targetNames);
+        paneTree.setTabs(target, targetNames);
         showSessionByName(target, name);
         sourceWindow->panes()->releaseMovedSession(source, name);
         sourceWindow->layouts()->saveSessionLayout(false, false);
@@ -167,11 +167,11 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     if (!sourceBar || !target || name.isEmpty() || window->docks()->resizeGuard().isRestorePending())
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
-    ResultDisplay *source = window->displayForTabBar(sourceBar);
+    ResultDisplay *source = displayForTabBar(sourceBar);
     if (source)
         sourceWindow = window;
     else if (sourceWindow)
-        source = sourceWindow->displayForTabBar(sourceBar);
+        source = sourceWindow->panes()->displayForTabBar(sourceBar);
     if (!sourceWindow || !source)
         return;
     QWidget *pane = paneWidget(target);
@@ -184,12 +184,12 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     if (sourceWindow != window) {
         // The tab joins the target pane first; an edge then splits it off
         // beside that pane, with the target pane's own bar as the source.
-        SessionTabBar *bar = window->paneTabBar(target);
+        SessionTabBar *bar = tabBar(target);
         if (!bar || !moveSessionTab(sourceBar, bar, name, int(paneSessionNames(target).size())))
             return;
         if (zone == DropZone::Centre)
             return;
-        if (SessionTabBar *own = window->paneTabBar(target))
+        if (SessionTabBar *own = tabBar(target))
             splitPaneForDrop(own, target, name, split.orientation, split.after);
         return;
     }
@@ -202,7 +202,7 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
         return;
     QStringList names = paneSessionNames(target);
     insertTabName(names, name, int(names.size()));
-    window->paneTree.tabNames.insert(target, names);
+    paneTree.setTabs(target, names);
     removeSessionFromPane(source, name, true);
     showSessionByName(target, name);
     updatePaneChrome();
@@ -212,8 +212,8 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
 void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
                                   Qt::Orientation orientation, bool after)
 {
-    ResultDisplay *source = window->displayForTabBar(sourceBar);
-    Session *moved = window->sessions.value(name);
+    ResultDisplay *source = displayForTabBar(sourceBar);
+    Session *moved = sessions.value(name);
     if (!source || !target || !moved || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return;
     QWidget *targetPane = paneWidget(target);
@@ -223,7 +223,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
         return;
 
     // The new pane, looking like the target pane, with the session's draft.
-    if (window->paneTree.shownSession.value(source) == name)
+    if (paneTree.shownSession(source) == name)
         capturePaneDraft(source);
     const auto [newDisplay, newEditor] = createPaneWidgets(target, targetEditor);
     moved->loadIfDeferred();
@@ -232,12 +232,9 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->rehighlight();
     QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
     window->connectPaneSignals(newDisplay, newEditor);
-    insertPaneBeside(splitter, targetPane, newPane, orientation, after, window->paneTree.splitter->styleSheet());
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after, paneTree.splitter()->styleSheet());
 
-    window->paneTree.shownSession.insert(newDisplay, name);
-    window->paneTree.tabNames.insert(newDisplay, {name});
-    newDisplay->setSession(moved, true);
-    newEditor->setSession(moved);
+    showInNewPane(newDisplay, newEditor, moved);
     newDisplay->refresh();
     newEditor->updateHistory();
     newEditor->refreshAutoCalc();
@@ -258,7 +255,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
 
 MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
 {
-    ResultDisplay *source = window->displayForTabBar(bar);
+    ResultDisplay *source = displayForTabBar(bar);
     if (name.isEmpty() || !source || window->lifecycleState.hasPersistedState()
         || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
@@ -278,27 +275,28 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     torn->move(tornOffWindowPosition(globalPos, torn->frameGeometry().size(),
                                      screen ? screen->availableGeometry() : QRect()));
 
-    Session *original = window->sessions.value(name);
+    Session *original = sessions.value(name);
     if (!original)
         return torn;
 
     // The new window holds the session alone: its own first session goes.
-    if (window->paneTree.shownSession.value(source) == name)
+    if (paneTree.shownSession(source) == name)
         capturePaneDraft(source);
     auto *copy = new Session(*original);
     copy->setName(name);
-    if (torn->display)
-        torn->display->setSession(nullptr, false);
-    if (torn->editor)
-        torn->editor->setSession(nullptr);
-    const SessionTable own = std::exchange(torn->sessions, SessionTable());
-    torn->session = nullptr;
-    torn->evaluator = nullptr;
-    torn->persistence->replaceScrollMemory({}, {});
+    SessionPanes *tornPanes = torn->panes();
+    if (tornPanes->display)
+        tornPanes->display->setSession(nullptr, false);
+    if (tornPanes->editor)
+        tornPanes->editor->setSession(nullptr);
+    const SessionTable own = std::exchange(tornPanes->sessions, SessionTable());
+    tornPanes->session = nullptr;
+    tornPanes->evaluator = nullptr;
+    torn->persistence()->replaceScrollMemory({}, {});
     qDeleteAll(own);
-    torn->sessions.insert(name, copy);
-    torn->paneTree.tabNames.insert(torn->display, {name});
-    torn->paneTree.shownSession.insert(torn->display, name);
+    tornPanes->sessions.insert(name, copy);
+    tornPanes->paneTree.setTabs(tornPanes->display, {name});
+    tornPanes->paneTree.setShown(tornPanes->display, name);
     torn->panes()->activateSession(copy);
     torn->globalDefinitions()->applyGlobalDefinitions();
     torn->panes()->updatePaneChrome();

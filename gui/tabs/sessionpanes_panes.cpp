@@ -67,38 +67,39 @@ inline constexpr int PrivateIconLevel = 3;
 void SessionPanes::createCentralWidget()
 {
     // The host and the root splitter on the window's surface tone.
-    window->paneTree.centralHost = new QWidget(window);
-    applyThemeSurface(window->paneTree.centralHost, surfaceColor(window->settings, WindowSurfaceLevel));
-    window->setCentralWidget(window->paneTree.centralHost);
-    window->paneTree.centralLayout = new QVBoxLayout(window->paneTree.centralHost);
-    window->paneTree.centralLayout->setSpacing(0);
-    window->paneTree.centralLayout->setContentsMargins(0, 0, 0, 0);
+    auto *host = new QWidget(window);
+    applyThemeSurface(host, surfaceColor(window->settings, WindowSurfaceLevel));
+    window->setCentralWidget(host);
+    auto *layout = new QVBoxLayout(host);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
 
-    window->paneTree.splitter = new QSplitter(Qt::Horizontal, window->paneTree.centralHost);
-    window->paneTree.splitter->setObjectName(QStringLiteral("MainSplitContainer"));
-    window->paneTree.splitter->setChildrenCollapsible(false);
-    window->paneTree.splitter->setHandleWidth(1);
-    applyThemeSurface(window->paneTree.splitter, surfaceColor(window->settings, WindowSurfaceLevel));
+    auto *root = new QSplitter(Qt::Horizontal, host);
+    paneTree.setCentralArea(host, layout, root);
+    root->setObjectName(QStringLiteral("MainSplitContainer"));
+    root->setChildrenCollapsible(false);
+    root->setHandleWidth(1);
+    applyThemeSurface(root, surfaceColor(window->settings, WindowSurfaceLevel));
     applySplitterColors(window);
-    window->paneTree.centralLayout->addWidget(window->paneTree.splitter, 1);
+    paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
 
     // The first pane, showing the window's first session.
-    window->display = new ResultDisplay(nullptr);
-    window->display->setFrameStyle(QFrame::NoFrame);
-    window->editor = new Editor(nullptr);
-    window->editor->setFrameStyle(QFrame::NoFrame);
-    window->paneTree.splitter->addWidget(createEditorDisplayPane(window->display, window->editor));
-    const QString name = window->session ? window->session->name : QString();
-    window->paneTree.shownSession.insert(window->display, name);
-    window->paneTree.tabNames.insert(window->display, name.isEmpty() ? QStringList() : QStringList{name});
-    window->display->setSession(window->session, true);
-    window->editor->setSession(window->session);
-    paneFocus().activePaneTracker = window->display;
-    paneFocus().activeDisplayTracker = window->editor;
+    display = new ResultDisplay(nullptr);
+    display->setFrameStyle(QFrame::NoFrame);
+    editor = new Editor(nullptr);
+    editor->setFrameStyle(QFrame::NoFrame);
+    paneTree.splitter()->addWidget(createEditorDisplayPane(display, editor));
+    const QString name = session ? session->name : QString();
+    paneTree.setShown(display, name);
+    paneTree.setTabs(display, name.isEmpty() ? QStringList() : QStringList{name});
+    display->setSession(session, true);
+    editor->setSession(session);
+    paneFocus().activePaneTracker = display;
+    paneFocus().activeDisplayTracker = editor;
 
     // The state label floats over the window, above the active editor.
     window->stateLabelObject = new StateLabel(window);
-    window->stateLabelObject->setAnchor(window->editor);
+    window->stateLabelObject->setAnchor(editor);
 }
 
 QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
@@ -120,7 +121,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     // The pane and its tab row on the pane surface.
     const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(window->settings), PaneSurfaceLevel);
     const QColor paneSurface = paneTone.background;
-    auto *pane = new SessionPane(window->paneTree.splitter);
+    auto *pane = new SessionPane(paneTree.splitter());
     pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
     applyThemeSurface(pane, paneSurface);
     auto *paneLayout = new QVBoxLayout(pane);
@@ -154,7 +155,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     // The display and the editor in the window's theme, however the pane is made.
     applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(window->settings), window->settings->toolTipAppearance);
 
-    window->paneTree.registerPane(paneDisplay, bar);
+    paneTree.registerPane(paneDisplay, bar);
 
     // The tab bar: selections switch the pane's session; a reorder rewrites
     // the pane's list.
@@ -174,7 +175,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
         QStringList names;
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
-        window->paneTree.tabNames.insert(d, names);
+        paneTree.setTabs(d, names);
         window->layouts()->saveSessionLayout(false, false);
     });
     bar->windowProvider = [this] { return window; };
@@ -182,11 +183,11 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     // click has ended.
     bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
         QTimer::singleShot(0, window, [this, d, e, sessionName] {
-            if (!d || !e || !window->paneTree.tabBars.contains(d))
+            if (!d || !e || !paneTree.hasPane(d))
                 return;
             setActivePane(d, e, true);
             showSessionByName(d, sessionName);
-            if (window->display == d && window->session && window->session->name == sessionName)
+            if (display == d && session && session->name == sessionName)
                 closeCurrentSession();
         });
     };
@@ -214,7 +215,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
             moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
     };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
-        ResultDisplay *source = window->displayForTabBar(sourceBar);
+        ResultDisplay *source = displayForTabBar(sourceBar);
         if (!source || source != d)
             return true;
         return paneSessionNames(d).size() > 1;
@@ -237,7 +238,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
 
 QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 {
-    return window->paneTree.sessionNames(paneDisplay);
+    return paneTree.sessionNames(paneDisplay);
 }
 
 // ---- the active pane and the session switch ------------------------------------------------------
@@ -252,12 +253,12 @@ void SessionPanes::clearFocusNavigation()
 
 void SessionPanes::leaveCurrentSession()
 {
-    Q_ASSERT(window->session);
-    if (window->persistence->isSaveRequested())
+    Q_ASSERT(session);
+    if (window->persistence()->isSaveRequested())
         flushDeferredSave();
     captureEditorText();
-    if (window->display && window->paneTree.shownSession.value(window->display) == window->session->name)
-        rememberScroll(window->session->name, window->display);
+    if (display && paneTree.shownSession(display) == session->name)
+        rememberScroll(session->name, display);
 }
 
 void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool force)
@@ -284,25 +285,25 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
         return;
     focus.activatingPane = true;
 
-    if (paneDisplay != window->display || paneEditorWidget != window->editor) {
+    if (paneDisplay != display || paneEditorWidget != editor) {
         // Leave the old pane: its session keeps its draft, scroll and save.
-        Session *target = window->sessions.value(window->paneTree.shownSession.value(paneDisplay));
-        const bool switching = target && target != window->session;
-        if (window->session && window->sessions.values().contains(window->session))
+        Session *target = sessions.value(paneTree.shownSession(paneDisplay));
+        const bool switching = target && target != session;
+        if (session && sessions.values().contains(session))
             leaveCurrentSession();
         else
             captureEditorText();
         if (switching)
-            window->session = nullptr;
+            session = nullptr;
 
         // Enter the new pane.
-        window->display = paneDisplay;
-        window->editor = paneEditorWidget;
+        display = paneDisplay;
+        editor = paneEditorWidget;
         if (window->stateLabelObject)
-            window->stateLabelObject->setAnchor(window->editor);
-        if (window->copySource != window->display && window->copySource != window->editor)
-            window->copySource = window->editor;
-        if (target && target != window->session)
+            window->stateLabelObject->setAnchor(editor);
+        if (copySourceWidget != display && copySourceWidget != editor)
+            copySourceWidget = editor;
+        if (target && target != session)
             activateSession(target);
     }
 
@@ -331,30 +332,30 @@ void SessionPanes::activateSession(Session *target)
 {
     if (!target)
         return;
-    if (window->session && window->session != target && window->sessions.values().contains(window->session))
+    if (session && session != target && sessions.values().contains(session))
         leaveCurrentSession();
-    const bool alreadyShown = window->display && window->display->currentSession() == target;
+    const bool alreadyShown = display && display->currentSession() == target;
 
     // The session and its evaluator become current.
-    window->session = target;
-    window->session->loadIfDeferred();
-    window->evaluator = window->session->evaluator.get();
-    defineBuiltIns(window->evaluator);
-    if (window->display)
-        window->display->setSession(window->session, true);
-    if (window->editor)
-        window->editor->setSession(window->session);
-    window->docks()->pointAtSession(window->session, window->evaluator);
+    session = target;
+    session->loadIfDeferred();
+    evaluator = session->evaluator.get();
+    defineBuiltIns(evaluator);
+    if (display)
+        display->setSession(session, true);
+    if (editor)
+        editor->setSession(session);
+    window->docks()->pointAtSession(session, evaluator);
 
     // The active pane lists the session and shows it.
-    if (window->display && !window->session->name.isEmpty()) {
-        QStringList names = paneSessionNames(window->display);
-        const bool listed = names.contains(window->session->name, Qt::CaseInsensitive);
+    if (display && !session->name.isEmpty()) {
+        QStringList names = paneSessionNames(display);
+        const bool listed = names.contains(session->name, Qt::CaseInsensitive);
         if (!listed)
-            names.append(window->session->name);
-        if (!listed || window->paneTree.shownSession.value(window->display).compare(window->session->name, Qt::CaseInsensitive) != 0) {
-            window->paneTree.tabNames.insert(window->display, names);
-            window->paneTree.shownSession.insert(window->display, window->session->name);
+            names.append(session->name);
+        if (!listed || paneTree.shownSession(display).compare(session->name, Qt::CaseInsensitive) != 0) {
+            paneTree.setTabs(display, names);
+            paneTree.setShown(display, session->name);
             updatePaneChrome();
         }
     }
@@ -364,10 +365,10 @@ void SessionPanes::activateSession(Session *target)
 
     if (!alreadyShown)
         focusEditorAfterSwitch();
-    if (window->editor)
-        window->editor->updateHistory();
-    if (window->display && !alreadyShown)
-        window->display->refresh();
+    if (editor)
+        editor->updateHistory();
+    if (display && !alreadyShown)
+        display->refresh();
 
     // The definitions follow now and once more after this event.
     emit window->variablesChanged();
@@ -384,21 +385,21 @@ void SessionPanes::activateSession(Session *target)
 
     // The display returns to where the session was left: the position, then
     // the value (INT_MAX: the bottom), now and after the layout settled.
-    if (window->display) {
-        window->display->viewport()->update();
+    if (display) {
+        display->viewport()->update();
         if (!alreadyShown) {
-            const ScrollAnchor anchor = window->persistence->scrollAnchor(window->session->name);
-            const int value = window->persistence->scrollValue(window->session->name);
+            const ScrollAnchor anchor = window->persistence()->scrollAnchor(session->name);
+            const int value = window->persistence()->scrollValue(session->name);
             auto restore = [anchor, value](ResultDisplay *d) {
                 if (anchor.block >= 0)
                     d->restoreScrollPosition(anchor);
                 if (value >= 0)
                     d->setScrollValue(value);
             };
-            restore(window->display);
+            restore(display);
             QTimer::singleShot(0, window, [self, restore] {
-                if (self && self->display)
-                    restore(self->display);
+                if (self && self->panes()->display)
+                    restore(self->panes()->display);
             });
         }
     }
@@ -407,49 +408,49 @@ void SessionPanes::activateSession(Session *target)
 
 void SessionPanes::focusEditorAfterSwitch()
 {
-    if (!window->session || !window->editor)
+    if (!session || !editor)
         return;
-    window->session->loadIfDeferred();
-    window->editor->setText(window->session->editorText);
-    window->editor->setCursorPosition(int(window->editor->text().size()));
-    if (window->editor->text().trimmed().isEmpty())
+    session->loadIfDeferred();
+    editor->setText(session->editorText);
+    editor->setCursorPosition(int(editor->text().size()));
+    if (editor->text().trimmed().isEmpty())
         window->docks()->clearBits();
     else
-        window->editor->refreshAutoCalc();
+        editor->refreshAutoCalc();
     QPointer<MainWindow> self(window);
     QTimer::singleShot(0, window, [self] {
-        if (self && self->editor)
-            self->editor->refreshAutoCalc();
+        if (self && self->panes()->editor)
+            self->panes()->editor->refreshAutoCalc();
     });
-    window->editor->setFocus(Qt::OtherFocusReason);
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void SessionPanes::captureEditorText()
 {
-    if (!window->editor)
+    if (!editor)
         return;
-    Session *shown = window->display ? window->sessions.value(window->paneTree.shownSession.value(window->display)) : nullptr;
+    Session *shown = display ? sessions.value(paneTree.shownSession(display)) : nullptr;
     if (!shown)
-        shown = window->session;
+        shown = session;
     if (!shown)
         return;
     shown->loadIfDeferred();
-    shown->setEditorText(window->editor->text());
+    shown->setEditorText(editor->text());
 }
 
 void SessionPanes::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (window->lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !window->paneTree.tabBars.contains(paneDisplay))
+    if (window->lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.hasPane(paneDisplay))
         return;
-    Session *target = window->sessions.value(name);
+    Session *target = sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
     if (!target || !paneEditorWidget)
         return;
 
     // The session leaving the pane keeps the pane's text as its draft.
-    const QString outgoing = window->paneTree.shownSession.value(paneDisplay);
+    const QString outgoing = paneTree.shownSession(paneDisplay);
     if (!outgoing.isEmpty() && outgoing.compare(name, Qt::CaseInsensitive) != 0)
-        if (Session *left = window->sessions.value(outgoing))
+        if (Session *left = sessions.value(outgoing))
             left->setEditorText(paneEditorWidget->text());
     const bool unchanged = paneDisplay->currentSession() == target
                            && outgoing.compare(name, Qt::CaseInsensitive) == 0;
@@ -457,7 +458,7 @@ void SessionPanes::showSessionByName(ResultDisplay *paneDisplay, const QString &
     setActivePane(paneDisplay, paneEditorWidget, false);
     // A pane that did not become active (the keyboard works in a dock)
     // shows the session in the background; the active pane keeps its own.
-    if (window->display != paneDisplay || window->editor != paneEditorWidget) {
+    if (display != paneDisplay || editor != paneEditorWidget) {
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, target);
         return;
     }
@@ -476,8 +477,8 @@ void SessionPanes::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Edito
     QStringList names = paneSessionNames(paneDisplay);
     if (!names.contains(target->name, Qt::CaseInsensitive))
         names.append(target->name);
-    window->paneTree.tabNames.insert(paneDisplay, names);
-    window->paneTree.shownSession.insert(paneDisplay, target->name);
+    paneTree.setTabs(paneDisplay, names);
+    paneTree.setShown(paneDisplay, target->name);
     target->loadIfDeferred();
     paneDisplay->setSession(target, true);
     paneDisplay->refresh();
@@ -487,6 +488,15 @@ void SessionPanes::showSessionInBackgroundPane(ResultDisplay *paneDisplay, Edito
     paneEditorWidget->updateHistory();
     paneEditorWidget->refreshAutoCalc();
     updateSessionTabs();
+}
+
+void SessionPanes::showInNewPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, Session *shown)
+{
+    Q_ASSERT(paneDisplay && paneEditorWidget && shown);
+    paneTree.setShown(paneDisplay, shown->name);
+    paneTree.setTabs(paneDisplay, {shown->name});
+    paneDisplay->setSession(shown, true);
+    paneEditorWidget->setSession(shown);
 }
 
 void SessionPanes::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name)
@@ -509,23 +519,23 @@ void SessionPanes::selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditorW
 
 void SessionPanes::activateNextChild()
 {
-    if (!window->display)
+    if (!display)
         return;
-    if (SessionTabBar *bar = window->paneTabBar(window->display)) {
+    if (SessionTabBar *bar = tabBar(display)) {
         const int i = bar->currentIndex();
         if (i >= 0 && i + 1 < bar->count()) {
             bar->setCurrentIndex(i + 1);
             return;
         }
     }
-    const QList<ResultDisplay *> panes = window->paneDisplays();
-    const qsizetype p = panes.indexOf(window->display);
+    const QList<ResultDisplay *> panes = displays();
+    const qsizetype p = panes.indexOf(display);
     if (p < 0 || p + 1 >= panes.size())
         return;
     ResultDisplay *next = panes.at(p + 1);
     if (Editor *e = paneEditor(next)) {
         setActivePane(next, e, false);
-        const QString name = window->paneTree.shownSession.value(next);
+        const QString name = paneTree.shownSession(next);
         if (!name.isEmpty())
             showSessionByName(next, name);
     }
@@ -533,23 +543,23 @@ void SessionPanes::activateNextChild()
 
 void SessionPanes::activatePreviousChild()
 {
-    if (!window->display)
+    if (!display)
         return;
-    if (SessionTabBar *bar = window->paneTabBar(window->display)) {
+    if (SessionTabBar *bar = tabBar(display)) {
         const int i = bar->currentIndex();
         if (i > 0) {
             bar->setCurrentIndex(i - 1);
             return;
         }
     }
-    const QList<ResultDisplay *> panes = window->paneDisplays();
-    const qsizetype p = panes.indexOf(window->display);
+    const QList<ResultDisplay *> panes = displays();
+    const qsizetype p = panes.indexOf(display);
     if (p <= 0)
         return;
     ResultDisplay *previous = panes.at(p - 1);
     if (Editor *e = paneEditor(previous)) {
         setActivePane(previous, e, false);
-        const QString name = window->paneTree.shownSession.value(previous);
+        const QString name = paneTree.shownSession(previous);
         if (!name.isEmpty())
             showSessionByName(previous, name);
     }
@@ -565,7 +575,7 @@ void SessionPanes::updatePaneChrome()
 
 void SessionPanes::updateSessionTabs()
 {
-    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const QList<ResultDisplay *> panes = displays();
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
     const ThemeColors colors = themeColorsFromSettings(window->settings);
@@ -588,7 +598,7 @@ void SessionPanes::updateSessionTabs()
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 
     for (ResultDisplay *d : panes) {
-        SessionTabBar *bar = window->paneTabBar(d);
+        SessionTabBar *bar = tabBar(d);
         if (!bar)
             continue;
         applyTabBarColors(bar, tabColours);
@@ -607,7 +617,7 @@ void SessionPanes::updateSessionTabs()
         // Each icon change lays the whole row out again: tabs that have no
         // icon and need none are left alone.
         for (int i = 0; i < names.size(); ++i) {
-            const Session *s = window->sessions.value(names.at(i));
+            const Session *s = sessions.value(names.at(i));
             const bool isPrivate = s && s->isPrivate;
             if (isPrivate || !bar->tabIcon(i).isNull())
                 bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
@@ -618,7 +628,7 @@ void SessionPanes::updateSessionTabs()
                                                   .arg(names.at(i))
                                             : QString());
         }
-        const qsizetype current = names.indexOf(window->paneTree.shownSession.value(d));
+        const qsizetype current = names.indexOf(paneTree.shownSession(d));
         if (bar->count() > 0)
             bar->setCurrentIndex(current < 0 ? 0 : int(current));
         bar->setVisible(showTabs);
@@ -632,11 +642,11 @@ void SessionPanes::updateSessionTabs()
 void SessionPanes::updateWindowTitle()
 {
     syncPrivacyAction();
-    if (window->session && window->session->isPrivate) {
-        window->setWindowTitle(QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(window->session->name));
+    if (session && session->isPrivate) {
+        window->setWindowTitle(QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(session->name));
         return;
     }
-    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const QList<ResultDisplay *> panes = displays();
     const QStringList names = panes.size() == 1 ? paneSessionNames(panes.first()) : QStringList();
     if (names.size() == 1)
         window->setWindowTitle(QStringLiteral("Quarkulator - %1").arg(names.first()));
@@ -650,7 +660,7 @@ void SessionPanes::updateActivePaneMarker()
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     const PaneFocusRecord &focus = paneFocus();
     for (MainWindow *w : windows) {
-        const QList<ResultDisplay *> panes = w->paneDisplays();
+        const QList<ResultDisplay *> panes = w->panes()->displays();
         const bool frameShown =
             activePaneFrameShown(window->settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
         for (ResultDisplay *d : panes) {
@@ -676,13 +686,13 @@ void SessionPanes::updateAccentColors()
     // the active pane of the application's active window.
     ResultDisplay *tracked = paneFocus().activePaneTracker.data();
     ResultDisplay *marked = nullptr;
-    if (tracked && window->paneTree.tabBars.contains(tracked))
+    if (tracked && paneTree.hasPane(tracked))
         marked = tracked;
     else if (QApplication::activeWindow() == window)
-        marked = window->display;
+        marked = display;
     const QColor accent = themeColorsFromSettings(window->settings).primary;
-    for (ResultDisplay *d : window->paneDisplays())
-        if (SessionTabBar *bar = window->paneTabBar(d))
+    for (ResultDisplay *d : displays())
+        if (SessionTabBar *bar = tabBar(d))
             bar->setAccentColor(d == marked ? accent : QColor());
 }
 
@@ -696,18 +706,18 @@ void SessionPanes::finishSessionRestore(bool applied)
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
     // file, when it has one, stays).
-    if (window->openPrivateTabAfterRestore) {
-        const bool fresh = window->session && untitledSessionNumber(window->session->name) > 0 && !sessionHasContent(window->session)
-                           && (!window->editor || window->editor->text().trimmed().isEmpty());
+    if (openPrivateTabAfterRestore) {
+        const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
+                           && (!editor || editor->text().trimmed().isEmpty());
         if (applied && !fresh) {
             showNewPrivateSession();
-        } else if (window->session) {
-            window->session->loadIfDeferred();
-            window->session->isPrivate = true;
-            renameSessionEverywhere(window->session, newSessionName(true, openSessionNames(nullptr)));
+        } else if (session) {
+            session->loadIfDeferred();
+            session->isPrivate = true;
+            renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
             window->globalDefinitions()->applyGlobalDefinitions();
         }
-        window->openPrivateTabAfterRestore = false;
+        openPrivateTabAfterRestore = false;
         if (window->isVisible()) {
             window->raise();
             window->activateWindow();
@@ -715,9 +725,9 @@ void SessionPanes::finishSessionRestore(bool applied)
     }
 
     if (QApplication::activeWindow() == window)
-        setActivePane(window->display, window->editor, true);
-    else if (window->editor)
-        window->editor->setFocus(Qt::OtherFocusReason);
+        setActivePane(display, editor, true);
+    else if (editor)
+        editor->setFocus(Qt::OtherFocusReason);
     window->lifecycleState.finishRestoring();
     if (window->lifecycleState.isShowPending())
         window->showWhenReady();
@@ -726,9 +736,9 @@ void SessionPanes::finishSessionRestore(bool applied)
 
 QString SessionPanes::displayedSessionName(ResultDisplay *paneDisplay) const
 {
-    const QString shown = window->paneTree.shownSession.value(paneDisplay);
-    if (shown.isEmpty() && paneDisplay == window->display && window->session)
-        return window->session->name;
+    const QString shown = paneTree.shownSession(paneDisplay);
+    if (shown.isEmpty() && paneDisplay == display && session)
+        return session->name;
     return shown;
 }
 
@@ -736,7 +746,7 @@ void SessionPanes::rememberScroll(const QString &name, ResultDisplay *paneDispla
 {
     Q_ASSERT(paneDisplay);
     const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    window->persistence->rememberScroll(name, paneDisplay->scrollPosition(),
+    window->persistence()->rememberScroll(name, paneDisplay->scrollPosition(),
                                 bar->value() == bar->maximum() ? INT_MAX : bar->value());
 }
 
@@ -766,15 +776,15 @@ std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDispl
 
 void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
 {
-    if (!window->paneTree.splitter || !window->display || !window->editor)
+    if (!paneTree.splitter() || !display || !editor)
         return;
-    QWidget *pane = paneWidget(window->display);
+    QWidget *pane = paneWidget(display);
     auto *parentSplitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
     if (!parentSplitter || parentSplitter->indexOf(pane) < 0)
         return;
 
     // The new pane's widgets, looking like the active pane's.
-    const auto [newDisplay, newEditor] = createPaneWidgets(window->display, window->editor);
+    const auto [newDisplay, newEditor] = createPaneWidgets(display, editor);
     Session *fresh = createNewSession(false);
     newEditor->setText(QString());
     newEditor->setCursorPosition(0);
@@ -784,13 +794,10 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
     // share of the old pane's size.
-    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, window->paneTree.splitter->styleSheet());
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, paneTree.splitter()->styleSheet());
 
     if (fresh) {
-        window->paneTree.shownSession.insert(newDisplay, fresh->name);
-        window->paneTree.tabNames.insert(newDisplay, {fresh->name});
-        newDisplay->setSession(fresh, true);
-        newEditor->setSession(fresh);
+        showInNewPane(newDisplay, newEditor, fresh);
     } else {
         newDisplay->setSession(nullptr, true);
     }
@@ -808,8 +815,8 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
 void SessionPanes::unregisterPane(ResultDisplay *paneDisplay)
 {
     Q_ASSERT(paneDisplay);
-    window->paneTree.forgetPane(paneDisplay);
-    window->recallScrollValues.remove(paneDisplay);
+    paneTree.forgetPane(paneDisplay);
+    recallScrollValues.remove(paneDisplay);
     // The pane waits for its deletion; it must not reach a session that
     // leaves meanwhile.
     paneDisplay->setSession(nullptr, false);
@@ -820,12 +827,12 @@ void SessionPanes::unregisterPane(ResultDisplay *paneDisplay)
 void SessionPanes::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
     Q_ASSERT(paneDisplay && paneEditorWidget);
-    window->display = paneDisplay;
-    window->editor = paneEditorWidget;
-    window->stateLabel()->setAnchor(window->editor);
-    window->copySource = paneEditorWidget;
+    display = paneDisplay;
+    editor = paneEditorWidget;
+    window->stateLabelObject->setAnchor(editor);
+    copySourceWidget = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
-    if (!focus.activePaneTracker || !window->paneTree.tabBars.contains(focus.activePaneTracker)) {
+    if (!focus.activePaneTracker || !paneTree.hasPane(focus.activePaneTracker)) {
         focus.activePaneTracker = paneDisplay;
         focus.activeDisplayTracker = paneEditorWidget;
     }
@@ -835,14 +842,14 @@ QStringList SessionPanes::savePaneSessions(const QStringList &names)
 {
     // The current session is written here with the others; a write already
     // on its way ends before a file is deleted.
-    if (window->session && names.contains(window->session->name))
-        window->persistence->cancelSave();
+    if (session && names.contains(session->name))
+        window->persistence()->cancelSave();
     waitForPendingSaves();
     ensureSessionsFolder();
 
     QList<std::pair<QString, QByteArray>> written;
     for (const QString &name : names) {
-        Session *s = window->sessions.value(name);
+        Session *s = sessions.value(name);
         if (!s || s->isPrivate)
             continue;
         const QString path = sessionFilePath(name);
@@ -872,44 +879,44 @@ QStringList SessionPanes::savePaneSessions(const QStringList &names)
 
 void SessionPanes::forgetSession(const QString &name)
 {
-    window->sessions.remove(name);
-    QHash<QString, ScrollAnchor> anchors = window->persistence->scrollAnchors();
-    QHash<QString, int> values = window->persistence->scrollValues();
+    sessions.remove(name);
+    QHash<QString, ScrollAnchor> anchors = window->persistence()->scrollAnchors();
+    QHash<QString, int> values = window->persistence()->scrollValues();
     if (anchors.remove(name) + values.remove(name) > 0)
-        window->persistence->replaceScrollMemory(anchors, values);
+        window->persistence()->replaceScrollMemory(anchors, values);
 }
 
 void SessionPanes::closeCurrentPane()
 {
-    if (!window->display || !window->editor || !window->session)
+    if (!display || !editor || !session)
         return;
     // Private sessions with calculations close only when the user agrees.
     QList<Session *> closing;
-    for (const QString &name : paneSessionNames(window->display))
-        closing.append(window->sessions.value(name));
-    if (!closing.contains(window->session))
-        closing.append(window->session);
-    const ResultDisplay *asked = window->display;
-    if (!confirmPrivateSessionsClose(window, closing) || window->display != asked || !window->session)
+    for (const QString &name : paneSessionNames(display))
+        closing.append(sessions.value(name));
+    if (!closing.contains(session))
+        closing.append(session);
+    const ResultDisplay *asked = display;
+    if (!confirmPrivateSessionsClose(window, closing) || display != asked || !session)
         return;
     captureEditorText();
-    QWidget *pane = paneWidget(window->display);
+    QWidget *pane = paneWidget(display);
     if (!pane)
         return;
-    QStringList names = paneSessionNames(window->display);
+    QStringList names = paneSessionNames(display);
     if (names.isEmpty())
-        names = QStringList{window->session->name};
+        names = QStringList{session->name};
     const QStringList unsaved = savePaneSessions(names);
 
     // The sessions of the pane that no pane shows any more leave the window,
     // except one whose save failed: it stays loaded, to be saved again.
     auto dropHidden = [this, &names, &unsaved](const QString &kept) {
         for (const QString &name : names) {
-            if (name == kept || unsaved.contains(name) || window->isSessionShownInWindow(name))
+            if (name == kept || unsaved.contains(name) || isSessionShown(name))
                 continue;
-            Session *s = window->sessions.value(name);
+            Session *s = sessions.value(name);
             forgetSession(name);
-            if (s != window->session)
+            if (s != session)
                 delete s;
         }
     };
@@ -917,24 +924,24 @@ void SessionPanes::closeCurrentPane()
     // Reopen Closed Tab brings the pane's sessions back, the last tab first.
     auto rememberPaneSessions = [this, &names] {
         for (const QString &name : std::as_const(names))
-            rememberClosedSessionTab(window->display, name);
+            rememberClosedSessionTab(display, name);
     };
 
-    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const QList<ResultDisplay *> panes = displays();
     if (panes.size() > 1) {
-        ResultDisplay *next = neighbourPane(panes, window->display);
+        ResultDisplay *next = neighbourPane(panes, display);
         Editor *nextEditor = next ? paneEditor(next) : nullptr;
-        Session *nextSession = next ? window->sessions.value(window->paneTree.shownSession.value(next)) : nullptr;
+        Session *nextSession = next ? sessions.value(paneTree.shownSession(next)) : nullptr;
         if (!nextEditor || !nextSession)
             return;
         rememberPaneSessions();
-        unregisterPane(window->display);
+        unregisterPane(display);
         takeOverActivePane(next, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(window->paneTree.splitter);
+        collapseSingleChildSplitters(paneTree.splitter());
         activateSession(nextSession);
         dropHidden(QString());
-        window->editor->setFocus(Qt::OtherFocusReason);
+        editor->setFocus(Qt::OtherFocusReason);
         updatePaneChrome();
         updateActivePaneMarker();
         window->layouts()->saveSessionLayout(false, false);
@@ -945,8 +952,8 @@ void SessionPanes::closeCurrentPane()
     rememberPaneSessions();
     Session *fresh = createNewSession(true);
     const QString newName = fresh ? fresh->name : QString();
-    window->paneTree.tabNames.insert(window->display, newName.isEmpty() ? QStringList() : QStringList{newName});
-    window->paneTree.shownSession.insert(window->display, newName);
+    paneTree.setTabs(display, newName.isEmpty() ? QStringList() : QStringList{newName});
+    paneTree.setShown(display, newName);
     dropHidden(newName);
     if (fresh)
         activateSession(fresh);
@@ -963,16 +970,16 @@ void SessionPanes::removeSessionFromPane(ResultDisplay *paneDisplay, const QStri
     if (names.isEmpty()) {
         // A window keeps its last pane: it gets an untitled session instead,
         // so that the session that left is listed nowhere in this window.
-        if (removeEmptyPane && window->paneDisplays().size() > 1) {
+        if (removeEmptyPane && displays().size() > 1) {
             removePane(paneDisplay);
             return;
         }
         if (Session *fresh = createNewSession(false))
             names.append(fresh->name);
     }
-    window->paneTree.tabNames.insert(paneDisplay, names);
+    paneTree.setTabs(paneDisplay, names);
 
-    if (window->paneTree.shownSession.value(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
+    if (paneTree.shownSession(paneDisplay).compare(name, Qt::CaseInsensitive) != 0)
         return;
     // The pane shows its first remaining tab; the active pane through the
     // session switch, which keeps the leaving session's draft; a pane in
@@ -980,16 +987,16 @@ void SessionPanes::removeSessionFromPane(ResultDisplay *paneDisplay, const QStri
     // re-pointed, so that neither keeps the session that left (which may be
     // deleted next).
     const QString first = names.value(0);
-    Session *s = window->sessions.value(first);
+    Session *s = sessions.value(first);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
-    if (s && paneEditorWidget && paneDisplay == window->display && paneEditorWidget == window->editor) {
+    if (s && paneEditorWidget && paneDisplay == display && paneEditorWidget == editor) {
         activateSession(s);
     } else if (s && paneEditorWidget) {
         capturePaneDraft(paneDisplay);
         showSessionInBackgroundPane(paneDisplay, paneEditorWidget, s);
     } else {
         capturePaneDraft(paneDisplay);
-        window->paneTree.shownSession.insert(paneDisplay, first);
+        paneTree.setShown(paneDisplay, first);
         paneDisplay->setSession(s, true);
         if (paneEditorWidget)
             paneEditorWidget->setSession(s);
@@ -1001,7 +1008,7 @@ void SessionPanes::removePane(ResultDisplay *paneDisplay)
     QWidget *pane = paneDisplay ? paneWidget(paneDisplay) : nullptr;
     if (!pane)
         return;
-    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const QList<ResultDisplay *> panes = displays();
     if (panes.size() <= 1)
         return;
     ResultDisplay *next = neighbourPane(panes, paneDisplay);
@@ -1009,11 +1016,11 @@ void SessionPanes::removePane(ResultDisplay *paneDisplay)
     if (!nextEditor)
         return;
     unregisterPane(paneDisplay);
-    if (paneDisplay == window->display) {
+    if (paneDisplay == display) {
         takeOverActivePane(next, nextEditor);
-        if (Session *s = window->sessions.value(window->paneTree.shownSession.value(next)))
+        if (Session *s = sessions.value(paneTree.shownSession(next)))
             activateSession(s);
     }
     deleteLaterSafely(pane);
-    collapseSingleChildSplitters(window->paneTree.splitter);
+    collapseSingleChildSplitters(paneTree.splitter());
 }

@@ -20,22 +20,22 @@
 
 void SessionPanes::startDeferredSave()
 {
-    if (!window->session || window->session->isPrivate)
+    if (!session || session->isPrivate)
         return;
-    window->persistence->requestSave();
+    window->persistence()->requestSave();
 }
 
 void SessionPanes::flushDeferredSave()
 {
-    if (!window->persistence->takeSaveRequest())
+    if (!window->persistence()->takeSaveRequest())
         return;
-    if (!window->session || window->session->isPrivate)
+    if (!session || session->isPrivate)
         return;
     ensureSessionsFolder();
     captureEditorText();
-    const QString name = window->session->name.isEmpty() ? QStringLiteral("main") : window->session->name;
+    const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
     const QString path = sessionFilePath(name);
-    saveSessionAsync(*window->session, path);
+    saveSessionAsync(*session, path);
     // Every change is also a moment to write again what could not be saved.
     if (!UnsavedFiles::instance()->isEmpty())
         window->layouts()->retryUnsavedFiles(path);
@@ -48,7 +48,7 @@ Session *SessionPanes::sessionSavedTo(const QString &path) const
     const QFileInfo target(path);
     if (QFileInfo(target.absolutePath()) != QFileInfo(sessionsFolderPath()))
         return nullptr;
-    for (auto it = window->sessions.cbegin(); it != window->sessions.cend(); ++it) {
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
         if (sessionFileBaseName(it.key()) + QStringLiteral(".json") == target.fileName())
             return it.value();
     }

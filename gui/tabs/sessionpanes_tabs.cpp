@@ -149,11 +149,11 @@ Session *SessionPanes::createNewSession(bool activate)
     // with the lowest number first.
     Session *reused = nullptr;
     int lowest = 0;
-    for (auto it = window->sessions.cbegin(); it != window->sessions.cend(); ++it) {
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
         Session *s = it.value();
         const int n = untitledSessionNumber(it.key());
         if (n <= 0 || (reused && n >= lowest) || s->hasDeferredLoader() || !isSessionEmpty(s)
-            || window->isSessionShownInWindow(it.key()))
+            || isSessionShown(it.key()))
             continue;
         reused = s;
         lowest = n;
@@ -168,7 +168,7 @@ Session *SessionPanes::createNewSession(bool activate)
     // Otherwise a new name, free in every window and among the files.
     auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->setName(newUntitledSessionName(openSessionNames(nullptr)));
-    window->sessions.insert(created->name, created);
+    sessions.insert(created->name, created);
     updatePaneChrome();
     window->globalDefinitions()->applyGlobalDefinitions();
     if (activate)
@@ -225,11 +225,11 @@ void SessionPanes::showNewPrivateSession()
     auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
-    window->sessions.insert(created->name, created);
+    sessions.insert(created->name, created);
     window->globalDefinitions()->applyGlobalDefinitions();
     activateSession(created);
     // At start-up the restore writes the layout once it is done.
-    if (!window->openPrivateTabAfterRestore)
+    if (!openPrivateTabAfterRestore)
         window->layouts()->saveSessionLayout(false, false);
 }
 
@@ -241,25 +241,19 @@ void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
     const QString renamed = target->name;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         w->panes()->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
-        if (w->sessions.value(old) != target)
+        if (w->panes()->sessions.value(old) != target)
             continue;
-        w->sessions.remove(old);
-        w->sessions.insert(renamed, target);
+        w->panes()->sessions.remove(old);
+        w->panes()->sessions.insert(renamed, target);
         // The scroll memory, the panes and their tabs follow the name.
-        QHash<QString, ScrollAnchor> anchors = w->persistence->scrollAnchors();
-        QHash<QString, int> values = w->persistence->scrollValues();
+        QHash<QString, ScrollAnchor> anchors = w->persistence()->scrollAnchors();
+        QHash<QString, int> values = w->persistence()->scrollValues();
         if (anchors.contains(old))
             anchors.insert(renamed, anchors.take(old));
         if (values.contains(old))
             values.insert(renamed, values.take(old));
-        w->persistence->replaceScrollMemory(anchors, values);
-        for (QString &shown : w->paneTree.shownSession)
-            if (shown == old)
-                shown = renamed;
-        for (QStringList &tabs : w->paneTree.tabNames)
-            for (QString &tab : tabs)
-                if (tab == old)
-                    tab = renamed;
+        w->persistence()->replaceScrollMemory(anchors, values);
+        w->panes()->paneTree.renameSession(old, renamed);
         w->panes()->updateSessionTabs();
     }
 }
@@ -289,7 +283,7 @@ void SessionPanes::showOpenSessionDialog()
     auto updateOpen = [list, open] { open->setEnabled(list->currentItem() != nullptr); };
     connect(list, &QListWidget::currentItemChanged, &dialog, updateOpen);
     const QList<QListWidgetItem *> current =
-        window->session ? list->findItems(window->session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+        session ? list->findItems(session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
                 : QList<QListWidgetItem *>();
     if (!current.isEmpty())
         list->setCurrentItem(current.first());
@@ -323,10 +317,10 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
     // A session of that name that another window holds without a tab is
     // shown there: a second object of it would save over the same file.
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        const QString key = w == window ? QString() : sessionKeyIgnoringCase(w->sessions, name);
-        if (key.isEmpty() || !w->display)
+        const QString key = w == window ? QString() : sessionKeyIgnoringCase(w->panes()->sessions, name);
+        if (key.isEmpty() || !w->panes()->display)
             continue;
-        w->panes()->showSessionByName(w->display, key);
+        w->panes()->showSessionByName(w->panes()->display, key);
         w->layouts()->saveSessionLayout(false, false);
         if (w->isMinimized())
             w->showNormal();
@@ -335,9 +329,9 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         return true;
     }
 
-    const QString ownKey = sessionKeyIgnoringCase(window->sessions, name);
-    Session *target = ownKey.isEmpty() ? nullptr : window->sessions.value(ownKey);
-    if (!target || target == window->session) {
+    const QString ownKey = sessionKeyIgnoringCase(sessions, name);
+    Session *target = ownKey.isEmpty() ? nullptr : sessions.value(ownKey);
+    if (!target || target == session) {
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
         QJsonObject body;
@@ -356,7 +350,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             window->globalDefinitions()->applyGlobalDefinitions();
             emit window->historyChanged();
         } else {
-            window->sessions.insert(name, read);
+            sessions.insert(name, read);
             target = read;
             updatePaneChrome();
             window->globalDefinitions()->applyGlobalDefinitions();
@@ -364,7 +358,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
     }
 
     // The outgoing session is saved as the switch leaves it.
-    if (target != window->session && window->session && !window->session->isPrivate)
+    if (target != session && session && !session->isPrivate)
         startDeferredSave();
     activateSession(target);
     return true;
@@ -379,7 +373,7 @@ bool SessionPanes::activateOpenSessionFile(const QString &name)
         if (w != window)
             windows.append(w);
     for (MainWindow *w : windows) {
-        for (ResultDisplay *d : w->paneDisplays()) {
+        for (ResultDisplay *d : w->panes()->displays()) {
             Editor *e = paneEditor(d);
             if (!e || !w->panes()->paneSessionNames(d).contains(name, Qt::CaseInsensitive))
                 continue;
@@ -397,7 +391,7 @@ bool SessionPanes::activateOpenSessionFile(const QString &name)
 
 void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
 {
-    QStringList names = paneSessionNames(window->display);
+    QStringList names = paneSessionNames(display);
     if (names.isEmpty())
         return;
     std::sort(names.begin(), names.end(),
@@ -407,16 +401,16 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
         QAction *entry = menu.addAction(name);
         entry->setData(name);
         entry->setCheckable(true);
-        entry->setChecked(window->session && name == window->session->name);
+        entry->setChecked(session && name == session->name);
     }
     applyMenuAppearance(&menu);
     const QAction *chosen = menu.exec(globalPos);
     if (!chosen)
         return;
-    Session *target = window->sessions.value(chosen->data().toString());
-    if (!target || target == window->session)
+    Session *target = sessions.value(chosen->data().toString());
+    if (!target || target == session)
         return;
-    if (window->session && !window->session->isPrivate)
+    if (session && !session->isPrivate)
         startDeferredSave();
     activateSession(target);
     window->layouts()->saveSessionLayout(false, false);
@@ -427,42 +421,42 @@ void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
 void SessionPanes::removeSessionFileSafely(const QString &name)
 {
     // No deferred save and no write on its way may bring the file back.
-    if (window->session && window->session->name == name)
-        window->persistence->cancelSave();
+    if (session && session->name == name)
+        window->persistence()->cancelSave();
     waitForPendingSaves();
     QFile::remove(sessionFilePath(name));
 }
 
 void SessionPanes::closeCurrentSession()
 {
-    if (!window->session)
+    if (!session)
         return;
     // A private session's calculations go with it: the user agrees first.
-    Session *asked = window->session;
-    if (!confirmPrivateSessionsClose(window, {asked}) || window->session != asked)
+    Session *asked = session;
+    if (!confirmPrivateSessionsClose(window, {asked}) || session != asked)
         return;
-    const QString name = window->session->name;
-    const QStringList names = paneSessionNames(window->display);
+    const QString name = session->name;
+    const QStringList names = paneSessionNames(display);
 
     // The closing session's file: an empty untitled one goes, content is
     // saved by the switch that follows.
     auto settleFile = [this, &name] {
-        if (untitledSessionNumber(name) > 0 && isSessionEmpty(window->session))
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(session))
             removeSessionFileSafely(name);
-        else if (sessionHasContent(window->session))
+        else if (sessionHasContent(session))
             startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
     if (names.size() > 1) {
-        rememberClosedSessionTab(window->display, name);
+        rememberClosedSessionTab(display, name);
         settleFile();
-        Session *next = window->sessions.value(tabAfterClose(names, name));
-        if (!next || next == window->session)
+        Session *next = sessions.value(tabAfterClose(names, name));
+        if (!next || next == session)
             return;
         QStringList remaining = names;
         remaining.removeAll(name);
-        window->paneTree.tabNames.insert(window->display, remaining);
+        paneTree.setTabs(display, remaining);
         activateSession(next);
         discardHiddenPrivateSessions();
         updatePaneChrome();
@@ -471,8 +465,8 @@ void SessionPanes::closeCurrentSession()
     }
 
     // The last tab of one pane of several: the pane goes.
-    if (window->paneDisplays().size() > 1) {
-        QWidget *pane = paneWidget(window->display);
+    if (displays().size() > 1) {
+        QWidget *pane = paneWidget(display);
         auto *splitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
         if (!splitter)
             return;
@@ -484,16 +478,16 @@ void SessionPanes::closeCurrentSession()
         Editor *nextEditor = nextDisplay ? paneEditor(nextDisplay) : nullptr;
         if (!nextDisplay || !nextEditor || neighbour == pane)
             return;
-        rememberClosedSessionTab(window->display, name);
+        rememberClosedSessionTab(display, name);
         captureEditorText();
-        unregisterPane(window->display);
+        unregisterPane(display);
         takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(window->paneTree.splitter);
+        collapseSingleChildSplitters(paneTree.splitter());
         updatePaneChrome();
-        if (Session *next = window->sessions.value(window->paneTree.shownSession.value(nextDisplay)))
+        if (Session *next = sessions.value(paneTree.shownSession(nextDisplay)))
             activateSession(next);
-        window->editor->setFocus(Qt::OtherFocusReason);
+        editor->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
         window->layouts()->saveSessionLayout(false, false);
         return;
@@ -501,21 +495,21 @@ void SessionPanes::closeCurrentSession()
 
     // The last tab of the only pane: the window closes when others are
     // open; otherwise a fresh untitled session takes the tab.
-    rememberClosedSessionTab(window->display, name);
+    rememberClosedSessionTab(display, name);
     settleFile();
     if (hasOtherOpenWindow(window)) {
         window->close();
         return;
     }
-    Session *closing = window->session;
+    Session *closing = session;
     Session *fresh = createNewSession(true);
-    QStringList remaining = paneSessionNames(window->display);
+    QStringList remaining = paneSessionNames(display);
     remaining.removeAll(name);
     if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
         remaining.append(fresh->name);
-    window->paneTree.tabNames.insert(window->display, remaining);
-    window->paneTree.shownSession.insert(window->display, fresh ? fresh->name : QString());
-    if (closing != window->session) {
+    paneTree.setTabs(display, remaining);
+    paneTree.setShown(display, fresh ? fresh->name : QString());
+    if (closing != session) {
         forgetSession(name);
         delete closing;
     }
@@ -525,17 +519,12 @@ void SessionPanes::closeCurrentSession()
 
 void SessionPanes::discardHiddenPrivateSessions()
 {
-    const SessionTable all = window->sessions;
+    const SessionTable all = sessions;
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         Session *s = it.value();
-        if (!s->isPrivate || s == window->session)
+        if (!s->isPrivate || s == session)
             continue;
-        bool listed = false;
-        for (const QStringList &tabs : std::as_const(window->paneTree.tabNames))
-            listed = listed || tabs.contains(it.key());
-        for (const QString &shown : std::as_const(window->paneTree.shownSession))
-            listed = listed || shown == it.key();
-        if (listed)
+        if (paneTree.isListed(it.key()))
             continue;
         forgetSession(it.key());
         delete s;
@@ -544,10 +533,10 @@ void SessionPanes::discardHiddenPrivateSessions()
 
 void SessionPanes::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
 {
-    Session *s = window->sessions.value(name);
+    Session *s = sessions.value(name);
     if (!paneDisplay || name.isEmpty() || !s || s->isPrivate)
         return;
-    if (paneDisplay == window->display && s == window->session)
+    if (paneDisplay == display && s == session)
         captureEditorText();
     ClosedSessionTab tab;
     tab.name = name;
@@ -567,17 +556,17 @@ void SessionPanes::restoreClosedSessionTab()
 
     // Back into the pane it was closed in, else into the active pane.
     const ClosedSessionTab tab = closedSessionTabs.last();
-    const QList<ResultDisplay *> panes = window->paneDisplays();
+    const QList<ResultDisplay *> panes = displays();
     auto usable = [this, &panes](ResultDisplay *d) {
-        return d && panes.contains(d) && window->paneTree.tabBars.contains(d);
+        return d && panes.contains(d) && paneTree.hasPane(d);
     };
-    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(window->display) ? window->display : nullptr);
+    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(display) ? display : nullptr);
     if (!target)
         return;
     closedSessionTabs.removeLast();
     syncPrivacyAction();
 
-    if (Session *loaded = window->sessions.value(tab.name)) {
+    if (Session *loaded = sessions.value(tab.name)) {
         loaded->setEditorText(tab.draftText);
     } else {
         auto *back = new Session(&GlobalDefinitions::sharedNames());
@@ -587,7 +576,7 @@ void SessionPanes::restoreClosedSessionTab()
         }
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
-        window->sessions.insert(tab.name, back);
+        sessions.insert(tab.name, back);
         window->globalDefinitions()->applyGlobalDefinitions();
     }
 
@@ -597,7 +586,7 @@ void SessionPanes::restoreClosedSessionTab()
         return;
     }
     names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
-    window->paneTree.tabNames.insert(target, names);
+    paneTree.setTabs(target, names);
     showSessionByName(target, tab.name);
     updatePaneChrome();
     updateSessionTabs();
@@ -606,11 +595,11 @@ void SessionPanes::restoreClosedSessionTab()
 
 void SessionPanes::deleteCurrentSession()
 {
-    if (!window->session)
+    if (!session)
         return;
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Delete Session"),
                     QCoreApplication::translate("MainWindow", "Delete the session \"%1\" and its file?")
-                        .arg(window->session->name),
+                        .arg(session->name),
                     QMessageBox::Yes | QMessageBox::No, window);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -621,25 +610,25 @@ void SessionPanes::deleteCurrentSession()
         return;
 
     // The file goes once no save can bring it back.
-    const QString name = window->session->name;
+    const QString name = session->name;
     removeSessionFileSafely(name);
-    Session *old = window->session;
+    Session *old = session;
     forgetSession(name);
-    window->session = nullptr;
-    window->evaluator = nullptr;
+    session = nullptr;
+    evaluator = nullptr;
 
     // The next session: the first by name, else a new untitled one.
     Session *next = nullptr;
     bool created = false;
-    if (!window->sessions.isEmpty()) {
-        QStringList names = window->sessions.keys();
+    if (!sessions.isEmpty()) {
+        QStringList names = sessions.keys();
         std::sort(names.begin(), names.end(),
                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-        next = window->sessions.value(names.first());
+        next = sessions.value(names.first());
     } else {
         next = new Session(&GlobalDefinitions::sharedNames());
-        next->setName(newUntitledSessionName(window->sessions));
-        window->sessions.insert(next->name, next);
+        next->setName(newUntitledSessionName(sessions));
+        sessions.insert(next->name, next);
         created = true;
     }
     updatePaneChrome();
@@ -647,20 +636,20 @@ void SessionPanes::deleteCurrentSession()
 
     // No pane keeps the deleted session: its tabs go, and a pane in the
     // background that showed it shows its first remaining tab.
-    for (ResultDisplay *d : window->paneDisplays()) {
+    for (ResultDisplay *d : displays()) {
         QStringList tabs = paneSessionNames(d);
         tabs.removeAll(name);
         if (tabs.isEmpty())
             tabs.append(next->name);
-        window->paneTree.tabNames.insert(d, tabs);
-        if (window->paneTree.shownSession.value(d) != name)
+        paneTree.setTabs(d, tabs);
+        if (paneTree.shownSession(d) != name)
             continue;
-        Session *shown = d == window->display ? next : window->sessions.value(tabs.first());
+        Session *shown = d == display ? next : sessions.value(tabs.first());
         Editor *e = paneEditor(d);
-        if (d != window->display && shown && e)
+        if (d != display && shown && e)
             showSessionInBackgroundPane(d, e, shown);
         else
-            window->paneTree.shownSession.insert(d, next->name);
+            paneTree.setShown(d, next->name);
     }
 
     if (created)
@@ -681,15 +670,15 @@ bool SessionPanes::writeSessionBody(QJsonObject body, const QString &name)
 
 void SessionPanes::showRenameSessionDialog()
 {
-    if (!window->session)
+    if (!session)
         return;
-    Session *target = window->session;
+    Session *target = session;
     const QString old = target->name;
     const QString title = QCoreApplication::translate("MainWindow", "Rename Session");
     // Every refusal asks again, proposing the old name.
     for (;;) {
         QString name;
-        if (!askSessionName(window, title, old, &name) || name == old || window->session != target)
+        if (!askSessionName(window, title, old, &name) || name == old || session != target)
             return;
         if (refuseTakenName(window, title, name))
             continue;
@@ -697,7 +686,7 @@ void SessionPanes::showRenameSessionDialog()
         if (!target->isPrivate) {
             // No save of the old name may land after the change; the new
             // file is in place before the old one goes.
-            window->persistence->cancelSave();
+            window->persistence()->cancelSave();
             waitForPendingSaves();
             QJsonObject body;
             target->serialize(body);
@@ -727,24 +716,24 @@ void SessionPanes::showRenameSessionDialog()
 
 void SessionPanes::showDuplicateSessionDialog()
 {
-    if (!window->session)
+    if (!session)
         return;
     captureEditorText();
-    Session *current = window->session;
+    Session *current = session;
     const QString base = normalizedSessionName(current->name);
     const QString title = QCoreApplication::translate("MainWindow", "Clone Session");
     // The clone's tab goes right after its original's.
     auto placeBesideOriginal = [this, current](const QString &name) {
-        QStringList tabs = paneSessionNames(window->display);
+        QStringList tabs = paneSessionNames(display);
         const qsizetype original = tabs.indexOf(current->name);
         tabs.insert(original < 0 ? tabs.size() : original + 1, name);
-        window->paneTree.tabNames.insert(window->display, tabs);
+        paneTree.setTabs(display, tabs);
     };
     for (;;) {
         const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
                                                     : base + QStringLiteral(" (copy)");
         QString name;
-        if (!askSessionName(window, title, proposal, &name) || window->session != current)
+        if (!askSessionName(window, title, proposal, &name) || session != current)
             return;
         if (refuseTakenName(window, title, name))
             continue;
@@ -753,7 +742,7 @@ void SessionPanes::showDuplicateSessionDialog()
         if (current->isPrivate) {
             auto *copy = new Session(*current);
             copy->setName(name);
-            window->sessions.insert(name, copy);
+            sessions.insert(name, copy);
             placeBesideOriginal(name);
             activateSession(copy);
             window->layouts()->saveSessionLayout(false, false);
@@ -775,7 +764,7 @@ void SessionPanes::showDuplicateSessionDialog()
         copy->deSerialize(body);
         copy->setName(name);
         copy->setEditorText(current->editorText);
-        window->sessions.insert(name, copy);
+        sessions.insert(name, copy);
         placeBesideOriginal(name);
         updatePaneChrome();
         activateSession(copy);
@@ -786,9 +775,9 @@ void SessionPanes::showDuplicateSessionDialog()
 
 void SessionPanes::convertSessionPrivacy()
 {
-    if (!window->session)
+    if (!session)
         return;
-    Session *p = window->session;
+    Session *p = session;
     const bool makePrivate = !p->isPrivate;
     if (makePrivate) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Make Session Private"),
@@ -802,13 +791,13 @@ void SessionPanes::convertSessionPrivacy()
         box.setEscapeButton(QMessageBox::Cancel);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindow", "Make Private"));
         box.exec();
-        if (box.clickedButton() != box.button(QMessageBox::Yes) || window->session != p)
+        if (box.clickedButton() != box.button(QMessageBox::Yes) || session != p)
             return;
     }
 
     // No save of the old name may land after the change.
     captureEditorText();
-    window->persistence->cancelSave();
+    window->persistence()->cancelSave();
     waitForPendingSaves();
     const QString name = newSessionName(makePrivate, openSessionNames(nullptr));
     if (makePrivate) {
@@ -844,10 +833,11 @@ void SessionPanes::syncPrivacyAction()
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (!target || !windows.contains(target))
         return;
-    const bool isPrivate = target->session && target->session->isPrivate;
+    const Session *targetSession = target->panes()->session;
+    const bool isPrivate = targetSession && targetSession->isPrivate;
     for (MainWindow *w : windows) {
         if (QAction *close = w->action(QStringLiteral("sessionClose")))
-            close->setEnabled(target->session != nullptr);
+            close->setEnabled(targetSession != nullptr);
         if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
             reopen->setEnabled(!target->panes()->closedSessionTabs.isEmpty());
         if (w->actionsAndMenus)
@@ -878,7 +868,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     entry(&menu, QCoreApplication::translate("MainWindow", "Rename..."), [this] { showRenameSessionDialog(); });
     entry(&menu, QCoreApplication::translate("MainWindow", "Clone..."), [this] { showDuplicateSessionDialog(); });
     entry(&menu,
-          window->session && window->session->isPrivate ? QCoreApplication::translate("MainWindow", "Keep")
+          session && session->isPrivate ? QCoreApplication::translate("MainWindow", "Keep")
                                                         : QCoreApplication::translate("MainWindow", "Make Private..."),
           [this] { convertSessionPrivacy(); });
     entry(&menu, QCoreApplication::translate("MainWindow", "Close Tab"), [this] { closeCurrentSession(); });
@@ -894,7 +884,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     menu.addSeparator();
     if (QAction *import = window->action(QStringLiteral("sessionImport")))
         menu.addAction(import);
-    const QMenu *exportMenu = window->actionRegistry()->menu(QStringLiteral("exportMenu"));
+    const QMenu *exportMenu = window->actionsAndMenus->menu(QStringLiteral("exportMenu"));
     QMenu *exportEntries = menu.addMenu(exportMenu ? exportMenu->title() : QString());
     for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
         if (QAction *exportAction = window->action(QString::fromLatin1(id)))
@@ -921,7 +911,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     if (!effect)
         return;
     // The pane the menu belongs to acts, unless it went meanwhile.
-    if (paneGuard && editorGuard && window->paneTree.tabBars.contains(paneGuard))
+    if (paneGuard && editorGuard && paneTree.hasPane(paneGuard))
         setActivePane(paneGuard, editorGuard, false);
     effect();
 }

@@ -19,6 +19,7 @@
 #include "statusbar/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -266,7 +267,7 @@ private slots:
         if (adjustments->isChecked())
             adjustments->trigger();
         QVERIFY(!adjustments->isChecked());
-        Editor *editor = window.currentEditor();
+        Editor *editor = window.panes()->currentEditor();
         QVERIFY(editor);
         for (const QString &label : {QStringLiteral("("), QStringLiteral(")")}) {
             QPushButton *button = brackets.value(label);

@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,7 +97,7 @@ private slots:
 
     void resultLabelAboveEditorWhileTyping()
     {
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         QLabel *label = window->stateLabel();
         editor->setText(QString());
         QVERIFY(typeIntoEditor(QStringLiteral("1+2+")));
@@ -145,7 +146,7 @@ private slots:
     // letters and Quit does not run.
     void typingAfterEscapeFromAMenu()
     {
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setText(QString());
         editor->setFocus(Qt::OtherFocusReason);
         QSignalSpy quit(window->action(QStringLiteral("sessionQuit")), &QAction::triggered);
@@ -172,7 +173,7 @@ private slots:
 
     void separatorsBetweenDigitGroups()
     {
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setText(QString());
         QVERIFY(typeIntoEditor(QStringLiteral("1234567")));
         QTRY_COMPARE_WITH_TIMEOUT(editor->text(), QStringLiteral("1234567"), 20000);

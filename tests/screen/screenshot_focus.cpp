@@ -124,7 +124,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window, 20000));
-        const QList<Editor *> editors = window->paneEditors();
+        const QList<Editor *> editors = window->panes()->editors();
         QCOMPARE(editors.size(), 2);
         left = editors.at(0);
         right = editors.at(1);
@@ -212,7 +212,7 @@ private slots:
         second->show();
         QVERIFY(QTest::qWaitForWindowExposed(second, 60000));
         QPointer<MainWindow> gone(second);
-        QPointer<ResultDisplay> goneDisplay(second->currentDisplay());
+        QPointer<ResultDisplay> goneDisplay(second->panes()->currentDisplay());
         // The window closes on the first turn after its activation, before
         // any of its restore attempts runs.
         OnActivation closer(second, [gone] { QTimer::singleShot(0, gone, [gone] { gone->close(); }); });

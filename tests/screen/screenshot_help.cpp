@@ -16,6 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "shell/windowhelp.h"
 #include "shell/manualwindow.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(window->screen()->availableGeometry().contains(manual->frameGeometry()));
         const QRect page = screenRect(manual->viewport()).adjusted(2, 2, -2, -2);
         QVERIFY2(hasSolidBlock(shot, page, Qt::white, 60), qPrintable(describe(shot, page.center())));
-        const QPoint history = screenRect(window->currentDisplay()->viewport()).center();
+        const QPoint history = screenRect(window->panes()->currentDisplay()->viewport()).center();
         QVERIFY2(QColor(shot.pixel(history)).lightness() < 100, qPrintable(describe(shot, history)));
         closeWindow(window);
     }

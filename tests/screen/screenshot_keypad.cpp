@@ -14,6 +14,7 @@
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(lefts.size(), 5);
 
         // Centred under the editor.
-        const QRect editorRect = globalRect(window->currentEditor());
+        const QRect editorRect = globalRect(window->panes()->currentEditor());
         const QRect keypadRect = globalRect(keypad);
         QVERIFY(keypadRect.top() >= editorRect.bottom());
         QVERIFY2(std::abs(keypadRect.center().x() - window->mapToGlobal(window->rect().center()).x()) <= 2,

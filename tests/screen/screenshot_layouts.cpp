@@ -16,6 +16,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,14 +96,14 @@ private slots:
         QTest::qWait(500);
 
         // Two panes side by side in the first window, one in the second.
-        const QList<ResultDisplay *> panes = first->paneDisplays();
+        const QList<ResultDisplay *> panes = first->panes()->displays();
         QCOMPARE(panes.size(), 2);
         auto *root = first->findChild<QSplitter *>(QStringLiteral("MainSplitContainer"));
         QVERIFY(root && root->orientation() == Qt::Horizontal && root->count() == 2);
-        QCOMPARE(second->paneDisplays().size(), 1);
+        QCOMPARE(second->panes()->displays().size(), 1);
         QVERIFY(panes.at(0)->document()->toPlainText().contains(QLatin1String("42")));
         QVERIFY(panes.at(1)->document()->toPlainText().contains(QLatin1String("99")));
-        QVERIFY(second->currentDisplay()->document()->toPlainText().contains(QLatin1String("27")));
+        QVERIFY(second->panes()->currentDisplay()->document()->toPlainText().contains(QLatin1String("27")));
 
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("layout-two-windows.png"));
@@ -115,7 +116,7 @@ private slots:
         // Both windows on the screen, apart.
         QVERIFY(!first->frameGeometry().intersects(second->frameGeometry()));
         // Every history shows its text.
-        for (const QRect &area : {left, right, globalRect(second->currentDisplay()->viewport())})
+        for (const QRect &area : {left, right, globalRect(second->panes()->currentDisplay()->viewport())})
             QVERIFY2(inkPixels(shot, area) > 30, qPrintable(describe(shot, area.center())));
 
         for (MainWindow *w : WindowRegistry::liveWindows())

@@ -37,9 +37,9 @@ public:
     {
         auto *s = new Session;
         s->setName(name);
-        w->sessions.insert(name, s);
-        w->paneTree.tabNames.insert(w->display, w->panes()->paneSessionNames(w->display) << name);
-        w->panes()->updatePaneChrome();
+        w->panes()->adoptSession(s);
+        ResultDisplay *d = w->panes()->currentDisplay();
+        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
     }
 };
 
@@ -84,10 +84,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
-        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->panes()->currentDisplay(), window->panes()->currentEditor(), true);
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->count(), 2);
         const QImage shot = grabScreen();
@@ -145,16 +145,16 @@ private slots:
         QTest::qWait(200);
         for (int i = 2; i <= 16; ++i)
             MainWindowTestAccess::addTab(window, QStringLiteral("Session-%1").arg(i));
-        window->panes()->showSessionByName(window->currentDisplay(), QStringLiteral("Session-16"));
+        window->panes()->showSessionByName(window->panes()->currentDisplay(), QStringLiteral("Session-16"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->resize(640, 420);
         window->move(40, 40);
         window->activateWindow();
-        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->panes()->currentDisplay(), window->panes()->currentEditor(), true);
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->count(), 16);
         const QImage shot = grabScreen();

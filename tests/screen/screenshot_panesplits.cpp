@@ -15,6 +15,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panetree.h"
+#include "tabs/sessionpanes.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -105,7 +106,7 @@ private slots:
         enter(window, QStringLiteral("33+3"));
         QTest::qWait(500);
 
-        const QList<ResultDisplay *> panes = window->paneDisplays();
+        const QList<ResultDisplay *> panes = window->panes()->displays();
         QCOMPARE(panes.size(), 3);
         // Each history holds its own result alone.
         const QStringList results{"12", "24", "36"};

@@ -24,6 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include <QAction>
 #include <QCursor>
@@ -136,7 +137,7 @@ private slots:
         constants->trigger();
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock && dock->isVisible());
-        Editor *editor = window->currentEditor();
+        Editor *editor = window->panes()->currentEditor();
         editor->setFocus();
         editor->insert(QStringLiteral("2 * pi * 50"));
         // The pointer off the window: no hovered button, no tool tip.
@@ -155,7 +156,7 @@ private slots:
 
         Parts parts;
         parts.window = screenRect(window);
-        parts.history = within(parts.window, window->currentDisplay()->viewport());
+        parts.history = within(parts.window, window->panes()->currentDisplay()->viewport());
         parts.editor = within(parts.window, editor);
         parts.dock = within(parts.window, dock);
         QVERIFY(window->keypadPanel()->keypad() && window->keypadPanel()->container());

@@ -74,17 +74,17 @@ private slots:
         // The left pane with two tabs, the right pane with one.
         enter(window, QStringLiteral("1+1"));
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
-        const QString moving = window->currentSession()->name;
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
+        const QString moving = window->panes()->currentSession()->name;
         enter(window, QStringLiteral("20+2"));
-        ResultDisplay *left = window->currentDisplay();
+        ResultDisplay *left = window->panes()->currentDisplay();
         window->action(QStringLiteral("viewSplitRight"))->trigger();
-        ResultDisplay *right = window->currentDisplay();
+        ResultDisplay *right = window->panes()->currentDisplay();
         QVERIFY(right != left);
-        const QString rightName = window->currentSession()->name;
+        const QString rightName = window->panes()->currentSession()->name;
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->paneTabBar(left);
+        SessionTabBar *bar = window->panes()->tabBar(left);
         QVERIFY(bar && bar->isVisible());
         int tab = -1;
         for (int i = 0; i < bar->count(); ++i)
@@ -143,7 +143,7 @@ private slots:
         // left pane keeps its other tab.
         const QImage after = grabScreen();
         saveShot(after, QStringLiteral("tab-drag-dropped.png"));
-        const QList<ResultDisplay *> panes = window->paneDisplays();
+        const QList<ResultDisplay *> panes = window->panes()->displays();
         QCOMPARE(panes.size(), 3);
         QCOMPARE(panes.at(0), left);
         QCOMPARE(panes.at(1), right);
@@ -174,11 +174,11 @@ private slots:
 
         enter(window, QStringLiteral("1+1"));
         window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->currentDisplay()).size(), 2, 10000);
-        const QString moving = window->currentSession()->name;
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
+        const QString moving = window->panes()->currentSession()->name;
         enter(window, QStringLiteral("40+2"));
         QTest::qWait(500);
-        SessionTabBar *bar = window->paneTabBar(window->currentDisplay());
+        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
         QVERIFY(bar);
         const QPoint start = bar->mapToGlobal(bar->tabRect(bar->currentIndex()).center());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (MainWindow *w : WindowRegistry::liveWindows())
-                    if (w != window && w->sessionTable().contains(moving))
+                    if (w != window && w->panes()->sessionTable().contains(moving))
                         torn = w;
                 return torn != nullptr;
             },
@@ -221,7 +221,7 @@ private slots:
             QCOMPARE(frame.topLeft(), QPoint(screen.right() + 1 - frame.width(), wanted.y()));
         QVERIFY(frame.topLeft() != window->frameGeometry().topLeft());
         // The screen shows the new window's history there.
-        ResultDisplay *shown = torn->currentDisplay();
+        ResultDisplay *shown = torn->panes()->currentDisplay();
         const QImage own = shown->viewport()->grab().toImage();
         const QPoint probe(own.width() - 4, own.height() - 4);
         const QPoint onScreen = shown->viewport()->mapToGlobal(probe);

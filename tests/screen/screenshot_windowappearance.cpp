@@ -102,7 +102,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
-        window->panes()->setActivePane(window->currentDisplay(), window->currentEditor(), true);
+        window->panes()->setActivePane(window->panes()->currentDisplay(), window->panes()->currentEditor(), true);
         QTest::qWait(800);
         const QImage shot = grabScreen();
         saveShot(shot, QStringLiteral("window-appearance-%1.png").arg(scheme.toLower().replace(QLatin1Char(' '), QLatin1Char('-'))));
@@ -117,7 +117,7 @@ private slots:
                  qPrintable(QStringLiteral("status bar not in %1").arg(tones.at(0).name())));
 
         // Each history on the pane tone.
-        const QList<ResultDisplay *> panes = window->paneDisplays();
+        const QList<ResultDisplay *> panes = window->panes()->displays();
         QCOMPARE(panes.size(), 2);
         for (ResultDisplay *d : panes)
             QVERIFY2(hasSolidBlock(shot, screenRect(d->viewport()), tones.at(1), 12),
@@ -130,9 +130,9 @@ private slots:
                  qPrintable(QStringLiteral("keypad surface not in %1").arg(tones.at(1).name())));
 
         // The accent line under the active pane's current tab only.
-        ResultDisplay *active = window->currentDisplay();
+        ResultDisplay *active = window->panes()->currentDisplay();
         for (ResultDisplay *d : panes) {
-            SessionTabBar *tabs = window->paneTabBar(d);
+            SessionTabBar *tabs = window->panes()->tabBar(d);
             QVERIFY(tabs && tabs->isVisible());
             const QRect tab = tabs->tabRect(tabs->currentIndex());
             const QRect body(tabs->mapToGlobal(tabBodyRect(tab).topLeft()), tabBodyRect(tab).size());
