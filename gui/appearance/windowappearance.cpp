@@ -27,6 +27,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "keypad/keypadpanel.h"
+#include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
@@ -302,7 +303,7 @@ void WindowAppearance::setSystemColorMode(QAction *chosen)
     window->windowSettings()->change(&Settings::systemColorMode, mode);
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     for (MainWindow *w : windows)
-        if (QActionGroup *group = w->groupNamed(u"systemColorModeGroup"))
+        if (QActionGroup *group = w->actionRegistry()->group(QStringLiteral("systemColorModeGroup")))
             for (QAction *a : group->actions())
                 a->setChecked(a->data().toInt() == mode);
     applyColorModeHint(mode);

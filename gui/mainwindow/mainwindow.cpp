@@ -65,6 +65,8 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The sessions and panes, with the first session, named "Untitled-N"
     // with the first free number.
     sessionPanes = new SessionPanes(this);
+    // Every pane built after the first takes the window's pane connections.
+    connect(sessionPanes, &SessionPanes::paneCreated, this, &MainWindow::connectPaneSignals);
 
     // The catalogues, the function library and the session's evaluator with
     // its built-in variables.
@@ -74,7 +76,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
 
     // The settings; the always-on-top choice applies where the platform
     // allows a window to ask for it.
-    settings = Settings::instance();
+    const Settings *settings = Settings::instance();
     if (!isWaylandPlatform() && settings->windowAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
@@ -149,7 +151,10 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     createActionGroups();
     createActionShortcuts();
     createMenus();
-    panes()->createCentralWidget();
+    sessionPanes->createCentralWidget();
+    // The state label floats over the window, above the active editor.
+    stateLabelObject = new StateLabel(this);
+    stateLabelObject->setAnchor(sessionPanes->currentEditor());
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
@@ -196,7 +201,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // comes once the event loop runs. It is asked once per process: the
     // answer (or the default kept on Cancel) is saved with the settings.
     if (!settings->numberFormatStyleStored) {
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, settings] {
             if (settings->numberFormatStyleStored)
                 return;
             windowSettingsObject->change(&Settings::numberFormatStyleStored, true);

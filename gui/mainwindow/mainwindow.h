@@ -195,6 +195,11 @@ public:
     // The enabled registered action `id` has the event's key as a one-chord
     // shortcut.
     bool matchingShortcutAction(const QString &id, const QKeyEvent *event) const;
+    // Undo, Redo, Cut, Copy and Paste of every window follow the command
+    // target window's current editor and copy source.
+    void syncEditActions();
+    // The keypad's disable entry names the state while checked.
+    void updateKeypadDisabledText();
 
 signals:
     void historyChanged();
@@ -277,15 +282,11 @@ private:
     // The first pane's activations (made first) and its other connections.
     void connectFirstPaneActivation();
     void connectFirstPaneSignals();
-    void syncEditActions();
 
     // actions, menus and key bindings
     QAction *createKeyBindingAction(const QString &id);
     void retranslateMenus();
     void retranslateActions();
-    void updateKeypadDisabledText();
-    QMenu *menuNamed(QStringView name) const;
-    QActionGroup *groupNamed(QStringView name) const;
     // What a Keyboard Shortcuts dialog applied: stored, saved and put in
     // force in every window.
     void handleShortcutsApplied(const KeyBindings::Overrides &overrides);
@@ -293,7 +294,6 @@ private:
     // ---- fields ---------------------------------------------------------
     QMap<QString, QAction *> actions;
     StateLabel *stateLabelObject = nullptr;
-    Settings *settings = nullptr;
     WindowLifecycle lifecycleState;
     // The deferred save, the scroll memory and the start-up reads; a child
     // of the window.
@@ -350,7 +350,6 @@ private:
 
     friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
-    friend struct PaneWiring;
 
     // ---- the reset of every preference (mainwindow_settings.cpp) ----------
 public slots:
@@ -363,7 +362,6 @@ private:
     // The settings side of the window; it reaches the window's settings
     // state until that state is its own.
     WindowSettings *windowSettingsObject = nullptr;
-    friend class WindowSettings;
 
     // ---- window appearance: the branches of the window's event handler that
     // hand a system change to the appearance side ----------------------------
@@ -376,7 +374,6 @@ private:
 private:
     // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
     // The connection tables and their walker reach the window's slots.
-    friend struct ActionWiring;
 
     // ---- a window of a restored layout (mainwindow.cpp) ----------------------
 public slots:
@@ -389,18 +386,12 @@ private:
     WindowLayouts *layoutsObject = nullptr;
 
     // ---- package C
-    friend class DockManager;
     // ---- package D
-    friend class WindowAppearance;
-    friend class WindowLayouts;
     // ---- A1
     GlobalDefinitions *globalDefinitionsObject = nullptr;
-    friend class GlobalDefinitions;
     // ---- package B
     CalculationFlow *calculationFlow = nullptr;
     SessionPanes *sessionPanes = nullptr;
-    friend class CalculationFlow;
-    friend class SessionPanes;
 };
 
 

@@ -80,16 +80,6 @@ const QList<QAction *> &MainWindow::colorSchemeActions() const
     return actionsAndMenus->colorSchemeActions();
 }
 
-QMenu *MainWindow::menuNamed(QStringView name) const
-{
-    return actionsAndMenus->menu(name.toString());
-}
-
-QActionGroup *MainWindow::groupNamed(QStringView name) const
-{
-    return actionsAndMenus->group(name.toString());
-}
-
 void MainWindow::retranslateText()
 {
     // The interface font and this window's catalogues of the language.

@@ -150,7 +150,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
 
 QColor MainWindow::inactiveEditorFrameColor() const
 {
-    return resolveThemeColors(activeColorScheme(settings)).primary;
+    return resolveThemeColors(activeColorScheme(Settings::instance())).primary;
 }
 
 void MainWindow::releaseActivePaneMarker()

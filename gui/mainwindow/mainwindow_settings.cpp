@@ -48,6 +48,7 @@
 
 void MainWindow::applySettings(bool initial)
 {
+    const Settings *settings = Settings::instance();
     WindowSettings *record = windowSettings();
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
@@ -171,6 +172,7 @@ void MainWindow::resetAllSettings()
 
 void MainWindow::resetToSettings()
 {
+    const Settings *settings = Settings::instance();
     docks()->setDockColumnOrders(QJsonObject());
     docks()->resetArrangement();
     keypadPanel()->resetKeypadToSettings();

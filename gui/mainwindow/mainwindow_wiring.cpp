@@ -14,6 +14,7 @@
 #include "calculationflow.h"
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
+#include "keys/actionregistry.h"
 #include "shell/windowhelp.h"
 #include "mainwindow.h"
 
@@ -177,13 +178,13 @@ void ActionWiring::connectRow(MainWindow *owner, const Row &row)
         break;
     case Signal::GroupTriggered:
         Q_ASSERT(row.sender == Sender::Group);
-        if (QActionGroup *group = owner->groupNamed(id))
+        if (QActionGroup *group = owner->actionRegistry()->group(id))
             QObject::connect(group, &QActionGroup::triggered, owner,
                              [fire](QAction *chosen) { fire(chosen ? chosen->isChecked() : false, chosen); });
         break;
     case Signal::AboutToShow:
         Q_ASSERT(row.sender == Sender::Menu);
-        if (QMenu *menu = owner->menuNamed(id))
+        if (QMenu *menu = owner->actionRegistry()->menu(id))
             QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
         break;
     case Signal::SettingsSignal:

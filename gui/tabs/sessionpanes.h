@@ -225,6 +225,10 @@ public:
     // shows the window's first session; the state label over its editor.
     void createCentralWidget();
     QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
+    // A further pane (a split, a drop, a layout restore): the pane's widget
+    // as createEditorDisplayPane makes it, then paneCreated, so that the
+    // window connects its signals.
+    QWidget *createWiredPane(ResultDisplay *paneDisplay, Editor *paneEditor);
     // A display and an editor for a new pane, looking like the given pane's.
     std::pair<ResultDisplay *, Editor *> createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor);
     QStringList paneSessionNames(ResultDisplay *paneDisplay) const;
@@ -273,6 +277,12 @@ public:
     void unregisterPane(ResultDisplay *paneDisplay);
     // The pane becomes the active one in place of a pane that goes away.
     void takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget);
+
+signals:
+    // A pane other than the window's first was built (createWiredPane): the
+    // window connects its signals. Emitted right after the pane's widget is
+    // made, before it joins the tree.
+    void paneCreated(ResultDisplay *display, Editor *editor);
 
 public slots:
     // Copies the selection of the copy source.

@@ -175,7 +175,7 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     evaluator = nullptr;
     display = nullptr;
     editor = nullptr;
-    window->stateLabelObject->setAnchor(nullptr);
+    window->stateLabel()->setAnchor(nullptr);
     copySourceWidget = nullptr;
     clearCentralSplitter(build.reusablePane);
 
@@ -292,8 +292,7 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
         newDisplay->setSessionTabCount(1);
         paneDisplay = newDisplay;
         paneEditorWidget = newEditor;
-        pane = createEditorDisplayPane(paneDisplay, paneEditorWidget);
-        window->connectPaneSignals(paneDisplay, paneEditorWidget);
+        pane = createWiredPane(paneDisplay, paneEditorWidget);
     }
     paneTree.setShown(paneDisplay, activeName);
     paneTree.setTabs(paneDisplay, names);

@@ -230,8 +230,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->setText(moved->editorText);
     newEditor->setCursorPosition(int(newEditor->text().size()));
     newEditor->rehighlight();
-    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
-    window->connectPaneSignals(newDisplay, newEditor);
+    QWidget *newPane = createWiredPane(newDisplay, newEditor);
     insertPaneBeside(splitter, targetPane, newPane, orientation, after, paneTree.splitter()->styleSheet());
 
     showInNewPane(newDisplay, newEditor, moved);
@@ -256,7 +255,7 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
 MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
 {
     ResultDisplay *source = displayForTabBar(bar);
-    if (name.isEmpty() || !source || window->lifecycleState.hasPersistedState()
+    if (name.isEmpty() || !source || window->lifecycle()->hasPersistedState()
         || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 

@@ -68,7 +68,7 @@ void SessionPanes::createCentralWidget()
 {
     // The host and the root splitter on the window's surface tone.
     auto *host = new QWidget(window);
-    applyThemeSurface(host, surfaceColor(window->settings, WindowSurfaceLevel));
+    applyThemeSurface(host, surfaceColor(Settings::instance(), WindowSurfaceLevel));
     window->setCentralWidget(host);
     auto *layout = new QVBoxLayout(host);
     layout->setSpacing(0);
@@ -79,7 +79,7 @@ void SessionPanes::createCentralWidget()
     root->setObjectName(QStringLiteral("MainSplitContainer"));
     root->setChildrenCollapsible(false);
     root->setHandleWidth(1);
-    applyThemeSurface(root, surfaceColor(window->settings, WindowSurfaceLevel));
+    applyThemeSurface(root, surfaceColor(Settings::instance(), WindowSurfaceLevel));
     applySplitterColors(window);
     paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
 
@@ -96,10 +96,6 @@ void SessionPanes::createCentralWidget()
     editor->setSession(session);
     paneFocus().activePaneTracker = display;
     paneFocus().activeDisplayTracker = editor;
-
-    // The state label floats over the window, above the active editor.
-    window->stateLabelObject = new StateLabel(window);
-    window->stateLabelObject->setAnchor(editor);
 }
 
 QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
@@ -119,7 +115,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     });
 
     // The pane and its tab row on the pane surface.
-    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(window->settings), PaneSurfaceLevel);
+    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(Settings::instance()), PaneSurfaceLevel);
     const QColor paneSurface = paneTone.background;
     auto *pane = new SessionPane(paneTree.splitter());
     pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
@@ -153,7 +149,8 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     paneLayout->addWidget(content, 1);
 
     // The display and the editor in the window's theme, however the pane is made.
-    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(window->settings), window->settings->toolTipAppearance);
+    const Settings *settings = Settings::instance();
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     paneTree.registerPane(paneDisplay, bar);
 
@@ -299,8 +296,8 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
         // Enter the new pane.
         display = paneDisplay;
         editor = paneEditorWidget;
-        if (window->stateLabelObject)
-            window->stateLabelObject->setAnchor(editor);
+        if (window->stateLabel())
+            window->stateLabel()->setAnchor(editor);
         if (copySourceWidget != display && copySourceWidget != editor)
             copySourceWidget = editor;
         if (target && target != session)
@@ -323,8 +320,8 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
     updateAccentColors();
     window->syncEditActions();
     // The label follows the active pane, keeping what kind of text it shows.
-    if (window->stateLabelObject)
-        window->stateLabelObject->reposition();
+    if (window->stateLabel())
+        window->stateLabel()->reposition();
     focus.activatingPane = false;
 }
 
@@ -440,7 +437,7 @@ void SessionPanes::captureEditorText()
 
 void SessionPanes::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (window->lifecycleState.hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.hasPane(paneDisplay))
+    if (window->lifecycle()->hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.hasPane(paneDisplay))
         return;
     Session *target = sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
@@ -578,7 +575,7 @@ void SessionPanes::updateSessionTabs()
     const QList<ResultDisplay *> panes = displays();
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
-    const ThemeColors colors = themeColorsFromSettings(window->settings);
+    const ThemeColors colors = themeColorsFromSettings(Settings::instance());
     // The rows stand on the window tone; the current tab is raised to level
     // 3, the hovered one to level 2, a hovered close button to level 5.
     const ThemeColorPair selected = themeColor(colors, 3);
@@ -594,7 +591,7 @@ void SessionPanes::updateSessionTabs()
     tabColours.text = row.foreground;
     tabColours.closeHoverText = closeHover.foreground;
     tabColours.closeHoverBackground = closeHover.background;
-    tabColours.toolTip = popupThemeColors(colors, window->settings->toolTipAppearance, OuterPopupBorderLevel);
+    tabColours.toolTip = popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 
     for (ResultDisplay *d : panes) {
@@ -656,13 +653,13 @@ void SessionPanes::updateWindowTitle()
 
 void SessionPanes::updateActivePaneMarker()
 {
-    const QColor accent = themeColorsFromSettings(window->settings).primary;
+    const QColor accent = themeColorsFromSettings(Settings::instance()).primary;
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     const PaneFocusRecord &focus = paneFocus();
     for (MainWindow *w : windows) {
         const QList<ResultDisplay *> panes = w->panes()->displays();
         const bool frameShown =
-            activePaneFrameShown(window->settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
+            activePaneFrameShown(Settings::instance()->editorDisplayStyle, int(windows.size()), int(panes.size()));
         for (ResultDisplay *d : panes) {
             Editor *e = paneEditor(d);
             if (!e)
@@ -690,7 +687,7 @@ void SessionPanes::updateAccentColors()
         marked = tracked;
     else if (QApplication::activeWindow() == window)
         marked = display;
-    const QColor accent = themeColorsFromSettings(window->settings).primary;
+    const QColor accent = themeColorsFromSettings(Settings::instance()).primary;
     for (ResultDisplay *d : displays())
         if (SessionTabBar *bar = tabBar(d))
             bar->setAccentColor(d == marked ? accent : QColor());
@@ -728,8 +725,8 @@ void SessionPanes::finishSessionRestore(bool applied)
         setActivePane(display, editor, true);
     else if (editor)
         editor->setFocus(Qt::OtherFocusReason);
-    window->lifecycleState.finishRestoring();
-    if (window->lifecycleState.isShowPending())
+    window->lifecycle()->finishRestoring();
+    if (window->lifecycle()->isShowPending())
         window->showWhenReady();
     window->globalDefinitions()->showStartupDefinitionsNotice();
 }
@@ -757,19 +754,26 @@ void SessionPanes::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true
 void SessionPanes::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
 void SessionPanes::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
 
+QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
+{
+    QWidget *pane = createEditorDisplayPane(paneDisplay, paneEditorWidget);
+    emit paneCreated(paneDisplay, paneEditorWidget);
+    return pane;
+}
+
 std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
 {
     Q_ASSERT(likeDisplay && likeEditor);
     auto *newDisplay = new ResultDisplay(nullptr);
     newDisplay->setFrameStyle(QFrame::NoFrame);
     newDisplay->setFont(likeDisplay->font());
-    newDisplay->setHoverHighlightEnabled(window->settings->hoverHighlightResults);
+    newDisplay->setHoverHighlightEnabled(Settings::instance()->hoverHighlightResults);
     newDisplay->rehighlight();
     auto *newEditor = new Editor(nullptr);
     newEditor->setFrameStyle(QFrame::NoFrame);
     newEditor->setFont(likeEditor->font());
-    newEditor->setAutoCalcEnabled(window->settings->autoCalc);
-    newEditor->setAutoCompletionEnabled(window->settings->autoCompletion);
+    newEditor->setAutoCalcEnabled(Settings::instance()->autoCalc);
+    newEditor->setAutoCompletionEnabled(Settings::instance()->autoCompletion);
     newEditor->rehighlight();
     return {newDisplay, newEditor};
 }
@@ -788,8 +792,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     Session *fresh = createNewSession(false);
     newEditor->setText(QString());
     newEditor->setCursorPosition(0);
-    QWidget *newPane = createEditorDisplayPane(newDisplay, newEditor);
-    window->connectPaneSignals(newDisplay, newEditor);
+    QWidget *newPane = createWiredPane(newDisplay, newEditor);
 
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
@@ -829,7 +832,7 @@ void SessionPanes::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEd
     Q_ASSERT(paneDisplay && paneEditorWidget);
     display = paneDisplay;
     editor = paneEditorWidget;
-    window->stateLabelObject->setAnchor(editor);
+    window->stateLabel()->setAnchor(editor);
     copySourceWidget = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
     if (!focus.activePaneTracker || !paneTree.hasPane(focus.activePaneTracker)) {

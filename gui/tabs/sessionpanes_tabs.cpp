@@ -180,7 +180,7 @@ void SessionPanes::openNewSessionTab()
 {
     // Not while the restored size is being corrected, nor once the window
     // has persisted its state.
-    if (window->docks()->resizeGuard().isRestorePending() || window->lifecycleState.hasPersistedState())
+    if (window->docks()->resizeGuard().isRestorePending() || window->lifecycle()->hasPersistedState())
         return;
     createNewSession(true);
     window->layouts()->saveSessionLayout(false, false);
@@ -840,8 +840,8 @@ void SessionPanes::syncPrivacyAction()
             close->setEnabled(targetSession != nullptr);
         if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
             reopen->setEnabled(!target->panes()->closedSessionTabs.isEmpty());
-        if (w->actionsAndMenus)
-            w->actionsAndMenus->updatePrivacyText(isPrivate);
+        if (w->actionRegistry())
+            w->actionRegistry()->updatePrivacyText(isPrivate);
     }
 }
 
@@ -884,7 +884,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     menu.addSeparator();
     if (QAction *import = window->action(QStringLiteral("sessionImport")))
         menu.addAction(import);
-    const QMenu *exportMenu = window->actionsAndMenus->menu(QStringLiteral("exportMenu"));
+    const QMenu *exportMenu = window->actionRegistry()->menu(QStringLiteral("exportMenu"));
     QMenu *exportEntries = menu.addMenu(exportMenu ? exportMenu->title() : QString());
     for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
         if (QAction *exportAction = window->action(QString::fromLatin1(id)))
@@ -902,7 +902,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"), [this] { closeCurrentPane(); });
     menu.addSeparator();
     entry(&menu, QCoreApplication::translate("MainWindow", "Clear History"),
-          [this] { window->calculationFlow->clearHistory(); });
+          [this] { window->calculation()->clearHistory(); });
     entry(&menu, QCoreApplication::translate("MainWindow", "Delete"), [this] { deleteCurrentSession(); });
 
     applyMenuAppearance(&menu);
