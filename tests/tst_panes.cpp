@@ -59,8 +59,7 @@ public:
         d->setFrameStyle(QFrame::NoFrame);
         auto *e = new Editor(nullptr);
         e->setFrameStyle(QFrame::NoFrame);
-        QWidget *pane = w->panes()->createEditorDisplayPane(d, e);
-        w->connectPaneSignals(d, e);
+        QWidget *pane = w->panes()->createWiredPane(d, e);
         w->panes()->rootSplitter()->addWidget(pane);
         Session *s = addSession(w, name);
         w->panes()->showInNewPane(d, e, s);
@@ -68,7 +67,6 @@ public:
         return d;
     }
     static QSplitter *splitter(MainWindow *w) { return w->panes()->rootSplitter(); }
-    static void connectPane(MainWindow *w, ResultDisplay *d, Editor *e) { w->connectPaneSignals(d, e); }
     static bool saveRequested(MainWindow *w) { return w->persistence()->isSaveRequested(); }
     static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
     static void updateTabs(MainWindow *w) { w->panes()->updateSessionTabs(); }
@@ -314,8 +312,9 @@ private slots:
     {
         auto *e = new Editor(window);
         auto *d = new ResultDisplay(window);
-        Access::connectPane(window, nullptr, e);
-        Access::connectPane(window, d, nullptr);
+        // The window's wiring of a new pane, given half a pane.
+        emit window->panes()->paneCreated(nullptr, e);
+        emit window->panes()->paneCreated(d, nullptr);
         e->setSession(window->panes()->currentSession());
         const int before = window->panes()->currentSession()->historySize();
         e->setText(QStringLiteral("6*7"));

@@ -46,7 +46,10 @@ public:
                : which == QLatin1String("format") ? w->windowSettings()->statusIndicators().formatButton
                                                   : w->windowSettings()->statusIndicators().precisionButton;
     }
-    static bool filter(MainWindow *w, QObject *watched, QEvent *e) { return w->eventFilter(watched, e); }
+    static bool filter(MainWindow *w, QObject *watched, QEvent *e)
+    {
+        return static_cast<QObject *>(w)->eventFilter(watched, e);
+    }
 };
 
 using Access = MainWindowTestAccess;

@@ -348,7 +348,6 @@ public:
 private:
     WindowHelp *helpObject = nullptr;
 
-    friend class MainWindowTestAccess;
     // The wiring tables of the panes (mainwindow_panewiring.cpp).
 
     // ---- the reset of every preference (mainwindow_settings.cpp) ----------
