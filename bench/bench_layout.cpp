@@ -20,9 +20,9 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include "benchmain.h"
-#include "tabs/sessionpanes.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -420,7 +420,8 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
 
 void CalculationFlow::armAutoAnsAfterRestore(bool restoredHistory)
 {
-    autoAnsArmed = restoredHistory && window->panes()->currentSession() && window->panes()->currentSession()->historySize() > 0;
+    Session *session = window->panes()->currentSession();
+    autoAnsArmed = restoredHistory && session && session->historySize() > 0;
 }
 
 // ---- editing an earlier calculation -------------------------------------------------------------
@@ -643,6 +644,7 @@ void CalculationFlow::handleBulkEvaluationFinished()
     bulkFirstFailedLine.reset();
     bulkFirstError.clear();
     WindowPersistence *persistence = window->persistence();
-    if ((any || persistence->isSaveRequested()) && window->panes()->currentSession() && !window->panes()->currentSession()->isPrivate)
+    const Session *session = window->panes()->currentSession();
+    if ((any || persistence->isSaveRequested()) && session && !session->isPrivate)
         persistence->requestSave();
 }

@@ -178,18 +178,20 @@ void CalculationFlow::removeHistoryEntriesBelow(int index)
 
 void CalculationFlow::editHistoryEntryContext(int index)
 {
-    if (!window->panes()->currentSession() || index < 0 || index >= window->panes()->currentSession()->historySize())
+    const SessionPanes *panes = window->panes();
+    if (!panes->currentSession() || index < 0 || index >= panes->currentSession()->historySize())
         return;
     ResultSlotsDialog dialog(QCoreApplication::translate("MainWindow", "Calculation Settings"),
-                             window->panes()->currentSession()->historyEntry(index).contextCopy(), window);
+                             panes->currentSession()->historyEntry(index).contextCopy(), window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The history may have changed under the dialog (another window, a
     // session switch): the entry must still be there.
-    if (!window->panes()->currentSession() || !window->panes()->currentEvaluator() || index >= window->panes()->currentSession()->historySize())
+    if (!panes->currentSession() || !panes->currentEvaluator() || index >= panes->currentSession()->historySize())
         return;
 
-    const int scroll = window->panes()->currentDisplay() ? window->panes()->currentDisplay()->verticalScrollBar()->value() : 0;
+    const ResultDisplay *display = panes->currentDisplay();
+    const int scroll = display ? display->verticalScrollBar()->value() : 0;
     QList<HistoryEntry> snapshot = historySnapshot();
     snapshot[index].setContext(dialog.entryContext(snapshot.at(index).contextCopy()));
     int failed = -1;

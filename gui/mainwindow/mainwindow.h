@@ -1,67 +1,71 @@
 // The calculator's top-level window.
 //
-// A MainWindow owns its sessions, its panes (an editor and a result display
-// each), its state label and, as they are added, its docks, keypad, status
-// bar, menus and actions. Any number of windows may be open; each holds its
-// own table of sessions. The implementation is split by concern into the
-// files of this folder:
-//   mainwindow.cpp              construction, destruction, showing,
-//                               further windows and closing
-//   mainwindow_panewiring.cpp   the signal wiring of every pane
-//   mainwindow_actions.cpp      actions, menus and their texts
-//   mainwindow_wiring.cpp       the fixed connections of the actions, groups
-//                               and menus as tables of rows (actionwiring.h),
-//                               and the edit actions kept in line
-//   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
-//   mainwindow_settings.cpp     applySettings, the reset of every
-//                               preference, the history size limit
-//   mainwindow_definitions.cpp  the global user definitions: running their
-//                               text in the sessions, and their dialog
-//   mainwindow_keypad.cpp       what a keypad press does to the editor
-// State that forms a concern of its own lives in a class the window owns:
-//   windowlifecycle.h           construction, restore and shutdown flags
-//   statelabel.h                the state label over the active editor
+// Any number of windows may be open; each holds its own sessions and panes.
+// A MainWindow composes collaborators that own their state and offer narrow
+// interfaces, each a child of the window, created in this order (the
+// destructor deletes those that reach others before the window's widgets):
+//   tabs/sessionpanes.h         the sessions and the panes that show them:
+//                               the current session, evaluator, display and
+//                               editor, the pane tree, switching, tabs,
+//                               splits, moves, the session tab commands, the
+//                               deferred save, the panes' side of the layout
+//                               document (made first: it holds the window's
+//                               first session)
+//   windowpersistence.h         the deferred save timer, the scroll memory
+//                               and the start-up read threads
 //   statusbar/windowsettings.h  the settings slots and their change
 //                               signals, the settings-only steps of
 //                               applySettings, the record's reset and save,
 //                               status choices, the status bar
+//   docks/dockmanager.h         the docks from the dock table: showing and
+//                               hiding, their layout saved and restored,
+//                               their sizing and look
+//   globaldefinitions.h         the global user definitions run in the
+//                               window's sessions; the registry of global
+//                               names every window session honours
+//   calculationflow.h           the calculation flow, history edits,
+//                               AutoAns, bulk evaluation and the history
+//                               and editor commands
 //   appearance/windowappearance.h  the theme on the window and its panes,
 //                               the appearance choices, the display font,
 //                               the interface language and its catalogues
 //   windowlayouts.h             the sessions on disk: restore, the layout
 //                               writer, the window's saved state, shutdown
 //                               persistence, unsaved files, import, export
-//   calculationflow.h           the calculation flow, history edits,
-//                               AutoAns, bulk evaluation and the history
-//                               and editor commands
-//   tabs/sessionpanes.h         the pane tree, switching between panes and
-//                               sessions, the session tabs, the active-pane
-//                               marker and the window title; splitting and
-//                               closing panes; the session tab commands (new,
-//                               open, close, reopen, delete, rename, clone,
-//                               privacy, the tab context menu), closed tabs
-//                               and tab moves; the deferred save; the panes'
-//                               side of the layout document
-//   globaldefinitions.h         the registry of global names every window
-//                               session honours
-//   layoutdocument.h            the session layout document, read and written
-//                               without a widget
 //   keys/actionregistry.h       the actions, groups and menus by id
-//   tabs/panetree.h             the pane registries and their lookups
-//   docks/dockmanager.h         the docks from the dock table: showing and
-//                               hiding, their layout saved and restored,
-//                               their sizing and look
-//   shell/windowhelp.h          the manual window, the version check,
-//                               About, diagnostics and the web pages
+//   statelabel.h                the state label over the active editor
+//                               (made with the central area)
 //   keypad/keypadpanel.h        the keypad under the panes: building and
 //                               removing it, its mode, zoom and menu, the
 //                               custom keypad, a saved window's keypad
-//   windowpersistence.h         the deferred save timer, the scroll memory
-//                               and the start-up read threads
-//   unsavedfiles.h              the files that could not be saved (one record
-//                               for the process) and their retry timer
-//   quitdecision.h              the quit's question about unsaved files
+//   shell/windowhelp.h          the manual window, the version check,
+//                               About, diagnostics and the web pages
+//   windowlifecycle.h           construction, restore and shutdown flags
+//                               (held by value)
+// What the window does itself, by file:
+//   mainwindow.cpp              construction, destruction, showing,
+//                               further windows and closing
+//   mainwindow_actions.cpp      actions, menus and their texts
+//   mainwindow_keybindings.cpp  shortcuts: overrides in force, the dialog
+//   mainwindow_wiring.cpp       the fixed connections of the actions, groups
+//                               and menus as tables of rows (actionwiring.h),
+//                               and the edit actions kept in line
+//   mainwindow_panewiring.cpp   the signal wiring of every pane
+//   mainwindow_settings.cpp     applySettings as a list of steps, the reset
+//                               of every preference
+//   mainwindow_events.cpp       the window's events and the application
+//                               event filter, as ordered branches
+//   mainwindow_focus.cpp        the focus chain, focus cycling, the focus
+//                               kept over deactivation and in the docks
+// Helpers without a window of their own: layoutdocument.h (the session
+// layout document), tabs/panetree.h (the pane registries), unsavedfiles.h
+// (the files that could not be saved), quitdecision.h (the quit's question
+// about unsaved files), windowregistry.h (the open windows).
 //
+// Invariants: the sessions and panes exist from the first statement of the
+// constructor until the destructor deletes them; the other collaborators are
+// null until the constructor made them. No collaborator reaches into the
+// window: they use its public getters and its signals.
 // Errors: evaluation errors go to the state label; while a session or the
 // settings file could not be written, the state label says so whenever it
 // has nothing else to say, until every such file has been written; a quit
@@ -93,54 +97,28 @@
 #include <utility>
 
 class ActionRegistry;
-class QAbstractItemView;
-class BitFieldWidget;
 class CalculationFlow;
-class Constants;
 class Editor;
-class Evaluator;
-class FunctionRepo;
-class Keypad;
 class KeypadPanel;
-class Quantity;
 class QAction;
-class QActionGroup;
-class QDockWidget;
 class QEvent;
-class QFont;
 class QKeyEvent;
 class QColor;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
-class QSplitter;
-class QTranslator;
-class QVBoxLayout;
 class ResultDisplay;
-class Session;
-class SessionTabBar;
 class SessionPanes;
-class Settings;
 class WindowPersistence;
 class WindowSettings;
 class WindowAppearance;
 class WindowLayouts;
 class GlobalDefinitions;
 class WindowHelp;
-struct LayoutRestoreResult;
-struct UnreadableSessionFile;
-struct LayoutWindow;
-struct LayoutDocument;
-struct LayoutPaneNode;
-namespace UserDefinitions {
-struct RunCounts;
-}
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
+    // ---- construction and showing (mainwindow.cpp, mainwindow_settings.cpp)
 public:
     // Builds a window; `restoring` for the first window at start-up and for
     // windows of a restored layout (they stay hidden until restored).
@@ -150,42 +128,77 @@ public:
     explicit MainWindow(bool restoring, std::optional<QString> layoutDocument = std::nullopt);
     ~MainWindow() override;
 
-    // --- what other parts of the program and the tests read -------------
-    // The floating state label over the active editor. It is made with the
-    // window's first pane, so it is null earlier in construction.
-    StateLabel *stateLabel() const { return stateLabelObject; }
-    // Where the window stands between construction, restore and shutdown.
-    WindowLifecycle *lifecycle() { return &lifecycleState; }
-    const WindowLifecycle *lifecycle() const { return &lifecycleState; }
+    // Shows the window now, or once its session restore has been applied.
+    void showWhenReady();
+    void setVisible(bool visible) override;
+    // Brings the window in line with the settings, step by step in a fixed
+    // order; initial at construction, else after a reset.
+    void applySettings(bool initial);
+
+public slots:
+    // Shows a window of a restored layout: after two turns of the event loop
+    // the geometry (when not empty), then the window once it is restored.
+    void showRestoredWindow(const QByteArray &geometry);
+    // Asks, then brings every preference and every window back to the
+    // defaults.
+    void resetAllSettings();
+
+signals:
+    void historyChanged();
+    void variablesChanged();
+    void functionsChanged();
+    void unitsChanged();
+
+private:
+    // Creates the native window before the widgets are built, where every
+    // screen has the same scale (the primary window only).
+    void createNativeWindowEarly();
+    // One window brought back to the defaults after the settings were reset.
+    void resetToSettings();
+
+    // ---- the collaborators ---------------------------------------------------
+public:
+    // The sessions and panes: the current session, evaluator, display and
+    // editor, the tab commands, closed tabs and tab moves.
+    SessionPanes *panes() const { return sessionPanes; }
+    // The deferred save timer, the scroll memory and the start-up reads.
+    WindowPersistence *persistence() const { return persistenceObject; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
-    // The theme, the appearance choices, the display font and the language.
-    WindowAppearance *appearance() const { return appearanceObject; }
-    // The sessions on disk, the layout document and the window's saved state.
-    WindowLayouts *layouts() const { return layoutsObject; }
+    // The docks: creation, visibility, layout persistence, sizing and look.
+    DockManager *docks() const { return dockManager; }
     // The global user definitions run in the window's sessions.
     GlobalDefinitions *globalDefinitions() const { return globalDefinitionsObject; }
     // The calculation flow: typed lines, history edits, the history and
     // editor commands.
     CalculationFlow *calculation() const { return calculationFlow; }
-    // The sessions and panes: the tab commands, closed tabs and tab moves.
-    SessionPanes *panes() const { return sessionPanes; }
-    // The deferred save timer, the scroll memory and the start-up reads.
-    WindowPersistence *persistence() const { return persistenceObject; }
-    QAction *action(const QString &id) const { return actions.value(id); }
+    // The theme, the appearance choices, the display font and the language.
+    WindowAppearance *appearance() const { return appearanceObject; }
+    // The sessions on disk, the layout document and the window's saved state.
+    WindowLayouts *layouts() const { return layoutsObject; }
+    // The floating state label over the active editor. It is made with the
+    // central area, so it is null earlier in construction.
+    StateLabel *stateLabel() const { return stateLabelObject; }
+    // The keypad under the panes.
+    KeypadPanel *keypadPanel() const { return keypadPanelObject; }
+    // The manual, the version check, About and diagnostics.
+    WindowHelp *help() const { return helpObject; }
+    // Where the window stands between construction, restore and shutdown.
+    WindowLifecycle *lifecycle() { return &lifecycleState; }
+    const WindowLifecycle *lifecycle() const { return &lifecycleState; }
 
-    // --- showing (start-up) ----------------------------------------------
-    // Shows the window now, or once its session restore has been applied.
-    void showWhenReady();
-    void setVisible(bool visible) override;
+private:
+    // What the docks' contents ask for, connected to the calculation flow.
+    void connectDockRequests();
 
-    // --- settings --------------------------------------------------------
-    void applySettings(bool initial);
-
-    // --- actions, menus and key bindings ----------------------------------
+    // ---- actions, menus and key bindings (mainwindow_actions.cpp,
+    //      mainwindow_keybindings.cpp, mainwindow_wiring.cpp,
+    //      mainwindow_panewiring.cpp) --------------------------------------------
+public:
     // The window's actions, groups and menus live in its ActionRegistry,
     // found there by id (actionRegistry()->menu("editMenu")).
     ActionRegistry *actionRegistry() const { return actionsAndMenus; }
+    QAction *action(const QString &id) const { return actions.value(id); }
     const QMap<QString, QAction *> &keyBindingActions() const;
     const QList<QAction *> &colorSchemeActions() const;
     // The bindable actions as the shortcut dialog lists them.
@@ -201,29 +214,35 @@ public:
     // The keypad's disable entry names the state while checked.
     void updateKeypadDisabledText();
 
-signals:
-    void historyChanged();
-    void variablesChanged();
-    void functionsChanged();
-    void unitsChanged();
-
 public slots:
     // Runs the Keyboard Shortcuts dialog; what it applies reaches every window.
     void showKeyBindingsDialog();
     // Gives the menus and actions their texts in the current language.
     void retranslateText();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+private:
+    void createActions();
+    void createActionGroups();
+    void createActionShortcuts();
+    void createMenus();
+    QAction *createKeyBindingAction(const QString &id);
+    void retranslateMenus();
+    void retranslateActions();
+    // What a Keyboard Shortcuts dialog applied: stored, saved and put in
+    // force in every window.
+    void handleShortcutsApplied(const KeyBindings::Overrides &overrides);
+    // The wiring tables: the fixed connections, the View action of every row
+    // of the dock table (it shows or hides its dock in the command target
+    // window), and the panes' connections. A pane added later (SessionPanes
+    // announces it) takes connectPaneSignals; the first pane takes its
+    // activations first and its other connections after the menus'.
+    void createFixedConnections();
+    void connectDockViewActions();
+    void connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditor);
+    void connectFirstPaneActivation();
+    void connectFirstPaneSignals();
 
-    // ---- window events, the application event filter and focus navigation
-    //      (mainwindow_events.cpp, mainwindow_focus.cpp) -----------------------
-    // `event` and `eventFilter` run their branches in a fixed order; a
-    // branch returns true when it consumed the event, which ends the run.
-    bool event(QEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
+    // ---- events and focus (mainwindow_events.cpp, mainwindow_focus.cpp) ------
 public:
     // The widgets focus cycling visits: pane editors, then the line edits and
     // item views of the shown docks.
@@ -240,8 +259,20 @@ public slots:
     // Follows the application's focus changes (connected at construction).
     void handleApplicationFocusChanged(QWidget *previous, QWidget *focused);
 
+protected:
+    // `event` and `eventFilter` run their branches in a fixed order; a
+    // branch returns true when it consumed the event, which ends the run.
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    // Branches of `event`, in the order they run.
+    // Branches of `event`, in the order they run. The deferred refreshes
+    // after a system change never consume the event (nothing while the
+    // appearance side does not exist yet).
+    bool refreshStatusBarAfterSystemChange(QEvent *e);
+    bool refreshToolTipsAfterSystemChange(QEvent *e);
     bool hideStateLabelOnSeparatorDrag(QEvent *e);
     bool cycleFocusOnKey(QEvent *e);
     bool dismissCurrentResultOnEscape(QEvent *e);
@@ -271,38 +302,7 @@ private:
     // The frame colour of the theme in force, for a pane that is not active.
     QColor inactiveEditorFrameColor() const;
 
-private:
-    // construction pieces
-    void createActions();
-    void createActionGroups();
-    void createActionShortcuts();
-    void createMenus();
-    void createFixedConnections();
-    void connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEditor);
-    // The first pane's activations (made first) and its other connections.
-    void connectFirstPaneActivation();
-    void connectFirstPaneSignals();
-
-    // actions, menus and key bindings
-    QAction *createKeyBindingAction(const QString &id);
-    void retranslateMenus();
-    void retranslateActions();
-    // What a Keyboard Shortcuts dialog applied: stored, saved and put in
-    // force in every window.
-    void handleShortcutsApplied(const KeyBindings::Overrides &overrides);
-
-    // ---- fields ---------------------------------------------------------
-    QMap<QString, QAction *> actions;
-    StateLabel *stateLabelObject = nullptr;
-    WindowLifecycle lifecycleState;
-    // The deferred save, the scroll memory and the start-up reads; a child
-    // of the window.
-    WindowPersistence *persistenceObject = nullptr;
-
-    // actions, groups and menus by id; a child of the window
-    ActionRegistry *actionsAndMenus = nullptr;
-
-    // ---- further windows, forwarded launches and closing ------------------
+    // ---- further windows (mainwindow.cpp) ----------------------------------
 public:
     // Opens a further window beside this one, shown and activated when
     // activate; null when this window has persisted its state.
@@ -313,86 +313,25 @@ public:
 public slots:
     void showNewSessionWindow();
 
+    // ---- fields ------------------------------------------------------------
 private:
-    // Creates the native window before the widgets are built, where every
-    // screen has the same scale (the primary window only).
-    void createNativeWindowEarly();
-
-
-    // ---- the docks: creation, registry and visibility, layout persistence,
-    // sizing and look (docks/dockmanager.h) ----------------------------------
-public:
-    DockManager *docks() const { return dockManager; }
-
-private:
-    // What the docks' contents ask for, connected to the window's slots.
-    void connectDockRequests();
-    // The View action of every row of the dock table shows or hides its dock
-    // in the command target window (mainwindow_wiring.cpp).
-    void connectDockViewActions();
-
-    DockManager *dockManager = nullptr;
-
-    // ---- the keypad under the panes (keypad/keypadpanel.h) -----------------
-public:
-    KeypadPanel *keypadPanel() const { return keypadPanelObject; }
-
-private:
-    KeypadPanel *keypadPanelObject = nullptr;
-
-    // ---- help: the manual, the version check, About and diagnostics
-    // (shell/windowhelp.h) ------------------------------------------------------
-public:
-    WindowHelp *help() const { return helpObject; }
-
-private:
-    WindowHelp *helpObject = nullptr;
-
-    // The wiring tables of the panes (mainwindow_panewiring.cpp).
-
-    // ---- the reset of every preference (mainwindow_settings.cpp) ----------
-public slots:
-    void resetAllSettings();
-
-private:
-    // One window brought back to the defaults after the settings were reset.
-    void resetToSettings();
-
-    // The settings side of the window; it reaches the window's settings
-    // state until that state is its own.
+    // The collaborators, in the order the constructor makes them.
+    SessionPanes *sessionPanes = nullptr;
+    WindowPersistence *persistenceObject = nullptr;
     WindowSettings *windowSettingsObject = nullptr;
-
-    // ---- window appearance: the branches of the window's event handler that
-    // hand a system change to the appearance side ----------------------------
-private:
-    // The deferred refreshes after a system change; they never consume the
-    // event (nothing while the appearance side does not exist yet).
-    bool refreshStatusBarAfterSystemChange(QEvent *e);
-    bool refreshToolTipsAfterSystemChange(QEvent *e);
-
-private:
-    // ---- action wiring (mainwindow_wiring.cpp) -----------------------------
-    // The connection tables and their walker reach the window's slots.
-
-    // ---- a window of a restored layout (mainwindow.cpp) ----------------------
-public slots:
-    // Shows a window of a restored layout: after two turns of the event loop
-    // the geometry (when not empty), then the window once it is restored.
-    void showRestoredWindow(const QByteArray &geometry);
-
-private:
+    DockManager *dockManager = nullptr;
+    GlobalDefinitions *globalDefinitionsObject = nullptr;
+    CalculationFlow *calculationFlow = nullptr;
     WindowAppearance *appearanceObject = nullptr;
     WindowLayouts *layoutsObject = nullptr;
-
-    // ---- package C
-    // ---- package D
-    // ---- A1
-    GlobalDefinitions *globalDefinitionsObject = nullptr;
-    // ---- package B
-    CalculationFlow *calculationFlow = nullptr;
-    SessionPanes *sessionPanes = nullptr;
+    ActionRegistry *actionsAndMenus = nullptr;
+    StateLabel *stateLabelObject = nullptr;
+    KeypadPanel *keypadPanelObject = nullptr;
+    WindowHelp *helpObject = nullptr;
+    WindowLifecycle lifecycleState;
+    // The registered actions by id (the registry's, copied when they were made).
+    QMap<QString, QAction *> actions;
 };
-
 
 // Where a window of the given size, opened from a window whose frame is
 // sourceFrame, goes: 32 pixels right of and below that frame, or centred in

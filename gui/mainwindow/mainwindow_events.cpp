@@ -247,7 +247,8 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
-    if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), Settings::instance()->keyBindingOverrides)) {
+    const KeyBindings::Overrides &overrides = Settings::instance()->keyBindingOverrides;
+    if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), overrides)) {
         if (step > 0)
             panes()->activateNextChild();
         else
@@ -260,7 +261,7 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     bool inDisplay = false;
     for (QWidget *w = widget; w && !inDisplay; w = w->parentWidget())
         inDisplay = qobject_cast<ResultDisplay *>(w) != nullptr;
-    if (inDisplay && KeyBindings::blocksStandardKey(Settings::instance()->keyBindingOverrides, key)) {
+    if (inDisplay && KeyBindings::blocksStandardKey(overrides, key)) {
         e->accept();
         return true;
     }

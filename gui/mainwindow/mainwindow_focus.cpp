@@ -338,7 +338,8 @@ bool MainWindow::followEditorEvent(QObject *watched, QEvent *e)
         return false;
 
     // The state label follows the current editor when it moves or resizes.
-    if (watched == sessionPanes->currentEditor() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && stateLabelObject)
+    const bool moved = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if (watched == sessionPanes->currentEditor() && moved && stateLabelObject)
         stateLabelObject->reposition();
 
     if (followEditorFocus(paneEditorWidget, e))

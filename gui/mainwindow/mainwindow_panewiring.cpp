@@ -277,10 +277,12 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // Recalling earlier expressions leaves the history view where it was.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::historyRecallStarted, w, [w, dp = QPointer(d)] { w->panes()->rememberRecallScroll(dp); });
+        QObject::connect(e, &Editor::historyRecallStarted, w,
+                         [w, dp = QPointer(d)] { w->panes()->rememberRecallScroll(dp); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
-        QObject::connect(e, &Editor::historyRecallReturned, w, [w, dp = QPointer(d)] { w->panes()->restoreRecallScroll(dp); });
+        QObject::connect(e, &Editor::historyRecallReturned, w,
+                         [w, dp = QPointer(d)] { w->panes()->restoreRecallScroll(dp); });
     }},
 
     // The first pane: its activations come first of all its connections.
@@ -401,7 +403,8 @@ void MainWindow::connectPaneSignals(ResultDisplay *paneDisplay, Editor *paneEdit
 
 void MainWindow::connectFirstPaneActivation()
 {
-    PaneWiring::run(this, sessionPanes->currentDisplay(), sessionPanes->currentEditor(), PaneWiring::FirstPaneActivation);
+    PaneWiring::run(this, sessionPanes->currentDisplay(), sessionPanes->currentEditor(),
+                    PaneWiring::FirstPaneActivation);
 }
 
 void MainWindow::connectFirstPaneSignals()

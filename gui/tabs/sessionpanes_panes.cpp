@@ -1,7 +1,7 @@
 // The sessions and panes of one main window: the pane tree and everything
 // that moves between its panes and sessions. The central host holds the root
 // splitter; every pane is a SessionPane (a tab row over the display and,
-// below it, the editor) whose registries live in the window's PaneTree. Here
+// below it, the editor) whose registries live in the PaneTree SessionPanes holds. Here
 // are the pane's creation, the active pane and the session switch (drafts and
 // scroll positions kept per session), tab selection and stepping, and the
 // chrome: the tabs of every pane, the window title and the marker of the one
@@ -640,7 +640,8 @@ void SessionPanes::updateWindowTitle()
 {
     syncPrivacyAction();
     if (session && session->isPrivate) {
-        window->setWindowTitle(QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(session->name));
+        window->setWindowTitle(
+            QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(session->name));
         return;
     }
     const QList<ResultDisplay *> panes = displays();
