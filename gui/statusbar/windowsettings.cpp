@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -29,10 +31,40 @@ using SettingsActions::checkActionQuietly;
 using SettingsActions::groupActionWithData;
 using SettingsActions::isRoundingLetter;
 
+namespace {
+
+// The window whose timer writes the save requested in this turn of the
+// event loop; null while none is due. There is one record, so one write
+// serves every window.
+QPointer<WindowSettings> &saveDueIn()
+{
+    static QPointer<WindowSettings> owner;
+    return owner;
+}
+
+} // namespace
+
 WindowSettings::WindowSettings(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), settings(Settings::instance())
+    : QObject(windowArg), window(windowArg), settings(Settings::instance()), saveTimer(new QTimer(this))
 {
     Q_ASSERT(windowArg);
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(0);
+    connect(saveTimer, &QTimer::timeout, this, &WindowSettings::saveNow);
+}
+
+WindowSettings::~WindowSettings()
+{
+    if (saveDueIn() != this)
+        return;
+    saveDueIn() = nullptr;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        WindowSettings *other = w == window ? nullptr : w->windowSettings();
+        if (other && other != this) {
+            other->requestSave();
+            return;
+        }
+    }
 }
 
 void WindowSettings::applyStep(SettingsStep step, bool initial)
@@ -327,11 +359,28 @@ void WindowSettings::setNumberFormatStyle(int style)
     s->applyNumberFormatStyle();
 }
 
+void WindowSettings::requestSave()
+{
+    if (saveDueIn())
+        return;
+    saveDueIn() = this;
+    saveTimer->start();
+}
+
+void WindowSettings::cancelRequestedSave()
+{
+    if (WindowSettings *due = saveDueIn())
+        due->saveTimer->stop();
+    saveDueIn() = nullptr;
+}
+
 bool WindowSettings::resetRecord()
 {
     Settings *s = settings;
     if (!s->reset())
         return false;
+    // The reset wrote the whole record.
+    cancelRequestedSave();
     QuantityMath::complexNumbersEnabled = s->complexNumbers ? 1 : 0;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
     return true;
@@ -339,6 +388,7 @@ bool WindowSettings::resetRecord()
 
 bool WindowSettings::saveNow()
 {
+    cancelRequestedSave();
     QString errorText;
     const bool saved = settings->save(&errorText);
     const QString iniPath = Settings::filePath();

@@ -17,14 +17,22 @@
 // changed by the status-choice slots, a restore, or a copy from another
 // window.
 //
+// The rest of the window layer changes the record only through this owner:
+// change() writes a field, says that a setting changed and has the settings
+// file written once the event loop turns; the composite setters, the
+// session layout's save and the adoption of a session file's global
+// definitions are members here too.
+//
 // The status bar is the window's; its indicators (captions, buttons,
 // separators) are made, kept and removed here.
 //
 // Invariants: a WindowSettings is a child of its window and lives as long as
 // it; the indicator widgets are all null or all live children of the
-// window's status bar. Errors: a record that cannot be written
-// is told through settingsFileWritten (saveNow) or answered false
-// (resetRecord); nothing throws. GUI thread only.
+// window's status bar; at most one window has a save of the record due, and
+// it writes the file on the next turn of the event loop. Errors: a record
+// that cannot be written is told through settingsFileWritten (saveNow, a
+// requested save) or answered false (resetRecord); nothing throws. GUI
+// thread only.
 #pragma once
 
 #include "settings.h"
@@ -38,6 +46,7 @@ class QLabel;
 class QMenu;
 class QPoint;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 // The widgets of the status bar's indicators, null while the bar is not
@@ -91,17 +100,33 @@ class WindowSettings : public QObject
 
 public:
     explicit WindowSettings(MainWindow *window);
+    // A save this window still owes is handed to another window.
+    ~WindowSettings() override;
 
     // Runs one step; initial on the pass at construction.
     void applyStep(SettingsStep step, bool initial);
 
     // Writes one field of the settings record: the way the window layer
-    // changes a setting.
+    // changes a setting. A value the field holds already changes nothing;
+    // a new one is written, settingChanged is emitted and a save of the
+    // settings file is requested (requestSave). True when the field changed.
     template <typename T>
-    void change(T Settings::*field, const T &value)
+    bool change(T Settings::*field, const T &value)
     {
-        Settings::instance()->*field = value;
+        Q_ASSERT(field);
+        Settings *record = Settings::instance();
+        if (record->*field == value)
+            return false;
+        record->*field = value;
+        emit settingChanged();
+        requestSave();
+        return true;
     }
+    // Asks for the settings file to be written once control returns to the
+    // event loop; the requests of every window in one turn of the loop make
+    // one write, and a write made meanwhile (saveNow, resetRecord) serves
+    // them. Its outcome is told as saveNow tells it.
+    void requestSave();
 
     // The user's shortcut overrides, as the record keeps them.
     void setKeyBindingOverrides(const KeyBindings::Overrides &overrides);
@@ -115,7 +140,8 @@ public:
     // the engine's process-wide state that follows it; false, with the
     // engine untouched, when the file could not be written.
     bool resetRecord();
-    // Writes the settings file now and tells the outcome (settingsFileWritten).
+    // Writes the settings file now and tells the outcome (settingsFileWritten);
+    // a requested save is then no longer due.
     bool saveNow();
 
     // The window's status choices.
@@ -268,6 +294,8 @@ signals:
     // The result lines dialog applied its settings with complex numbers on:
     // the built-in variables follow.
     void resultSlotsApplied();
+    // A field of the settings record took a new value through change().
+    void settingChanged();
     // The settings file was written (ok) or not (message tells why).
     void settingsFileWritten(const QString &path, bool ok, const QString &message);
 
@@ -313,8 +341,13 @@ private:
     void applyAutoResultToClipboard(bool initial);
     void applySimplifyResultExpressions(bool initial);
 
+    // The one save due is dropped, its timer stopped.
+    static void cancelRequestedSave();
+
     MainWindow *window;
     Settings *settings;
+    // Single-shot, zero interval: the save this window was asked for.
+    QTimer *saveTimer;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;
