@@ -14,6 +14,7 @@
 #include "mainwindow/settingsactions.h"
 #include "mainwindow/windowregistry.h"
 #include "quantitymath.h"
+#include "session.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include <QCoreApplication>
@@ -391,11 +392,58 @@ bool WindowSettings::saveNow()
     cancelRequestedSave();
     QString errorText;
     const bool saved = settings->save(&errorText);
+    reportSave(saved, errorText);
+    return saved;
+}
+
+void WindowSettings::reportSave(bool saved, const QString &errorText)
+{
     const QString iniPath = Settings::filePath();
     emit settingsFileWritten(iniPath, saved,
                              QCoreApplication::translate("MainWindow", "Could not save the settings to %1: %2")
                                  .arg(QFileInfo(iniPath).fileName(), errorText));
-    return saved;
+}
+
+bool WindowSettings::saveLayoutDocument(const QString &document)
+{
+    if (settings->sessionLayoutJson != document) {
+        settings->sessionLayoutJson = document;
+        emit settingChanged();
+    }
+    // A layout that did not reach the file leaves the settings file unsaved;
+    // only a save of the whole record (which holds the layout) ends that, so
+    // success is not told.
+    QString errorText;
+    if (settings->saveSessionLayoutJson(&errorText))
+        return true;
+    reportSave(false, errorText);
+    return false;
+}
+
+void WindowSettings::setResultLines(const ResultSlotsDialog::Lines &lines)
+{
+    bool anyExtra = false;
+    for (int row = 1; row < ResultSlotsDialog::RowCount; ++row)
+        anyExtra = anyExtra || lines.at(row).enabled;
+    change(&Settings::multipleLinesEnabled, anyExtra);
+    change(&Settings::complexNumbers, true);
+    const auto &fields = ResultSlotsDialog::settingsLineFields();
+    for (int row = 0; row < ResultSlotsDialog::RowCount; ++row) {
+        const ResultSlotsDialog::LineFields &f = fields.at(row);
+        const ResultSlotsDialog::Row &line = lines.at(row);
+        change(f.type, line.notation);
+        change(f.precision, line.precision);
+        change(f.complexForm, line.complexForm);
+        if (f.enabled)
+            change(f.enabled, line.enabled);
+        if (f.complexEnabled)
+            change(f.complexEnabled, true);
+    }
+}
+
+void WindowSettings::adoptLegacyDefinitions(const Session &read)
+{
+    setStartupDefinitions(read.startupDefinitionsAfterRead(settings->startupDefinitions));
 }
 
 // ---- status choices -----------------------------------------------------------------------------

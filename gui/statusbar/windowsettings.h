@@ -35,6 +35,7 @@
 // thread only.
 #pragma once
 
+#include "dialogs/resultslotsdialog.h"
 #include "settings.h"
 
 #include <QObject>
@@ -48,6 +49,7 @@ class QPoint;
 class QPushButton;
 class QTimer;
 class QWidget;
+class Session;
 
 // The widgets of the status bar's indicators, null while the bar is not
 // shown: per indicator its container, bold caption and flat button, and
@@ -135,6 +137,17 @@ public:
     // The number-format style, with the radix character and digit grouping
     // that follow from it.
     void setNumberFormatStyle(int style);
+    // The result lines as the result lines dialog gives them: each line's
+    // notation, precision and complex form, the extra lines' switches,
+    // complex numbers on for every line.
+    void setResultLines(const ResultSlotsDialog::Lines &lines);
+    // The global definitions a session file just read lists, when the record
+    // holds none (Session::startupDefinitionsAfterRead).
+    void adoptLegacyDefinitions(const Session &read);
+    // The session layout document written into the record and, at once, as
+    // the only key written, into the settings file; a failure is told as
+    // saveNow tells it. The rest of the record is not written here.
+    bool saveLayoutDocument(const QString &document);
 
     // The record back to its defaults, written to the settings file, and
     // the engine's process-wide state that follows it; false, with the
@@ -343,6 +356,8 @@ private:
 
     // The one save due is dropped, its timer stopped.
     static void cancelRequestedSave();
+    // Tells the outcome of a write of the settings file (settingsFileWritten).
+    void reportSave(bool saved, const QString &errorText);
 
     MainWindow *window;
     Settings *settings;

@@ -476,7 +476,10 @@ void WindowSettings::showNumberFormatDialog()
 void WindowSettings::showResultSlotsDialog()
 {
     ResultSlotsDialog dialog(window);
-    connect(&dialog, &ResultSlotsDialog::settingsApplied, this, &WindowSettings::handleResultSlotsApplied);
+    connect(&dialog, &ResultSlotsDialog::linesChosen, this, [this, &dialog] {
+        setResultLines(dialog.chosenLines());
+        handleResultSlotsApplied();
+    });
     dialog.exec();
 }
 

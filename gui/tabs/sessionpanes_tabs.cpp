@@ -21,6 +21,7 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
@@ -346,6 +347,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             delete read;
             return false;
         }
+        window->windowSettings()->adoptLegacyDefinitions(*read);
         read->setName(name);
         if (target) {
             // The current session takes the file's content in place, so
@@ -585,6 +587,7 @@ void SessionPanes::restoreClosedSessionTab()
             delete back;
             return;
         }
+        window->windowSettings()->adoptLegacyDefinitions(*back);
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
         window->sessions.insert(tab.name, back);
@@ -772,7 +775,8 @@ void SessionPanes::showDuplicateSessionDialog()
             continue;
         }
         auto *copy = new Session(&GlobalDefinitions::sharedNames());
-        copy->deSerialize(body);
+        if (copy->deSerialize(body))
+            window->windowSettings()->adoptLegacyDefinitions(*copy);
         copy->setName(name);
         copy->setEditorText(current->editorText);
         window->sessions.insert(name, copy);
