@@ -853,6 +853,12 @@ private slots:
         QCOMPARE(Settings::instance()->numberFormatStyle, style);
         QCOMPARE(Settings::radixCharacter(), radix);
         QCOMPARE(highlighting.count(), told);
+        // A new style is in the settings file once the event loop turns.
+        if (told > 0) {
+            QTest::qWait(20);
+            QSettings ini(Settings::filePath(), QSettings::IniFormat);
+            QCOMPARE(ini.value(QStringLiteral("Quarkulator/General/NumberFormatStyle")).toInt(), style);
+        }
     }
 
     // The keypad's decimal key shows the radix character of each style as

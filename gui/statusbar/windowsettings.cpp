@@ -355,9 +355,8 @@ void WindowSettings::setStartupDefinitions(const QString &text)
 
 void WindowSettings::setNumberFormatStyle(int style)
 {
-    Settings *s = Settings::instance();
-    s->numberFormatStyle = style;
-    s->applyNumberFormatStyle();
+    change(&Settings::numberFormatStyle, style);
+    settings->applyNumberFormatStyle();
 }
 
 void WindowSettings::requestSave()
