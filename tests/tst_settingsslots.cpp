@@ -2,7 +2,8 @@
 // the status-choice slots and their unchanged-value rule, each window keeping
 // its own choices until it is activated, the custom precision and history
 // limit dialogs, the complex-number slots, the switches kept in step across
-// windows, applySettings on letters it does not know, the reset of every
+// windows, a changed setting saved on the next turn of the event loop,
+// applySettings on letters it does not know, the reset of every
 // setting, and the status bar with its texts, removal, caption clicks and
 // the live precision menu. Dialogs and message boxes are answered from a timer.
 #include "atomicfile.h"
@@ -477,6 +478,44 @@ private slots:
                      QStringLiteral("m"));
         s->variablesDockSearchText.clear();
         s->userUnitsDockSearchText.clear();
+    }
+
+    // A choice made in the Settings menu goes through the same owner: the
+    // entry the user triggers writes its field, says so once and has the
+    // settings file written on the next turn; a choice held already writes
+    // nothing. The complex form is one choice over every line's fields.
+    void menuChoiceIsSavedOnTheNextTurn_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("angle unit") << "settingsAngleUnitDegree" << "General/AngleMode" << "d" << true;
+        QTest::newRow("angle unit held already") << "settingsAngleUnitRadian" << "General/AngleMode" << "r" << false;
+        QTest::newRow("switch turned off") << "settingsEditingCursorBlinking" << "General/CursorBlinking" << "false"
+                                           << true;
+        QTest::newRow("complex form") << "settingsResultFormatPolar" << "Format/QuinaryComplexForm" << "e" << true;
+    }
+
+    void menuChoiceIsSavedOnTheNextTurn()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, changed);
+        MainWindow *w = newWindow();
+        QVERIFY(w->windowSettings()->saveNow());
+        QSignalSpy written(w->windowSettings(), &WindowSettings::settingsFileWritten);
+        QSignalSpy announced(w->windowSettings(), &WindowSettings::settingChanged);
+        QAction *entry = w->action(actionId);
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(announced.count(), changed ? 1 : 0);
+        QCOMPARE(written.count(), 0);
+        QTest::qWait(50);
+        QCOMPARE(written.count(), changed ? 1 : 0);
+        QSettings ini(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Quarkulator/") + key).toString(), value);
     }
 
     void launchChoiceIsSavedAtOnce()

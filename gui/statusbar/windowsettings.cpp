@@ -359,6 +359,12 @@ void WindowSettings::setNumberFormatStyle(int style)
     settings->applyNumberFormatStyle();
 }
 
+void WindowSettings::recordChanged()
+{
+    emit settingChanged();
+    requestSave();
+}
+
 void WindowSettings::requestSave()
 {
     if (saveDueIn())

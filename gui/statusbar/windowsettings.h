@@ -5,10 +5,11 @@
 // the window's status choices (angle unit, result format and precision, kept
 // per window and made global when the window is activated).
 //
-// A slot writes one field (or the few a choice implies), updates the
-// engine's process-wide state that belongs to it, brings the entries of
-// every window in step where the choice is global, and emits its change
-// signal; a slot that finds its value unchanged does nothing. What a change
+// A slot writes one field (or the few a choice implies) through change(), so
+// that it reaches the settings file on the next turn of the event loop,
+// updates the engine's process-wide state that belongs to it, brings the
+// entries of every window in step where the choice is global, and emits its
+// change signal; a slot that finds its value unchanged does nothing. What a change
 // means for the panes (redrawn results, a refreshed preview, the editors'
 // switches, the built-in variables) is told by a signal, which the window
 // connects to the panes. The steps run in the order the window's
@@ -120,8 +121,7 @@ public:
         if (record->*field == value)
             return false;
         record->*field = value;
-        emit settingChanged();
-        requestSave();
+        recordChanged();
         return true;
     }
     // Asks for the settings file to be written once control returns to the
@@ -325,10 +325,14 @@ private:
     void setComplexForm(char letter);
     void setImaginaryUnit(char letter);
     // Stores a status choice: nothing when the setting and the window's copy
-    // both hold value; otherwise both take it, the texts and every window's
-    // entries follow, and true tells the caller to signal.
+    // both hold value; otherwise both take it (the setting through change),
+    // the texts and every window's entries follow, and true tells the caller
+    // to signal.
     template <typename T>
-    bool storeStatusChoice(T &setting, T &windowCopy, T value);
+    bool storeStatusChoice(T Settings::*field, T &windowCopy, T value);
+    // Fields of the record were just written as one choice: settingChanged
+    // once and one save requested.
+    void recordChanged();
 
     // One member per step, with the body the step has.
     void applyColorMode(bool initial);
