@@ -359,6 +359,11 @@ void WindowSettings::setNumberFormatStyle(int style)
     settings->applyNumberFormatStyle();
 }
 
+void WindowSettings::markNumberFormatAsked()
+{
+    settings->numberFormatStyleStored = true;
+}
+
 void WindowSettings::recordChanged()
 {
     emit settingChanged();

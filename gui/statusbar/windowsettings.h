@@ -137,6 +137,11 @@ public:
     // The number-format style, with the radix character and digit grouping
     // that follow from it.
     void setNumberFormatStyle(int style);
+    // The first-start question for the number format marked as asked in the
+    // record, so that no window asks it again; no save is requested: the
+    // answer, or the save at quit, writes the style, so a program that ends
+    // while the question is open asks it again at its next start.
+    void markNumberFormatAsked();
     // The result lines as the result lines dialog gives them: each line's
     // notation, precision and complex form, the extra lines' switches,
     // complex numbers on for every line.
