@@ -75,9 +75,9 @@ HistoryEntryContext HistoryEntryContext::current()
     return c;
 }
 
-void HistoryEntryContext::apply() const
+void HistoryEntryContext::applyTo(Settings &record) const
 {
-    Settings *s = Settings::instance();
+    Settings *s = &record;
     s->mainType = main.notation;
     s->mainPrecision = main.precision;
     s->mainComplexForm = main.complexForm;

@@ -7,7 +7,8 @@
 // format its expression was typed in (number-format style and radix
 // character, so that the expression can be read, and recalled, with the
 // meaning it had). The context can be captured from the global Settings and
-// applied back to them and to the process-wide letters of the number engine.
+// written into a Settings record it is given, with the process-wide letters
+// of the number engine.
 //
 // Invariants: a context never holds more than four extra result lines; the
 // JSON readers never fail: every missing or malformed member reads as its
@@ -23,6 +24,8 @@
 #include <QStringList>
 
 #include "evalcontext.h"
+
+class Settings;
 
 // The format of one result line.
 struct ResultSlot
@@ -58,13 +61,15 @@ struct HistoryEntryContext
 
     // A context captured from the global Settings record.
     static HistoryEntryContext current();
-    // Writes this context into the global Settings and the process-wide
-    // letters of the number engine and quantity code (not the engine's angle).
-    void apply() const;
+    // Writes this context into record, and its letters into the
+    // process-wide state of the number engine and quantity code (not the
+    // engine's angle). The session layer never writes the global record; a
+    // caller that passes it takes over telling what changed.
+    void applyTo(Settings &record) const;
     // The evaluation context of the entry: its own fields over base, which
     // gives what an entry does not store (number-format style, radix, the
     // extra lines' complex switches, the display choices). The letters are
-    // checked the way apply() checks them.
+    // checked the way applyTo() checks them.
     EvalContext evalContext(const EvalContext &base) const;
     // The context the expression was typed under: base with the recorded
     // number format, where one is known.

@@ -932,19 +932,21 @@ bool Session::deserializeContents(const QJsonObject &json)
             evaluator->definitions().setUserUnit(unit);
     }
 
-    if (json.contains(QStringLiteral("globals"))) {
-        QStringList lines;
-        const QJsonArray globals = json.value(QStringLiteral("globals")).toArray();
-        for (const QJsonValue &v : globals) {
-            const QString text = v.isString() ? v.toString().trimmed() : QString();
-            if (!text.isEmpty())
-                lines.append(text);
-        }
-        Settings *settings = Settings::instance();
-        if (!lines.isEmpty() && settings->startupDefinitions.trimmed().isEmpty())
-            settings->startupDefinitions = lines.join(QLatin1Char('\n'));
+    m_readGlobalDefinitions.clear();
+    const QJsonArray globals = json.value(QStringLiteral("globals")).toArray();
+    for (const QJsonValue &v : globals) {
+        const QString text = v.isString() ? v.toString().trimmed() : QString();
+        if (!text.isEmpty())
+            m_readGlobalDefinitions.append(text);
     }
 
     recoverAns();
     return true;
+}
+
+QString Session::startupDefinitionsAfterRead(const QString &current) const
+{
+    if (m_readGlobalDefinitions.isEmpty() || !current.trimmed().isEmpty())
+        return current;
+    return m_readGlobalDefinitions.join(QLatin1Char('\n'));
 }

@@ -187,6 +187,12 @@ public:
     bool deSerialize(const QJsonObject &json);
     void serializeContents(QJsonObject &json);
     bool deserializeContents(const QJsonObject &json);
+    // The global definitions text a record holding current keeps after this
+    // session's last accepted read: current, unless it is blank and the body
+    // listed definitions under "globals" (files of older versions kept them
+    // per session), which it then takes, one a line. The reader itself
+    // writes no setting; the window writes this through its settings side.
+    QString startupDefinitionsAfterRead(const QString &current) const;
 
     // Fields read directly by the owning window (and by tests).
     QList<HistoryEntry> history;
@@ -234,6 +240,8 @@ private:
     QMap<QString, UserUnit> m_shadowedUnits;
     // The registry of global names the evaluator honours.
     GlobalDefinitionNames *globalNames = nullptr;
+    // The non-blank "globals" lines of the last accepted body, trimmed.
+    QStringList m_readGlobalDefinitions;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -18,6 +18,7 @@
 #include "keypad/keypad.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "keypad/keypadpanel.h"
 #include "statusbar/windowsettings.h"
 #include "modaltestsupport.h"
@@ -44,12 +45,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <memory>
+#include <optional>
 
 class MainWindowTestAccess
 {
@@ -853,6 +856,12 @@ private slots:
         QCOMPARE(Settings::instance()->numberFormatStyle, style);
         QCOMPARE(Settings::radixCharacter(), radix);
         QCOMPARE(highlighting.count(), told);
+        // A new style is in the settings file once the event loop turns.
+        if (told > 0) {
+            QTest::qWait(20);
+            QSettings ini(Settings::filePath(), QSettings::IniFormat);
+            QCOMPARE(ini.value(QStringLiteral("Quarkulator/General/NumberFormatStyle")).toInt(), style);
+        }
     }
 
     // The keypad's decimal key shows the radix character of each style as
@@ -928,6 +937,61 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(responder.titles.size(), 1);
         closeWindow(second);
+    }
+
+    // The first-run question is marked as asked in the record only: while it
+    // is open nothing writes the style to the settings file, so a program
+    // ended meanwhile asks again at its next start. The answer is saved on
+    // the next turn of the event loop; after Cancel the save at quit writes
+    // the style kept.
+    void firstRunMarkWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("style");
+        QTest::newRow("answered") << true << int(Settings::CommaDot);
+        QTest::newRow("cancelled") << false << int(Settings::PlainDot);
+    }
+
+    void firstRunMarkWaitsForTheAnswer()
+    {
+        QFETCH(bool, answered);
+        QFETCH(int, style);
+        closeWindow(window);
+        const QString key = QStringLiteral("Quarkulator/General/NumberFormatStyle");
+        {
+            QSettings ini(Settings::filePath(), QSettings::IniFormat);
+            ini.remove(key);
+            ini.sync();
+            QCOMPARE(ini.status(), QSettings::NoError);
+        }
+        Settings *s = Settings::instance();
+        s->numberFormatStyleStored = false;
+        std::optional<bool> keyWhileAsking;
+        ModalResponder responder([&](QWidget *top) {
+            auto *dialog = qobject_cast<NumberFormatDialog *>(top);
+            if (!dialog) {
+                top->close();
+                return;
+            }
+            QTest::qWait(50);
+            keyWhileAsking = QSettings(Settings::filePath(), QSettings::IniFormat).contains(key);
+            if (!answered) {
+                dialog->reject();
+                return;
+            }
+            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
+            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
+            pressOk(dialog);
+        });
+        window = startRestoredWindow();
+        QTRY_COMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
+        QVERIFY(s->numberFormatStyleStored);
+        QCOMPARE(keyWhileAsking, std::optional<bool>(false));
+        QTest::qWait(50);
+        QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key), answered);
+        if (!answered)
+            window->layouts()->saveWindowState();
+        QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).value(key).toInt(), style);
     }
 
     void resultLinesCommand()

@@ -7,7 +7,9 @@
 #include "dialogs/numberformatdialog.h"
 #include "dialogs/resultslotsdialog.h"
 #include "historyentry.h"
+#include "mainwindow/mainwindow.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,12 +113,30 @@ class TestFormatDialogs : public QObject
 
 private:
     QTemporaryDir home;
+    MainWindow *window = nullptr;
+
+    // A window whose settings side writes what the settings mode chose;
+    // made once, without the first-run question.
+    MainWindow *ownerWindow()
+    {
+        if (!window) {
+            Settings::instance()->numberFormatStyleStored = true;
+            window = new MainWindow(false);
+        }
+        return window;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(home.isValid());
         useOwnHome(home);
+    }
+
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
     }
 
     // ---- Number Format ----------------------------------------------------
@@ -311,7 +331,7 @@ private slots:
         seedFourExtraLines();
         const LineSettings before = LineSettings::read();
         ResultSlotsDialog dialog(QStringLiteral("Calculation Settings"), base);
-        QSignalSpy applied(&dialog, &ResultSlotsDialog::settingsApplied);
+        QSignalSpy applied(&dialog, &ResultSlotsDialog::linesChosen);
         // Extra Line #2 off; the main line's Auto off keeps the shown 8.
         dialog.enabledBox(2)->setChecked(false);
         dialog.autoBox(0)->setChecked(false);
@@ -365,13 +385,16 @@ private slots:
         s->mainType = 0;
 
         ResultSlotsDialog dialog;
-        QSignalSpy applied(&dialog, &ResultSlotsDialog::settingsApplied);
+        QSignalSpy applied(&dialog, &ResultSlotsDialog::linesChosen);
         for (int row : switchedOff)
             dialog.enabledBox(row)->setChecked(false);
         // Auto off on the fourth extra line stores the 8 it shows.
         dialog.autoBox(3)->setChecked(false);
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(applied.count(), 1);
+        // The dialog writes no setting: its lines reach the record through
+        // a window's settings side.
+        ownerWindow()->windowSettings()->setResultLines(dialog.chosenLines());
 
         const LineSettings after = LineSettings::read();
         QCOMPARE(after.multipleLines, multipleLines);
@@ -396,7 +419,7 @@ private slots:
         seedFourExtraLines();
         const LineSettings before = LineSettings::read();
         ResultSlotsDialog dialog;
-        QSignalSpy applied(&dialog, &ResultSlotsDialog::settingsApplied);
+        QSignalSpy applied(&dialog, &ResultSlotsDialog::linesChosen);
         for (int row = 1; row <= 4; ++row)
             dialog.enabledBox(row)->setChecked(false);
         dialog.notationBox(0)->setCurrentIndex(8);

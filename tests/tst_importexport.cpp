@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -217,6 +218,34 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(written).object().value(QStringLiteral("session")).toString(), expected);
         // The layout names it.
         QVERIFY(Settings::instance()->sessionLayoutJson.contains(expected));
+    }
+
+    // A session file of an older version lists global definitions of its
+    // own: a record that holds none takes them, one that holds some keeps
+    // its own.
+    void importedGlobalDefinitions_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none held") << "" << "legacyWidth=3\nlegacyDepth=4";
+        QTest::newRow("own kept") << "ownWidth=5" << "ownWidth=5";
+    }
+
+    void importedGlobalDefinitions()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, expected);
+        Settings *record = Settings::instance();
+        record->startupDefinitions = held;
+        QJsonObject body = QJsonDocument::fromJson(sessionDocument(QStringLiteral("Old"))).object();
+        body.insert(QStringLiteral("globals"),
+                    QJsonArray{QStringLiteral(" legacyWidth=3 "), QStringLiteral(" "), QStringLiteral("legacyDepth=4")});
+        const QString path = QDir(files.path()).filePath(QStringLiteral("old.json"));
+        QVERIFY(writeFile(path, QJsonDocument(body).toJson()));
+        MessageRecorder recorder;
+        QVERIFY2(window->layouts()->importSessionFile(path), qPrintable(recorder.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(record->startupDefinitions, expected);
+        record->startupDefinitions.clear();
     }
 
     // ---- export ----------------------------------------------------------------------------------

@@ -77,7 +77,7 @@ private slots:
         Settings *s = Settings::instance();
         s->startupDefinitions.clear();
         s->complexNumbers = true;
-        HistoryEntryContext().apply();
+        HistoryEntryContext().applyTo(*s);
         Settings::instance()->complexNumbers = true;
     }
 
@@ -446,7 +446,7 @@ private slots:
         s->quinaryEnabled = false;
         const HistoryEntryContext captured = HistoryEntryContext::current();
         QCOMPARE(captured.extra.size(), 1);
-        captured.apply();
+        captured.applyTo(*s);
         QVERIFY(s->secondaryEnabled);
         QCOMPARE(s->secondaryType, 'h');
         QCOMPARE(s->secondaryPrecision, 3);
@@ -454,7 +454,7 @@ private slots:
         QVERIFY(!s->tertiaryEnabled);
 
         HistoryEntryContext none;
-        none.apply();
+        none.applyTo(*s);
         QVERIFY(!s->multipleLinesEnabled);
         QVERIFY(!s->secondaryEnabled);
         QCOMPARE(s->secondaryType, 'h'); // format kept, line disabled
@@ -685,13 +685,29 @@ private slots:
     {
         QJsonObject body = header();
         body.insert(QStringLiteral("globals"), QJsonArray({QStringLiteral(" a=1 "), QStringLiteral(" "), 5}));
-        Settings::instance()->startupDefinitions = QStringLiteral("b=2");
+        // What the window writes into the record after a read.
+        Settings *record = Settings::instance();
+        const auto adopt = [record](const Session &read) {
+            record->startupDefinitions = read.startupDefinitionsAfterRead(record->startupDefinitions);
+        };
+        record->startupDefinitions = QStringLiteral("b=2");
         Session s;
         QVERIFY(s.deSerialize(body));
+        adopt(s);
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("b=2"));
         Settings::instance()->startupDefinitions.clear();
         QVERIFY(s.deSerialize(body));
+        // The reader itself writes no setting.
+        QVERIFY(record->startupDefinitions.isEmpty());
+        adopt(s);
         QCOMPARE(Settings::instance()->startupDefinitions, QStringLiteral("a=1"));
+        // A later body without definitions leaves a blank record blank.
+        QJsonObject without = body;
+        without.remove(QStringLiteral("globals"));
+        Session other;
+        QVERIFY(other.deSerialize(body));
+        QVERIFY(other.deSerialize(without));
+        QCOMPARE(other.startupDefinitionsAfterRead(QString()), QString());
         QJsonObject out;
         s.serialize(out);
         QCOMPARE(out.value(QStringLiteral("globals")).toArray(), QJsonArray({QStringLiteral("a=1")}));

@@ -2,7 +2,8 @@
 // the status-choice slots and their unchanged-value rule, each window keeping
 // its own choices until it is activated, the custom precision and history
 // limit dialogs, the complex-number slots, the switches kept in step across
-// windows, applySettings on letters it does not know, the reset of every
+// windows, a changed setting saved on the next turn of the event loop,
+// applySettings on letters it does not know, the reset of every
 // setting, and the status bar with its texts, removal, caption clicks and
 // the live precision menu. Dialogs and message boxes are answered from a timer.
 #include "atomicfile.h"
@@ -409,6 +410,113 @@ private slots:
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
         QCOMPARE(toggled.count(), 0);
+    }
+
+    // A field changed through the owner is written, said once and saved on
+    // the next turn of the event loop, in one write for every window; a value
+    // the field holds already changes nothing; a save made meanwhile serves
+    // the request; a window closed with the save due hands it on; a failed
+    // write is told like any other.
+    void changeIsSavedOnTheNextTurn_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("new value") << "sin" << "" << true << 1 << true;
+        QTest::newRow("value held already") << "" << "" << false << 0 << true;
+        QTest::newRow("both windows change") << "sin" << "other window changes" << true << 1 << true;
+        QTest::newRow("saved meanwhile") << "sin" << "other window saves" << true << 1 << true;
+        QTest::newRow("window closed") << "sin" << "window closes" << true << 1 << true;
+        QTest::newRow("write fails") << "sin" << "write fails" << true << 1 << false;
+    }
+
+    void changeIsSavedOnTheNextTurn()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, between);
+        QFETCH(bool, changed);
+        QFETCH(int, writes);
+        QFETCH(bool, saved);
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        Settings *s = Settings::instance();
+        s->variablesDockSearchText.clear();
+        s->userUnitsDockSearchText.clear();
+        QVERIFY(a->windowSettings()->saveNow());
+
+        QList<bool> outcomes;
+        for (MainWindow *w : {a, b})
+            connect(w->windowSettings(), &WindowSettings::settingsFileWritten, this,
+                    [&outcomes](const QString &, bool ok, const QString &) { outcomes.append(ok); });
+        QSignalSpy announced(a->windowSettings(), &WindowSettings::settingChanged);
+        QCOMPARE(a->windowSettings()->change(&Settings::variablesDockSearchText, value), changed);
+        QCOMPARE(s->variablesDockSearchText, value);
+        QCOMPARE(announced.count(), changed ? 1 : 0);
+        if (between == QLatin1String("other window changes")) {
+            QVERIFY(b->windowSettings()->change(&Settings::userUnitsDockSearchText, QStringLiteral("m")));
+        } else if (between == QLatin1String("other window saves")) {
+            QVERIFY(b->windowSettings()->saveNow());
+        } else if (between == QLatin1String("window closes")) {
+            windows.removeOne(a);
+            delete a;
+        } else if (between == QLatin1String("write fails")) {
+            setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
+        }
+        // Nothing is written before the event loop turns, but a save made at once.
+        QCOMPARE(outcomes.size(), between == QLatin1String("other window saves") ? 1 : 0);
+        QTest::qWait(50);
+        QCOMPARE(outcomes.size(), writes);
+        if (writes > 0)
+            QCOMPARE(outcomes.last(), saved);
+
+        QSettings ini(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Quarkulator/Layout/VariablesDockSearchText")).toString(),
+                 saved ? value : QString());
+        if (between == QLatin1String("other window changes"))
+            QCOMPARE(ini.value(QStringLiteral("Quarkulator/Layout/UserUnitsDockSearchText")).toString(),
+                     QStringLiteral("m"));
+        s->variablesDockSearchText.clear();
+        s->userUnitsDockSearchText.clear();
+    }
+
+    // A choice made in the Settings menu goes through the same owner: the
+    // entry the user triggers writes its field, says so once and has the
+    // settings file written on the next turn; a choice held already writes
+    // nothing. The complex form is one choice over every line's fields.
+    void menuChoiceIsSavedOnTheNextTurn_data()
+    {
+        QTest::addColumn<QString>("actionId");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("angle unit") << "settingsAngleUnitDegree" << "General/AngleMode" << "d" << true;
+        QTest::newRow("angle unit held already") << "settingsAngleUnitRadian" << "General/AngleMode" << "r" << false;
+        QTest::newRow("switch turned off") << "settingsEditingCursorBlinking" << "General/CursorBlinking" << "false"
+                                           << true;
+        QTest::newRow("complex form") << "settingsResultFormatPolar" << "Format/QuinaryComplexForm" << "e" << true;
+    }
+
+    void menuChoiceIsSavedOnTheNextTurn()
+    {
+        QFETCH(QString, actionId);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, changed);
+        MainWindow *w = newWindow();
+        QVERIFY(w->windowSettings()->saveNow());
+        QSignalSpy written(w->windowSettings(), &WindowSettings::settingsFileWritten);
+        QSignalSpy announced(w->windowSettings(), &WindowSettings::settingChanged);
+        QAction *entry = w->action(actionId);
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(announced.count(), changed ? 1 : 0);
+        QCOMPARE(written.count(), 0);
+        QTest::qWait(50);
+        QCOMPARE(written.count(), changed ? 1 : 0);
+        QSettings ini(Settings::filePath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Quarkulator/") + key).toString(), value);
     }
 
     void launchChoiceIsSavedAtOnce()

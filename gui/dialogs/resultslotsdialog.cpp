@@ -43,14 +43,7 @@ constexpr const char *rowLabels[ResultSlotsDialog::RowCount] = {
 
 // The Settings fields of one result line; the main line has no enabled
 // flag (always shown) and no complex-enabled flag.
-struct SlotFields {
-    char Settings::*type;
-    int Settings::*precision;
-    char Settings::*complexForm;
-    bool Settings::*enabled;
-    bool Settings::*complexEnabled;
-};
-constexpr SlotFields slotFields[ResultSlotsDialog::RowCount] = {
+constexpr std::array<ResultSlotsDialog::LineFields, ResultSlotsDialog::RowCount> lineFields = {{
     {&Settings::mainType, &Settings::mainPrecision, &Settings::mainComplexForm, nullptr, nullptr},
     {&Settings::secondaryType, &Settings::secondaryPrecision, &Settings::secondaryComplexForm,
      &Settings::secondaryEnabled, &Settings::secondaryComplexEnabled},
@@ -60,7 +53,7 @@ constexpr SlotFields slotFields[ResultSlotsDialog::RowCount] = {
      &Settings::quaternaryEnabled, &Settings::quaternaryComplexEnabled},
     {&Settings::quinaryType, &Settings::quinaryPrecision, &Settings::quinaryComplexForm,
      &Settings::quinaryEnabled, &Settings::quinaryComplexEnabled},
-};
+}};
 
 // The precision a spin box shows for an automatic one.
 constexpr int ShownAutomaticPrecision = 8;
@@ -174,11 +167,16 @@ void ResultSlotsDialog::buildRowsGrid()
     }
 }
 
+const std::array<ResultSlotsDialog::LineFields, ResultSlotsDialog::RowCount> &ResultSlotsDialog::settingsLineFields()
+{
+    return lineFields;
+}
+
 void ResultSlotsDialog::loadRowsFromSettings()
 {
     const Settings *s = Settings::instance();
     for (int row = 0; row < RowCount; ++row) {
-        const SlotFields &f = slotFields[row];
+        const LineFields &f = lineFields[row];
         rows[row].notation = s->*f.type;
         rows[row].precision = s->*f.precision;
         rows[row].complexForm = s->*f.complexForm;
@@ -243,32 +241,9 @@ void ResultSlotsDialog::readRowsAndAccept()
         r.notation = data.isEmpty() ? char(0) : data.at(0).toLatin1();
         r.precision = w.automatic->isChecked() ? -1 : w.precision->value();
     }
-    if (editsSettings) {
-        writeRowsToSettings();
-        emit settingsApplied();
-    }
+    if (editsSettings)
+        emit linesChosen();
     accept();
-}
-
-void ResultSlotsDialog::writeRowsToSettings() const
-{
-    Settings *s = Settings::instance();
-    bool anyExtra = false;
-    for (int row = 1; row < RowCount; ++row)
-        anyExtra = anyExtra || rows.at(row).enabled;
-    s->multipleLinesEnabled = anyExtra;
-    s->complexNumbers = true;
-    for (int row = 0; row < RowCount; ++row) {
-        const SlotFields &f = slotFields[row];
-        const Row &r = rows.at(row);
-        s->*f.type = r.notation;
-        s->*f.precision = r.precision;
-        s->*f.complexForm = r.complexForm;
-        if (f.enabled)
-            s->*f.enabled = r.enabled;
-        if (f.complexEnabled)
-            s->*f.complexEnabled = true;
-    }
 }
 
 HistoryEntryContext ResultSlotsDialog::entryContext(const HistoryEntryContext &base) const

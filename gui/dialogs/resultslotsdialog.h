@@ -3,10 +3,11 @@
 // decimal places (automatic or 0 to 50).
 //
 // It works in one of two modes. Built for the settings, it edits the global
-// line formats and, on OK, writes them into the Settings record and emits
-// settingsApplied (the file is written later, with the other settings).
-// Built for one history entry, it edits a copy of the entry's context and
-// touches no setting; the caller reads entryContext after acceptance.
+// line formats as the Settings record holds them and, on OK, emits
+// linesChosen; the caller writes chosenLines into the record (the window
+// through its settings side, with settingsLineFields). Built for one history
+// entry, it edits a copy of the entry's context; the caller reads
+// entryContext after acceptance. Neither mode writes a setting.
 //
 // Invariants: the main line is always enabled; a row's complex form is
 // carried through unchanged (the dialog has no control for it); a notation
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "historyentry.h"
+#include "settings.h"
 
 #include <QDialog>
 #include <QString>
@@ -42,6 +44,18 @@ public:
         char complexForm = 'r';
         bool enabled = true;
     };
+    using Lines = std::array<Row, RowCount>;
+
+    // The fields of the Settings record that hold one line, row 0 the main
+    // line (which has no switches: null there).
+    struct LineFields {
+        char Settings::*type;
+        int Settings::*precision;
+        char Settings::*complexForm;
+        bool Settings::*enabled;
+        bool Settings::*complexEnabled;
+    };
+    static const std::array<LineFields, RowCount> &settingsLineFields();
 
     // The global line formats, titled "Notation & Precision".
     explicit ResultSlotsDialog(QWidget *parent = nullptr);
@@ -51,6 +65,8 @@ public:
     // base with the dialog's lines written in: the main slot, complex numbers
     // on, and the enabled extra lines in order as the extra slots.
     HistoryEntryContext entryContext(const HistoryEntryContext &base) const;
+    // The lines as read, and after OK as chosen; row 0 is always enabled.
+    const Lines &chosenLines() const { return rows; }
 
     // The widgets of a row (0 the main line), for the tests.
     QCheckBox *enabledBox(int row) const { return rowWidgets.at(row).enabled; }
@@ -59,8 +75,8 @@ public:
     QSpinBox *precisionBox(int row) const { return rowWidgets.at(row).precision; }
 
 signals:
-    // The settings mode wrote the settings on OK.
-    void settingsApplied();
+    // OK in the settings mode: chosenLines holds the lines to write.
+    void linesChosen();
 
 private:
     struct RowWidgets {
@@ -79,10 +95,9 @@ private:
     void updateWidgetsFromRows();
     void updateRowEnabledState(int row, bool checked);
     void readRowsAndAccept();
-    void writeRowsToSettings() const;
 
     QWidget *container = nullptr;
     bool editsSettings = false;
-    std::array<Row, RowCount> rows{};
+    Lines rows{};
     std::array<RowWidgets, RowCount> rowWidgets{};
 };

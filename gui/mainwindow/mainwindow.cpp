@@ -204,7 +204,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
         QTimer::singleShot(0, this, [this, settings] {
             if (settings->numberFormatStyleStored)
                 return;
-            windowSettingsObject->change(&Settings::numberFormatStyleStored, true);
+            windowSettingsObject->markNumberFormatAsked();
             windowSettingsObject->showNumberFormatDialog();
         });
     }

@@ -175,6 +175,8 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
     }
     auto *restored = new Session(&GlobalDefinitions::sharedNames());
     const bool accepted = restored->deSerialize(body);
+    if (accepted)
+        window->windowSettings()->adoptLegacyDefinitions(*restored);
     restored->setName(name);
     // A body that the reader refuses leaves an empty session that must not
     // be saved over its file.
@@ -221,6 +223,8 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
         body.insert(QStringLiteral("session"), name);
         if (!s.deSerialize(body))
             s.isPrivate = true;
+        else if (MainWindow *owner = self ? self.data() : primaryWindow())
+            owner->windowSettings()->adoptLegacyDefinitions(s);
         s.setName(name);
         if (self) {
             defineBuiltIns(s.evaluator.get());
@@ -236,9 +240,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
 
 bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
 {
+    const Settings *record = Settings::instance();
     const LayoutParseResult parsed =
-        parseLayoutDocument(layoutDocument.value_or(Settings::instance()->sessionLayoutJson).toUtf8(),
-                            sessionsFolderPath());
+        parseLayoutDocument(layoutDocument.value_or(record->sessionLayoutJson).toUtf8(), sessionsFolderPath());
     // The chosen window's size, docks and status bar apply before any
     // session file is read.
     if (parsed.windowChosen())
@@ -280,6 +284,8 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
             // never replace its file.
             if (!s->deSerialize(result.loaded.value(name)))
                 s->isPrivate = true;
+            else
+                window->windowSettings()->adoptLegacyDefinitions(*s);
             s->setName(name);
         } else {
             s->setName(name);

@@ -54,15 +54,7 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
         if (w->panes()->currentSession())
             written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
     }
-    window->windowSettings()->change(&Settings::sessionLayoutJson,
-                                     QString::fromUtf8(writeLayoutDocument(written, privateNames)));
-    // A layout that did not reach the file leaves the settings file unsaved;
-    // only a save of the whole record (which holds the layout) ends that.
-    QString errorText;
-    if (!Settings::instance()->saveSessionLayoutJson(&errorText))
-        noteFileSaveResult(Settings::filePath(), false,
-                           QCoreApplication::translate("MainWindow", "Could not save the settings to %1: %2")
-                               .arg(QFileInfo(Settings::filePath()).fileName(), errorText));
+    window->windowSettings()->saveLayoutDocument(QString::fromUtf8(writeLayoutDocument(written, privateNames)));
 }
 
 LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured) const

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "statusbar/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
@@ -127,6 +128,7 @@ bool WindowLayouts::importSessionFile(const QString &path)
     if (!imported->deSerialize(json))
         return refuse(
             QCoreApplication::translate("MainWindow", "The selected JSON file has invalid or incomplete Quarkulator session data."));
+    window->windowSettings()->adoptLegacyDefinitions(*imported);
     addImportedSession(imported.release());
     return true;
 }

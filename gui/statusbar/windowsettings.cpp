@@ -14,12 +14,15 @@
 #include "mainwindow/settingsactions.h"
 #include "mainwindow/windowregistry.h"
 #include "quantitymath.h"
+#include "session.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -29,10 +32,40 @@ using SettingsActions::checkActionQuietly;
 using SettingsActions::groupActionWithData;
 using SettingsActions::isRoundingLetter;
 
+namespace {
+
+// The window whose timer writes the save requested in this turn of the
+// event loop; null while none is due. There is one record, so one write
+// serves every window.
+QPointer<WindowSettings> &saveDueIn()
+{
+    static QPointer<WindowSettings> owner;
+    return owner;
+}
+
+} // namespace
+
 WindowSettings::WindowSettings(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), settings(Settings::instance())
+    : QObject(windowArg), window(windowArg), settings(Settings::instance()), saveTimer(new QTimer(this))
 {
     Q_ASSERT(windowArg);
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(0);
+    connect(saveTimer, &QTimer::timeout, this, &WindowSettings::saveNow);
+}
+
+WindowSettings::~WindowSettings()
+{
+    if (saveDueIn() != this)
+        return;
+    saveDueIn() = nullptr;
+    for (MainWindow *w : WindowRegistry::liveWindows()) {
+        WindowSettings *other = w == window ? nullptr : w->windowSettings();
+        if (other && other != this) {
+            other->requestSave();
+            return;
+        }
+    }
 }
 
 void WindowSettings::applyStep(SettingsStep step, bool initial)
@@ -322,9 +355,34 @@ void WindowSettings::setStartupDefinitions(const QString &text)
 
 void WindowSettings::setNumberFormatStyle(int style)
 {
-    Settings *s = Settings::instance();
-    s->numberFormatStyle = style;
-    s->applyNumberFormatStyle();
+    change(&Settings::numberFormatStyle, style);
+    settings->applyNumberFormatStyle();
+}
+
+void WindowSettings::markNumberFormatAsked()
+{
+    settings->numberFormatStyleStored = true;
+}
+
+void WindowSettings::recordChanged()
+{
+    emit settingChanged();
+    requestSave();
+}
+
+void WindowSettings::requestSave()
+{
+    if (saveDueIn())
+        return;
+    saveDueIn() = this;
+    saveTimer->start();
+}
+
+void WindowSettings::cancelRequestedSave()
+{
+    if (WindowSettings *due = saveDueIn())
+        due->saveTimer->stop();
+    saveDueIn() = nullptr;
 }
 
 bool WindowSettings::resetRecord()
@@ -332,6 +390,8 @@ bool WindowSettings::resetRecord()
     Settings *s = settings;
     if (!s->reset())
         return false;
+    // The reset wrote the whole record.
+    cancelRequestedSave();
     QuantityMath::complexNumbersEnabled = s->complexNumbers ? 1 : 0;
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
     return true;
@@ -339,13 +399,61 @@ bool WindowSettings::resetRecord()
 
 bool WindowSettings::saveNow()
 {
+    cancelRequestedSave();
     QString errorText;
     const bool saved = settings->save(&errorText);
+    reportSave(saved, errorText);
+    return saved;
+}
+
+void WindowSettings::reportSave(bool saved, const QString &errorText)
+{
     const QString iniPath = Settings::filePath();
     emit settingsFileWritten(iniPath, saved,
                              QCoreApplication::translate("MainWindow", "Could not save the settings to %1: %2")
                                  .arg(QFileInfo(iniPath).fileName(), errorText));
-    return saved;
+}
+
+bool WindowSettings::saveLayoutDocument(const QString &document)
+{
+    if (settings->sessionLayoutJson != document) {
+        settings->sessionLayoutJson = document;
+        emit settingChanged();
+    }
+    // A layout that did not reach the file leaves the settings file unsaved;
+    // only a save of the whole record (which holds the layout) ends that, so
+    // success is not told.
+    QString errorText;
+    if (settings->saveSessionLayoutJson(&errorText))
+        return true;
+    reportSave(false, errorText);
+    return false;
+}
+
+void WindowSettings::setResultLines(const ResultSlotsDialog::Lines &lines)
+{
+    bool anyExtra = false;
+    for (int row = 1; row < ResultSlotsDialog::RowCount; ++row)
+        anyExtra = anyExtra || lines.at(row).enabled;
+    change(&Settings::multipleLinesEnabled, anyExtra);
+    change(&Settings::complexNumbers, true);
+    const auto &fields = ResultSlotsDialog::settingsLineFields();
+    for (int row = 0; row < ResultSlotsDialog::RowCount; ++row) {
+        const ResultSlotsDialog::LineFields &f = fields.at(row);
+        const ResultSlotsDialog::Row &line = lines.at(row);
+        change(f.type, line.notation);
+        change(f.precision, line.precision);
+        change(f.complexForm, line.complexForm);
+        if (f.enabled)
+            change(f.enabled, line.enabled);
+        if (f.complexEnabled)
+            change(f.complexEnabled, true);
+    }
+}
+
+void WindowSettings::adoptLegacyDefinitions(const Session &read)
+{
+    setStartupDefinitions(read.startupDefinitionsAfterRead(settings->startupDefinitions));
 }
 
 // ---- status choices -----------------------------------------------------------------------------

@@ -5,10 +5,11 @@
 // the window's status choices (angle unit, result format and precision, kept
 // per window and made global when the window is activated).
 //
-// A slot writes one field (or the few a choice implies), updates the
-// engine's process-wide state that belongs to it, brings the entries of
-// every window in step where the choice is global, and emits its change
-// signal; a slot that finds its value unchanged does nothing. What a change
+// A slot writes one field (or the few a choice implies) through change(), so
+// that it reaches the settings file on the next turn of the event loop,
+// updates the engine's process-wide state that belongs to it, brings the
+// entries of every window in step where the choice is global, and emits its
+// change signal; a slot that finds its value unchanged does nothing. What a change
 // means for the panes (redrawn results, a refreshed preview, the editors'
 // switches, the built-in variables) is told by a signal, which the window
 // connects to the panes. The steps run in the order the window's
@@ -17,16 +18,25 @@
 // changed by the status-choice slots, a restore, or a copy from another
 // window.
 //
+// The rest of the window layer changes the record only through this owner:
+// change() writes a field, says that a setting changed and has the settings
+// file written once the event loop turns; the composite setters, the
+// session layout's save and the adoption of a session file's global
+// definitions are members here too.
+//
 // The status bar is the window's; its indicators (captions, buttons,
 // separators) are made, kept and removed here.
 //
 // Invariants: a WindowSettings is a child of its window and lives as long as
 // it; the indicator widgets are all null or all live children of the
-// window's status bar. Errors: a record that cannot be written
-// is told through settingsFileWritten (saveNow) or answered false
-// (resetRecord); nothing throws. GUI thread only.
+// window's status bar; at most one window has a save of the record due, and
+// it writes the file on the next turn of the event loop. Errors: a record
+// that cannot be written is told through settingsFileWritten (saveNow, a
+// requested save) or answered false (resetRecord); nothing throws. GUI
+// thread only.
 #pragma once
 
+#include "dialogs/resultslotsdialog.h"
 #include "settings.h"
 
 #include <QObject>
@@ -38,7 +48,9 @@ class QLabel;
 class QMenu;
 class QPoint;
 class QPushButton;
+class QTimer;
 class QWidget;
+class Session;
 
 // The widgets of the status bar's indicators, null while the bar is not
 // shown: per indicator its container, bold caption and flat button, and
@@ -91,17 +103,32 @@ class WindowSettings : public QObject
 
 public:
     explicit WindowSettings(MainWindow *window);
+    // A save this window still owes is handed to another window.
+    ~WindowSettings() override;
 
     // Runs one step; initial on the pass at construction.
     void applyStep(SettingsStep step, bool initial);
 
     // Writes one field of the settings record: the way the window layer
-    // changes a setting.
+    // changes a setting. A value the field holds already changes nothing;
+    // a new one is written, settingChanged is emitted and a save of the
+    // settings file is requested (requestSave). True when the field changed.
     template <typename T>
-    void change(T Settings::*field, const T &value)
+    bool change(T Settings::*field, const T &value)
     {
-        Settings::instance()->*field = value;
+        Q_ASSERT(field);
+        Settings *record = Settings::instance();
+        if (record->*field == value)
+            return false;
+        record->*field = value;
+        recordChanged();
+        return true;
     }
+    // Asks for the settings file to be written once control returns to the
+    // event loop; the requests of every window in one turn of the loop make
+    // one write, and a write made meanwhile (saveNow, resetRecord) serves
+    // them. Its outcome is told as saveNow tells it.
+    void requestSave();
 
     // The user's shortcut overrides, as the record keeps them.
     void setKeyBindingOverrides(const KeyBindings::Overrides &overrides);
@@ -110,12 +137,29 @@ public:
     // The number-format style, with the radix character and digit grouping
     // that follow from it.
     void setNumberFormatStyle(int style);
+    // The first-start question for the number format marked as asked in the
+    // record, so that no window asks it again; no save is requested: the
+    // answer, or the save at quit, writes the style, so a program that ends
+    // while the question is open asks it again at its next start.
+    void markNumberFormatAsked();
+    // The result lines as the result lines dialog gives them: each line's
+    // notation, precision and complex form, the extra lines' switches,
+    // complex numbers on for every line.
+    void setResultLines(const ResultSlotsDialog::Lines &lines);
+    // The global definitions a session file just read lists, when the record
+    // holds none (Session::startupDefinitionsAfterRead).
+    void adoptLegacyDefinitions(const Session &read);
+    // The session layout document written into the record and, at once, as
+    // the only key written, into the settings file; a failure is told as
+    // saveNow tells it. The rest of the record is not written here.
+    bool saveLayoutDocument(const QString &document);
 
     // The record back to its defaults, written to the settings file, and
     // the engine's process-wide state that follows it; false, with the
     // engine untouched, when the file could not be written.
     bool resetRecord();
-    // Writes the settings file now and tells the outcome (settingsFileWritten).
+    // Writes the settings file now and tells the outcome (settingsFileWritten);
+    // a requested save is then no longer due.
     bool saveNow();
 
     // The window's status choices.
@@ -268,6 +312,8 @@ signals:
     // The result lines dialog applied its settings with complex numbers on:
     // the built-in variables follow.
     void resultSlotsApplied();
+    // A field of the settings record took a new value through change().
+    void settingChanged();
     // The settings file was written (ok) or not (message tells why).
     void settingsFileWritten(const QString &path, bool ok, const QString &message);
 
@@ -284,10 +330,14 @@ private:
     void setComplexForm(char letter);
     void setImaginaryUnit(char letter);
     // Stores a status choice: nothing when the setting and the window's copy
-    // both hold value; otherwise both take it, the texts and every window's
-    // entries follow, and true tells the caller to signal.
+    // both hold value; otherwise both take it (the setting through change),
+    // the texts and every window's entries follow, and true tells the caller
+    // to signal.
     template <typename T>
-    bool storeStatusChoice(T &setting, T &windowCopy, T value);
+    bool storeStatusChoice(T Settings::*field, T &windowCopy, T value);
+    // Fields of the record were just written as one choice: settingChanged
+    // once and one save requested.
+    void recordChanged();
 
     // One member per step, with the body the step has.
     void applyColorMode(bool initial);
@@ -313,8 +363,15 @@ private:
     void applyAutoResultToClipboard(bool initial);
     void applySimplifyResultExpressions(bool initial);
 
+    // The one save due is dropped, its timer stopped.
+    static void cancelRequestedSave();
+    // Tells the outcome of a write of the settings file (settingsFileWritten).
+    void reportSave(bool saved, const QString &errorText);
+
     MainWindow *window;
     Settings *settings;
+    // Single-shot, zero interval: the save this window was asked for.
+    QTimer *saveTimer;
     char currentAngleUnit = 'd';
     char currentResultFormat = 'g';
     int currentPrecision = -1;

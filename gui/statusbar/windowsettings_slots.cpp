@@ -1,7 +1,8 @@
 // The settings side of one main window (see windowsettings.h): the status
 // choices and the slots of the Settings menu, one per choice. A slot writes
-// its field, updates the engine's process-wide state where there is one and
-// says what changed; a slot that finds its value unchanged does nothing.
+// its field through change() (saved on the next turn of the event loop),
+// updates the engine's process-wide state where there is one and says what
+// changed; a slot that finds its value unchanged does nothing.
 #include "windowsettings.h"
 
 #include "dialogs/numberformatdialog.h"
@@ -64,11 +65,11 @@ void bringWindowsInStep(MainWindow *self, const char *actionId, bool on, void (*
 } // namespace
 
 template <typename T>
-bool WindowSettings::storeStatusChoice(T &setting, T &windowCopy, T value)
+bool WindowSettings::storeStatusChoice(T Settings::*field, T &windowCopy, T value)
 {
-    if (setting == value && windowCopy == value)
+    if (settings->*field == value && windowCopy == value)
         return false;
-    setting = value;
+    change(field, value);
     windowCopy = value;
     refreshStatusIndicators();
     syncStatusChoiceActions();
@@ -82,9 +83,9 @@ void WindowSettings::commitStatusChoices()
     const bool angleChanged = settings->angleMode != currentAngleUnit;
     const bool formatChanged = settings->mainType != currentResultFormat;
     const bool precisionChanged = settings->mainPrecision != currentPrecision;
-    settings->angleMode = currentAngleUnit;
-    settings->mainType = currentResultFormat;
-    settings->mainPrecision = currentPrecision;
+    change(&Settings::angleMode, currentAngleUnit);
+    change(&Settings::mainType, currentResultFormat);
+    change(&Settings::mainPrecision, currentPrecision);
     syncStatusChoiceActions();
     if (angleChanged) {
         Units::setAngleMode(settings->angleMode);
@@ -117,7 +118,7 @@ void WindowSettings::checkPrecisionAction()
 
 void WindowSettings::setAngleMode(char letter)
 {
-    if (!storeStatusChoice(settings->angleMode, currentAngleUnit, letter))
+    if (!storeStatusChoice(&Settings::angleMode, currentAngleUnit, letter))
         return;
     Units::setAngleMode(settings->angleMode);
     emit angleUnitChanged();
@@ -131,7 +132,7 @@ void WindowSettings::setAngleModeRevolution() { setAngleMode('v'); }
 
 void WindowSettings::setResultFormat(char letter)
 {
-    if (!storeStatusChoice(settings->mainType, currentResultFormat, letter))
+    if (!storeStatusChoice(&Settings::mainType, currentResultFormat, letter))
         return;
     emit resultFormatChanged();
 }
@@ -150,7 +151,7 @@ void WindowSettings::setResultFormatSexagesimal() { setResultFormat('s'); refres
 
 void WindowSettings::setResultPrecision(int precisionArg)
 {
-    if (!storeStatusChoice(settings->mainPrecision, currentPrecision, precisionArg))
+    if (!storeStatusChoice(&Settings::mainPrecision, currentPrecision, precisionArg))
         return;
     emit resultPrecisionChanged();
 }
@@ -188,6 +189,7 @@ void WindowSettings::setComplexForm(char letter)
     settings->mainComplexForm = letter;
     settings->secondaryComplexForm = settings->tertiaryComplexForm = letter;
     settings->quaternaryComplexForm = settings->quinaryComplexForm = letter;
+    recordChanged();
     QuantityMath::complexNumbersEnabled = 1;
     refreshStatusIndicators();
     emit resultFormatChanged();
@@ -206,6 +208,7 @@ void WindowSettings::setImaginaryUnit(char letter)
     settings->complexNumbers = true;
     QuantityMath::complexNumbersEnabled = 1;
     settings->imaginaryUnit = letter;
+    recordChanged();
     ComplexNumber::setImaginaryUnit(QChar::fromLatin1(letter));
     // i and j are redefined for the new letter.
     emit imaginaryUnitChanged();
@@ -226,7 +229,7 @@ void WindowSettings::setResultRoundingMode(QAction *action)
     const int letter = action->data().toInt();
     if (!isRoundingLetter(letter) || letter == settings->resultRoundingMode)
         return;
-    settings->resultRoundingMode = char(letter);
+    change(&Settings::resultRoundingMode, char(letter));
     setResultRoundingLetter(char(letter));
     emit resultRoundingModeChanged();
 }
@@ -238,7 +241,7 @@ void WindowSettings::setUnitNegativeExponentStyle(QAction *action)
     const int letter = action->data().toInt();
     if ((letter != 's' && letter != 'f') || letter == settings->unitNegativeExponentStyle)
         return;
-    settings->unitNegativeExponentStyle = char(letter);
+    change(&Settings::unitNegativeExponentStyle, char(letter));
     setUnitExponentStyleLetter(char(letter));
     emit previewChanged();
 }
@@ -261,63 +264,63 @@ void WindowSettings::setDigitGrouping(QAction *action)
     const int grouping = action->data().toInt();
     if (grouping < 0 || grouping > 3)
         return;
-    settings->digitGrouping = grouping;
+    change(&Settings::digitGrouping, grouping);
     emit resultTextsChanged();
     emit syntaxHighlightingChanged();
 }
 
 void WindowSettings::setDigitGroupingIntegerPartOnlyEnabled(bool enabled)
 {
-    settings->digitGroupingIntegerPartOnly = enabled;
+    change(&Settings::digitGroupingIntegerPartOnly, enabled);
     emit resultTextsChanged();
     emit syntaxHighlightingChanged();
 }
 
 void WindowSettings::setSimplifyResultExpressionsEnabled(bool enabled)
 {
-    settings->simplifyResultExpressions = enabled;
+    change(&Settings::simplifyResultExpressions, enabled);
     emit resultTextsChanged();
 }
 
 void WindowSettings::setHoverHighlightResultsEnabled(bool enabled)
 {
-    settings->hoverHighlightResults = enabled;
+    change(&Settings::hoverHighlightResults, enabled);
     emit hoverHighlightChanged(enabled);
 }
 
 void WindowSettings::setSyntaxHighlightingEnabled(bool enabled)
 {
-    settings->syntaxHighlighting = enabled;
+    change(&Settings::syntaxHighlighting, enabled);
     emit syntaxHighlightingChanged();
 }
 
 // ---- behaviour switches ---------------------------------------------------------------------
 
-void WindowSettings::setAutoAnsEnabled(bool enabled) { settings->autoAns = enabled; }
-void WindowSettings::setAutoCompletionBuiltInFunctionsEnabled(bool enabled) { settings->autoCompletionBuiltInFunctions = enabled; }
-void WindowSettings::setAutoCompletionBuiltInVariablesEnabled(bool enabled) { settings->autoCompletionBuiltInVariables = enabled; }
-void WindowSettings::setAutoCompletionLongFormUnitsEnabled(bool enabled) { settings->autoCompletionLongFormUnits = enabled; }
-void WindowSettings::setAutoCompletionUserFunctionsEnabled(bool enabled) { settings->autoCompletionUserFunctions = enabled; }
-void WindowSettings::setAutoCompletionUserVariablesEnabled(bool enabled) { settings->autoCompletionUserVariables = enabled; }
-void WindowSettings::setAutoResultToClipboardEnabled(bool enabled) { settings->autoResultToClipboard = enabled; }
-void WindowSettings::setLeaveLastExpressionEnabled(bool enabled) { settings->leaveLastExpression = enabled; }
-void WindowSettings::setWindowPositionSaveEnabled(bool enabled) { settings->windowPositionSave = enabled; }
+void WindowSettings::setAutoAnsEnabled(bool enabled) { change(&Settings::autoAns, enabled); }
+void WindowSettings::setAutoCompletionBuiltInFunctionsEnabled(bool enabled) { change(&Settings::autoCompletionBuiltInFunctions, enabled); }
+void WindowSettings::setAutoCompletionBuiltInVariablesEnabled(bool enabled) { change(&Settings::autoCompletionBuiltInVariables, enabled); }
+void WindowSettings::setAutoCompletionLongFormUnitsEnabled(bool enabled) { change(&Settings::autoCompletionLongFormUnits, enabled); }
+void WindowSettings::setAutoCompletionUserFunctionsEnabled(bool enabled) { change(&Settings::autoCompletionUserFunctions, enabled); }
+void WindowSettings::setAutoCompletionUserVariablesEnabled(bool enabled) { change(&Settings::autoCompletionUserVariables, enabled); }
+void WindowSettings::setAutoResultToClipboardEnabled(bool enabled) { change(&Settings::autoResultToClipboard, enabled); }
+void WindowSettings::setLeaveLastExpressionEnabled(bool enabled) { change(&Settings::leaveLastExpression, enabled); }
+void WindowSettings::setWindowPositionSaveEnabled(bool enabled) { change(&Settings::windowPositionSave, enabled); }
 
 void WindowSettings::setUpDownArrowBehavior(QAction *action)
 {
     if (action)
-        settings->upDownArrowBehavior = action->data().toInt();
+        change(&Settings::upDownArrowBehavior, action->data().toInt());
 }
 
 void WindowSettings::setAutoCalcEnabled(bool enabled)
 {
-    settings->autoCalc = enabled;
+    change(&Settings::autoCalc, enabled);
     emit autoCalcChanged(enabled);
 }
 
 void WindowSettings::setAutoCompletionEnabled(bool enabled)
 {
-    settings->autoCompletion = enabled;
+    change(&Settings::autoCompletion, enabled);
     emit autoCompletionChanged(enabled);
 }
 
@@ -325,13 +328,13 @@ void WindowSettings::setAutoCompletionEnabled(bool enabled)
 
 void WindowSettings::setAutoCompletionAcceptWithEnterEnabled(bool enabled)
 {
-    settings->autoCompletionAcceptWithEnter = enabled;
+    change(&Settings::autoCompletionAcceptWithEnter, enabled);
     bringWindowsInStep(window, "settingsBehaviorAutoCompletionAcceptWithEnter", enabled, nullptr);
 }
 
 void WindowSettings::setAutomaticInputAdjustmentsEnabled(bool enabled)
 {
-    settings->automaticInputAdjustments = enabled;
+    change(&Settings::automaticInputAdjustments, enabled);
     bringWindowsInStep(window, "settingsEditingAutomaticInputAdjustments", enabled, [](MainWindow *w, bool) {
         for (Editor *e : editorsOf(w))
             e->refreshInputMode();
@@ -340,7 +343,7 @@ void WindowSettings::setAutomaticInputAdjustmentsEnabled(bool enabled)
 
 void WindowSettings::setCursorBlinkingEnabled(bool enabled)
 {
-    settings->cursorBlinking = enabled;
+    change(&Settings::cursorBlinking, enabled);
     bringWindowsInStep(window, "settingsEditingCursorBlinking", enabled, [](MainWindow *w, bool on) {
         for (Editor *e : editorsOf(w))
             e->setCursorBlinkingEnabled(on);
@@ -349,20 +352,20 @@ void WindowSettings::setCursorBlinkingEnabled(bool enabled)
 
 void WindowSettings::setEscapeClearsEditorEnabled(bool enabled)
 {
-    settings->escapeClearsEditor = enabled;
+    change(&Settings::escapeClearsEditor, enabled);
     bringWindowsInStep(window, "settingsEditingEscapeClearsEditor", enabled, nullptr);
 }
 
 void WindowSettings::setInputDigitGroupingEnabled(bool enabled)
 {
-    settings->inputDigitGrouping = enabled;
+    change(&Settings::inputDigitGrouping, enabled);
     bringWindowsInStep(window, "settingsEditingInputDigitGrouping", enabled,
                        [](MainWindow *w, bool) { emit w->windowSettings()->syntaxHighlightingChanged(); });
 }
 
 void WindowSettings::setRemoveTrailingZeroesEnabled(bool enabled)
 {
-    settings->removeTrailingZeroes = enabled;
+    change(&Settings::removeTrailingZeroes, enabled);
     bringWindowsInStep(window, "settingsRemoveTrailingZeroes", enabled, [](MainWindow *w, bool) {
         for (Editor *e : editorsOf(w))
             e->refreshAutoCalc();
@@ -371,7 +374,7 @@ void WindowSettings::setRemoveTrailingZeroesEnabled(bool enabled)
 
 void WindowSettings::setSkipClearSessionConfirmationEnabled(bool enabled)
 {
-    settings->skipClearSessionConfirmation = enabled;
+    change(&Settings::skipClearSessionConfirmation, enabled);
     bringWindowsInStep(window, "settingsSkipClearSessionConfirmation", enabled, nullptr);
 }
 
@@ -379,9 +382,8 @@ void WindowSettings::setSkipClearSessionConfirmationEnabled(bool enabled)
 
 void WindowSettings::setOpenPrivateTabOnStartupEnabled(bool enabled)
 {
-    if (settings->openPrivateTabOnStartup == enabled)
+    if (!change(&Settings::openPrivateTabOnStartup, enabled))
         return;
-    settings->openPrivateTabOnStartup = enabled;
     for (MainWindow *w : WindowRegistry::liveWindows())
         checkActionQuietly(w->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), enabled);
     saveNow();
@@ -391,7 +393,7 @@ void WindowSettings::setSubsequentLaunchAction(QAction *action)
 {
     if (!action)
         return;
-    settings->subsequentLaunchAction = action->data().toInt();
+    change(&Settings::subsequentLaunchAction, action->data().toInt());
     // The entries of an exclusive group are checked with their signals
     // flowing: the group learns of the change only through them, and a group
     // entry reaches its slot through `triggered`, which checking never emits.
@@ -418,7 +420,7 @@ void WindowSettings::applyStaysOnTopHint(bool onTop)
 
 void WindowSettings::setAlwaysOnTopEnabled(bool enabled)
 {
-    settings->windowAlwaysOnTop = enabled;
+    change(&Settings::windowAlwaysOnTop, enabled);
     // Wayland gives a window no say in its stacking.
     if (!isWaylandPlatform())
         applyStaysOnTopHint(enabled);
@@ -426,14 +428,14 @@ void WindowSettings::setAlwaysOnTopEnabled(bool enabled)
 
 void WindowSettings::setFullScreenEnabled(bool enabled)
 {
-    settings->windowOnFullScreen = enabled;
+    change(&Settings::windowOnFullScreen, enabled);
     enabled ? window->showFullScreen() : window->showNormal();
 }
 
 void WindowSettings::setMenuBarVisible(bool visible)
 {
     window->menuBar()->setVisible(visible);
-    settings->menuBarVisible = visible;
+    change(&Settings::menuBarVisible, visible);
 }
 
 void WindowSettings::decreaseOpacity()
@@ -477,7 +479,10 @@ void WindowSettings::showNumberFormatDialog()
 void WindowSettings::showResultSlotsDialog()
 {
     ResultSlotsDialog dialog(window);
-    connect(&dialog, &ResultSlotsDialog::settingsApplied, this, &WindowSettings::handleResultSlotsApplied);
+    connect(&dialog, &ResultSlotsDialog::linesChosen, this, [this, &dialog] {
+        setResultLines(dialog.chosenLines());
+        handleResultSlotsApplied();
+    });
     dialog.exec();
 }
 

@@ -21,6 +21,7 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
+#include "statusbar/windowsettings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
@@ -340,6 +341,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             delete read;
             return false;
         }
+        window->windowSettings()->adoptLegacyDefinitions(*read);
         read->setName(name);
         if (target) {
             // The current session takes the file's content in place, so
@@ -574,6 +576,7 @@ void SessionPanes::restoreClosedSessionTab()
             delete back;
             return;
         }
+        window->windowSettings()->adoptLegacyDefinitions(*back);
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
         sessions.insert(tab.name, back);
@@ -761,7 +764,8 @@ void SessionPanes::showDuplicateSessionDialog()
             continue;
         }
         auto *copy = new Session(&GlobalDefinitions::sharedNames());
-        copy->deSerialize(body);
+        if (copy->deSerialize(body))
+            window->windowSettings()->adoptLegacyDefinitions(*copy);
         copy->setName(name);
         copy->setEditorText(current->editorText);
         sessions.insert(name, copy);
