@@ -38,6 +38,21 @@ const Keypad::CustomButton *findPreset(const QList<Keypad::CustomButton> &button
     return nullptr;
 }
 
+// The rules of the keypad's sheet that reach a button: the rule set of the
+// button's colour class, or the whole sheet when it has no class rules.
+QString sheetFor(const Keypad &keypad, const QPushButton *button)
+{
+    const QString sheet = keypad.styleSheet();
+    const QString classSelector =
+        keypadColorClassSelector(button->property(keypadColorClassProperty).toInt()) + QStringLiteral(" {");
+    const qsizetype start = sheet.indexOf(classSelector);
+    if (start < 0)
+        return sheet.contains(QStringLiteral("QPushButton[")) ? QString() : sheet;
+    const qsizetype next = sheet.indexOf(QStringLiteral("QPushButton[%1=").arg(QLatin1String(keypadColorClassProperty)),
+                                         sheet.indexOf(QStringLiteral(":pressed"), start));
+    return sheet.mid(start, next < 0 ? -1 : next - start);
+}
+
 // Counts the style changes (a new style sheet) that reach a widget.
 class StyleChangeCounter : public QObject
 {
@@ -568,14 +583,68 @@ private slots:
         keypad.setThemeColors(background, QColor("#eff0f1"), QColor("#454c53"), QColor("#ffffff"),
                               QColor("#25292d"), QColor("#eff0f1"), QColor("#3daee9"));
         // "DEL" is class 0 and keeps the background; "=" is tinted 90 %.
-        QVERIFY(keypad.button(Keypad::Backspace)->styleSheet().contains(QStringLiteral("background-color: #31363b;")));
-        const QString evaluateSheet = keypad.button(Keypad::Evaluate)->styleSheet();
+        QVERIFY(sheetFor(keypad, keypad.button(Keypad::Backspace)).contains(QStringLiteral("background-color: #31363b;")));
+        const QString evaluateSheet = sheetFor(keypad, keypad.button(Keypad::Evaluate));
         const QColor tinted = tintTowardAccent(QColor("#3daee9"), background, background, 90);
         QVERIFY2(evaluateSheet.contains(QStringLiteral("background-color: %1;").arg(tinted.name())),
                  qPrintable(evaluateSheet));
         // Without theme colours the buttons go back to the palette look.
         keypad.setThemeColors(QColor(), QColor(), QColor(), QColor(), QColor(), QColor(), QColor());
-        QTRY_COMPARE(keypad.button(Keypad::Evaluate)->styleSheet(), paletteButtonStyleSheet(keypad.palette(), false));
+        QTRY_COMPARE(sheetFor(keypad, keypad.button(Keypad::Evaluate)), paletteButtonStyleSheet(keypad.palette(), false));
+    }
+
+    // Each colour class keeps its own look through theme switches: the
+    // button's palette and the colour it is drawn in follow the class's
+    // tinted background under two themes, and the keypad's palette once the
+    // theme is gone.
+    void classLooksFollowTheTheme_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("colorClass");
+        QTest::newRow("sin, other") << int(Keypad::Sine) << 0;
+        QTest::newRow("7, digit") << int(Keypad::Digit7) << 1;
+        QTest::newRow("+, operator") << int(Keypad::Addition) << 2;
+        QTest::newRow("=, evaluate") << int(Keypad::Evaluate) << 3;
+    }
+
+    void classLooksFollowTheTheme()
+    {
+        QFETCH(int, button);
+        QFETCH(int, colorClass);
+        QCOMPARE(Keypad::buttonColorClass(button), colorClass);
+        Keypad keypad(0, nullptr, 100);
+        keypad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+        QPushButton *target = keypad.button(button);
+        // The colour drawn at the middle of the button's left edge, inside
+        // its margin and its rounded corners.
+        auto drawn = [target] {
+            const QImage image = target->grab().toImage();
+            return QColor(image.pixel(6 * image.width() / target->width(), image.height() / 2));
+        };
+        auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
+                   && std::abs(a.blue() - b.blue()) <= 12;
+        };
+        const KeypadButtonColors dark{QColor("#31363b"), QColor("#eff0f1"), QColor("#454c53"),
+                                      QColor("#ffffff"), QColor("#25292d"), QColor("#eff0f1")};
+        const KeypadButtonColors light{QColor("#f2f2f2"), QColor("#202020"), QColor("#e0e0e0"),
+                                       QColor("#000000"), QColor("#c8c8c8"), QColor("#202020")};
+        const QList<QPair<KeypadButtonColors, QColor>> themes{{dark, QColor("#3daee9")}, {light, QColor("#c0392b")}};
+        for (const auto &[colors, accent] : themes) {
+            keypad.setThemeColors(colors.background, colors.foreground, colors.hoverBackground,
+                                  colors.hoverForeground, colors.pressedBackground, colors.pressedForeground, accent);
+            const KeypadButtonColors expected = tintedButtonColors(colors, accent, colorClass);
+            QCOMPARE(target->palette().color(QPalette::Button), expected.background);
+            QCOMPARE(target->palette().color(QPalette::ButtonText), expected.foreground);
+            QVERIFY2(near(drawn(), expected.background), qPrintable(drawn().name() + u' ' + expected.background.name()));
+        }
+        // Without a theme every class is drawn in the keypad's button colour.
+        keypad.setThemeColors(QColor(), QColor(), QColor(), QColor(), QColor(), QColor(), QColor());
+        QPalette plain = keypad.palette();
+        plain.setColor(QPalette::Button, QColor("#6a8caf"));
+        keypad.setPalette(plain);
+        QTRY_VERIFY2(near(drawn(), QColor("#6a8caf")), qPrintable(drawn().name()));
     }
 };
 

@@ -192,6 +192,12 @@ void WindowAppearance::applyKeypadThemeColors()
                              themeColorsFromSettings(settings), window);
 }
 
+void WindowAppearance::applyKeypadSurface()
+{
+    if (const KeypadPanel *panel = window->keypadPanel())
+        ::applyKeypadSurface(panel->container(), themeColorsFromSettings(settings));
+}
+
 void WindowAppearance::applyToolTipAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);

@@ -63,6 +63,8 @@ public:
     void applyKeypadAppearance();
     // The keypad's palette and colours from the theme; nothing without a keypad.
     void applyKeypadThemeColors();
+    // The theme surface of the keypad's container; nothing without one.
+    void applyKeypadSurface();
     // The deferred refreshes after a system palette, theme or style change
     // (for the window's event handler): each posts one refresh per burst;
     // true when the event asked for one.

@@ -140,6 +140,17 @@ QString keypadThemeKey(const ThemeColors &colors, const PopupThemeColors &popup)
     return words.join(QLatin1Char(' '));
 }
 
+void applyKeypadSurface(QWidget *container, const ThemeColors &colors)
+{
+    if (!container)
+        return;
+    // The container always stands on the pane surface, and so does the
+    // viewport of the scroll area that holds it.
+    applyThemeSurface(container, themeColor(colors, KeypadSurfaceLevel).background);
+    if (container->parentWidget())
+        applyThemeSurface(container->parentWidget(), themeColor(colors, KeypadSurfaceLevel).background);
+}
+
 void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &windowPalette,
                             const ThemeColors &colors, QWidget *context)
 {
@@ -148,11 +159,7 @@ void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &
     const QPalette keypadPalette = paletteWithBackground(windowPalette, themeColor(colors, KeypadSurfaceLevel));
     const PopupThemeColors popup =
         popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
-    // The container always stands on the pane surface, and so does the
-    // viewport of the scroll area that holds it.
-    applyThemeSurface(container, themeColor(colors, KeypadSurfaceLevel).background);
-    if (container && container->parentWidget())
-        applyThemeSurface(container->parentWidget(), themeColor(colors, KeypadSurfaceLevel).background);
+    applyKeypadSurface(container, colors);
 
     const QString key = keypadThemeKey(colors, popup);
     const QPalette current = keypad->palette();

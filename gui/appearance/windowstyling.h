@@ -40,6 +40,9 @@ void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors 
 // primary colour and the popup background, text and border as "#aarrggbb",
 // then the popup radius, joined by single blanks.
 QString keypadThemeKey(const ThemeColors &colors, const PopupThemeColors &popup);
+// The theme surface of the keypad's container and of its parent (the
+// viewport around it); nothing without a container.
+void applyKeypadSurface(QWidget *container, const ThemeColors &colors);
 // The keypad's palette, surface, button and tool-tip colours; nothing but the
 // surface of the container and of its parent (the viewport around it) when
 // the key and the palette are unchanged. The deferred second palette pass

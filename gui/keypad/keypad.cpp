@@ -112,6 +112,8 @@ QSize classicButtonSize(const QList<QPushButton *> &buttons)
 Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
     : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
 {
+    // The sheet is in place before the buttons, which take it when polished.
+    applyButtonStyles();
     createStandardButtons();
     resizeStandardButtons();
     layOutStandardButtons();
@@ -123,6 +125,7 @@ Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
 Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg)
     : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
 {
+    applyButtonStyles();
     createCustomButtons();
     if (!customWidgets.isEmpty())
         resizeCustomButtons();
@@ -146,14 +149,13 @@ void Keypad::createStandardButtons()
     large.setPointSizeF(base.pointSizeF() + LargeFontExtraPoints);
     const QFont baseFont = scaledFont(base, zoomPercent);
     const QFont largeFont = scaledFont(large, zoomPercent);
-    const QString sheet = paletteButtonStyleSheet(palette(), false);
 
     for (const StandardButtonEntry &entry : standardButtonTable()) {
         auto *button = new LeftToRightButton(entry.label, this);
         button->setCursor(Qt::PointingHandCursor);
         button->setAttribute(Qt::WA_MouseTracking);
         button->setAttribute(Qt::WA_Hover);
-        button->setStyleSheet(sheet);
+        button->setProperty(keypadColorClassProperty, buttonColorClass(entry.button));
         button->setFont(entry.large ? largeFont : baseFont);
         button->installEventFilter(this);
         buttonsById.insert(entry.button, button);
@@ -168,14 +170,13 @@ void Keypad::createCustomButtons()
     const QFont baseFont = scaledFont(boldDefaultFont(), zoomPercent);
     QFont symbolFont = baseFont;
     symbolFont.setFamily(SymbolFontFamily);
-    const QString sheet = paletteButtonStyleSheet(palette(), false);
 
     for (const CustomButton &definition : std::as_const(customButtons)) {
         auto *button = new LeftToRightButton(definition.label, this);
         button->setCursor(Qt::PointingHandCursor);
         const bool symbol = definition.label.contains(u'\u221B') || definition.label.contains(u'\u2220');
         button->setFont(symbol ? symbolFont : baseFont);
-        button->setStyleSheet(sheet);
+        button->setProperty(keypadColorClassProperty, definition.colorClass());
         const int action = definition.action;
         const QString text = definition.text;
         connect(button, &QPushButton::clicked, this, [this, action, text] { emit customButtonPressed(action, text); });
@@ -291,11 +292,15 @@ void Keypad::setThemeColors(const QColor &background, const QColor &foreground, 
 
 void Keypad::applyButtonStyles()
 {
+    // The palette changes that a new sheet sends back are answered by the
+    // call that sets it.
+    if (settingSheet)
+        return;
     const bool themed = buttonColors.background.isValid();
     const bool classic = appearance == 1;
     const QPalette &current = palette();
-    // The sheet and palette of each colour class, made again only when the
-    // colours, the look or the keypad's palette changed since they were made.
+    // The sheet and the class palettes, made again only when the colours,
+    // the look or the keypad's palette changed since they were made.
     const bool stale = !classStyles.made || classStyles.colors != buttonColors || classStyles.accent != accentColor
                        || classStyles.classic != classic || classStyles.palette != current
                        || classStyles.palette.resolveMask() != current.resolveMask();
@@ -305,30 +310,46 @@ void Keypad::applyButtonStyles()
         classStyles.accent = accentColor;
         classStyles.classic = classic;
         classStyles.palette = current;
-        const QString untinted = themed ? QString() : paletteButtonStyleSheet(current, classic);
-        for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass) {
-            ClassStyle &style = classStyles.byClass[colorClass];
-            if (themed) {
+        if (themed) {
+            // One rule set per colour class, each with its tinted colours.
+            QString sheet;
+            for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass) {
                 const KeypadButtonColors tinted = tintedButtonColors(buttonColors, accentColor, colorClass);
-                style.sheet = keypadButtonStyleSheet(tinted, classic);
-                style.palette = keypadButtonPalette(current, tinted);
-            } else {
-                style.sheet = untinted;
+                sheet += keypadButtonStyleSheet(keypadColorClassSelector(colorClass), tinted, classic);
+                classStyles.palettes[colorClass] = keypadButtonPalette(current, tinted);
             }
+            classStyles.sheet = sheet;
+        } else {
+            classStyles.sheet = paletteButtonStyleSheet(current, classic);
         }
     }
-    // Untinted buttons take the sheet only; their palette is the keypad's.
-    auto style = [&](QPushButton *button, int colorClass) {
-        const ClassStyle &chosen = classStyles.byClass[std::clamp(colorClass, 0, ColorClassCount - 1)];
-        if (themed)
-            applyButtonStyle(button, chosen.sheet, chosen.palette);
-        else if (button->styleSheet() != chosen.sheet)
-            button->setStyleSheet(chosen.sheet);
+    // One sheet for every button; Qt parses it once for the whole keypad.
+    if (styleSheet() != classStyles.sheet) {
+        // Polishing the keypad under a new sheet gives it back the palette it
+        // inherits; a palette of its own is set again.
+        const bool ownPalette = testAttribute(Qt::WA_SetPalette);
+        const QPalette own = current;
+        settingSheet = true;
+        setStyleSheet(classStyles.sheet);
+        const QPalette &now = palette();
+        if (ownPalette && (now != own || now.resolveMask() != own.resolveMask()))
+            setPalette(own);
+        settingSheet = false;
+    }
+    if (!themed)
+        return;
+    // Tinted buttons take their class's palette; untinted ones keep the keypad's.
+    auto tint = [&](QPushButton *button) {
+        const int colorClass = std::clamp(button->property(keypadColorClassProperty).toInt(), 0, ColorClassCount - 1);
+        const QPalette &wanted = classStyles.palettes[colorClass];
+        const QPalette &had = button->palette();
+        if (had != wanted || had.resolveMask() != wanted.resolveMask())
+            button->setPalette(wanted);
     };
-    for (auto it = buttonsById.cbegin(); it != buttonsById.cend(); ++it)
-        style(it.value(), buttonColorClass(it.key()));
-    for (qsizetype i = 0; i < customWidgets.size(); ++i)
-        style(customWidgets[i], i < customButtons.size() ? customButtons[i].colorClass() : 0);
+    for (QPushButton *button : std::as_const(buttonsById))
+        tint(button);
+    for (QPushButton *button : std::as_const(customWidgets))
+        tint(button);
 }
 
 void Keypad::setButtonToolTips()

@@ -21,9 +21,10 @@
 //
 // Invariants: the kind, layout, button set, definitions and zoom never change
 // after construction (a different one takes a new keypad); buttons never take
-// the keyboard focus; the style of each colour class is made once per change
-// of colours, look or palette, and a button's sheet and palette are set only
-// when they differ. Nothing
+// the keyboard focus; the keypad holds one style sheet for all its buttons,
+// with a rule set per colour class (each button names its class in a dynamic
+// property), made once per change of colours, look or palette; the sheet and
+// a button's palette are set only when they differ. Nothing
 // here fails: unknown button values and layouts give empty answers. GUI
 // thread only.
 #pragma once
@@ -188,20 +189,17 @@ private:
     // The contents margins of the grid for the current appearance.
     int gridMargin() const;
 
-    // The button style of one colour class.
-    struct ClassStyle {
-        QString sheet;
-        QPalette palette; // themed look only
-    };
     static constexpr int ColorClassCount = 4;
-    // The styles of the colour classes and what they were made from.
+    // The keypad's button sheet and the palettes of the colour classes, and
+    // what they were made from.
     struct ClassStyles {
         bool made = false;
         KeypadButtonColors colors;
         QColor accent;
         bool classic = false;
         QPalette palette;
-        ClassStyle byClass[ColorClassCount];
+        QString sheet;
+        QPalette palettes[ColorClassCount]; // themed look only
     };
 
     int layoutIndex = 0; // the standard layout; 0 for a custom keypad
@@ -211,6 +209,7 @@ private:
     KeypadButtonColors buttonColors;
     QColor accentColor;
     ClassStyles classStyles;
+    bool settingSheet = false; // applyButtonStyles is setting the keypad's sheet
     QColor popupBackground;
     QColor popupText;
     QColor popupBorder;

@@ -149,6 +149,7 @@ void KeypadPanel::createKeypad()
     boxLayout->addStretch();
     area->setContainer(containerWidget);
     host->addWidget(area);
+    emit containerCreated();
 
     if (keypadMode == 5)
         keypadWidget = new Keypad(customKeypadButtons(Settings::instance()->customKeypad), containerWidget, keypadZoom);

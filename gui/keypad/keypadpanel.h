@@ -100,6 +100,9 @@ public slots:
 signals:
     // A button was pressed: what it does, with its text.
     void pressed(KeypadPressEffect effect, const QString &text);
+    // The keypad's container is in place and still empty: its surface set
+    // now costs no style pass over the buttons.
+    void containerCreated();
     // A keypad was built and shown; it has no colours and style of its own yet.
     void keypadCreated();
 

@@ -61,15 +61,29 @@ QString keypadButtonBackground(const QColor &color)
 
 QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic)
 {
+    return keypadButtonStyleSheet(QStringLiteral("QPushButton"), colors, classic);
+}
+
+QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors &colors, bool classic)
+{
+    Q_ASSERT(!selector.isEmpty());
     const LookMetrics look = lookMetrics(classic);
     const QString margin = QString::number(look.margin);
-    return QStringLiteral("QPushButton { border: none; border-radius: %2px; margin: %1px; padding: %3px;%4 "
-                          "color: %5;}QPushButton:hover { border: none;%6 color: %7;}QPushButton:pressed { "
+    return QStringLiteral("%10 { border: none; border-radius: %2px; margin: %1px; padding: %3px;%4 "
+                          "color: %5;}%10:hover { border: none;%6 color: %7;}%10:pressed { "
                           "border: none;%8 color: %9;}")
         .arg(margin, QString::number(look.radius), margin, keypadButtonBackground(colors.background),
              colors.foreground.name(), keypadButtonBackground(colors.hoverBackground),
              colors.hoverForeground.name(), keypadButtonBackground(colors.pressedBackground),
-             colors.pressedForeground.name());
+             colors.pressedForeground.name())
+        .arg(selector);
+}
+
+const char *const keypadColorClassProperty = "keypadColorClass";
+
+QString keypadColorClassSelector(int colorClass)
+{
+    return QStringLiteral("QPushButton[%1=\"%2\"]").arg(QLatin1String(keypadColorClassProperty)).arg(colorClass);
 }
 
 QString paletteButtonStyleSheet(const QPalette &palette, bool classic)

@@ -11,6 +11,10 @@
 // Looks: Classic (appearance 1) has margin 1 px, padding 1 px and corner
 // radius 3 px; Modern (any other value) 3, 3 and 8.
 //
+// The keypad sets one sheet for all its buttons: each button carries its
+// colour class in the dynamic property keypadColorClassProperty, and the
+// sheet holds one rule set per class, selected by that property.
+//
 // Every function is pure except applyButtonStyle and applyButtonColors,
 // which set a style sheet and a palette on one button, each only when it
 // differs. Invalid colours pass through unchanged as each function says;
@@ -45,6 +49,13 @@ QColor shiftLightness(const QColor &color, double delta);
 QString keypadButtonBackground(const QColor &color);
 // The button sheet with its normal, hover and pressed states.
 QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic);
+// The same rules for the buttons that selector names (a type selector with
+// optional attribute selectors, such as keypadColorClassSelector gives).
+QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors &colors, bool classic);
+// The name of the dynamic property that holds a keypad button's colour class.
+extern const char *const keypadColorClassProperty;
+// The selector of the keypad buttons of one colour class.
+QString keypadColorClassSelector(int colorClass);
 // keypadButtonStyleSheet of the palette's Button, ButtonText, Highlight,
 // HighlightedText, Mid and ButtonText colours.
 QString paletteButtonStyleSheet(const QPalette &palette, bool classic);

@@ -160,6 +160,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // follows the radix character.
     keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->centralLayout());
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
+    connect(keypadPanelObject, &KeypadPanel::containerCreated, appearanceObject, &WindowAppearance::applyKeypadSurface);
     connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
         appearanceObject->applyKeypadThemeColors();
         appearanceObject->applyKeypadAppearance();
