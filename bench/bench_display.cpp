@@ -22,7 +22,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <malloc.h>
 #include <memory>
+#include <vector>
 
 #ifdef QUARK_CALCULATOR_BINARY
 #include <QDir>
@@ -234,6 +237,57 @@ void BM_ScrollAnimationTick(benchmark::State &state)
     benchmark::DoNotOptimize(display.verticalScrollBar()->value());
 }
 BENCHMARK(BM_ScrollAnimationTick)->Unit(benchmark::kMillisecond);
+
+// (4) The heap a view adds per 1,000 calculations: 5,000 distinct entries
+// appended one by one to an unlimited session shown in a view kept at its
+// end, each followed by a paint of the viewport, as typing does. The heap in
+// use (mallinfo2) is read after every thousand. Arg 0: the session alone
+// (no view), for comparison; arg 1: with the view. Reported: growth per
+// 1,000 entries (minimum and median over the five thousands).
+void BM_HistoryViewHeapPerThousand(benchmark::State &state)
+{
+    const bool withView = state.range(0) != 0;
+    static const QList<HistoryEntry> pool = makeEntries(1000);
+    std::vector<double> growthMB;
+    for (auto _ : state) {
+        Session session;
+        session.setHistorySizeLimit(0);
+        std::unique_ptr<ResultDisplay> display;
+        std::unique_ptr<QPixmap> canvas;
+        if (withView) {
+            display = std::make_unique<ResultDisplay>();
+            display->resize(600, 800);
+            display->show();
+            display->setSession(&session);
+            canvas = std::make_unique<QPixmap>(display->viewport()->size());
+        }
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        double last = double(mallinfo2().uordblks);
+        for (int k = 0; k < 5000; ++k) {
+            HistoryEntry entry = pool.at(k % pool.size());
+            // Distinct texts, as typed lines are.
+            entry.setExpression(QStringLiteral("%1+%2*7").arg(k).arg(k % 97));
+            session.addHistoryEntry(entry);
+            if (display) {
+                display->refresh();
+                display->setScrollValue(INT_MAX);
+                display->viewport()->render(canvas.get());
+            }
+            if ((k + 1) % 1000 == 0) {
+                QCoreApplication::processEvents();
+                const double now = double(mallinfo2().uordblks);
+                growthMB.push_back((now - last) / 1e6);
+                last = now;
+            }
+        }
+    }
+    std::sort(growthMB.begin(), growthMB.end());
+    state.counters["growth_per_1000_min_MB"] = growthMB.front();
+    state.counters["growth_per_1000_median_MB"] = growthMB[growthMB.size() / 2];
+    state.counters["growth_per_1000_max_MB"] = growthMB.back();
+}
+BENCHMARK(BM_HistoryViewHeapPerThousand)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 
 } // namespace
