@@ -60,7 +60,7 @@ WindowSettings::~WindowSettings()
         return;
     saveDueIn() = nullptr;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        WindowSettings *other = w == window ? nullptr : w->windowSettings();
+        WindowSettings *other = w->windowSettings();
         if (other && other != this) {
             other->requestSave();
             return;

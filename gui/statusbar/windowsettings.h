@@ -117,10 +117,9 @@ public:
     bool change(T Settings::*field, const T &value)
     {
         Q_ASSERT(field);
-        Settings *record = Settings::instance();
-        if (record->*field == value)
+        if (settings->*field == value)
             return false;
-        record->*field = value;
+        settings->*field = value;
         recordChanged();
         return true;
     }

@@ -19,8 +19,8 @@
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include "tabs/panetree.h"
-#include "units.h"
 #include "tabs/sessionpanes.h"
+#include "units.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
