@@ -234,6 +234,12 @@ void TestColorUtils::fitToGamutReference()
     const LinearRgb rgb = ColorUtils::oklchToLinearRgb(fitted);
     for (double c : {rgb.red, rgb.green, rgb.blue})
         QVERIFY(c >= -1e-7 && c <= 1.0000001);
+    // A fit is its own fit: the contrast search converts fits directly.
+    const OklchColor again = ColorUtils::fitToGamut(fitted);
+    QCOMPARE(again.lightness, fitted.lightness);
+    QCOMPARE(again.chroma, fitted.chroma);
+    QCOMPARE(again.hue, fitted.hue);
+    QCOMPARE(again.alpha, fitted.alpha);
 }
 
 void TestColorUtils::fromOklchEncodes_data()

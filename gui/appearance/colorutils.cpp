@@ -51,11 +51,13 @@ bool inGamut(const LinearRgb &rgb)
     return inside(rgb.red) && inside(rgb.green) && inside(rgb.blue);
 }
 
-// The 8-bit copy of the gamut-fitted colour; fitted receives the fit.
+// The 8-bit copy of the gamut-fitted colour; fitted receives the fit. A fit
+// is its own fit (normalized and in gamut), so it is converted directly
+// instead of going through fromOklch, which would bisect it once more.
 QColor fittedEightBit(const OklchColor &color, OklchColor *fitted)
 {
     *fitted = fitToGamut(color);
-    return eightBitCopy(fromOklch(*fitted));
+    return eightBitCopy(linearRgbToColor(oklchToLinearRgb(*fitted), fitted->alpha));
 }
 
 } // namespace
