@@ -19,9 +19,9 @@
 // client waits at most the time-out it is given for each step.
 //
 // Nothing throws: failures come back as a LocalChannelError (None on
-// success). GUI thread only for LocalServer and LocalConnection (they need
-// the thread's event dispatcher); a LocalClient belongs to the thread that
-// uses it.
+// success). A LocalServer and its connections belong to the thread that made
+// the server and are driven by its event loop; a LocalClient belongs to the
+// thread that uses it and needs no event loop.
 #pragma once
 
 #include <QByteArray>
