@@ -9,7 +9,6 @@
 #include "testhelper.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,7 +31,14 @@ constexpr int StepMs = 150;
 constexpr qsizetype ReplyLimit = 256;
 constexpr qsizetype ServerReadLimit = 16385;
 
-int openDescriptors() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size()); }
+// How many descriptors this process has open (among the first 4096).
+int openDescriptors()
+{
+    int open = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        open += ::fcntl(fd, F_GETFD) != -1;
+    return open;
+}
 
 // The socket address of a path, or of an abstract name after "@".
 socklen_t rawAddress(const QString &address, sockaddr_un *out)
