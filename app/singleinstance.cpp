@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -242,7 +241,7 @@ SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &data
     : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder)
 {
     qRegisterMetaType<LaunchRequest>();
-    connect(&server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    connect(&server, &LocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
 SingleInstance::~SingleInstance() { close(); }
@@ -328,18 +327,19 @@ bool SingleInstance::openChannel(const QString &runtimeSocket, const LaunchReque
 {
     listeningAddress.clear();
     if (!runtimeSocket.isEmpty()) {
-        // Readable and writable by this user only.
-        server.setSocketOptions(QLocalServer::UserAccessOption);
-        if (server.listen(runtimeSocket)) {
+        // The socket is made readable and writable by this user only.
+        const LocalAddress address = LocalAddress::path(runtimeSocket);
+        const LocalChannelError error = server.listen(address);
+        if (error == LocalChannelError::None) {
             listeningAddress = runtimeSocket;
             return false;
         }
-        if (server.serverError() == QAbstractSocket::AddressInUseError) {
+        if (error == LocalChannelError::AddressInUse) {
             if (sendTo(runtimeSocket, request))
                 return true;
             // A socket left behind by an instance that died.
-            QLocalServer::removeServer(runtimeSocket);
-            if (server.listen(runtimeSocket)) {
+            LocalServer::removeSocketFile(runtimeSocket);
+            if (server.listen(address) == LocalChannelError::None) {
                 listeningAddress = runtimeSocket;
                 return false;
             }
@@ -350,8 +350,7 @@ bool SingleInstance::openChannel(const QString &runtimeSocket, const LaunchReque
     // socket whose random name no one can take first; the peer check keeps
     // other users out, as it does for every connection.
     const QString name = QStringLiteral("quarkulator-%1-%2").arg(qulonglong(::geteuid())).arg(newLaunchRequestId());
-    server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    if (server.listen(name))
+    if (server.listen(LocalAddress::abstractName(name)) == LocalChannelError::None)
         listeningAddress = QLatin1Char('@') + name;
 #endif
     return false;
@@ -364,42 +363,23 @@ bool SingleInstance::sendToRunningInstance(const QString &serverName, const Laun
 
 bool SingleInstance::sendTo(const QString &address, const LaunchRequest &request)
 {
-    if (address.isEmpty())
+    const LocalAddress target = address.startsWith(QLatin1Char('@')) ? LocalAddress::abstractName(address.mid(1))
+                                                                      : LocalAddress::path(address);
+    if (!target.isUsable())
         return false;
-    QLocalSocket socket;
-    QString name = address;
-    if (address.startsWith(QLatin1Char('@'))) {
-#if defined(Q_OS_LINUX)
-        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-        name = address.mid(1);
-#else
-        return false;
-#endif
-    } else if (!fitsLocalSocketAddress(address)) {
-        return false;
-    }
-    socket.setReadBufferSize(LaunchProtocol::ClientReadBufferBytes);
-    socket.connectToServer(name, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(LaunchProtocol::ConnectTimeoutMs))
+    LocalClient client;
+    if (client.connectTo(target, LaunchProtocol::ConnectTimeoutMs) != LocalChannelError::None)
         return false;
     // A server of another user gets neither the request nor its token.
-    if (!isPeerOfSameUser(socket.socketDescriptor()))
+    if (!isPeerOfSameUser(client.descriptor()))
         return false;
-
-    const QByteArray line = encodeLaunchRequest(request);
-    if (socket.write(line) != line.size())
+    if (client.writeAll(encodeLaunchRequest(request), LaunchProtocol::WriteTimeoutMs) != LocalChannelError::None)
         return false;
-    if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(LaunchProtocol::WriteTimeoutMs))
+    QByteArray reply;
+    if (client.readLine(LaunchProtocol::ClientReadBufferBytes, LaunchProtocol::ReplyTimeoutMs, &reply)
+        != LocalChannelError::None)
         return false;
-
-    QElapsedTimer clock;
-    clock.start();
-    while (!socket.canReadLine()) {
-        const qint64 remaining = LaunchProtocol::ReplyTimeoutMs - clock.elapsed();
-        if (remaining <= 0 || !socket.waitForReadyRead(int(remaining)))
-            return false;
-    }
-    return socket.readLine().trimmed() == QByteArrayLiteral("accepted");
+    return reply.trimmed() == QByteArrayLiteral("accepted");
 }
 
 void SingleInstance::stopListening()
@@ -417,49 +397,50 @@ void SingleInstance::close()
 
 void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket *socket = server.nextPendingConnection()) {
+    while (LocalConnection *connection = server.nextPendingConnection()) {
         // A client of another user is dropped without a word.
-        if (!isPeerOfSameUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
+        if (!isPeerOfSameUser(connection->descriptor())) {
+            connection->abort();
+            connection->deleteLater();
             continue;
         }
-        socket->setReadBufferSize(LaunchProtocol::ServerReadBufferBytes);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto *abortTimer = new QTimer(socket);
+        connection->setReadLimit(LaunchProtocol::ServerReadBufferBytes);
+        connect(connection, &LocalConnection::disconnected, connection, &QObject::deleteLater);
+        auto *abortTimer = new QTimer(connection);
         abortTimer->setSingleShot(true);
         // A coarse timer may fire 5 % early; the client gets its full time.
         abortTimer->setTimerType(Qt::PreciseTimer);
-        connect(abortTimer, &QTimer::timeout, socket, &QLocalSocket::abort);
+        connect(abortTimer, &QTimer::timeout, connection, &LocalConnection::abort);
         abortTimer->start(LaunchProtocol::ServerAbortMs);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+        connect(connection, &LocalConnection::readyRead, this, [this, connection] { answer(connection); });
         // Data may be buffered already.
-        answer(socket);
+        answer(connection);
     }
 }
 
-void SingleInstance::answer(QLocalSocket *socket)
+void SingleInstance::answer(LocalConnection *connection)
 {
-    Q_ASSERT(socket);
-    if (socket->property(HandledProperty).toBool())
+    Q_ASSERT(connection);
+    if (connection->property(HandledProperty).toBool() || !connection->isOpen())
         return;
-    if (!socket->canReadLine() && socket->bytesAvailable() <= LaunchProtocol::MaxLineBytes)
+    if (!connection->canReadLine() && connection->bytesAvailable() <= LaunchProtocol::MaxLineBytes)
         return;
-    socket->setProperty(HandledProperty, true);
-    if (auto *abortTimer = socket->findChild<QTimer *>())
+    connection->setProperty(HandledProperty, true);
+    if (auto *abortTimer = connection->findChild<QTimer *>())
         abortTimer->stop();
 
     LaunchRequest request;
-    const bool valid = socket->bytesAvailable() <= LaunchProtocol::MaxLineBytes
-                       && decodeLaunchRequest(socket->readLine(LaunchProtocol::ServerReadBufferBytes), &request);
+    const bool valid =
+        connection->bytesAvailable() <= LaunchProtocol::MaxLineBytes
+        && decodeLaunchRequest(connection->readLine(LaunchProtocol::ServerReadBufferBytes), &request);
     const bool shuttingDown = !server.isListening() || isShutdownInProgress();
     QByteArray reply = QByteArrayLiteral("accepted\n");
     if (!valid)
         reply = QByteArrayLiteral("invalid\n");
     else if (shuttingDown)
         reply = QByteArrayLiteral("shutting-down\n");
-    socket->write(reply);
-    socket->disconnectFromServer();
+    connection->write(reply);
+    connection->disconnectFromPeer();
     if (!valid || shuttingDown)
         return;
     // A request that came twice (the client retried) is served once.

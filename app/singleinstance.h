@@ -30,16 +30,15 @@
 // an invalid line.
 #pragma once
 
+#include "localchannel.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLocalServer>
 #include <QMetaType>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-class QLocalSocket;
 
 namespace LaunchProtocol {
 // A request line longer than this is invalid; the server's read buffer holds one byte more.
@@ -199,13 +198,13 @@ private:
     // running instance took the launch at the runtime socket instead.
     bool openChannel(const QString &runtimeSocket, const LaunchRequest &request);
     void acceptConnections();
-    void answer(QLocalSocket *socket);
+    void answer(LocalConnection *connection);
     // Records an accepted id; false when it was seen already.
     bool rememberId(const QString &id);
 
     QString folder;
     QString dataFolder;
-    QLocalServer server;
+    LocalServer server;
     QString listeningAddress;
     InstanceLock runtimeLock;
     InstanceLock dataLock;
