@@ -40,6 +40,9 @@ namespace {
 
 QString pageText(const QUrl &url) { return QString::fromUtf8(ManualServer::instance()->fileData(url)); }
 
+// The server's help engine, as the help engine module made it.
+QHelpEngineCore *engineOf(const ManualServer *server) { return qobject_cast<QHelpEngineCore *>(server->helpEngine()); }
+
 QUrl functionPage(const QUrl &home, const QString &identifier)
 {
     return home.resolved(QUrl(QStringLiteral("function-%1.html").arg(identifier)));
@@ -304,15 +307,15 @@ private slots:
     {
         ManualServer *server = ManualServer::instance();
         server->ensureCorrectLanguage();
-        QPointer<QHelpEngineCore> english = server->helpEngine();
+        QPointer<QHelpEngineCore> english = engineOf(server);
         QVERIFY(english);
 
         Settings::instance()->language = QStringLiteral("eo");
         const QUrl sine = server->urlForTopic(QStringLiteral("sin"));
         QVERIFY(english.isNull());
-        QVERIFY(server->helpEngine()->collectionFile().endsWith(QStringLiteral("/manual/manual-eo.qhc")));
+        QVERIFY(engineOf(server)->collectionFile().endsWith(QStringLiteral("/manual/manual-eo.qhc")));
         QVERIFY(sine.path().endsWith(QStringLiteral("/constant-sin.html")));
-        const QFileInfo copy(server->helpEngine()->collectionFile());
+        const QFileInfo copy(engineOf(server)->collectionFile());
         QVERIFY(copy.permissions().testFlag(QFileDevice::WriteOwner));
 
         // Back to English: the function page again.
@@ -343,6 +346,51 @@ private slots:
         w->panes()->currentEditor()->clearFocus();
         w->help()->showContextHelp(w->panes()->currentEditor());
         QCOMPARE(w->help()->manualWindowObject(), nullptr);
+    }
+
+    // A help engine module that is missing, or is a module of another kind:
+    // the manual window, from the menu or for a topic, says that the manual
+    // cannot be opened, and why; with the module back, it opens again.
+    void unloadableModuleSaysSo_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("contextHelp");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, from the menu") << "quark_nosuchmodule" << false
+                                                << "libquark_nosuchmodule.so is in none of ";
+        QTest::newRow("missing, for a topic") << "quark_nosuchmodule" << true
+                                              << "libquark_nosuchmodule.so is in none of ";
+        QTest::newRow("another kind") << "quark_netfetch" << false
+                                      << "libquark_netfetch.so does not provide "
+                                         "org.quarkulator.HelpCollectionOpener/1.";
+    }
+
+    void unloadableModuleSaysSo()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, contextHelp);
+        QFETCH(QString, reason);
+        ManualServer *server = ManualServer::instance();
+        server->setHelpModule(module);
+        MainWindow *w = windowWithEditor(QStringLiteral("sin"), 1);
+        if (contextHelp)
+            w->help()->showContextHelp(w->panes()->currentEditor());
+        else
+            w->help()->showManualWindow();
+        ManualWindow *manual = w->help()->manualWindowObject();
+        QVERIFY(manual);
+        QVERIFY(!server->isAvailable());
+        QCOMPARE(server->helpEngine(), nullptr);
+        const QString text = manual->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("The manual cannot be opened.\n")), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(manual->windowTitle(), QStringLiteral("Quarkulator Manual"));
+        closeManual(w);
+
+        server->setHelpModule(QStringLiteral("quark_helpengine"));
+        QVERIFY(server->homeUrl().isValid());
+        QVERIFY(server->isAvailable());
+        QVERIFY(engineOf(server));
     }
 
     // Opening twice raises the one window; it starts on the start page.

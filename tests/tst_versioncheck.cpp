@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -366,6 +367,37 @@ private slots:
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.first().title, checkTitle);
         QCOMPARE(dialogs.seen.first().text, noConnectivity);
+    }
+
+    // A network module that is missing, or is a module of another kind,
+    // fails a manual check the way a failed request does, without sending
+    // anything.
+    void unloadableModuleFailsTheCheck_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("missing") << "quark_nosuchmodule" << "libquark_nosuchmodule\\.so is in none of";
+        QTest::newRow("another kind") << "quark_helpengine"
+                                      << "libquark_helpengine\\.so does not provide "
+                                         "org\\.quarkulator\\.VersionFetcherFactory/1\\.";
+    }
+
+    void unloadableModuleFailsTheCheck()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, logged);
+        VersionServer server;
+        VersionCheck check(&window, nullptr);
+        check.setVersionUrl(server.url());
+        check.setFetchModule(module);
+        DialogCatcher dialogs;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Update check failed:.*") + logged));
+        QVERIFY(runManual(check));
+        QCOMPARE(server.requests, 0);
+        QCOMPARE(dialogs.seen.size(), 1);
+        QCOMPARE(dialogs.seen.first().title, checkTitle);
+        QCOMPARE(dialogs.seen.first().text, unverified);
+        QVERIFY(!stored("lastVersionCheckUtcMsecs").isValid());
     }
 
     // A check that goes while its request runs (the window closes, the

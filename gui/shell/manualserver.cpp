@@ -2,13 +2,12 @@
 // look-ups.
 #include "manualserver.h"
 
+#include "helpcollection.h"
+#include "programmodules.h"
 #include "settings.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHelpEngineCore>
-#include <QHelpFilterEngine>
-#include <QHelpLink>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -39,7 +38,7 @@ void ManualServer::destroyInstance()
 }
 
 ManualServer::ManualServer()
-    : QObject(nullptr)
+    : QObject(nullptr), helpModule(QString::fromUtf16(ProgramModules::helpEngine))
 {
 }
 
@@ -87,35 +86,49 @@ QString ManualServer::deployManual()
     return folder + QStringLiteral("manual-") + language + QStringLiteral(".qhc");
 }
 
+QObject *ManualServer::helpEngine() const { return collection ? collection->engineObject() : nullptr; }
+
+void ManualServer::setHelpModule(const QString &baseName)
+{
+    helpModule = baseName;
+    collection.reset();
+    deployed = false;
+}
+
+void ManualServer::followLanguage()
+{
+    if (deployed)
+        ensureCorrectLanguage();
+}
+
 void ManualServer::ensureCorrectLanguage()
 {
     if (deployed && Settings::instance()->language == deployedLanguage)
         return;
     // The old engine holds the files that the deployment replaces.
-    delete engine;
-    engine = nullptr;
-    const QString collection = deployManual();
-    engine = new QHelpEngineCore(collection, this);
-    engine->setupData();
-    const QStringList filters = engine->filterEngine()->filters();
-    if (!filters.isEmpty())
-        engine->filterEngine()->setActiveFilter(filters.first());
+    collection.reset();
+    const QString collectionFile = deployManual();
+    auto *opener = ProgramModules::loadInterface<HelpCollectionOpener>(helpModule, &loadError);
+    if (!opener)
+        return;
+    collection = opener->openCollection(collectionFile, this);
 }
 
 QUrl ManualServer::homeUrl()
 {
     ensureCorrectLanguage();
-    const QList<QHelpLink> links = engine->documentsForKeyword(QStringLiteral("Quarkulator"));
-    return links.isEmpty() ? QUrl() : links.first().url;
+    return collection ? collection->firstDocumentForKeyword(QStringLiteral("Quarkulator")) : QUrl();
 }
 
 QUrl ManualServer::urlForTopic(const QString &identifier)
 {
     ensureCorrectLanguage();
+    if (!collection)
+        return QUrl();
     for (const char *kind : {"constant.", "function."}) {
-        const QList<QHelpLink> links = engine->documentsForIdentifier(QLatin1String(kind) + identifier);
-        if (!links.isEmpty())
-            return links.first().url;
+        const QUrl url = collection->firstDocumentForIdentifier(QLatin1String(kind) + identifier);
+        if (!url.isEmpty())
+            return url;
     }
     return QUrl();
 }
@@ -123,5 +136,5 @@ QUrl ManualServer::urlForTopic(const QString &identifier)
 QByteArray ManualServer::fileData(const QUrl &url)
 {
     ensureCorrectLanguage();
-    return engine->fileData(url);
+    return collection ? collection->fileData(url) : QByteArray();
 }

@@ -9,13 +9,19 @@
 // "qthelp" URL. Every answer first follows the settings language, so the
 // manual always matches the interface.
 //
+// The help engine comes from the help engine module (helpcollection.h),
+// loaded with the first answer, so that nothing of it is loaded before the
+// manual is used.
+//
 // Invariants: at most one help engine exists; the previous one is deleted
 // before the next language is deployed. A language without a manual falls
 // back through the locale's interface languages to "en_US".
 //
 // Errors: copy and permission failures are not reported; an engine on a
 // missing collection lists no documents, so answers are empty URLs and
-// empty byte arrays. GUI thread only.
+// empty byte arrays. A help engine module that cannot be loaded gives the
+// same empty answers, with isAvailable() false and the reason in
+// unavailableReason(), until the next language change. GUI thread only.
 #pragma once
 
 #include <QByteArray>
@@ -23,7 +29,9 @@
 #include <QString>
 #include <QUrl>
 
-class QHelpEngineCore;
+#include <memory>
+
+class HelpCollection;
 
 class ManualServer : public QObject
 {
@@ -50,19 +58,34 @@ public:
     // The settings language the current engine was made for (empty before
     // the first deployment).
     QString deployedLanguageSetting() const { return deployedLanguage; }
-    // The current engine (null before the first deployment).
-    QHelpEngineCore *helpEngine() const { return engine; }
+    // The current engine object (null before the first deployment and
+    // while the help engine module cannot be loaded).
+    QObject *helpEngine() const;
+    // Whether the manual can be read: true before the first deployment,
+    // then whether the help engine module gave an engine.
+    bool isAvailable() const { return !deployed || collection != nullptr; }
+    // Why the manual cannot be read, for the log (empty while it can).
+    QString unavailableReason() const { return loadError; }
+    // The module that makes the engine (ProgramModules::helpEngine); only
+    // tests name another, looked for in the same folders. The next answer
+    // deploys afresh.
+    void setHelpModule(const QString &baseName);
 
 public slots:
     // Rebuilds the engine when the settings language has changed.
     void ensureCorrectLanguage();
+    // ensureCorrectLanguage, once the manual has been used: a language
+    // change alone loads nothing.
+    void followLanguage();
 
 private:
     ManualServer();
     ~ManualServer() override;
     static void destroyInstance();
 
-    QHelpEngineCore *engine = nullptr;
+    std::unique_ptr<HelpCollection> collection;
     QString deployedLanguage;
     bool deployed = false;
+    QString helpModule;
+    QString loadError;
 };

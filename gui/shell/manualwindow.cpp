@@ -61,10 +61,19 @@ ManualWindow::ManualWindow(QWidget *parent)
     connect(this, &QTextBrowser::sourceChanged, this, &ManualWindow::handleSourceChanged);
 
     server = ManualServer::instance();
-    const QUrl home = server->homeUrl();
-    if (home.isValid())
-        setSource(home);
+    showStartPage();
     retranslateText();
+}
+
+void ManualWindow::showStartPage()
+{
+    const QUrl home = server->homeUrl();
+    if (home.isValid()) {
+        setSource(home);
+        return;
+    }
+    if (!server->isAvailable())
+        setPlainText(tr("The manual cannot be opened.") + QStringLiteral("\n\n") + server->unavailableReason());
 }
 
 void ManualWindow::placeBeside(const QWidget *window, const QSize &size)
@@ -136,7 +145,10 @@ void ManualWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         server->ensureCorrectLanguage();
-        reload();
+        if (source().isValid())
+            reload();
+        else
+            showStartPage();
         retranslateText();
         return;
     }

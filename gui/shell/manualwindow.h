@@ -11,7 +11,9 @@
 // (manualWindowPlacement).
 //
 // Errors: a page that the server does not have shows as an empty page;
-// nothing is reported. GUI thread only.
+// nothing is reported. When the server cannot read the manual at all (its
+// help engine module is missing or broken), the window says that the
+// manual cannot be opened, and why. GUI thread only.
 #pragma once
 
 #include <QRect>
@@ -64,6 +66,8 @@ protected:
 private:
     // url resolved against the page shown, when it is relative.
     QUrl resolved(const QUrl &url) const;
+    // Shows the start page, or why the manual cannot be opened.
+    void showStartPage();
 
     bool scrolledToFragment = false;
     ManualServer *server = nullptr;

@@ -2,6 +2,7 @@
 // worker thread, the version rules and the result dialogs.
 #include "versioncheck.h"
 
+#include "programmodules.h"
 #include "projectwebsite.h"
 #include <QApplication>
 #include <QDateTime>
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -80,29 +79,15 @@ void runDialog(QDialog *dialog)
 }
 } // namespace
 
-// ---- the reply body ------------------------------------------------------------------------
-
-void VersionResponse::readChunk(QIODevice *reply)
-{
-    Q_ASSERT(reply);
-    if (sizeExceeded || reply->bytesAvailable() <= 0)
-        return;
-    const qsizetype room = responseLimit - body.size();
-    const QByteArray chunk = reply->read(room + 1);
-    if (chunk.size() > room) {
-        sizeExceeded = true;
-        body.clear();
-        return;
-    }
-    body.append(chunk);
-}
-
 // ---- the worker ----------------------------------------------------------------------------
 
-VersionCheckWorker::VersionCheckWorker(const QUrl &url)
-    : versionUrl(url)
+VersionCheckWorker::VersionCheckWorker(const QUrl &url, VersionFetcherFactory *fetcherFactory)
+    : versionUrl(url), factory(fetcherFactory)
 {
+    Q_ASSERT(factory);
 }
+
+VersionCheckWorker::~VersionCheckWorker() = default;
 
 void VersionCheckWorker::startRequest(int trigger)
 {
@@ -129,80 +114,25 @@ void VersionCheckWorker::startRequest(int trigger)
         return;
     qCDebug(updateCheckLog) << "Starting update check request to" << versionUrl << "; trigger ="
                             << triggerName(trigger);
-    if (!network)
-        network = new QNetworkAccessManager(this);
+    if (!fetcher)
+        fetcher = factory->createFetcher();
     if (thread->isInterruptionRequested())
         return;
-
-    QNetworkRequest request(versionUrl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(VersionResponse::deadlineMsecs);
-    const auto response = QSharedPointer<VersionResponse>::create();
-    QNetworkReply *reply = network->get(request);
-    reply->setReadBufferSize(VersionResponse::responseLimit + 1);
-
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, response, trigger] { handleReplyFinished(reply, response, trigger); });
-    connect(timer, &QTimer::timeout, reply, [reply, response] {
-        response->timedOut = true;
-        response->body.clear();
-        reply->abort();
+    // The fetcher belongs to this worker: its answer never outlives it.
+    fetcher->fetch(versionUrl, [this, trigger](const VersionFetchResult &result) {
+        handleReplyFinished(result, trigger);
     });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, response] {
-        response->readChunk(reply);
-        if (response->sizeExceeded)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, response] {
-        if (response->sizeExceeded)
-            return;
-        bool ok = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok && length > VersionResponse::responseLimit) {
-            response->sizeExceeded = true;
-            response->body.clear();
-            reply->abort();
-        }
-    });
-    timer->start(int(qMax<qint64>(0, response->deadline.remainingTime())));
 }
 
-void VersionCheckWorker::handleReplyFinished(QNetworkReply *reply, const QSharedPointer<VersionResponse> &response,
-                                             int trigger)
+void VersionCheckWorker::handleReplyFinished(const VersionFetchResult &result, int trigger)
 {
-    Q_ASSERT(reply && response);
-    if (auto *timer = reply->findChild<QTimer *>())
-        timer->stop();
-    // The transfer time-out cancels the reply on a coarse timer, which may
-    // fire a little before the deadline; the size guard and the deadline
-    // timer mark their own aborts, so any other cancel is the time-out.
-    if (response->deadline.hasExpired()
-        || (reply->error() == QNetworkReply::OperationCanceledError && !response->sizeExceeded))
-        response->timedOut = true;
-    response->readChunk(reply);
-
-    QNetworkReply::NetworkError error = reply->error();
-    QString errorText = reply->errorString();
-    if (response->sizeExceeded) {
-        error = QNetworkReply::UnknownContentError;
-        errorText = QStringLiteral("Update response exceeds the 1024-byte limit.");
-    } else if (response->timedOut) {
-        error = QNetworkReply::TimeoutError;
-        errorText = QStringLiteral("Update request exceeds the five-second deadline.");
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    reply->deleteLater();
-
-    if (error != QNetworkReply::NoError) {
-        emit requestFinished(error, QString(), status, errorText, false, 0, false);
+    if (result.error != VersionFetchError::NoError) {
+        emit requestFinished(result.error, QString(), result.httpStatus, result.errorText, false, 0, false);
         return;
     }
 
     // The first line of the body, without surrounding white space.
-    QString latest = QString::fromUtf8(response->body).trimmed();
+    QString latest = QString::fromUtf8(result.body).trimmed();
     const qsizetype lineEnd = latest.indexOf(u'\n');
     if (lineEnd >= 0)
         latest = latest.left(lineEnd).trimmed();
@@ -214,15 +144,15 @@ void VersionCheckWorker::handleReplyFinished(QNetworkReply *reply, const QShared
     bool notify = false;
     if (comparable && comparison > 0)
         notify = trigger == VersionCheck::Manual || VersionCheck::shouldNotify(latest);
-    emit requestFinished(error, latest, status, errorText, comparable, comparison, notify);
+    emit requestFinished(result.error, latest, result.httpStatus, result.errorText, comparable, comparison, notify);
 }
 
 // ---- the check of one window ---------------------------------------------------------------
 
 VersionCheck::VersionCheck(QWidget *mainWindow, QObject *parent)
-    : QObject(parent), window(mainWindow), versionUrl(defaultVersionUrl())
+    : QObject(parent), window(mainWindow), versionUrl(defaultVersionUrl()),
+      fetchModule(QString::fromUtf16(ProgramModules::netFetch))
 {
-    qRegisterMetaType<QNetworkReply::NetworkError>();
 }
 
 VersionCheck::~VersionCheck()
@@ -315,8 +245,19 @@ void VersionCheck::startCheck(int kind)
     qCDebug(updateCheckLog) << "Queuing update check; trigger =" << triggerName(kind);
 
     if (!worker) {
+        // The network code is loaded with the first check that needs it.
+        QString loadError;
+        auto *factory = ProgramModules::loadInterface<VersionFetcherFactory>(fetchModule, &loadError);
+        if (!factory) {
+            qCDebug(updateCheckLog) << "Network module not loaded:" << loadError;
+            // Answered as a request would be: after this call returns.
+            QMetaObject::invokeMethod(this, [this, loadError] {
+                handleCheckFinished(VersionFetchError::ProtocolUnknown, QString(), 0, loadError, false, 0, false);
+            }, Qt::QueuedConnection);
+            return;
+        }
         auto *thread = new QThread;
-        worker = new VersionCheckWorker(versionUrl);
+        worker = new VersionCheckWorker(versionUrl, factory);
         worker->moveToThread(thread);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         const QPointer<QThread> guarded(thread);
@@ -348,16 +289,15 @@ void VersionCheck::stopThread()
     worker = nullptr;
 }
 
-void VersionCheck::handleCheckFinished(QNetworkReply::NetworkError error, const QString &latestVersion,
-                                       int httpStatus, const QString &errorString, bool comparable, int comparison,
-                                       bool notify)
+void VersionCheck::handleCheckFinished(int error, const QString &latestVersion, int httpStatus,
+                                       const QString &errorString, bool comparable, int comparison, bool notify)
 {
     requestRunning = false;
     stopThread();
     const int kind = trigger;
     qCDebug(updateCheckLog) << "Update check response received." << "HTTP status:" << httpStatus;
 
-    if (error != QNetworkReply::NoError) {
+    if (error != VersionFetchError::NoError) {
         qCDebug(updateCheckLog) << "Update check failed:" << errorString;
         if (kind == Manual) {
             if (isConnectivityError(error))
@@ -495,9 +435,8 @@ bool VersionCheck::isPresentableVersion(const QString &text)
     return true;
 }
 
-bool VersionCheck::isConnectivityError(QNetworkReply::NetworkError error)
+bool VersionCheck::isConnectivityError(int code)
 {
-    const int code = int(error);
     return (code >= 1 && code <= 11) || code == 99 || (code >= 101 && code <= 105) || code == 199;
 }
 

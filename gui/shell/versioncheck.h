@@ -20,25 +20,29 @@
 // HTML-escaped; the update dialog's link opens the fixed download address,
 // never a text from the network.
 //
+// The fetch itself is made by the network module, loaded when the first
+// check starts (programmodules.h, versionfetch.h).
+//
 // Errors: network, TLS, HTTP, size (more than 1024 bytes) and deadline
-// (5000 ms) failures arrive as a QNetworkReply::NetworkError with a text;
-// an automatic check only logs them, a manual one shows a dialog. Nothing
-// throws.
+// (5000 ms) failures arrive as a QNetworkReply::NetworkError code with a
+// text, and a network module that cannot be loaded as
+// VersionFetchError::ProtocolUnknown; an automatic check only logs them, a
+// manual one shows a dialog. Nothing throws.
 #pragma once
 
-#include <QDeadlineTimer>
+#include "versionfetch.h"
+
 #include <QList>
 #include <QLoggingCategory>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-#include <QSharedPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
+
 class QDialog;
-class QNetworkAccessManager;
 class QThread;
 
 Q_DECLARE_LOGGING_CATEGORY(updateCheckLog)
@@ -46,28 +50,14 @@ Q_DECLARE_LOGGING_CATEGORY(updateCheckLog)
 // The version this program is.
 inline constexpr char16_t runningVersion[] = u"1.2.0";
 
-// The body of a version reply as it arrives: at most responseLimit bytes,
-// the deadline started with the request, and why the transfer was cut.
-struct VersionResponse {
-    static constexpr int responseLimit = 1024;
-    static constexpr int deadlineMsecs = 5000;
-
-    QByteArray body;
-    QDeadlineTimer deadline{deadlineMsecs, Qt::PreciseTimer};
-    bool sizeExceeded = false;
-    bool timedOut = false;
-
-    // Appends what the reply has available, as long as the body stays within
-    // the limit; one byte more marks the size exceeded and clears the body.
-    void readChunk(QIODevice *reply);
-};
-
 // The request of one check, on the worker thread.
 class VersionCheckWorker : public QObject
 {
     Q_OBJECT
 public:
-    explicit VersionCheckWorker(const QUrl &versionUrl);
+    // A worker that fetches versionUrl with fetchers from factory.
+    VersionCheckWorker(const QUrl &versionUrl, VersionFetcherFactory *factory);
+    ~VersionCheckWorker() override;
 
 public slots:
     // Sends the request when the check is manual (trigger 1) or due.
@@ -76,14 +66,16 @@ public slots:
 signals:
     void requestDispatched();
     void requestSkipped();
-    void requestFinished(QNetworkReply::NetworkError error, const QString &latestVersion, int httpStatus,
-                         const QString &errorString, bool comparable, int comparison, bool shouldNotify);
+    // error is a VersionFetchError code (a QNetworkReply::NetworkError).
+    void requestFinished(int error, const QString &latestVersion, int httpStatus, const QString &errorString,
+                         bool comparable, int comparison, bool shouldNotify);
 
 private:
-    void handleReplyFinished(QNetworkReply *reply, const QSharedPointer<VersionResponse> &response, int trigger);
+    void handleReplyFinished(const VersionFetchResult &result, int trigger);
 
     QUrl versionUrl;
-    QNetworkAccessManager *network = nullptr;
+    VersionFetcherFactory *factory = nullptr;
+    std::unique_ptr<VersionFetcher> fetcher;
 };
 
 class VersionCheck : public QObject
@@ -103,6 +95,9 @@ public:
     static QUrl defaultVersionUrl();
     // Where the requests go; only tests point it elsewhere.
     void setVersionUrl(const QUrl &url) { versionUrl = url; }
+    // The module that makes the fetch (ProgramModules::netFetch); only
+    // tests name another, looked for in the same folders.
+    void setFetchModule(const QString &baseName) { fetchModule = baseName; }
 
     // Watches the window (only it) for its first show, unless the environment
     // variable is set or the check is already armed; a window shown already
@@ -135,7 +130,7 @@ public:
     static bool isPresentableVersion(const QString &text);
     // The error codes that mean no connection at all (codes 1 to 11, 99,
     // 101 to 105 and 199): the manual check says so.
-    static bool isConnectivityError(QNetworkReply::NetworkError error);
+    static bool isConnectivityError(int error);
 
     // The update dialog for version (escaped), not yet shown.
     static QDialog *createUpdateAvailableDialog(const QString &version, QWidget *parent);
@@ -147,8 +142,8 @@ private:
     // Runs the automatic check two turns of the event loop from now.
     void scheduleAutomaticCheck();
     void startCheck(int trigger);
-    void handleCheckFinished(QNetworkReply::NetworkError error, const QString &latestVersion, int httpStatus,
-                             const QString &errorString, bool comparable, int comparison, bool notify);
+    void handleCheckFinished(int error, const QString &latestVersion, int httpStatus, const QString &errorString,
+                             bool comparable, int comparison, bool notify);
     void stopThread();
     QWidget *dialogParent() const { return window.data(); }
     void showNoConnectivityDialog();
@@ -166,4 +161,5 @@ private:
     int trigger = Automatic;
     bool automaticArmed = false;
     QUrl versionUrl;
+    QString fetchModule;
 };

@@ -40,7 +40,7 @@ void WindowHelp::startVersionCheck()
     versionCheck->armAutomaticCheck();
 }
 
-void WindowHelp::followLanguage() { manualServer->ensureCorrectLanguage(); }
+void WindowHelp::followLanguage() { manualServer->followLanguage(); }
 
 // ---- the manual window ---------------------------------------------------------------------
 
@@ -72,9 +72,10 @@ void WindowHelp::showContextHelp(Editor *editor)
     if (topic.isEmpty())
         return;
     const QUrl url = manualServer->urlForTopic(topic);
-    if (!url.isValid())
-        return;
-    raiseOrCreateManualWindow()->openPage(url);
+    if (url.isValid())
+        raiseOrCreateManualWindow()->openPage(url);
+    else if (!manualServer->isAvailable())
+        raiseOrCreateManualWindow(); // which says that the manual cannot be opened
 }
 
 void WindowHelp::storeManualWindowGeometry()

@@ -10,9 +10,10 @@
 // exists from startVersionCheck on, a child of the main window. The help
 // side is a child of its window and is deleted by the window's destructor.
 // Error discipline: nothing fails; a context help without a focused editor,
-// a topic or a manual page does nothing; a page no browser takes is shown
-// as an address to copy; the version check reports its own failures. GUI
-// thread only.
+// a topic or a manual page does nothing, unless the manual cannot be read
+// at all, when the manual window opens to say so; a page no browser takes
+// is shown as an address to copy; the version check reports its own
+// failures. GUI thread only.
 #pragma once
 
 #include <QObject>

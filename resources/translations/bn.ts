@@ -5327,6 +5327,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator নির্দেশিকা</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>নির্দেশিকাটি খোলা যাচ্ছে না।</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

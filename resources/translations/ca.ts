@@ -5327,6 +5327,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manual de Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>No es pot obrir el manual.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

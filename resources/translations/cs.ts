@@ -5327,6 +5327,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Příručka Quarkulatoru</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Příručku nelze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator-manual</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Manualen kan ikke åbnes.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator-Handbuch</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Das Handbuch kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator Manual</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>The manual cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

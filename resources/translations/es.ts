@@ -5327,6 +5327,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manual de Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>No se puede abrir el manual.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulatori kasutusjuhend</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Kasutusjuhendit ei saa avada.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator-en eskuliburua</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Ezin da eskuliburua ireki.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

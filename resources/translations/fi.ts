@@ -5327,6 +5327,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulatorin käyttöopas</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Käyttöopasta ei voi avata.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manuel de Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Le manuel ne peut pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manual de Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Non se pode abrir o manual.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator kézikönyv</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>A kézikönyv nem nyitható meg.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

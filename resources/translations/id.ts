@@ -5327,6 +5327,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Panduan Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Panduan tidak dapat dibuka.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

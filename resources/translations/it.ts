@@ -5327,6 +5327,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manuale di Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Impossibile aprire il manuale.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

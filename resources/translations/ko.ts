@@ -5327,6 +5327,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator 설명서</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>설명서를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

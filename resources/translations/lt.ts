@@ -5327,6 +5327,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator vadovas</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Vadovo atverti negalima.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

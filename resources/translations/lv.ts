@@ -5327,6 +5327,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator rokasgrāmata</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Rokasgrāmatu nevar atvērt.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

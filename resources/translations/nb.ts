@@ -5327,6 +5327,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator-håndbok</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Håndboken kan ikke åpnes.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator-handleiding</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>De handleiding kan niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Podręcznik Quarkulatora</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Nie można otworzyć podręcznika.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

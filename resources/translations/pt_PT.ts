@@ -5327,6 +5327,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manual do Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Não é possível abrir o manual.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Manualul Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Manualul nu poate fi deschis.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

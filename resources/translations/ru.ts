@@ -5327,6 +5327,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Руководство Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Не удаётся открыть руководство.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Príručka programu Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Príručku nemožno otvoriť.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Priročnik za Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Priročnika ni mogoče odpreti.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulators handbok</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Handboken kan inte öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Mwongozo wa Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Mwongozo hauwezi kufunguliwa.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

@@ -5327,6 +5327,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator Kılavuzu</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Kılavuz açılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

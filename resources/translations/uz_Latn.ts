@@ -5327,6 +5327,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Quarkulator qoʻllanmasi</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Qoʻllanmani ochib boʻlmaydi.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>

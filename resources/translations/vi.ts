@@ -5327,6 +5327,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>%1 - Quarkulator Manual</source>
         <translation>%1 - Hướng dẫn Quarkulator</translation>
     </message>
+    <message>
+        <source>The manual cannot be opened.</source>
+        <translation>Không thể mở hướng dẫn.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormatDialog</name>
