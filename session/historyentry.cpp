@@ -11,6 +11,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -43,6 +44,25 @@ bool isRoundingLetter(char c)
 QString letterText(char c)
 {
     return QString(QChar::fromLatin1(c));
+}
+
+// Gives up the spare capacity of text: a text with room beyond its length
+// becomes one of exactly its length (a shared one a copy of its own).
+void dropSpareCapacity(QString &text)
+{
+    if (text.capacity() > text.size())
+        text.squeeze();
+}
+
+// Makes text share the data of the first of candidates that it equals.
+void shareWithEqual(QString &text, std::initializer_list<const QString *> candidates)
+{
+    for (const QString *candidate : candidates) {
+        if (text == *candidate) {
+            text = *candidate;
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -282,6 +302,7 @@ HistoryEntry::HistoryEntry(const QString &expression, const Quantity &result,
     , m_hasContext(true)
     , m_editTime(nowMilliseconds())
 {
+    compactTexts();
 }
 
 HistoryEntry::HistoryEntry(const QJsonObject &json)
@@ -333,6 +354,22 @@ void HistoryEntry::readJsonFields(const QJsonObject &json)
                 m_renderedLines.append(v.toString());
         }
     }
+    compactTexts();
+}
+
+void HistoryEntry::compactTexts()
+{
+    dropSpareCapacity(m_expression);
+    dropSpareCapacity(m_interpretedExpression);
+    shareWithEqual(m_interpretedExpression, {&m_expression});
+    m_renderedLines.squeeze();
+    for (qsizetype k = 0; k < m_renderedLines.size(); ++k) {
+        QString &line = m_renderedLines[k];
+        dropSpareCapacity(line);
+        shareWithEqual(line, {&m_expression, &m_interpretedExpression});
+        for (qsizetype j = 0; j < k; ++j)
+            shareWithEqual(line, {&m_renderedLines.at(j)});
+    }
 }
 
 void HistoryEntry::serialize(QJsonObject &json) const
@@ -363,7 +400,14 @@ QJsonObject HistoryEntry::toJson() const
 void HistoryEntry::setExpression(const QString &expression)
 {
     m_expression = expression;
+    compactTexts();
     m_editTime = nowMilliseconds();
+}
+
+void HistoryEntry::setRenderedLines(const QStringList &lines)
+{
+    m_renderedLines = lines;
+    compactTexts();
 }
 
 void HistoryEntry::setContext(const HistoryEntryContext &context)

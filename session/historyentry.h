@@ -127,10 +127,14 @@ public:
     void setExpression(const QString &expression);
     void setContext(const HistoryEntryContext &context);
     void setEditTime(qint64 milliseconds) { m_editTime = milliseconds; }
-    void setRenderedLines(const QStringList &lines) { m_renderedLines = lines; }
+    void setRenderedLines(const QStringList &lines);
 
 private:
     void readJsonFields(const QJsonObject &json);
+    // Stores the texts compactly: no spare capacity, and one copy of the
+    // texts that are equal (the interpreted expression and the typed one,
+    // a stored line and either of them, two stored lines).
+    void compactTexts();
 
     QString m_expression;
     QString m_interpretedExpression;

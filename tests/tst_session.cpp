@@ -270,6 +270,78 @@ private slots:
                      .contains(QStringLiteral("prt")));
     }
 
+    // Texts are stored compactly (no spare room, equal texts once); every
+    // field still reads back as given, through the entry's JSON and through
+    // a session file body, and the caller's texts stay as they were.
+    void compactTextsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("interpreted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("withResult");
+
+        QTest::newRow("all texts differ") << "2*3" << "2·3" << QStringList{"2 × 3", "= 6"} << true;
+        QTest::newRow("interpreted as typed") << "1+2" << "1+2" << QStringList{"1 + 2", "= 3"} << true;
+        QTest::newRow("no interpreted text") << "5" << QString() << QStringList{"5", "= 5"} << true;
+        QTest::newRow("line equal to both texts") << "7" << "7" << QStringList{"7", "= 7"} << true;
+        QTest::newRow("equal result lines") << "1/4" << "1/4" << QStringList{"1/4", "= 0.25", "= 0.25"} << true;
+        QTest::newRow("no lines") << "3^2" << "3^2" << QStringList() << true;
+        QTest::newRow("comment only, no result") << "? note" << "? note" << QStringList{"? note"} << false;
+        QTest::newRow("non-ASCII texts") << "√2 µm" << "sqrt(2) µm" << QStringList{"√2 µm", "≈ 1.414 µm"}
+                                         << true;
+    }
+
+    void compactTextsRoundTrip()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, interpreted);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, withResult);
+
+        // Texts with spare room and shared with the caller, as typed and
+        // rendered texts come.
+        QString typed = expression;
+        typed.reserve(64);
+        QString rendered = interpreted;
+        rendered.reserve(64);
+        QStringList stored = lines;
+        stored.reserve(8);
+        for (QString &line : stored)
+            line.reserve(32);
+        const Quantity result = withResult ? Quantity(6) : Quantity(ComplexNumber::nan());
+
+        HistoryEntry e(typed, result, rendered, HistoryEntryContext());
+        e.setRenderedLines(stored);
+        e.setEditTime(1234567890123);
+        QCOMPARE(typed, expression);
+        QCOMPARE(rendered, interpreted);
+        QCOMPARE(stored, lines);
+        QCOMPARE(e.expression(), expression);
+        QCOMPARE(e.interpretedExpression(), interpreted);
+        QCOMPARE(e.renderedLines(), lines);
+        QCOMPARE(e.expression().capacity(), e.expression().size());
+        if (!interpreted.isEmpty() && interpreted == expression)
+            QCOMPARE(e.interpretedExpression().constData(), e.expression().constData());
+
+        Session session;
+        session.setHistorySizeLimit(0);
+        session.addHistoryEntry(e);
+        QJsonObject body;
+        session.serialize(body);
+        Session back;
+        QVERIFY(back.deSerialize(body));
+        QCOMPARE(back.historySize(), 1);
+        const HistoryEntry read = back.historyEntry(0);
+        QCOMPARE(read.expression(), expression);
+        QCOMPARE(read.interpretedExpression(), interpreted);
+        QCOMPARE(read.renderedLines(), lines);
+        QCOMPARE(read.editTime(), 1234567890123);
+        QCOMPARE(read.result().isNan(), !withResult);
+        QVERIFY(read.hasContext());
+        QVERIFY(read.context() == HistoryEntryContext());
+        QCOMPARE(read.toJson(), e.toJson());
+    }
+
     void contextJson_data()
     {
         QTest::addColumn<QByteArray>("ctx");
