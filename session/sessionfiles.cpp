@@ -21,7 +21,19 @@
 #include <cstdlib>
 #include <memory>
 
-#if defined(__GLIBC__)
+// The C library's heap is the one in use: not under the address sanitizer,
+// whose own allocator replaces it (the library's arenas are then never set
+// up, and trimming them would touch unmapped memory).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARK_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARK_SANITIZER_HEAP 1
+#endif
+#if defined(__GLIBC__) && !defined(QUARK_SANITIZER_HEAP)
+#define QUARK_TRIMMABLE_HEAP 1
 #include <malloc.h>
 #endif
 
@@ -31,10 +43,11 @@ constexpr int LargestNameNumber = 2147483646;
 
 // Hands the whole free pages of the heap back to the system (glibc keeps
 // them mapped otherwise, so a process's resident size stays at its highest
-// mark); nothing where the C library offers no such call.
+// mark); nothing where the C library offers no such call or its heap is not
+// the one in use.
 void returnFreeHeapPages()
 {
-#if defined(__GLIBC__)
+#if defined(QUARK_TRIMMABLE_HEAP)
     malloc_trim(0);
 #endif
 }
