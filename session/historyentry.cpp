@@ -46,6 +46,23 @@ QString letterText(char c)
     return QString(QChar::fromLatin1(c));
 }
 
+// Every format field unset, as a quantity made from a bare value has it.
+bool isUnsetFormat(const Quantity::Format &f)
+{
+    const Quantity::Format unset;
+    return f.base == unset.base && f.option == unset.option && f.mode == unset.mode
+           && f.precision == unset.precision && f.trim == unset.trim && f.paddedBits == unset.paddedBits
+           && f.forcedExponent == unset.forcedExponent && f.form == unset.form;
+}
+
+// q is exactly Quantity(q.numericValue()): a scalar without dimension map,
+// display unit or format.
+bool isPlainNumber(const Quantity &q)
+{
+    return !q.isArray() && !q.hasDimension() && !q.hasUnit() && q.unitName().isEmpty()
+           && isUnsetFormat(q.getFormat());
+}
+
 // Gives up the spare capacity of text: a text with room beyond its length
 // becomes one of exactly its length (a shared one a copy of its own).
 void dropSpareCapacity(QString &text)
@@ -287,7 +304,7 @@ QString HistoryEntry::expressionIn(const EvalContext &current) const
 }
 
 HistoryEntry::HistoryEntry()
-    : m_result(ComplexNumber::nan())
+    : m_value(ComplexNumber::nan())
     , m_editTime(nowMilliseconds())
 {
 }
@@ -297,24 +314,40 @@ HistoryEntry::HistoryEntry(const QString &expression, const Quantity &result,
                            const HistoryEntryContext &context)
     : m_expression(expression)
     , m_interpretedExpression(interpretedExpression)
-    , m_result(result)
     , m_context(context)
     , m_hasContext(true)
     , m_editTime(nowMilliseconds())
 {
+    setResult(result);
     compactTexts();
 }
 
 HistoryEntry::HistoryEntry(const QJsonObject &json)
-    : m_result(resultFromJson(json))
 {
+    setResult(resultFromJson(json));
     readJsonFields(json);
 }
 
 void HistoryEntry::deSerialize(const QJsonObject &json)
 {
-    m_result = resultFromJson(json);
+    setResult(resultFromJson(json));
     readJsonFields(json);
+}
+
+Quantity HistoryEntry::result() const
+{
+    return m_fullResult ? *m_fullResult : Quantity(m_value);
+}
+
+void HistoryEntry::setResult(const Quantity &result)
+{
+    if (isPlainNumber(result)) {
+        m_value = result.numericValue();
+        m_fullResult.reset();
+    } else {
+        m_value = ComplexNumber::nan();
+        m_fullResult = std::make_shared<const Quantity>(result);
+    }
 }
 
 QString HistoryEntry::expressionOfJson(const QJsonObject &json)
@@ -382,7 +415,7 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
     json.insert(QStringLiteral("xpr"), m_expression);
     json.insert(QStringLiteral("itp"), m_interpretedExpression);
     QJsonObject rst;
-    m_result.serialize(rst);
+    result().serialize(rst);
     json.insert(QStringLiteral("rst"), rst);
     json.insert(QStringLiteral("ctx"), contextJson);
     json.insert(QStringLiteral("edt"), m_editTime);
