@@ -11,6 +11,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -43,6 +44,42 @@ bool isRoundingLetter(char c)
 QString letterText(char c)
 {
     return QString(QChar::fromLatin1(c));
+}
+
+// Every format field unset, as a quantity made from a bare value has it.
+bool isUnsetFormat(const Quantity::Format &f)
+{
+    const Quantity::Format unset;
+    return f.base == unset.base && f.option == unset.option && f.mode == unset.mode
+           && f.precision == unset.precision && f.trim == unset.trim && f.paddedBits == unset.paddedBits
+           && f.forcedExponent == unset.forcedExponent && f.form == unset.form;
+}
+
+// q is exactly Quantity(q.numericValue()): a scalar without dimension map,
+// display unit or format.
+bool isPlainNumber(const Quantity &q)
+{
+    return !q.isArray() && !q.hasDimension() && !q.hasUnit() && q.unitName().isEmpty()
+           && isUnsetFormat(q.getFormat());
+}
+
+// Gives up the spare capacity of text: a text with room beyond its length
+// becomes one of exactly its length (a shared one a copy of its own).
+void dropSpareCapacity(QString &text)
+{
+    if (text.capacity() > text.size())
+        text.squeeze();
+}
+
+// Makes text share the data of the first of candidates that it equals.
+void shareWithEqual(QString &text, std::initializer_list<const QString *> candidates)
+{
+    for (const QString *candidate : candidates) {
+        if (text == *candidate) {
+            text = *candidate;
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -267,7 +304,7 @@ QString HistoryEntry::expressionIn(const EvalContext &current) const
 }
 
 HistoryEntry::HistoryEntry()
-    : m_result(ComplexNumber::nan())
+    : m_value(ComplexNumber::nan())
     , m_editTime(nowMilliseconds())
 {
 }
@@ -277,23 +314,40 @@ HistoryEntry::HistoryEntry(const QString &expression, const Quantity &result,
                            const HistoryEntryContext &context)
     : m_expression(expression)
     , m_interpretedExpression(interpretedExpression)
-    , m_result(result)
     , m_context(context)
     , m_hasContext(true)
     , m_editTime(nowMilliseconds())
 {
+    setResult(result);
+    compactTexts();
 }
 
 HistoryEntry::HistoryEntry(const QJsonObject &json)
-    : m_result(resultFromJson(json))
 {
+    setResult(resultFromJson(json));
     readJsonFields(json);
 }
 
 void HistoryEntry::deSerialize(const QJsonObject &json)
 {
-    m_result = resultFromJson(json);
+    setResult(resultFromJson(json));
     readJsonFields(json);
+}
+
+Quantity HistoryEntry::result() const
+{
+    return m_fullResult ? *m_fullResult : Quantity(m_value);
+}
+
+void HistoryEntry::setResult(const Quantity &result)
+{
+    if (isPlainNumber(result)) {
+        m_value = result.numericValue();
+        m_fullResult.reset();
+    } else {
+        m_value = ComplexNumber::nan();
+        m_fullResult = std::make_shared<const Quantity>(result);
+    }
 }
 
 QString HistoryEntry::expressionOfJson(const QJsonObject &json)
@@ -333,6 +387,22 @@ void HistoryEntry::readJsonFields(const QJsonObject &json)
                 m_renderedLines.append(v.toString());
         }
     }
+    compactTexts();
+}
+
+void HistoryEntry::compactTexts()
+{
+    dropSpareCapacity(m_expression);
+    dropSpareCapacity(m_interpretedExpression);
+    shareWithEqual(m_interpretedExpression, {&m_expression});
+    m_renderedLines.squeeze();
+    for (qsizetype k = 0; k < m_renderedLines.size(); ++k) {
+        QString &line = m_renderedLines[k];
+        dropSpareCapacity(line);
+        shareWithEqual(line, {&m_expression, &m_interpretedExpression});
+        for (qsizetype j = 0; j < k; ++j)
+            shareWithEqual(line, {&m_renderedLines.at(j)});
+    }
 }
 
 void HistoryEntry::serialize(QJsonObject &json) const
@@ -345,7 +415,7 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
     json.insert(QStringLiteral("xpr"), m_expression);
     json.insert(QStringLiteral("itp"), m_interpretedExpression);
     QJsonObject rst;
-    m_result.serialize(rst);
+    result().serialize(rst);
     json.insert(QStringLiteral("rst"), rst);
     json.insert(QStringLiteral("ctx"), contextJson);
     json.insert(QStringLiteral("edt"), m_editTime);
@@ -363,7 +433,14 @@ QJsonObject HistoryEntry::toJson() const
 void HistoryEntry::setExpression(const QString &expression)
 {
     m_expression = expression;
+    compactTexts();
     m_editTime = nowMilliseconds();
+}
+
+void HistoryEntry::setRenderedLines(const QStringList &lines)
+{
+    m_renderedLines = lines;
+    compactTexts();
 }
 
 void HistoryEntry::setContext(const HistoryEntryContext &context)

@@ -10,8 +10,9 @@
 // written into a Settings record it is given, with the process-wide letters
 // of the number engine.
 //
-// Invariants: a context never holds more than four extra result lines; the
-// JSON readers never fail: every missing or malformed member reads as its
+// Invariants: a context never holds more than four extra result lines; an
+// entry's result reads back exactly as it was given, whichever form holds it;
+// the JSON readers never fail: every missing or malformed member reads as its
 // default (empty text, NaN result, default context).
 // Error discipline: nothing throws; readers fall back to defaults.
 #pragma once
@@ -22,6 +23,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 #include "evalcontext.h"
 
@@ -115,7 +118,8 @@ public:
     // reads there as it read when it was computed (see convertNumberLiterals).
     QString expressionIn(const EvalContext &current) const;
     QString interpretedExpression() const { return m_interpretedExpression; }
-    const Quantity &result() const { return m_result; }
+    // The result as computed (made from the stored value for a plain number).
+    Quantity result() const;
     HistoryEntryContext &context() { return m_context; }
     const HistoryEntryContext &context() const { return m_context; }
     HistoryEntryContext contextCopy() const { return m_context; }
@@ -127,14 +131,24 @@ public:
     void setExpression(const QString &expression);
     void setContext(const HistoryEntryContext &context);
     void setEditTime(qint64 milliseconds) { m_editTime = milliseconds; }
-    void setRenderedLines(const QStringList &lines) { m_renderedLines = lines; }
+    void setRenderedLines(const QStringList &lines);
 
 private:
+    void setResult(const Quantity &result);
     void readJsonFields(const QJsonObject &json);
+    // Stores the texts compactly: no spare capacity, and one copy of the
+    // texts that are equal (the interpreted expression and the typed one,
+    // a stored line and either of them, two stored lines).
+    void compactTexts();
 
     QString m_expression;
     QString m_interpretedExpression;
-    Quantity m_result;
+    // The result: a plain number (a scalar without unit, dimension or
+    // format, as most are) is held as its value alone; any other quantity
+    // whole, behind a pointer that copies of the entry share (it is never
+    // changed). m_fullResult set: m_value is unused.
+    ComplexNumber m_value;
+    std::shared_ptr<const Quantity> m_fullResult;
     HistoryEntryContext m_context;
     bool m_hasContext = false;
     QStringList m_renderedLines;

@@ -18,11 +18,39 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+
+// The C library's heap is the one in use: not under the address sanitizer,
+// whose own allocator replaces it (the library's arenas are then never set
+// up, and trimming them would touch unmapped memory).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARK_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARK_SANITIZER_HEAP 1
+#endif
+#if defined(__GLIBC__) && !defined(QUARK_SANITIZER_HEAP)
+#define QUARK_TRIMMABLE_HEAP 1
+#include <malloc.h>
+#endif
 
 namespace {
 
 constexpr int LargestNameNumber = 2147483646;
+
+// Hands the whole free pages of the heap back to the system (glibc keeps
+// them mapped otherwise, so a process's resident size stays at its highest
+// mark); nothing where the C library offers no such call or its heap is not
+// the one in use.
+void returnFreeHeapPages()
+{
+#if defined(QUARK_TRIMMABLE_HEAP)
+    malloc_trim(0);
+#endif
+}
 
 // Process-wide bookkeeping of the asynchronous writer.
 struct SaveRegistry
@@ -344,11 +372,16 @@ void saveSessionAsync(Session &session, const QString &path)
         r.saveGenerations.insert(path, generation);
     }
     SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
-    QThread *thread = QThread::create([body, path, generation, notifier] {
-        if (!isLatestSaveGeneration(path, generation))
-            return;
+    QThread *thread = QThread::create([body, path, generation, notifier]() mutable {
         QString reason;
-        const WriteOutcome outcome = writeSessionJson(body, path, generation, &reason);
+        const WriteOutcome outcome = isLatestSaveGeneration(path, generation)
+                                         ? writeSessionJson(body, path, generation, &reason)
+                                         : WriteOutcome::Overtaken;
+        // The body and its text are the largest blocks a save makes, and
+        // they grow with the history: once they are dropped, the pages
+        // they leave free go back to the system.
+        body = QJsonObject();
+        returnFreeHeapPages();
         if (outcome == WriteOutcome::Overtaken)
             return;
         const bool ok = outcome == WriteOutcome::Written;

@@ -270,6 +270,114 @@ private slots:
                      .contains(QStringLiteral("prt")));
     }
 
+    // Texts are stored compactly (no spare room, equal texts once) and a
+    // plain number as its value alone; every field still reads back as
+    // given, the rarer results (unit, format, list, error code) too, through
+    // the entry and through a session file body, and the caller's texts stay
+    // as they were.
+    void compactTextsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("interpreted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("all texts differ") << "2*3" << "2·3" << QStringList{"2 × 3", "= 6"} << "number";
+        QTest::newRow("interpreted as typed") << "1+2" << "1+2" << QStringList{"1 + 2", "= 3"} << "number";
+        QTest::newRow("no interpreted text") << "5" << QString() << QStringList{"5", "= 5"} << "number";
+        QTest::newRow("line equal to both texts") << "7" << "7" << QStringList{"7", "= 7"} << "number";
+        QTest::newRow("equal result lines") << "1/4" << "1/4" << QStringList{"1/4", "= 0.25", "= 0.25"}
+                                            << "number";
+        QTest::newRow("no lines") << "3^2" << "3^2" << QStringList() << "number";
+        QTest::newRow("comment only, no result") << "? note" << "? note" << QStringList{"? note"} << "none";
+        QTest::newRow("non-ASCII texts") << "√2 µm" << "sqrt(2) µm" << QStringList{"√2 µm", "≈ 1.414 µm"}
+                                         << "unit";
+        QTest::newRow("error code kept") << "ln(-0)" << "ln(-0)" << QStringList{"ln(−0)"} << "error";
+        QTest::newRow("number with a format") << "255" << "255" << QStringList{"255", "= 0xFF"} << "format";
+        QTest::newRow("list") << "[1, 2]" << "[1, 2]" << QStringList{"[1, 2]", "= [1  2]"} << "list";
+    }
+
+    void compactTextsRoundTrip()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, interpreted);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, result);
+
+        // Texts with spare room and shared with the caller, as typed and
+        // rendered texts come.
+        QString typed = expression;
+        typed.reserve(64);
+        QString rendered = interpreted;
+        rendered.reserve(64);
+        QStringList stored = lines;
+        stored.reserve(8);
+        for (QString &line : stored)
+            line.reserve(32);
+        // Plain numbers and the rarer results with a unit, a format or elements.
+        Quantity value(6);
+        if (result == QLatin1String("none")) {
+            value = Quantity(ComplexNumber::nan());
+        } else if (result == QLatin1String("error")) {
+            value = Quantity::nanWithError(NumberErrorOutOfDomain);
+        } else if (result == QLatin1String("unit")) {
+            value = Quantity(2);
+            value.setDimensionExponent(1, Rational(1));
+            value.setDisplayUnit(ComplexNumber(1), QStringLiteral("µm"));
+        } else if (result == QLatin1String("format")) {
+            value = Quantity(255);
+            value.setFormat(Quantity::Format(RealNumber::Format::Hexadecimal()));
+        } else if (result == QLatin1String("list")) {
+            value = Quantity::fromList({Quantity(1), Quantity(2)});
+        }
+        QJsonObject valueJson;
+        value.serialize(valueJson);
+        const auto resultJson = [](const HistoryEntry &h) {
+            QJsonObject json;
+            h.result().serialize(json);
+            return json;
+        };
+
+        HistoryEntry e(typed, value, rendered, HistoryEntryContext());
+        e.setRenderedLines(stored);
+        e.setEditTime(1234567890123);
+        QCOMPARE(typed, expression);
+        QCOMPARE(rendered, interpreted);
+        QCOMPARE(stored, lines);
+        QCOMPARE(e.expression(), expression);
+        QCOMPARE(e.interpretedExpression(), interpreted);
+        QCOMPARE(e.renderedLines(), lines);
+        QCOMPARE(resultJson(e), valueJson);
+        QCOMPARE(e.result().error(), value.error());
+        QCOMPARE(e.result().isArray(), value.isArray());
+        QCOMPARE(e.result().unitName(), value.unitName());
+        QCOMPARE(e.result().getFormat().base, value.getFormat().base);
+        QVERIFY(Quantity::sameDimension(e.result(), value));
+        if (!value.isNan())
+            QVERIFY(HistoryEntry(e).result().numericValue() == value.numericValue());
+        QCOMPARE(e.expression().capacity(), e.expression().size());
+        if (!interpreted.isEmpty() && interpreted == expression)
+            QCOMPARE(e.interpretedExpression().constData(), e.expression().constData());
+
+        Session session;
+        session.setHistorySizeLimit(0);
+        session.addHistoryEntry(e);
+        QJsonObject body;
+        session.serialize(body);
+        Session back;
+        QVERIFY(back.deSerialize(body));
+        QCOMPARE(back.historySize(), 1);
+        const HistoryEntry read = back.historyEntry(0);
+        QCOMPARE(read.expression(), expression);
+        QCOMPARE(read.interpretedExpression(), interpreted);
+        QCOMPARE(read.renderedLines(), lines);
+        QCOMPARE(read.editTime(), 1234567890123);
+        QCOMPARE(resultJson(read), valueJson);
+        QVERIFY(read.hasContext());
+        QVERIFY(read.context() == HistoryEntryContext());
+        QCOMPARE(read.toJson(), e.toJson());
+    }
+
     void contextJson_data()
     {
         QTest::addColumn<QByteArray>("ctx");
