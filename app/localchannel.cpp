@@ -106,18 +106,21 @@ SocketAddress socketAddressOf(const LocalAddress &local)
     return result;
 }
 
-// Waits until fd is ready for events or the deadline passes: 1 ready, 0 time-out, -1 failure.
-int waitFor(int fd, short events, const QDeadlineTimer &deadline)
+// Waits until fd is ready for events: None when ready, TimedOut when the
+// deadline passes first, SystemError when the wait fails.
+LocalChannelError waitFor(int fd, short events, const QDeadlineTimer &deadline)
 {
     for (;;) {
         const qint64 remaining = deadline.remainingTime();
         if (remaining == 0)
-            return 0;
+            return LocalChannelError::TimedOut;
         pollfd entry{fd, events, 0};
         const int ready = ::poll(&entry, 1, remaining < 0 ? -1 : int(qMin<qint64>(remaining, INT_MAX)));
         if (ready < 0 && errno == EINTR)
             continue;
-        return ready < 0 ? -1 : ready;
+        if (ready < 0)
+            return LocalChannelError::SystemError;
+        return ready == 0 ? LocalChannelError::TimedOut : LocalChannelError::None;
     }
 }
 
@@ -423,11 +426,14 @@ LocalChannelError LocalClient::connectTo(const LocalAddress &address, int timeou
             continue;
         if (error == EINPROGRESS) {
             // The connection completes in the background: wait for it and read how it ended.
-            const int ready = waitFor(socket, POLLOUT, deadline);
+            LocalChannelError waited = waitFor(socket, POLLOUT, deadline);
             socklen_t length = sizeof error;
-            if (ready <= 0 || ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+            if (waited == LocalChannelError::None
+                && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+                waited = LocalChannelError::SystemError;
+            if (waited != LocalChannelError::None) {
                 ::close(socket);
-                return ready == 0 ? LocalChannelError::TimedOut : LocalChannelError::SystemError;
+                return waited;
             }
         }
         if (error == 0 || error == EISCONN) {
@@ -464,11 +470,8 @@ LocalChannelError LocalClient::writeAll(QByteArrayView bytes, int timeoutMs)
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            const int ready = waitFor(fd, POLLOUT, deadline);
-            if (ready == 0)
-                return LocalChannelError::TimedOut;
-            if (ready < 0)
-                return LocalChannelError::SystemError;
+            if (const LocalChannelError waited = waitFor(fd, POLLOUT, deadline); waited != LocalChannelError::None)
+                return waited;
             continue;
         }
         return sent < 0 && (errno == EPIPE || errno == ECONNRESET) ? LocalChannelError::PeerClosed
@@ -505,11 +508,8 @@ LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByte
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            const int ready = waitFor(fd, POLLIN, deadline);
-            if (ready == 0)
-                return LocalChannelError::TimedOut;
-            if (ready < 0)
-                return LocalChannelError::SystemError;
+            if (const LocalChannelError waited = waitFor(fd, POLLIN, deadline); waited != LocalChannelError::None)
+                return waited;
             continue;
         }
         return errno == ECONNRESET ? LocalChannelError::PeerClosed : LocalChannelError::SystemError;
