@@ -30,7 +30,7 @@
 // an invalid line.
 #pragma once
 
-#include "localchannel.h"
+#include "shell/localchannel.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

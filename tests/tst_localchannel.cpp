@@ -3,9 +3,10 @@
 // over-long reply, a peer that closes before replying, nothing at the
 // address, a full queue, a peer that never reads or never answers) and the
 // server's connections (a line in pieces, the read limit, a client that
-// leaves early, the reply and disconnect). Every case ends with as many
-// open descriptors as it began with.
-#include "localchannel.h"
+// leaves early, the reply and disconnect), and addresses given as raw bytes
+// up to the length limit. Every case ends with as many open descriptors as
+// it began with.
+#include "shell/localchannel.h"
 #include "testhelper.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,19 +41,25 @@ int openDescriptors()
     return open;
 }
 
-// The socket address of a path, or of an abstract name after "@".
-socklen_t rawAddress(const QString &address, sockaddr_un *out)
+// The socket address of a path's or an abstract name's bytes, as they are.
+socklen_t rawAddressOf(const QByteArray &bytes, bool abstract, sockaddr_un *out)
 {
     *out = sockaddr_un{};
     out->sun_family = AF_UNIX;
-    if (address.startsWith(QLatin1Char('@'))) {
-        const QByteArray name = address.mid(1).toUtf8();
-        memcpy(out->sun_path + 1, name.constData(), size_t(name.size()));
-        return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    if (abstract) {
+        memcpy(out->sun_path + 1, bytes.constData(), size_t(bytes.size()));
+        return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(bytes.size()));
     }
-    const QByteArray path = QFile::encodeName(address);
-    memcpy(out->sun_path, path.constData(), size_t(path.size()));
-    return socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()) + 1);
+    memcpy(out->sun_path, bytes.constData(), size_t(bytes.size()));
+    return socklen_t(offsetof(sockaddr_un, sun_path) + size_t(bytes.size()) + 1);
+}
+
+// The socket address of a path, or of an abstract name after "@".
+socklen_t rawAddress(const QString &address, sockaddr_un *out)
+{
+    if (address.startsWith(QLatin1Char('@')))
+        return rawAddressOf(address.mid(1).toUtf8(), true, out);
+    return rawAddressOf(QFile::encodeName(address), false, out);
 }
 
 // A blocking socket bound at address; listening with backlog unless backlog < 0.
@@ -262,6 +269,99 @@ private slots:
         QCOMPARE(failedAt, failingStep);
         QCOMPARE(int(result), error);
         QCOMPARE(line, reply);
+        QCOMPARE(openDescriptors(), descriptorsBefore);
+    }
+
+    // ---- addresses given as raw bytes ----
+
+    // An address's bytes are used as they are, up to what a socket address
+    // holds: the server listens at exactly those bytes (a bare client reaches
+    // it there) and the client connects to exactly them (a bare listener
+    // takes it); one byte more, or a zero byte in a path, is no address.
+    void rawBytes_data()
+    {
+        QTest::addColumn<bool>("abstract");
+        QTest::addColumn<QByteArray>("stem");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<int>("error");
+        const int none = int(LocalChannelError::None);
+        const int bad = int(LocalChannelError::BadAddress);
+        // The path field less the path's final zero byte or the name's leading one.
+        const qsizetype limit = qsizetype(sizeof(sockaddr_un{}.sun_path)) - 1;
+        QTest::newRow("abstract name, not UTF-8")
+            << true << QByteArray("quarkulator-test-\xff\xfe\xc0\x80-") << qsizetype(0) << none;
+        QTest::newRow("abstract name at the limit") << true << QByteArray("quarkulator-test-") << limit << none;
+        QTest::newRow("abstract name one byte over") << true << QByteArray("quarkulator-test-") << limit + 1 << bad;
+        QTest::newRow("path, not UTF-8") << false << QByteArray("\xff\xfe\xc0\x80") << qsizetype(0) << none;
+        QTest::newRow("path at the limit") << false << QByteArray("s") << limit << none;
+        QTest::newRow("path one byte over") << false << QByteArray("s") << limit + 1 << bad;
+        QTest::newRow("path with a zero byte") << false << QByteArray("a\0b", 3) << qsizetype(0) << bad;
+    }
+
+    void rawBytes()
+    {
+        QFETCH(bool, abstract);
+        QFETCH(QByteArray, stem);
+        QFETCH(qsizetype, size);
+        QFETCH(int, error);
+        const int descriptorsBefore = openDescriptors();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // An abstract name made unique, or a path in the test's folder; then padded to size.
+        QByteArray bytes = abstract ? stem + QUuid::createUuid().toString(QUuid::Id128).toLatin1()
+                                    : QFile::encodeName(folder.path()) + '/' + stem;
+        if (size > 0) {
+            QVERIFY(bytes.size() <= size);
+            bytes.append(QByteArray(size - bytes.size(), 'p'));
+        }
+        const LocalAddress address =
+            abstract ? LocalAddress::abstractNameBytes(bytes) : LocalAddress::pathBytes(bytes);
+        QCOMPARE(address.bytes(), bytes);
+        QCOMPARE(address.isAbstract(), abstract);
+        QCOMPARE(address.isUsable(), error == int(LocalChannelError::None));
+        const bool usable = address.isUsable();
+        sockaddr_un target;
+        const socklen_t length = usable ? rawAddressOf(bytes, abstract, &target) : 0;
+
+        {
+            LocalServer server;
+            QSignalSpy arrivals(&server, &LocalServer::newConnection);
+            QCOMPARE(int(server.listen(address)), error);
+            if (usable) {
+                struct stat info {};
+                if (!abstract) {
+                    QCOMPARE(::lstat(bytes.constData(), &info), 0);
+                    QVERIFY(S_ISSOCK(info.st_mode));
+                    QCOMPARE(int(info.st_mode & 07777), 0600);
+                }
+                const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                QCOMPARE(::connect(client, reinterpret_cast<sockaddr *>(&target), length), 0);
+                QVERIFY(arrivals.wait(2000));
+                delete server.nextPendingConnection();
+                ::close(client);
+            }
+        }
+
+        int listener = -1;
+        if (usable) {
+            listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&target), length), 0);
+            QCOMPARE(::listen(listener, 4), 0);
+        }
+        {
+            LocalClient client;
+            QCOMPARE(int(client.connectTo(address, StepMs)), error);
+            QCOMPARE(client.descriptor() >= 0, usable);
+        }
+        if (listener >= 0) {
+            const int accepted = ::accept(listener, nullptr, nullptr);
+            QVERIFY(accepted >= 0);
+            ::close(accepted);
+            ::close(listener);
+        }
+        // The bare listener's file goes by its bytes, which may be no file name Qt can spell.
+        if (usable && !abstract)
+            QCOMPARE(::unlink(bytes.constData()), 0);
         QCOMPARE(openDescriptors(), descriptorsBefore);
     }
 

@@ -18,11 +18,13 @@
 namespace {
 
 // A bus socket that accepts one connection and then, after the client's
-// first line, replies as told; Silent never replies, HangUp closes at once.
+// first line, replies as told; Silent never replies, HangUp closes at once,
+// LongestLine replies with a line of the longest length read and
+// OverlongLine with one a byte longer.
 class FakeBus
 {
 public:
-    enum Reply { Accept, Reject, Silent, HangUp };
+    enum Reply { Accept, Reject, Silent, HangUp, LongestLine, OverlongLine };
 
     FakeBus(const BusSocket &where, Reply how) : reply(how)
     {
@@ -85,6 +87,11 @@ private:
                                                  : nullptr;
             if (line)
                 (void)::send(client, line, std::strlen(line), MSG_NOSIGNAL);
+            if (reply == LongestLine || reply == OverlongLine) {
+                const QByteArray longLine = QByteArray(SessionBusAnswerLineBytes - 2 + (reply == OverlongLine), 'x')
+                                            + "\r\n";
+                (void)::send(client, longLine.constData(), size_t(longLine.size()), MSG_NOSIGNAL);
+            }
             while (reply == Silent && readable(client)) {
                 char sink[64];
                 if (::recv(client, sink, sizeof sink, 0) <= 0)
@@ -144,7 +151,8 @@ private slots:
     }
 
     // A bus answers when any line comes back in time, a refusal included;
-    // silence, a hang-up and a missing socket are no answer.
+    // silence, a hang-up, a line past the longest read and a missing socket
+    // are no answer.
     void probe_data()
     {
         QTest::addColumn<bool>("abstract");
@@ -157,6 +165,8 @@ private slots:
         QTest::newRow("silent") << false << int(FakeBus::Silent) << true << false;
         QTest::newRow("silent, abstract name") << true << int(FakeBus::Silent) << true << false;
         QTest::newRow("hangs up") << false << int(FakeBus::HangUp) << true << false;
+        QTest::newRow("answer line of the longest length") << false << int(FakeBus::LongestLine) << true << true;
+        QTest::newRow("answer line a byte too long") << false << int(FakeBus::OverlongLine) << true << false;
         QTest::newRow("no socket") << false << -1 << false << false;
     }
     void probe()

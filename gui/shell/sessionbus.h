@@ -9,9 +9,11 @@
 // programs it starts are pointed at no bus at all ("disabled:", an address
 // every D-Bus library refuses at once), and the menus stay in the window.
 //
-// The probe connects to the bus's socket and sends the first line of the
+// The probe connects to the bus's socket with the blocking client of the
+// local socket layer (localchannel.h) and sends the first line of the
 // authentication handshake (D-Bus Specification, "Authentication
-// Protocol"); any line in reply counts as an answer. The address comes from
+// Protocol"); any line in reply counts as an answer, one that runs past
+// SessionBusAnswerLineBytes without ending as none. The address comes from
 // DBUS_SESSION_BUS_ADDRESS, else the default $XDG_RUNTIME_DIR/bus, tried in
 // order as libdbus tries them: the first socket that accepts is the bus.
 // Transports the probe does not open itself (tcp, autolaunch, launchers)
@@ -25,6 +27,8 @@
 
 // How long the bus has to answer the handshake's first line.
 constexpr int SessionBusAnswerMs = 1000;
+// The longest answer line read, line feed included; a bus answers in a few dozen bytes.
+constexpr qsizetype SessionBusAnswerLineBytes = 16384;
 
 // True when the session bus answers within SessionBusAnswerMs; probed once.
 bool sessionBusAnswers();

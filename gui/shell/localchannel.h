@@ -1,15 +1,19 @@
 // Local stream sockets of this user's processes, on POSIX AF_UNIX sockets
 // with Qt Core only: a listening server and its accepted connections driven
 // by the event loop, and a blocking client for use before the event loop
-// runs.
+// runs (or before the application object exists).
 //
 // An address is a socket path or, on Linux, an abstract name (no file; the
 // name's bytes follow a zero byte, the address length counts exactly them,
-// as every other program on Linux writes it). A path socket is made with
+// as every other program on Linux writes it). It is given as text (a path
+// in the file names' encoding, a name in UTF-8) or as its raw bytes, taken
+// as they are. Either leaves one byte of the socket address's path field
+// free, for the path's final zero byte or the name's leading one (107 bytes
+// at most on Linux); a path holds no zero byte. A path socket is made with
 // access for this user only (mode 0600, set before it listens) and is
 // removed when the server closes, unless another socket has taken its place
 // by then. Abstract sockets have no access bits: who is at the other end is
-// checked with isPeerOfSameUser (runtimefolder.h), by the caller.
+// the caller's to check.
 //
 // Every descriptor is made close-on-exec and non-blocking, and each has one
 // owner that closes it on every path (LocalServer, LocalConnection,
@@ -57,6 +61,10 @@ class LocalAddress
 public:
     static LocalAddress path(const QString &path);
     static LocalAddress abstractName(const QString &name);
+    // The same from the address's raw bytes (a bus address may name bytes
+    // that are no text in any encoding).
+    static LocalAddress pathBytes(QByteArrayView path);
+    static LocalAddress abstractNameBytes(QByteArrayView name);
 
     bool isAbstract() const { return abstract; }
     const QByteArray &bytes() const { return encoded; }

@@ -137,17 +137,21 @@ void pauseBefore(const QDeadlineTimer &deadline, int ms)
 
 // ---- LocalAddress ------------------------------------------------------------------------------
 
-LocalAddress LocalAddress::path(const QString &path)
+LocalAddress LocalAddress::path(const QString &path) { return pathBytes(QFile::encodeName(path)); }
+
+LocalAddress LocalAddress::abstractName(const QString &name) { return abstractNameBytes(name.toUtf8()); }
+
+LocalAddress LocalAddress::pathBytes(QByteArrayView path)
 {
     LocalAddress address;
-    address.encoded = QFile::encodeName(path);
+    address.encoded = path.toByteArray();
     return address;
 }
 
-LocalAddress LocalAddress::abstractName(const QString &name)
+LocalAddress LocalAddress::abstractNameBytes(QByteArrayView name)
 {
     LocalAddress address;
-    address.encoded = name.toUtf8();
+    address.encoded = name.toByteArray();
     address.abstract = true;
     return address;
 }
