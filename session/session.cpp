@@ -25,6 +25,76 @@ QString sessionSchemaId()
     return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
 }
 
+// ---- compact JSON text, piece by piece --------------------------------------------------------
+
+namespace {
+
+// Appends the compact JSON text of value, exactly as Qt's writer writes it
+// inside a document: objects and arrays as documents of their own, any
+// other value as the one element of an array, without the brackets.
+void appendCompactJson(QByteArray &out, const QJsonValue &value)
+{
+    if (value.isObject()) {
+        out.append(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+        return;
+    }
+    if (value.isArray()) {
+        out.append(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+        return;
+    }
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    Q_ASSERT(text.size() >= 2 && text.front() == '[' && text.back() == ']');
+    out.append(text.constData() + 1, text.size() - 2);
+}
+
+// Appends the members of object as compact text, without the braces.
+void appendCompactMembers(QByteArray &out, const QJsonObject &object)
+{
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    Q_ASSERT(text.size() >= 2 && text.front() == '{' && text.back() == '}');
+    out.append(text.constData() + 1, text.size() - 2);
+}
+
+// The compact JSON text of object with the member key (absent from object)
+// added, whose value's compact text writeValue appends: the bytes Qt writes
+// for the object holding that value. Qt writes members in the order it
+// keeps them (sorted by key), so the members before key and those after it
+// are written as two objects of their own around the new member.
+QByteArray compactJsonWithMember(const QJsonObject &object, const QString &key,
+                                 const std::function<void(QByteArray &)> &writeValue)
+{
+    Q_ASSERT(!object.contains(key));
+    QJsonObject placed = object;
+    placed.insert(key, QJsonValue());
+    const QStringList keys = placed.keys();
+    const qsizetype at = keys.indexOf(key);
+    QJsonObject before;
+    QJsonObject after;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i < at)
+            before.insert(keys.at(i), object.value(keys.at(i)));
+        else if (i > at)
+            after.insert(keys.at(i), object.value(keys.at(i)));
+    }
+    QByteArray out;
+    out.append('{');
+    if (!before.isEmpty()) {
+        appendCompactMembers(out, before);
+        out.append(',');
+    }
+    appendCompactJson(out, QJsonValue(key));
+    out.append(':');
+    writeValue(out);
+    if (!after.isEmpty()) {
+        out.append(',');
+        appendCompactMembers(out, after);
+    }
+    out.append('}');
+    return out;
+}
+
+} // namespace
+
 // ---- global definition markers -------------------------------------------------------------
 
 namespace {
@@ -826,11 +896,59 @@ bool Session::deSerialize(const QJsonObject &json)
 
 void Session::serializeContents(QJsonObject &json)
 {
+    json.insert(QStringLiteral("history"), serializeHistory());
+    serializeContentsWithoutHistory(json);
+}
+
+QByteArray Session::serializeToCompactJson()
+{
+    loadIfDeferred();
+    // Entries read on their own may have been changed in place: the whole
+    // history is written from parsed entries then (as serializeHistory does).
+    if (!parsedRawEntries.empty())
+        parsePendingHistory();
+    QJsonObject rest;
+    serializeContentsWithoutHistory(rest);
+    return compactJsonWithMember(rest, QStringLiteral("history"),
+                                 [this](QByteArray &out) { appendCompactHistoryJson(out); });
+}
+
+void Session::appendCompactHistoryJson(QByteArray &out)
+{
+    Q_ASSERT(parsedRawEntries.empty());
+    // The same entries, in the same order and form, as serializeHistory().
+    out.append('[');
+    if (hasPendingRawHistory()) {
+        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
+            if (i > rawHistoryStart)
+                out.append(',');
+            appendCompactJson(out, rawHistory.at(i));
+        }
+    } else {
+        const HistoryEntryContext *lastContext = nullptr;
+        QJsonObject lastContextJson;
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            const HistoryEntry &entry = history.at((ringStart + i) % history.size());
+            if (!lastContext || !(*lastContext == entry.context())) {
+                lastContext = &entry.context();
+                lastContextJson = contextToJson(entry.context());
+            }
+            QJsonObject o;
+            entry.serialize(o, lastContextJson);
+            if (i > 0)
+                out.append(',');
+            out.append(QJsonDocument(o).toJson(QJsonDocument::Compact));
+        }
+    }
+    out.append(']');
+}
+
+void Session::serializeContentsWithoutHistory(QJsonObject &json)
+{
     json.insert(QStringLiteral("$schema"), sessionMetaSchemaUri());
     json.insert(QStringLiteral("$id"), sessionSchemaId());
     json.insert(QStringLiteral("session"), name.isEmpty() ? QStringLiteral("main") : name);
     json.insert(QStringLiteral("limit"), historySizeLimit);
-    json.insert(QStringLiteral("history"), serializeHistory());
 
     // Global definitions are stored once, under "globals": a name registered
     // as global, or a description with a global marker in any language, is
