@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "compactjson.h"
 #include "complexnumber.h"
 #include "projectwebsite.h"
 #include "settings.h"
@@ -29,65 +30,30 @@ QString sessionSchemaId()
 
 namespace {
 
-// Appends the compact JSON text of value, exactly as Qt's writer writes it
-// inside a document: objects and arrays as documents of their own, any
-// other value as the one element of an array, without the brackets.
-void appendCompactJson(QByteArray &out, const QJsonValue &value)
-{
-    if (value.isObject()) {
-        out.append(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-        return;
-    }
-    if (value.isArray()) {
-        out.append(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-        return;
-    }
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    Q_ASSERT(text.size() >= 2 && text.front() == '[' && text.back() == ']');
-    out.append(text.constData() + 1, text.size() - 2);
-}
-
-// Appends the members of object as compact text, without the braces.
-void appendCompactMembers(QByteArray &out, const QJsonObject &object)
-{
-    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    Q_ASSERT(text.size() >= 2 && text.front() == '{' && text.back() == '}');
-    out.append(text.constData() + 1, text.size() - 2);
-}
-
 // The compact JSON text of object with the member key (absent from object)
 // added, whose value's compact text writeValue appends: the bytes Qt writes
-// for the object holding that value. Qt writes members in the order it
-// keeps them (sorted by key), so the members before key and those after it
-// are written as two objects of their own around the new member.
+// for the object holding that value. The members are written in the order
+// the object with the key keeps them, which is the order Qt writes them in.
 QByteArray compactJsonWithMember(const QJsonObject &object, const QString &key,
                                  const std::function<void(QByteArray &)> &writeValue)
 {
     Q_ASSERT(!object.contains(key));
     QJsonObject placed = object;
     placed.insert(key, QJsonValue());
-    const QStringList keys = placed.keys();
-    const qsizetype at = keys.indexOf(key);
-    QJsonObject before;
-    QJsonObject after;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (i < at)
-            before.insert(keys.at(i), object.value(keys.at(i)));
-        else if (i > at)
-            after.insert(keys.at(i), object.value(keys.at(i)));
-    }
     QByteArray out;
     out.append('{');
-    if (!before.isEmpty()) {
-        appendCompactMembers(out, before);
-        out.append(',');
-    }
-    appendCompactJson(out, QJsonValue(key));
-    out.append(':');
-    writeValue(out);
-    if (!after.isEmpty()) {
-        out.append(',');
-        appendCompactMembers(out, after);
+    bool first = true;
+    for (auto it = placed.constBegin(); it != placed.constEnd(); ++it) {
+        if (!first)
+            out.append(',');
+        first = false;
+        const QString member = it.key();
+        CompactJson::appendString(out, member);
+        out.append(':');
+        if (member == key)
+            writeValue(out);
+        else
+            CompactJson::appendValue(out, it.value());
     }
     out.append('}');
     return out;
@@ -922,22 +888,23 @@ void Session::appendCompactHistoryJson(QByteArray &out)
         for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
             if (i > rawHistoryStart)
                 out.append(',');
-            appendCompactJson(out, rawHistory.at(i));
+            CompactJson::appendValue(out, rawHistory.at(i));
         }
     } else {
+        // Equal contexts, which long histories mostly share, are written
+        // from one text.
         const HistoryEntryContext *lastContext = nullptr;
-        QJsonObject lastContextJson;
+        QByteArray lastContextText;
         for (qsizetype i = 0; i < history.size(); ++i) {
             const HistoryEntry &entry = history.at((ringStart + i) % history.size());
             if (!lastContext || !(*lastContext == entry.context())) {
                 lastContext = &entry.context();
-                lastContextJson = contextToJson(entry.context());
+                lastContextText.clear();
+                CompactJson::appendObject(lastContextText, contextToJson(entry.context()));
             }
-            QJsonObject o;
-            entry.serialize(o, lastContextJson);
             if (i > 0)
                 out.append(',');
-            out.append(QJsonDocument(o).toJson(QJsonDocument::Compact));
+            entry.appendCompactJson(out, lastContextText);
         }
     }
     out.append(']');

@@ -2,6 +2,7 @@
 // body reader and writer, recovery of "ans" and the global definitions file.
 #include "testhelper.h"
 
+#include "compactjson.h"
 #include "historyentry.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -1199,6 +1200,52 @@ private slots:
     }
 
     // ---- the body as compact text ----
+    // Values written piece by piece read exactly as Qt's writer writes them.
+    void compactJsonValues_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        for (int k = 0; k < 9; ++k)
+            QTest::addRow("text %d", k) << QJsonValue(specialText(k));
+        QString ascii;
+        for (char16_t u = 0; u < 0x80; ++u)
+            ascii.append(QChar(u));
+        QTest::newRow("every ASCII unit") << QJsonValue(ascii);
+        QString printable = ascii.mid(0x20);
+        QTest::newRow("printable ASCII") << QJsonValue(printable);
+        QString bmp;
+        for (char32_t c : {0x80U, 0x7ffU, 0x800U, 0xd7ffU, 0xe000U, 0xfffdU, 0x10000U, 0x10ffffU})
+            bmp.append(QString::fromUcs4(&c, 1));
+        QTest::newRow("UTF-8 length limits") << QJsonValue(bmp);
+        QTest::newRow("surrogates swapped") << QJsonValue(QString::fromUtf16(u"a") + QChar(0xDC00) + QChar(0xD800));
+        QTest::newRow("integers") << QJsonValue(QJsonArray{0, -1, 1700000000000LL, std::numeric_limits<qint64>::min(),
+                                                           std::numeric_limits<qint64>::max()});
+        QTest::newRow("doubles") << QJsonValue(QJsonArray{0.5, -0.0, 1e300, 5e-324, 1e21, 1e-7, 123456.789,
+                                                          std::numeric_limits<double>::quiet_NaN(),
+                                                          -std::numeric_limits<double>::infinity()});
+        QTest::newRow("literals") << QJsonValue(QJsonArray{true, false, QJsonValue()});
+        QJsonObject nested;
+        nested.insert(QStringLiteral("z"), 1);
+        nested.insert(specialText(0), QJsonObject{{QStringLiteral("b"), QJsonArray{}}, {QStringLiteral("a"), QJsonObject()}});
+        nested.insert(QStringLiteral("Ä"), specialText(1));
+        nested.insert(QStringLiteral("A"), QJsonArray{QJsonArray{1, 2}, QJsonObject{{QStringLiteral("x"), 2.5}}});
+        nested.insert(QString(), specialText(5));
+        QTest::newRow("nested containers, keys in any order") << QJsonValue(nested);
+    }
+
+    void compactJsonValues()
+    {
+        QFETCH(QJsonValue, value);
+        const QJsonArray array{value, value};
+        QByteArray text;
+        CompactJson::appendArray(text, array);
+        QCOMPARE(text, QJsonDocument(array).toJson(QJsonDocument::Compact));
+        if (value.isObject()) {
+            QByteArray objectText;
+            CompactJson::appendObject(objectText, value.toObject());
+            QCOMPARE(objectText, QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+        }
+    }
+
     // The streamed text of a session body is the text Qt's own writer makes
     // of the body's object, byte for byte, whatever the history holds and
     // in whichever form (parsed, raw, raw in part) it is held.
