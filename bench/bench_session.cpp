@@ -1,4 +1,6 @@
-// Writing and reading back a 10,000-entry session file.
+// Writing and reading back a 10,000-entry session file, and the text of a
+// 5,000-entry session body made both ways: streamed entry by entry (what a
+// save writes) and through the body's whole object tree.
 #include "session.h"
 #include "sessionfiles.h"
 
@@ -16,12 +18,12 @@ namespace {
 
 constexpr int Entries = 10000;
 
-std::unique_ptr<Session> makeSession()
+std::unique_ptr<Session> makeSession(int entries = Entries)
 {
     auto s = std::make_unique<Session>();
     s->setName(QStringLiteral("bench"));
-    s->setHistorySizeLimit(Entries);
-    for (int k = 0; k < Entries; ++k) {
+    s->setHistorySizeLimit(entries);
+    for (int k = 0; k < entries; ++k) {
         const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
         s->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression,
                                         HistoryEntryContext::current()));
@@ -47,6 +49,30 @@ void BM_WriteSession(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WriteSession)->Unit(benchmark::kMillisecond);
+
+// The compact text of a 5,000-entry body from parsed entries. Argument 0:
+// the body's object is built whole and Qt's writer makes its text; 1: the
+// text is streamed entry by entry. Both give the same bytes.
+void BM_SessionBodyText(benchmark::State &state)
+{
+    const bool streamed = state.range(0) != 0;
+    auto s = makeSession(5000);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QByteArray text;
+        if (streamed) {
+            text = s->serializeToCompactJson();
+        } else {
+            QJsonObject body;
+            s->serialize(body);
+            text = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        }
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.counters["text_bytes"] = double(bytes);
+}
+BENCHMARK(BM_SessionBodyText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // File read and checked, body read into a session, every entry parsed.
 void BM_ReadSession(benchmark::State &state)

@@ -1,5 +1,6 @@
 #include "historyentry.h"
 
+#include "compactjson.h"
 #include "complexnumber.h"
 #include "engineletters.h"
 #include "literalconversion.h"
@@ -421,6 +422,34 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
     json.insert(QStringLiteral("edt"), m_editTime);
     if (!m_renderedLines.isEmpty())
         json.insert(QStringLiteral("prt"), QJsonArray::fromStringList(m_renderedLines));
+}
+
+void HistoryEntry::appendCompactJson(QByteArray &out, const QByteArray &contextText) const
+{
+    // The members of serialize(), in the order Qt writes an object's
+    // members: sorted by key.
+    out.append("{\"ctx\":");
+    out.append(contextText);
+    out.append(",\"edt\":");
+    CompactJson::appendInteger(out, m_editTime);
+    out.append(",\"itp\":");
+    CompactJson::appendString(out, m_interpretedExpression);
+    if (!m_renderedLines.isEmpty()) {
+        out.append(",\"prt\":[");
+        for (qsizetype k = 0; k < m_renderedLines.size(); ++k) {
+            if (k > 0)
+                out.append(',');
+            CompactJson::appendString(out, m_renderedLines.at(k));
+        }
+        out.append(']');
+    }
+    out.append(",\"rst\":");
+    QJsonObject rst;
+    result().serialize(rst);
+    CompactJson::appendObject(out, rst);
+    out.append(",\"xpr\":");
+    CompactJson::appendString(out, m_expression);
+    out.append('}');
 }
 
 QJsonObject HistoryEntry::toJson() const

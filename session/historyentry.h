@@ -112,6 +112,10 @@ public:
     // contexts, which long histories mostly share).
     void serialize(QJsonObject &json, const QJsonObject &contextJson) const;
     QJsonObject toJson() const;
+    // Appends the compact JSON text of the object serialize(json,
+    // contextJson) writes, contextText being the compact text of
+    // contextJson: the bytes Qt's writer gives that object.
+    void appendCompactJson(QByteArray &out, const QByteArray &contextText) const;
 
     QString expression() const { return m_expression; }
     // The expression written for the number format of `current`, so that it

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "compactjson.h"
 #include "complexnumber.h"
 #include "projectwebsite.h"
 #include "settings.h"
@@ -24,6 +25,41 @@ QString sessionSchemaId()
 {
     return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
 }
+
+// ---- compact JSON text, piece by piece --------------------------------------------------------
+
+namespace {
+
+// The compact JSON text of object with the member key (absent from object)
+// added, whose value's compact text writeValue appends: the bytes Qt writes
+// for the object holding that value. The members are written in the order
+// the object with the key keeps them, which is the order Qt writes them in.
+QByteArray compactJsonWithMember(const QJsonObject &object, const QString &key,
+                                 const std::function<void(QByteArray &)> &writeValue)
+{
+    Q_ASSERT(!object.contains(key));
+    QJsonObject placed = object;
+    placed.insert(key, QJsonValue());
+    QByteArray out;
+    out.append('{');
+    bool first = true;
+    for (auto it = placed.constBegin(); it != placed.constEnd(); ++it) {
+        if (!first)
+            out.append(',');
+        first = false;
+        const QString member = it.key();
+        CompactJson::appendString(out, member);
+        out.append(':');
+        if (member == key)
+            writeValue(out);
+        else
+            CompactJson::appendValue(out, it.value());
+    }
+    out.append('}');
+    return out;
+}
+
+} // namespace
 
 // ---- global definition markers -------------------------------------------------------------
 
@@ -826,11 +862,60 @@ bool Session::deSerialize(const QJsonObject &json)
 
 void Session::serializeContents(QJsonObject &json)
 {
+    json.insert(QStringLiteral("history"), serializeHistory());
+    serializeContentsWithoutHistory(json);
+}
+
+QByteArray Session::serializeToCompactJson()
+{
+    loadIfDeferred();
+    // Entries read on their own may have been changed in place: the whole
+    // history is written from parsed entries then (as serializeHistory does).
+    if (!parsedRawEntries.empty())
+        parsePendingHistory();
+    QJsonObject rest;
+    serializeContentsWithoutHistory(rest);
+    return compactJsonWithMember(rest, QStringLiteral("history"),
+                                 [this](QByteArray &out) { appendCompactHistoryJson(out); });
+}
+
+void Session::appendCompactHistoryJson(QByteArray &out)
+{
+    Q_ASSERT(parsedRawEntries.empty());
+    // The same entries, in the same order and form, as serializeHistory().
+    out.append('[');
+    if (hasPendingRawHistory()) {
+        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
+            if (i > rawHistoryStart)
+                out.append(',');
+            CompactJson::appendValue(out, rawHistory.at(i));
+        }
+    } else {
+        // Equal contexts, which long histories mostly share, are written
+        // from one text.
+        const HistoryEntryContext *lastContext = nullptr;
+        QByteArray lastContextText;
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            const HistoryEntry &entry = history.at((ringStart + i) % history.size());
+            if (!lastContext || !(*lastContext == entry.context())) {
+                lastContext = &entry.context();
+                lastContextText.clear();
+                CompactJson::appendObject(lastContextText, contextToJson(entry.context()));
+            }
+            if (i > 0)
+                out.append(',');
+            entry.appendCompactJson(out, lastContextText);
+        }
+    }
+    out.append(']');
+}
+
+void Session::serializeContentsWithoutHistory(QJsonObject &json)
+{
     json.insert(QStringLiteral("$schema"), sessionMetaSchemaUri());
     json.insert(QStringLiteral("$id"), sessionSchemaId());
     json.insert(QStringLiteral("session"), name.isEmpty() ? QStringLiteral("main") : name);
     json.insert(QStringLiteral("limit"), historySizeLimit);
-    json.insert(QStringLiteral("history"), serializeHistory());
 
     // Global definitions are stored once, under "globals": a name registered
     // as global, or a description with a global marker in any language, is

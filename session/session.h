@@ -186,6 +186,11 @@ public:
     void serialize(QJsonObject &json);
     bool deSerialize(const QJsonObject &json);
     void serializeContents(QJsonObject &json);
+    // The body serialize() writes, as the bytes
+    // QJsonDocument(body).toJson(QJsonDocument::Compact) makes of it. The
+    // history is written one entry at a time, so that it never stands whole
+    // as an object tree beside its text.
+    QByteArray serializeToCompactJson();
     bool deserializeContents(const QJsonObject &json);
     // The global definitions text a record holding current keeps after this
     // session's last accepted read: current, unless it is blank and the body
@@ -223,6 +228,11 @@ private:
     // Parses the raw history into history without a new stamp: the entries
     // stay what they were, only their form changes.
     void parsePendingHistory();
+    // Everything serializeContents writes except "history".
+    void serializeContentsWithoutHistory(QJsonObject &json);
+    // Appends the compact JSON text of serializeHistory()'s array; entries
+    // read on their own must have been taken into the parsed history.
+    void appendCompactHistoryJson(QByteArray &out);
     void copyContentFrom(const Session &other);
     void replaceTablesFrom(const Evaluator &source);
 

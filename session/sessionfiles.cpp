@@ -224,10 +224,9 @@ namespace {
 // The outcome of one session write.
 enum class WriteOutcome { Written, Overtaken, Failed };
 
-WriteOutcome writeSessionJson(const QJsonObject &json, const QString &path, quint64 generation,
+WriteOutcome writeSessionJson(const QByteArray &bytes, const QString &path, quint64 generation,
                               QString *errorText)
 {
-    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
     const QString overtaken = QStringLiteral("overtaken by a newer save");
     if (generation != 0 && !isLatestSaveGeneration(path, generation)) {
         if (errorText)
@@ -294,7 +293,9 @@ int removeTemporaryFilesIn(const QString &folder, const QString &targetPattern)
 bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation,
                              QString *errorText)
 {
-    return writeSessionJson(json, path, generation, errorText) == WriteOutcome::Written;
+    return writeSessionJson(QJsonDocument(json).toJson(QJsonDocument::Compact), path, generation,
+                            errorText)
+           == WriteOutcome::Written;
 }
 
 SessionSaveNotifier *SessionSaveNotifier::instance()
@@ -361,8 +362,10 @@ void saveSessionAsync(Session &session, const QString &path)
     if (session.isPrivate)
         return;
     ensureSessionsFolder();
-    QJsonObject body;
-    session.serialize(body);
+    // The body's text, written entry by entry: the whole history never
+    // stands as one object tree, whose many small blocks would leave the
+    // heap fragmented once freed.
+    QByteArray body = session.serializeToCompactJson();
 
     quint64 generation = 0;
     {
@@ -372,15 +375,15 @@ void saveSessionAsync(Session &session, const QString &path)
         r.saveGenerations.insert(path, generation);
     }
     SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
-    QThread *thread = QThread::create([body, path, generation, notifier]() mutable {
+    QThread *thread = QThread::create([body = std::move(body), path, generation, notifier]() mutable {
         QString reason;
         const WriteOutcome outcome = isLatestSaveGeneration(path, generation)
                                          ? writeSessionJson(body, path, generation, &reason)
                                          : WriteOutcome::Overtaken;
-        // The body and its text are the largest blocks a save makes, and
-        // they grow with the history: once they are dropped, the pages
-        // they leave free go back to the system.
-        body = QJsonObject();
+        // The body's text is the largest block a save makes, and it grows
+        // with the history: once it is dropped, the pages it leaves free go
+        // back to the system.
+        body = QByteArray();
         returnFreeHeapPages();
         if (outcome == WriteOutcome::Overtaken)
             return;

@@ -2,6 +2,7 @@
 // body reader and writer, recovery of "ans" and the global definitions file.
 #include "testhelper.h"
 
+#include "compactjson.h"
 #include "historyentry.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -63,6 +65,161 @@ QJsonObject rawSessionBody(const QString &name, int count)
         h.append(rawEntry(k));
     body.insert(QStringLiteral("history"), h);
     return body;
+}
+
+// Texts that the JSON writer must escape or encode: quotes, backslashes,
+// every kind of control character, non-ASCII letters and signs, a character
+// outside the Basic Multilingual Plane, lone surrogates, and the last
+// characters of the plane.
+QString specialText(int k)
+{
+    static const QList<QString> texts = {
+        QStringLiteral("say \"x\" \\ back\\slash /"),
+        QString::fromUtf16(u"\b\f\n\r\t\x01\x1f\x7f end"),
+        QString(QChar(0)) + QStringLiteral("nul"),
+        QStringLiteral("µm − √2 · Ärger ß 中文 ℯ π"),
+        QString::fromUtf16(u"\U0001D6D1 \U0001F600"),
+        QString(QChar(0xD800)) + QStringLiteral("lone high"),
+        QStringLiteral("lone low") + QString(QChar(0xDC00)),
+        QString::fromUtf16(u"\uFFFD\uFFFE\uFFFF\u2028\u2029\u00A0"),
+        QString(),
+    };
+    return texts.at(k % texts.size());
+}
+
+// An entry for expression with result r, its interpreted text and stored
+// lines made of the expression, and a fixed edit time.
+HistoryEntry madeEntry(const QString &expression, const Quantity &r, const HistoryEntryContext &context,
+                       qint64 editTime)
+{
+    HistoryEntry e(expression, r, expression + QStringLiteral(" "), context);
+    e.setRenderedLines({expression, QStringLiteral("= ") + expression});
+    e.setEditTime(editTime);
+    return e;
+}
+
+// Evaluates each line in s and adds its entry.
+void addEvaluated(Session &s, const QStringList &lines)
+{
+    qint64 t = 1700000000000;
+    for (const QString &line : lines) {
+        s.evaluator->setExpression(line);
+        const Quantity r = s.evaluator->evaluateAndStoreAns();
+        s.addHistoryEntry(madeEntry(line, r, HistoryEntryContext::current(), t++));
+    }
+}
+
+// Fills s with the content that kind names (see compactTextMatchesQtWriter).
+void fillSessionOfKind(Session &s, const QString &kind)
+{
+    s.setName(QStringLiteral("compact"));
+    s.setHistorySizeLimit(0);
+    if (kind == QLatin1String("plain results")) {
+        addEvaluated(s, {"1/3", "2^0.5", "7*6", "-0.5", "10^400", "1e-300"});
+    } else if (kind == QLatin1String("not a number and infinities")) {
+        addEvaluated(s, {"1/0", "-1/0", "ln(0)", "0/0", "sqrt(-1)"});
+        s.addHistoryEntry(madeEntry(QStringLiteral("nan"), Quantity(ComplexNumber::nan()), HistoryEntryContext(), 0));
+        s.addHistoryEntry(madeEntry(QStringLiteral("error"), Quantity::nanWithError(NumberErrorOutOfDomain),
+                                    HistoryEntryContext(), -1));
+    } else if (kind == QLatin1String("quantities with units")) {
+        addEvaluated(s, {"3 [m] * 2 [s]", "5 [km] + 3 [ft]", "1 [kg*m^2/s^2]", "2 [µm]", "9.81 [m/s^2] * 3 [s]"});
+    } else if (kind == QLatin1String("formats and contexts")) {
+        qint64 t = 1;
+        for (int k = 0; k < 12; ++k) {
+            HistoryEntryContext c;
+            c.main = ResultSlot{"gfenrhobs"[k % 9], k - 1, "rtecp"[k % 5]};
+            for (int x = 0; x < k % 5; ++x)
+                c.extra.append(ResultSlot{"hbo"[x % 3], x * 7, "ectpr"[x]});
+            c.complexNumbers = k % 2;
+            c.imaginaryUnit = k % 3 ? 'i' : 'j';
+            c.angleMode = "dgrtv"[k % 5];
+            c.unitExponentStyle = k % 2 ? 's' : 'f';
+            c.roundingMode = "aezpm"[k % 5];
+            c.inputNumberFormatStyle = k;
+            c.inputRadixCharacter = k % 2 ? ',' : 0;
+            Quantity r(255 + k);
+            r.setFormat(Quantity::Format(k % 2 ? RealNumber::Format::Hexadecimal() : RealNumber::Format::Binary()));
+            // Two entries of each context, so that equal contexts follow each other.
+            s.addHistoryEntry(madeEntry(QString::number(k), r, c, t++));
+            s.addHistoryEntry(madeEntry(QString::number(k), Quantity(k), c, t++));
+        }
+    } else if (kind == QLatin1String("lists and matrices")) {
+        s.addHistoryEntry(madeEntry(QStringLiteral("l"), Quantity::fromList({Quantity(1), Quantity(2), Quantity(3)}),
+                                    HistoryEntryContext(), 5));
+        s.addHistoryEntry(madeEntry(QStringLiteral("m"),
+                                    Quantity::fromRows({{Quantity(1), Quantity(2)}, {Quantity(3), Quantity(4)}}),
+                                    HistoryEntryContext(), 6));
+        addEvaluated(s, {"[1 [m]; 2 [s]]"});
+    } else if (kind == QLatin1String("special texts")) {
+        s.setName(specialText(3) + specialText(0));
+        for (int k = 0; k < 9; ++k) {
+            HistoryEntry e(specialText(k), Quantity(k), specialText(k + 1), HistoryEntryContext());
+            e.setEditTime(k);
+            s.addHistoryEntry(e);
+        }
+        HistoryEntry e = madeEntry(specialText(4), Quantity(1), HistoryEntryContext(), 9);
+        e.setRenderedLines({specialText(1), specialText(5), specialText(6)});
+        s.addHistoryEntry(e);
+        Variable v(QStringLiteral("v"), Quantity(2), Variable::UserDefined, specialText(0));
+        v.valueText = specialText(1);
+        s.addVariable(v);
+        Settings::instance()->startupDefinitions = specialText(3) + QStringLiteral("\n") + specialText(0);
+    } else if (kind == QLatin1String("very long texts")) {
+        const QString longText = QStringLiteral("12345678+").repeated(20000) + specialText(3).repeated(500);
+        s.addHistoryEntry(madeEntry(longText, Quantity(1), HistoryEntryContext(), 1));
+        s.addHistoryEntry(madeEntry(QStringLiteral("\\\"").repeated(30000), Quantity(2), HistoryEntryContext(), 2));
+    } else if (kind == QLatin1String("ring at its limit")) {
+        s.setHistorySizeLimit(3);
+        for (int k = 0; k < 5; ++k)
+            s.addHistoryEntry(madeEntry(QString::number(k), Quantity(k), HistoryEntryContext(), k));
+        QVERIFY(s.ringStart != 0);
+    } else if (kind == QLatin1String("raw history") || kind == QLatin1String("raw history beyond the limit")
+               || kind == QLatin1String("raw entries read one by one")) {
+        // Entries with their edit times, so that parsing them gives the
+        // same entries whenever it happens.
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("raw"));
+        QJsonArray entries;
+        for (int k = 0; k < 8; ++k) {
+            QJsonObject entry = rawEntry(k);
+            entry.insert(QStringLiteral("edt"), 1000 + k);
+            entries.append(entry);
+        }
+        body.insert(QStringLiteral("history"), entries);
+        body.insert(QStringLiteral("limit"), kind == QLatin1String("raw history") ? 0 : 5);
+        QVERIFY(s.deSerialize(body));
+        if (kind == QLatin1String("raw entries read one by one")) {
+            HistoryEntry *e = s.historyEntryAt(1);
+            e->setExpression(QStringLiteral("changed"));
+            e->setEditTime(5);
+        }
+    } else if (kind == QLatin1String("raw values of every kind")) {
+        // Members a file may hold that this program does not write itself.
+        QJsonObject entry = rawEntry(1);
+        entry.insert(QStringLiteral("doubles"),
+                     QJsonArray{0.1, 1e300, -0.0, 1e-320, 9007199254740993.0, 123456789012.5,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()});
+        entry.insert(QStringLiteral("integers"),
+                     QJsonArray{0, -1, qint64(9007199254740993), std::numeric_limits<qint64>::min(),
+                                std::numeric_limits<qint64>::max()});
+        entry.insert(QStringLiteral("others"), QJsonArray{true, false, QJsonValue(), QJsonObject(), QJsonArray(),
+                                                          specialText(1)});
+        entry.insert(specialText(0), specialText(4));
+        QJsonObject body = header();
+        body.insert(QStringLiteral("session"), QStringLiteral("raw values"));
+        body.insert(QStringLiteral("history"), QJsonArray{entry, rawEntry(2), QJsonObject()});
+        QVERIFY(s.deSerialize(body));
+    } else if (kind == QLatin1String("definitions and globals")) {
+        addEvaluated(s, {"x = 5", "f(a;b) = a*b + x ? multiply", "foo = 3 [m]", "7*6"});
+        s.evaluator->definitions().setUserUnit(UserUnit(QStringLiteral("smoot"), Quantity(17), QStringLiteral("1.7 [m]"),
+                                                        QStringLiteral("1.7 m"), QStringLiteral("a unit")));
+        Settings::instance()->startupDefinitions = QStringLiteral("g = 9.81\n\n  h(t) = t*2  \n");
+    } else {
+        QCOMPARE(kind, QStringLiteral("empty session"));
+        s.setName(QString());
+        s.setHistorySizeLimit(Session::DefaultHistorySizeLimit);
+    }
 }
 
 } // namespace
@@ -1040,6 +1197,115 @@ private slots:
         QJsonObject third;
         back.serialize(third);
         QCOMPARE(third, first);
+    }
+
+    // ---- the body as compact text ----
+    // Values written piece by piece read exactly as Qt's writer writes them.
+    void compactJsonValues_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        for (int k = 0; k < 9; ++k)
+            QTest::addRow("text %d", k) << QJsonValue(specialText(k));
+        QString ascii;
+        for (char16_t u = 0; u < 0x80; ++u)
+            ascii.append(QChar(u));
+        QTest::newRow("every ASCII unit") << QJsonValue(ascii);
+        QString printable = ascii.mid(0x20);
+        QTest::newRow("printable ASCII") << QJsonValue(printable);
+        QString bmp;
+        for (char32_t c : {0x80U, 0x7ffU, 0x800U, 0xd7ffU, 0xe000U, 0xfffdU, 0x10000U, 0x10ffffU})
+            bmp.append(QString::fromUcs4(&c, 1));
+        QTest::newRow("UTF-8 length limits") << QJsonValue(bmp);
+        QTest::newRow("surrogates swapped") << QJsonValue(QString::fromUtf16(u"a") + QChar(0xDC00) + QChar(0xD800));
+        QTest::newRow("integers") << QJsonValue(QJsonArray{0, -1, 1700000000000LL, std::numeric_limits<qint64>::min(),
+                                                           std::numeric_limits<qint64>::max()});
+        QTest::newRow("doubles") << QJsonValue(QJsonArray{0.5, -0.0, 1e300, 5e-324, 1e21, 1e-7, 123456.789,
+                                                          std::numeric_limits<double>::quiet_NaN(),
+                                                          -std::numeric_limits<double>::infinity()});
+        QTest::newRow("literals") << QJsonValue(QJsonArray{true, false, QJsonValue()});
+        QJsonObject nested;
+        nested.insert(QStringLiteral("z"), 1);
+        nested.insert(specialText(0), QJsonObject{{QStringLiteral("b"), QJsonArray{}}, {QStringLiteral("a"), QJsonObject()}});
+        nested.insert(QStringLiteral("Ä"), specialText(1));
+        nested.insert(QStringLiteral("A"), QJsonArray{QJsonArray{1, 2}, QJsonObject{{QStringLiteral("x"), 2.5}}});
+        nested.insert(QString(), specialText(5));
+        QTest::newRow("nested containers, keys in any order") << QJsonValue(nested);
+    }
+
+    void compactJsonValues()
+    {
+        QFETCH(QJsonValue, value);
+        const QJsonArray array{value, value};
+        QByteArray text;
+        CompactJson::appendArray(text, array);
+        QCOMPARE(text, QJsonDocument(array).toJson(QJsonDocument::Compact));
+        if (value.isObject()) {
+            QByteArray objectText;
+            CompactJson::appendObject(objectText, value.toObject());
+            QCOMPARE(objectText, QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+        }
+    }
+
+    // The streamed text of a session body is the text Qt's own writer makes
+    // of the body's object, byte for byte, whatever the history holds and
+    // in whichever form (parsed, raw, raw in part) it is held.
+    void compactTextMatchesQtWriter_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind :
+             {"empty session", "plain results", "not a number and infinities", "quantities with units",
+              "formats and contexts", "lists and matrices", "special texts", "very long texts",
+              "ring at its limit", "raw history", "raw history beyond the limit", "raw entries read one by one",
+              "raw values of every kind", "definitions and globals"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void compactTextMatchesQtWriter()
+    {
+        QFETCH(QString, kind);
+        // The same session, twice: once for each writer.
+        Session streamed;
+        Session object;
+        fillSessionOfKind(streamed, kind);
+        fillSessionOfKind(object, kind);
+
+        const QByteArray text = streamed.serializeToCompactJson();
+        QJsonObject body;
+        object.serialize(body);
+        const QByteArray expected = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        QCOMPARE(text, expected);
+        // Writing changes nothing a second write would see.
+        QCOMPARE(streamed.serializeToCompactJson(), expected);
+
+        // Read back, the session writes its text exactly as Qt writes its
+        // object again, with the history raw and parsed.
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(doc.isObject());
+        Session back;
+        QVERIFY(back.deSerialize(doc.object()));
+        QCOMPARE(back.historySize(), object.historySize());
+        for (const bool parsed : {false, true}) {
+            if (parsed)
+                back.materializeHistory();
+            QJsonObject again;
+            back.serialize(again);
+            QCOMPARE(back.serializeToCompactJson(), QJsonDocument(again).toJson(QJsonDocument::Compact));
+        }
+
+        // The asynchronous save writes exactly these bytes.
+        const QString path = sessionFilePath(QStringLiteral("compact text"));
+        saveSessionAsync(streamed, path);
+        waitForPendingSaves();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+        file.close();
+        QJsonObject read;
+        QVERIFY(readSessionFile(path, &read));
+        QCOMPARE(read, doc.object());
+        QFile::remove(path);
     }
 
     // ---- ans ----
