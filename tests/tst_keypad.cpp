@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 QList<QPushButton *> visibleButtons(const Keypad &keypad)
@@ -645,6 +647,155 @@ private slots:
         plain.setColor(QPalette::Button, QColor("#6a8caf"));
         keypad.setPalette(plain);
         QTRY_VERIFY2(near(drawn(), QColor("#6a8caf")), qPrintable(drawn().name()));
+    }
+
+    // A keypad built in a look is the keypad built plainly and given that
+    // look afterwards: the same sheet, the same palettes, sizes, margins and
+    // shown buttons, each button polished in its final style.
+    void builtInALook_data()
+    {
+        QTest::addColumn<int>("layout"); // -1: the custom keypad of the wide preset
+        QTest::addColumn<int>("appearance");
+        QTest::addColumn<bool>("themed");
+        QTest::newRow("wide, Modern, themed") << 0 << 0 << true;
+        QTest::newRow("basic, Modern, themed") << 1 << 0 << true;
+        QTest::newRow("narrow, Classic, themed") << 2 << 1 << true;
+        QTest::newRow("basic, Modern, untinted") << 1 << 0 << false;
+        QTest::newRow("custom, Modern, themed") << -1 << 0 << true;
+        QTest::newRow("custom, Classic, themed") << -1 << 1 << true;
+    }
+
+    void builtInALook()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, appearance);
+        QFETCH(bool, themed);
+        Keypad::Look look;
+        look.palette = QApplication::palette();
+        look.palette.setColor(QPalette::Window, QColor("#202428"));
+        look.appearance = appearance;
+        if (themed) {
+            look.colors = {QColor("#31363b"), QColor("#eff0f1"), QColor("#454c53"),
+                           QColor("#ffffff"), QColor("#25292d"), QColor("#eff0f1")};
+            look.accent = QColor("#3daee9");
+        }
+        const QList<Keypad::CustomButton> preset = Keypad::presetButtons(0, '.');
+        auto make = [&](const Keypad::Look *given) {
+            if (layout < 0)
+                return given ? std::make_unique<Keypad>(preset, nullptr, 100, *given)
+                             : std::make_unique<Keypad>(preset, nullptr, 100);
+            return given ? std::make_unique<Keypad>(layout, nullptr, 100, *given)
+                         : std::make_unique<Keypad>(layout, nullptr, 100);
+        };
+        const std::unique_ptr<Keypad> built = make(&look);
+        const std::unique_ptr<Keypad> later = make(nullptr);
+        later->setPalette(look.palette);
+        later->setAutoFillBackground(true);
+        const KeypadButtonColors &c = look.colors;
+        later->setThemeColors(c.background, c.foreground, c.hoverBackground, c.hoverForeground, c.pressedBackground,
+                              c.pressedForeground, look.accent);
+        later->setAppearance(appearance);
+        built->show();
+        later->show();
+        QVERIFY(QTest::qWaitForWindowExposed(built.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(later.get()));
+
+        QCOMPARE(built->appearanceValue(), appearance);
+        QCOMPARE(built->styleSheet(), later->styleSheet());
+        QCOMPARE(built->palette(), later->palette());
+        QVERIFY(built->autoFillBackground());
+        QCOMPARE(built->layout()->contentsMargins(), later->layout()->contentsMargins());
+        QCOMPARE(built->sizeHint(), later->sizeHint());
+        const QList<QPushButton *> ours = built->findChildren<QPushButton *>();
+        const QList<QPushButton *> theirs = later->findChildren<QPushButton *>();
+        QCOMPARE(ours.size(), theirs.size());
+        for (qsizetype i = 0; i < ours.size(); ++i) {
+            QCOMPARE(ours[i]->text(), theirs[i]->text());
+            QCOMPARE(ours[i]->isVisibleTo(built.get()), theirs[i]->isVisibleTo(later.get()));
+            QCOMPARE(ours[i]->palette().color(QPalette::Button), theirs[i]->palette().color(QPalette::Button));
+            QCOMPARE(ours[i]->palette().color(QPalette::ButtonText),
+                     theirs[i]->palette().color(QPalette::ButtonText));
+            QCOMPARE(ours[i]->font(), theirs[i]->font());
+            // The buttons a layout leaves out are sized by the next Modern
+            // look, which sizes all of them.
+            if (ours[i]->isVisibleTo(built.get()))
+                QCOMPARE(ours[i]->geometry(), theirs[i]->geometry());
+        }
+        QCOMPARE(built->grab().toImage(), later->grab().toImage());
+    }
+
+    // Every button's colours are its class's tinted colours for the theme
+    // and accent in force: as built, after a change of theme, after a change
+    // of accent alone, and after a change of the keypad's palette.
+    void classColoursFollowThemeAndAccent_data()
+    {
+        QTest::addColumn<int>("layout"); // -1: the custom keypad of the narrow preset
+        QTest::newRow("wide") << 0;
+        QTest::newRow("narrow") << 2;
+        QTest::newRow("custom") << -1;
+    }
+
+    void classColoursFollowThemeAndAccent()
+    {
+        QFETCH(int, layout);
+        const KeypadButtonColors dark{QColor("#31363b"), QColor("#eff0f1"), QColor("#454c53"),
+                                      QColor("#ffffff"), QColor("#25292d"), QColor("#eff0f1")};
+        const KeypadButtonColors light{QColor("#f2f2f2"), QColor("#202020"), QColor("#e0e0e0"),
+                                       QColor("#000000"), QColor("#c8c8c8"), QColor("#202020")};
+        Keypad::Look look;
+        look.palette = QApplication::palette();
+        look.colors = dark;
+        look.accent = QColor("#3daee9");
+        const QList<Keypad::CustomButton> preset = Keypad::presetButtons(2, '.');
+        const std::unique_ptr<Keypad> keypad = layout < 0 ? std::make_unique<Keypad>(preset, nullptr, 100, look)
+                                                          : std::make_unique<Keypad>(layout, nullptr, 100, look);
+        keypad->show();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad.get()));
+
+        // Each button with its colour class, from the tables a user reads.
+        QList<QPair<QPushButton *, int>> classed;
+        if (layout < 0) {
+            for (qsizetype i = 0; i < preset.size(); ++i)
+                classed.append({keypad->customButtonWidgets().at(i), preset[i].colorClass()});
+        } else {
+            for (int value = 0; value < Keypad::ButtonCount; ++value)
+                classed.append({keypad->button(value), Keypad::buttonColorClass(value)});
+        }
+        QSet<int> classes;
+        for (const auto &[button, colorClass] : classed)
+            classes.insert(colorClass);
+        QCOMPARE(classes, (QSet<int>{0, 1, 2, 3}));
+
+        auto check = [&](const KeypadButtonColors &colors, const QColor &accent, const char *step) {
+            for (const auto &[button, colorClass] : classed) {
+                const KeypadButtonColors expected = tintedButtonColors(colors, accent, colorClass);
+                const QString where = QStringLiteral("%1: %2").arg(QLatin1String(step), button->text());
+                QVERIFY2(button->palette().color(QPalette::Button) == expected.background, qPrintable(where));
+                QVERIFY2(button->palette().color(QPalette::ButtonText) == expected.foreground, qPrintable(where));
+                const QString sheet = sheetFor(*keypad, button);
+                QVERIFY2(sheet.contains(QStringLiteral("background-color: %1;").arg(expected.background.name())),
+                         qPrintable(where + u' ' + sheet));
+                QVERIFY2(sheet.contains(QStringLiteral("color: %1;}").arg(expected.foreground.name())),
+                         qPrintable(where + u' ' + sheet));
+                QVERIFY2(sheet.contains(QStringLiteral(" background-color: %1;").arg(expected.hoverBackground.name())),
+                         qPrintable(where + u' ' + sheet));
+            }
+        };
+        auto apply = [&](const KeypadButtonColors &colors, const QColor &accent) {
+            keypad->setThemeColors(colors.background, colors.foreground, colors.hoverBackground,
+                                   colors.hoverForeground, colors.pressedBackground, colors.pressedForeground, accent);
+        };
+        check(dark, look.accent, "built");
+        apply(light, look.accent);
+        check(light, look.accent, "theme changed");
+        apply(light, QColor("#c0392b"));
+        check(light, QColor("#c0392b"), "accent changed");
+        QPalette other = keypad->palette();
+        other.setColor(QPalette::Window, QColor("#6a8caf"));
+        keypad->setPalette(other);
+        check(light, QColor("#c0392b"), "palette changed");
+        apply(dark, look.accent);
+        check(dark, look.accent, "theme back");
     }
 };
 

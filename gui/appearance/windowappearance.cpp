@@ -192,6 +192,11 @@ void WindowAppearance::applyKeypadThemeColors()
                              themeColorsFromSettings(settings), window);
 }
 
+Keypad::Look WindowAppearance::keypadLook() const
+{
+    return ::keypadLook(window->palette(), themeColorsFromSettings(settings), settings->keypadAppearance == 1 ? 1 : 0);
+}
+
 void WindowAppearance::applyKeypadSurface()
 {
     if (const KeypadPanel *panel = window->keypadPanel())

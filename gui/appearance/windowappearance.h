@@ -19,6 +19,8 @@
 // changes nothing; nothing throws. GUI thread only.
 #pragma once
 
+#include "keypad/keypad.h"
+
 #include <QObject>
 
 class MainWindow;
@@ -63,6 +65,9 @@ public:
     void applyKeypadAppearance();
     // The keypad's palette and colours from the theme; nothing without a keypad.
     void applyKeypadThemeColors();
+    // The look a new keypad of the window is built in: the theme's keypad
+    // colours and "KeypadAppearance".
+    Keypad::Look keypadLook() const;
     // The theme surface of the keypad's container; nothing without one.
     void applyKeypadSurface();
     // The deferred refreshes after a system palette, theme or style change

@@ -151,12 +151,27 @@ void applyKeypadSurface(QWidget *container, const ThemeColors &colors)
         applyThemeSurface(container->parentWidget(), themeColor(colors, KeypadSurfaceLevel).background);
 }
 
+Keypad::Look keypadLook(const QPalette &windowPalette, const ThemeColors &colors, int appearance)
+{
+    const ThemeColorPair button = themeColor(colors, KeypadButtonLevel);
+    const ThemeColorPair hover = themeColor(colors, KeypadHoverLevel);
+    const ThemeColorPair pressed = themeColor(colors, KeypadPressedLevel);
+    Keypad::Look look;
+    look.palette = paletteWithBackground(windowPalette, themeColor(colors, KeypadSurfaceLevel));
+    look.appearance = appearance;
+    look.colors = {button.background, button.foreground, hover.background,
+                   hover.foreground,  pressed.background, pressed.foreground};
+    look.accent = colors.primary;
+    return look;
+}
+
 void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &windowPalette,
                             const ThemeColors &colors, QWidget *context)
 {
     if (!keypad)
         return;
-    const QPalette keypadPalette = paletteWithBackground(windowPalette, themeColor(colors, KeypadSurfaceLevel));
+    const Keypad::Look look = keypadLook(windowPalette, colors, keypad->appearanceValue());
+    const QPalette &keypadPalette = look.palette;
     const PopupThemeColors popup =
         popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
     applyKeypadSurface(container, colors);
@@ -171,11 +186,9 @@ void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &
     // The button colours first: with them in place, the palette change
     // below only re-tints the buttons' palettes, instead of giving every
     // button the untinted sheet of the new palette on the way.
-    const ThemeColorPair button = themeColor(colors, KeypadButtonLevel);
-    const ThemeColorPair hover = themeColor(colors, KeypadHoverLevel);
-    const ThemeColorPair pressed = themeColor(colors, KeypadPressedLevel);
-    keypad->setThemeColors(button.background, button.foreground, hover.background, hover.foreground,
-                           pressed.background, pressed.foreground, colors.primary);
+    const KeypadButtonColors &button = look.colors;
+    keypad->setThemeColors(button.background, button.foreground, button.hoverBackground, button.hoverForeground,
+                           button.pressedBackground, button.pressedForeground, look.accent);
     keypad->setPalette(keypadPalette);
     keypad->setAutoFillBackground(true);
     // A style pass of the buttons may replace the palette once more; it is

@@ -15,13 +15,13 @@
 // now; null widgets are ignored and nothing is reported. GUI thread only.
 #pragma once
 
+#include "keypad/keypad.h"
 #include "themecolors.h"
 
 #include <QString>
 
 struct PopupThemeColors;
 class Editor;
-class Keypad;
 class QLabel;
 class QPalette;
 class QPushButton;
@@ -43,6 +43,10 @@ QString keypadThemeKey(const ThemeColors &colors, const PopupThemeColors &popup)
 // The theme surface of the keypad's container and of its parent (the
 // viewport around it); nothing without a container.
 void applyKeypadSurface(QWidget *container, const ThemeColors &colors);
+// The look a keypad of the window is built in: the window palette with the
+// keypad surface behind it, the appearance, the level 2, 3 and 4 pairs as
+// its button colours and the primary colour as their accent.
+Keypad::Look keypadLook(const QPalette &windowPalette, const ThemeColors &colors, int appearance);
 // The keypad's palette, surface, button and tool-tip colours; nothing but the
 // surface of the container and of its parent (the viewport around it) when
 // the key and the palette are unchanged. The deferred second palette pass

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -39,10 +40,19 @@ QString currentRadixText() { return QString(QChar::fromLatin1(Settings::radixCha
 // A keypad button whose label is laid out left to right. A painter takes the
 // application's direction, not the widget's, so under a right-to-left
 // interface the bidirectional algorithm would mirror a lone "(" into ")".
+// Once sized, a keypad button keeps a fixed size, which is all a layout takes
+// from it; its size hints are then that size, so that no layout pass measures
+// and shapes its text.
 class LeftToRightButton : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+
+    QSize sizeHint() const override { return hasFixedSize() ? minimumSize() : QPushButton::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return hasFixedSize() ? minimumSize() : QPushButton::minimumSizeHint();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -53,6 +63,9 @@ protected:
         initStyleOption(&option);
         painter.drawControl(QStyle::CE_PushButton, option);
     }
+
+private:
+    bool hasFixedSize() const { return minimumSize() == maximumSize(); }
 };
 
 // The keypad's base font: the default font in bold.
@@ -78,6 +91,30 @@ int modernButtonSide(QPushButton *button, int advance, int lineSpacing)
     const QSize size = button->style()->sizeFromContents(
         QStyle::CT_ToolButton, &option, QSize(advance, std::max(lineSpacing, MinimumModernLineSpacing)), button);
     return std::max(size.width(), size.height());
+}
+
+using ClassColors = std::array<KeypadButtonColors, 4>;
+
+// The colours of the four colour classes tinted toward the accent. Every
+// keypad of every window asks for the colours of one theme, and the
+// readable-text searches behind a tint are costly, so the last answer is kept.
+const ClassColors &tintedClassColors(const KeypadButtonColors &colors, const QColor &accent)
+{
+    struct Remembered {
+        bool made = false;
+        KeypadButtonColors colors;
+        QColor accent;
+        ClassColors tinted;
+    };
+    static Remembered last;
+    if (!last.made || last.colors != colors || last.accent != accent) {
+        for (int colorClass = 0; colorClass < int(last.tinted.size()); ++colorClass)
+            last.tinted[size_t(colorClass)] = tintedButtonColors(colors, accent, colorClass);
+        last.made = true;
+        last.colors = colors;
+        last.accent = accent;
+    }
+    return last.tinted;
 }
 
 } // namespace
@@ -112,29 +149,72 @@ QSize classicButtonSize(const QList<QPushButton *> &buttons)
 Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
     : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
 {
-    // The sheet is in place before the buttons, which take it when polished.
-    applyButtonStyles();
-    createStandardButtons();
-    resizeStandardButtons();
-    layOutStandardButtons();
-    setButtonToolTips();
-    disableButtonFocus();
-    setLayoutDirection(Qt::LeftToRight);
+    buildStandard(std::nullopt);
+}
+
+Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg, const Look &look)
+    : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
+{
+    buildStandard(look);
 }
 
 Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg)
     : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
 {
+    buildCustom(std::nullopt);
+}
+
+Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg, const Look &look)
+    : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
+{
+    buildCustom(look);
+}
+
+void Keypad::adoptLook(const std::optional<Look> &look)
+{
+    if (!look)
+        return;
+    setPalette(look->palette);
+    setAutoFillBackground(true);
+    appearance = look->appearance;
+    buttonColors = look->colors;
+    accentColor = look->accent;
+}
+
+void Keypad::buildStandard(const std::optional<Look> &look)
+{
+    // The look and the sheet are in place before the buttons, which take
+    // them when they are first polished (sizing and showing polish them).
+    adoptLook(look);
+    applyButtonStyles();
+    createStandardButtons();
+    resizeStandardButtons();
+    layOutStandardButtons();
+    // The tinted buttons' palettes, once every button is polished: a polish
+    // gives a button the palette of its sheet.
+    ensurePolished();
+    applyButtonStyles();
+    setButtonToolTips();
+    disableButtonFocus();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+void Keypad::buildCustom(const std::optional<Look> &look)
+{
+    adoptLook(look);
     applyButtonStyles();
     createCustomButtons();
     if (!customWidgets.isEmpty())
         resizeCustomButtons();
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(ModernGridMargin, ModernGridMargin, ModernGridMargin, ModernGridMargin);
+    const int margin = gridMargin();
+    grid->setContentsMargins(margin, margin, margin, margin);
     grid->setSpacing(0);
     // Definitions are placed as given; the window drops out-of-range cells.
     for (qsizetype i = 0; i < customButtons.size() && i < customWidgets.size(); ++i)
         grid->addWidget(customWidgets[i], customButtons[i].row, customButtons[i].column);
+    ensurePolished();
+    applyButtonStyles();
     disableButtonFocus();
     setLayoutDirection(Qt::LeftToRight);
 }
@@ -187,7 +267,8 @@ void Keypad::createCustomButtons()
 void Keypad::layOutStandardButtons()
 {
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(ModernGridMargin, ModernGridMargin, ModernGridMargin, ModernGridMargin);
+    const int margin = gridMargin();
+    grid->setContentsMargins(margin, margin, margin, margin);
     grid->setSpacing(0);
     for (QPushButton *button : std::as_const(buttonsById))
         button->hide();
@@ -298,30 +379,37 @@ void Keypad::applyButtonStyles()
         return;
     const bool themed = buttonColors.background.isValid();
     const bool classic = appearance == 1;
-    const QPalette &current = palette();
-    // The sheet and the class palettes, made again only when the colours,
-    // the look or the keypad's palette changed since they were made.
-    const bool stale = !classStyles.made || classStyles.colors != buttonColors || classStyles.accent != accentColor
-                       || classStyles.classic != classic || classStyles.palette != current
-                       || classStyles.palette.resolveMask() != current.resolveMask();
-    if (stale) {
-        classStyles.made = true;
-        classStyles.colors = buttonColors;
-        classStyles.accent = accentColor;
-        classStyles.classic = classic;
-        classStyles.palette = current;
-        if (themed) {
+    const QPalette current = palette();
+    // The tints, the sheet and the class palettes, each made again only when
+    // what it is made from changed since it was made.
+    const bool coloursChanged =
+        !classStyles.made || classStyles.colors != buttonColors || classStyles.accent != accentColor;
+    const bool lookChanged = coloursChanged || classStyles.classic != classic;
+    const bool paletteChanged =
+        !classStyles.made || classStyles.palette != current || classStyles.palette.resolveMask() != current.resolveMask();
+    classStyles.made = true;
+    classStyles.colors = buttonColors;
+    classStyles.accent = accentColor;
+    classStyles.classic = classic;
+    classStyles.palette = current;
+    if (themed) {
+        if (coloursChanged) {
+            const ClassColors &tints = tintedClassColors(buttonColors, accentColor);
+            std::copy(tints.begin(), tints.end(), std::begin(classStyles.tinted));
+        }
+        if (lookChanged) {
             // One rule set per colour class, each with its tinted colours.
             QString sheet;
-            for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass) {
-                const KeypadButtonColors tinted = tintedButtonColors(buttonColors, accentColor, colorClass);
-                sheet += keypadButtonStyleSheet(keypadColorClassSelector(colorClass), tinted, classic);
-                classStyles.palettes[colorClass] = keypadButtonPalette(current, tinted);
-            }
+            for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass)
+                sheet += keypadButtonStyleSheet(keypadColorClassSelector(colorClass), classStyles.tinted[colorClass],
+                                                classic);
             classStyles.sheet = sheet;
-        } else {
-            classStyles.sheet = paletteButtonStyleSheet(current, classic);
         }
+        if (coloursChanged || paletteChanged)
+            for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass)
+                classStyles.palettes[colorClass] = keypadButtonPalette(current, classStyles.tinted[colorClass]);
+    } else if (lookChanged || paletteChanged) {
+        classStyles.sheet = paletteButtonStyleSheet(current, classic);
     }
     // One sheet for every button; Qt parses it once for the whole keypad.
     if (styleSheet() != classStyles.sheet) {
@@ -339,17 +427,16 @@ void Keypad::applyButtonStyles()
     if (!themed)
         return;
     // Tinted buttons take their class's palette; untinted ones keep the keypad's.
-    auto tint = [&](QPushButton *button) {
-        const int colorClass = std::clamp(button->property(keypadColorClassProperty).toInt(), 0, ColorClassCount - 1);
-        const QPalette &wanted = classStyles.palettes[colorClass];
+    auto tint = [&](QPushButton *button, int colorClass) {
+        const QPalette &wanted = classStyles.palettes[std::clamp(colorClass, 0, ColorClassCount - 1)];
         const QPalette &had = button->palette();
         if (had != wanted || had.resolveMask() != wanted.resolveMask())
             button->setPalette(wanted);
     };
-    for (QPushButton *button : std::as_const(buttonsById))
-        tint(button);
-    for (QPushButton *button : std::as_const(customWidgets))
-        tint(button);
+    for (auto it = buttonsById.cbegin(); it != buttonsById.cend(); ++it)
+        tint(it.value(), buttonColorClass(it.key()));
+    for (qsizetype i = 0; i < customWidgets.size(); ++i)
+        tint(customWidgets[i], i < customButtons.size() ? customButtons[i].colorClass() : 0);
 }
 
 void Keypad::setButtonToolTips()

@@ -40,6 +40,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -133,10 +135,24 @@ public:
     static int buttonColorClass(int button);
 
     // ---- the widget ----------------------------------------------------------
+    // The look a keypad can be built in: its own palette (filled behind it),
+    // the appearance (setAppearance) and the seven theme colours
+    // (setThemeColors). A keypad built in it is what one built without it
+    // becomes once given the same look, but each button is polished once,
+    // in its final style, instead of once per step.
+    struct Look {
+        QPalette palette;
+        int appearance = 0;
+        KeypadButtonColors colors;
+        QColor accent;
+    };
+
     // A custom keypad with one button per definition.
     Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercent);
+    Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercent, const Look &look);
     // A standard keypad showing the buttons of layout.
     Keypad(int layout, QWidget *parent, int zoomPercent);
+    Keypad(int layout, QWidget *parent, int zoomPercent, const Look &look);
     ~Keypad() override;
 
     bool isCustom() const { return custom; }
@@ -176,6 +192,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The look taken before any button exists; nothing without one.
+    void adoptLook(const std::optional<Look> &look);
+    void buildStandard(const std::optional<Look> &look);
+    void buildCustom(const std::optional<Look> &look);
     void createStandardButtons();
     void createCustomButtons();
     void layOutStandardButtons();
@@ -190,8 +210,10 @@ private:
     int gridMargin() const;
 
     static constexpr int ColorClassCount = 4;
-    // The keypad's button sheet and the palettes of the colour classes, and
-    // what they were made from.
+    // The keypad's button sheet, the tinted colours and palettes of the
+    // colour classes, and what they were made from: the tints follow the
+    // colours and the accent only, the sheet the tints and the look, the
+    // class palettes the tints and the keypad's palette.
     struct ClassStyles {
         bool made = false;
         KeypadButtonColors colors;
@@ -199,7 +221,8 @@ private:
         bool classic = false;
         QPalette palette;
         QString sheet;
-        QPalette palettes[ColorClassCount]; // themed look only
+        KeypadButtonColors tinted[ColorClassCount]; // themed look only
+        QPalette palettes[ColorClassCount];         // themed look only
     };
 
     int layoutIndex = 0; // the standard layout; 0 for a custom keypad

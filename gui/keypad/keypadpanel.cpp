@@ -151,10 +151,17 @@ void KeypadPanel::createKeypad()
     host->addWidget(area);
     emit containerCreated();
 
-    if (keypadMode == 5)
-        keypadWidget = new Keypad(customKeypadButtons(Settings::instance()->customKeypad), containerWidget, keypadZoom);
-    else
-        keypadWidget = new Keypad(keypadLayoutForMode(keypadMode), containerWidget, keypadZoom);
+    // Built in the window's look, each button is polished once, in its
+    // final style.
+    if (keypadMode == 5) {
+        const QList<Keypad::CustomButton> buttons = customKeypadButtons(Settings::instance()->customKeypad);
+        keypadWidget = lookSource ? new Keypad(buttons, containerWidget, keypadZoom, lookSource())
+                                  : new Keypad(buttons, containerWidget, keypadZoom);
+    } else {
+        const int layout = keypadLayoutForMode(keypadMode);
+        keypadWidget = lookSource ? new Keypad(layout, containerWidget, keypadZoom, lookSource())
+                                  : new Keypad(layout, containerWidget, keypadZoom);
+    }
     keypadWidget->setFocusPolicy(Qt::NoFocus);
     keypadWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     boxLayout->addWidget(keypadWidget);

@@ -7,9 +7,11 @@
 // functions of keypadrules.h.
 //
 // A press on a button leaves as `pressed` with what it does and its text;
-// the window hands it to the calculation flow. A keypad just built is
-// announced by `keypadCreated`, which the window answers with the keypad's
-// colours and style. Mode and zoom start as the settings' and are changed by
+// the window hands it to the calculation flow. A keypad is built in the look
+// that the window's look source gives (its theme colours and appearance), so
+// that its buttons are styled once, and is then announced by
+// `keypadCreated`, which the window answers with the keypad's colours and
+// style (no change where the look already holds them). Mode and zoom start as the settings' and are changed by
 // the keypad settings slots (which write the settings too), a restore, a
 // copy from another window, or a reset.
 //
@@ -34,6 +36,8 @@
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class ActionRegistry;
 class QAction;
@@ -64,9 +68,11 @@ public:
     // The width of a window that has no saved geometry: the keypad's, or 640.
     int defaultWindowWidth() const;
 
-    // Builds the keypad of the current mode and zoom under the panes;
-    // nothing when one exists.
+    // Builds the keypad of the current mode and zoom under the panes, in the
+    // look the source gives (when one is set); nothing when one exists.
     void createKeypad();
+    // Where a new keypad takes the look it is built in.
+    void setLookSource(std::function<Keypad::Look()> source) { lookSource = std::move(source); }
     // Disconnects and deletes the keypad and its container (later when
     // deferred); nothing without a keypad.
     void removeKeypad(bool deferred);
@@ -103,7 +109,7 @@ signals:
     // The keypad's container is in place and still empty: its surface set
     // now costs no style pass over the buttons.
     void containerCreated();
-    // A keypad was built and shown; it has no colours and style of its own yet.
+    // A keypad was built and shown, in the look source's look when one is set.
     void keypadCreated();
 
 private:
@@ -117,4 +123,5 @@ private:
     QScrollArea *scrollArea = nullptr;
     int keypadMode = 0;
     int keypadZoom = 100;
+    std::function<Keypad::Look()> lookSource;
 };

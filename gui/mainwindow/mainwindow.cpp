@@ -161,6 +161,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->centralLayout());
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
     connect(keypadPanelObject, &KeypadPanel::containerCreated, appearanceObject, &WindowAppearance::applyKeypadSurface);
+    keypadPanelObject->setLookSource([this] { return appearanceObject->keypadLook(); });
     connect(keypadPanelObject, &KeypadPanel::keypadCreated, this, [this] {
         appearanceObject->applyKeypadThemeColors();
         appearanceObject->applyKeypadAppearance();
