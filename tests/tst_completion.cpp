@@ -528,12 +528,13 @@ private slots:
                 QVERIFY2(reshaped.count == 0 && f.popup()->geometry() == placed, qPrintable(label));
             placed = f.popup()->geometry();
 
-            // The screen holds the list as a paint of it now gives it.
-            const QImage onScreen = f.popup()->screen()->grabWindow(f.popup()->winId()).toImage();
-            const QImage painted = f.popup()->grab().toImage();
-            QVERIFY2(!onScreen.isNull() && onScreen.size() == painted.size(), qPrintable(label));
-            QVERIFY2(onScreen.convertToFormat(QImage::Format_RGB32) == painted.convertToFormat(QImage::Format_RGB32),
-                     qPrintable(label));
+            // The screen holds the list as a full paint of it now gives it.
+            QWidget *list = f.popup();
+            const QImage onScreen = list->screen()->grabWindow(list->winId()).toImage();
+            list->repaint();
+            const QImage painted = list->screen()->grabWindow(list->winId()).toImage();
+            QVERIFY2(!onScreen.isNull() && onScreen.size() == list->size(), qPrintable(label));
+            QVERIFY2(onScreen == painted, qPrintable(label));
 
             // A list built afresh for the text: the same rows, the first
             // one current (or the moved one after Down), the same size.

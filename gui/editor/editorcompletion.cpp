@@ -503,14 +503,15 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     const bool staysInPlace = popup->isVisible() && remembered && inUnit == popup->isColumnHidden(KindColumn)
                               && completionPopupGeometry(editor, wordStart, popupSize(*remembered, rows.size(), inUnit))
                                      == popup->geometry();
-    if (!staysInPlace) {
+    if (!staysInPlace)
         popup->setUpdatesEnabled(false);
-        updatesTimer->start();
-    }
 
     // The rows in their order; the items of the last fill are reused.
     setRows(rows, inUnit);
     popup->setCurrentItem(popup->topLevelItem(0));
+    // The view's deferred item layout (after rows came or went) runs now:
+    // on a later pass it would mark the whole list for a second paint.
+    popup->layoutItemsNow();
 
     // Column widths and the popup's size: at most VisibleRows rows high.
     const RowMeasure measure = measureRows();
@@ -530,6 +531,9 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
 
     // Placement beside the editor, from the start of the word being typed.
     const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
+    // Started after the view's own zero-interval timers of this fill.
+    if (!popup->updatesEnabled())
+        updatesTimer->start();
     if (!geometry.isValid()) {
         popup->hide();
         return;

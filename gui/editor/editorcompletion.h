@@ -99,6 +99,8 @@ public:
 
     // Counts the font and style changes, after which measured sizes are stale.
     int measuresGeneration() const { return measureGeneration; }
+    // Lays the items out now instead of on the view's deferred pass.
+    void layoutItemsNow() { executeDelayedItemsLayout(); }
 
 protected:
     bool event(QEvent *event) override;
