@@ -509,9 +509,10 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     // The rows in their order; the items of the last fill are reused.
     setRows(rows, inUnit);
     popup->setCurrentItem(popup->topLevelItem(0));
-    // The view's deferred item layout (after rows came or went) runs now:
-    // on a later pass it would mark the whole list for a second paint.
-    popup->layoutItemsNow();
+    // In place, the view's deferred item layout (after rows came or went)
+    // runs now: on a later pass it would mark the list for a second paint.
+    if (staysInPlace)
+        popup->layoutItemsNow();
 
     // Column widths and the popup's size: at most VisibleRows rows high.
     const RowMeasure measure = measureRows();
