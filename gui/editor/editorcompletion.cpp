@@ -539,9 +539,12 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         popup->hide();
         return;
     }
+    const bool resized = popup->size() != geometry.size();
     if (popup->geometry() != geometry)
         popup->setGeometry(geometry);
-    Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
+    // A resize reshapes the corners itself (CompletionPopup::resizeEvent).
+    if (!resized)
+        Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
     popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
     popup->show();
     editor->setFocus(Qt::OtherFocusReason);
