@@ -8,6 +8,10 @@
 // to do; the line is put back between iterations untimed.
 // Aim: at most 0.5 ms with the completion on.
 //
+// Keystroke keeping the list: the same line ending in "sq"; typing "r"
+// leaves the list's one row ("sqrt"), size and place as they are, so the
+// list is neither laid out nor painted again.
+//
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
 //
@@ -34,6 +38,8 @@ namespace {
 
 // 40 characters as the typing rules leave them; the last word is being typed.
 const QString TypicalLine = QStringLiteral(u"12.5 \u00D7 sin(0.25) + \u221A(16) \u2212 3 / 4 \u00D7 7 + s");
+// The typical line ending in a name whose list keeps its rows at the next key.
+const QString KeptListLine = QStringLiteral(u"12.5 \u00D7 sin(0.25) + \u221A(16) \u2212 3 / 4 \u00D7 7 + sq");
 
 struct EditorWindow {
     QWidget window;
@@ -76,37 +82,54 @@ void settle()
     }
 }
 
-// With range(0) = 0 the completion is off: the same keystroke without the
-// list, which shows what the list's rebuild costs.
-void BM_KeystrokeAtLineEnd(benchmark::State &state)
+// Types `key` at the end of `line` (its text as the typing rules leave it),
+// timed from the key press until the event loop is idle; the line is put
+// back between iterations untimed. With `completing` false the completion
+// is off: the same keystroke without the list.
+void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &key, bool completing)
 {
     Editor *editor = fixture().editor;
-    const bool completing = state.range(0) != 0;
     editor->setAutoCompletionEnabled(completing);
     // The preview's lines are taken by a receiver, as the window does.
     QString preview;
-    QObject::connect(editor, &Editor::autoCalcMessageAvailable, editor,
-                     [&preview](const QString &message) { preview = message; });
+    const QMetaObject::Connection taken = QObject::connect(
+        editor, &Editor::autoCalcMessageAvailable, editor, [&preview](const QString &message) { preview = message; });
+    const int code = Qt::Key_A + (key.at(0).toUpper().unicode() - u'A');
     for (auto _ : state) {
         pauseTimedPart(state);
-        editor->setText(TypicalLine);
-        editor->setCursorPosition(int(TypicalLine.size()));
+        editor->setText(line);
+        editor->setCursorPosition(int(line.size()));
         settle();
         resumeTimedPart(state);
 
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, key);
         QApplication::sendEvent(editor, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, key);
         QApplication::sendEvent(editor, &release);
         settle();
     }
     endMeasuredPart();
+    QObject::disconnect(taken);
     // The list is made by the first completion that shows rows.
     const QTreeWidget *popup = editor->findChild<QTreeWidget *>(QStringLiteral("editorCompletionPopup"));
-    if (editor->text().size() != TypicalLine.size() + 1 || (popup && popup->isVisible()) != completing)
+    if (editor->text().size() != line.size() + 1 || (popup && popup->isVisible()) != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
+
+// "s" to "si": the list narrows to other names and changes its size.
+// range(0) = 0: the completion is off.
+void BM_KeystrokeAtLineEnd(benchmark::State &state)
+{
+    typeAtLineEnd(state, TypicalLine, QStringLiteral("i"), state.range(0) != 0);
+}
 BENCHMARK(BM_KeystrokeAtLineEnd)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+
+// "sq" to "sqr": the list keeps its one row, its size and its place.
+void BM_KeystrokeKeepingTheList(benchmark::State &state)
+{
+    typeAtLineEnd(state, KeptListLine, QStringLiteral("r"), true);
+}
+BENCHMARK(BM_KeystrokeKeepingTheList)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
 
 void BM_ConstantListRefill(benchmark::State &state)
 {

@@ -18,8 +18,10 @@
 #include "session.h"
 #include "settings.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -85,6 +87,15 @@ struct CompletionFixture : ShownEditor
         key(Qt::Key_Tab);
     }
 };
+
+// Runs the event loop until a pass finds nothing to do: the deferred
+// completion, the list's paint and what they start in turn.
+void settleFully()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 20 && dispatcher->processEvents(QEventLoop::AllEvents); ++pass) {
+    }
+}
 
 // Counts the events of the given types that reach an object.
 struct EventCounter : QObject
@@ -455,6 +466,94 @@ private slots:
         f.type(QStringLiteral("hq"));
         QVERIFY(!f.shown());
         QCOMPARE(counter.count, 1);
+    }
+
+    // After every key of a typed sequence the list shows what a list built
+    // afresh for the same text shows (rows, current row, size), and what is
+    // on screen is the list as it is now: no cell of an earlier key is left
+    // painted. "Down" moves the current row; "Back" is Backspace. In
+    // `inPlace` rows the list keeps its size and place from the second key
+    // on, so only its changed cells are painted again.
+    void listOnScreenMatchesFreshList_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("functions narrowed and widened")
+            << QStringList{u"s"_qs, u"i"_qs, u"n"_qs, u"Back"_qs, u"Back"_qs, u"q"_qs} << false;
+        QTest::newRow("moved current row, then a key") << QStringList{u"c"_qs, u"Down"_qs, u"Down"_qs, u"o"_qs}
+                                                       << false;
+        QTest::newRow("same size, other names")
+            << QStringList{u"q"_qs, u"1"_qs, u"Back"_qs, u"2"_qs, u"Down"_qs, u"Back"_qs, u"1"_qs} << true;
+        QTest::newRow("same names") << QStringList{u"q"_qs, u"1"_qs, u"Down"_qs, u"Back"_qs, u"1"_qs}
+                                    << true;
+    }
+
+    void listOnScreenMatchesFreshList()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, inPlace);
+        CompletionFixture f;
+        // Eighteen variables whose names and values are the same width:
+        // "q" lists all, "q1" and "q2" nine each, all taller than the list.
+        Evaluator *evaluator = f.session.evaluator.get();
+        for (int group = 1; group <= 2; ++group)
+            for (int k = 1; k <= 9; ++k)
+                evaluator->definitions().setVariable(QStringLiteral("q%1%2").arg(group).arg(k), Quantity(5),
+                                                     Variable::UserDefined);
+        CompletionFixture fresh;
+        fresh.editor->setSession(&f.session);
+        // The keys go to the first editor, which has the focus as a user's would.
+        const auto focusTyped = [&f] {
+            f.window.activateWindow();
+            f.editor->setFocus();
+            settleFully();
+        };
+        focusTyped();
+
+        QRect placed;
+        for (qsizetype step = 0; step < keys.size(); ++step) {
+            const QString &key = keys.at(step);
+            const QString label = QString::number(step) + u' ' + key;
+            EventCounter reshaped(f.popup() ? static_cast<QObject *>(f.popup()) : f.editor,
+                                  {QEvent::Move, QEvent::Resize, QEvent::Show});
+            if (key == u"Down")
+                f.key(Qt::Key_Down);
+            else if (key == u"Back")
+                f.key(Qt::Key_Backspace);
+            else
+                f.type(key);
+            settleFully();
+            QVERIFY2(f.shown(), qPrintable(label));
+            if (inPlace && step > 0)
+                QVERIFY2(reshaped.count == 0 && f.popup()->geometry() == placed, qPrintable(label));
+            placed = f.popup()->geometry();
+
+            // The screen holds the list as a full paint of it now gives it.
+            QWidget *list = f.popup();
+            const QImage onScreen = list->screen()->grabWindow(list->winId()).toImage();
+            list->repaint();
+            const QImage painted = list->screen()->grabWindow(list->winId()).toImage();
+            QVERIFY2(!onScreen.isNull() && onScreen.size() == list->size(), qPrintable(label));
+            QVERIFY2(onScreen == painted, qPrintable(label));
+
+            // A list built afresh for the text: the same rows, the first
+            // one current (or the moved one after Down), the same size.
+            if (key == u"Down")
+                continue;
+            const QString text = f.editor->text();
+            const QString prefix = text.section(u' ', -1);
+            fresh.editor->setText(text);
+            fresh.editor->setCursorPosition(int(text.size()));
+            fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(prefix, false));
+            settleFully();
+            QVERIFY2(fresh.shown(), qPrintable(label));
+            QVERIFY2(f.rows() == fresh.rows(), qPrintable(label));
+            QCOMPARE(f.currentRow(), 0);
+            QCOMPARE(f.popup()->size(), fresh.popup()->size());
+            QCOMPARE(f.popup()->columnWidth(1), fresh.popup()->columnWidth(1));
+            QCOMPARE(f.popup()->verticalScrollBar()->value(), 0);
+            focusTyped();
+        }
     }
 
     // Escape closes the list; a trigger for the same text and position shows

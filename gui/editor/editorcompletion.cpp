@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -299,11 +300,14 @@ EditorCompletion::EditorCompletion(Editor *editor)
     , editor(editor)
 {
     Q_ASSERT(editor);
-    // A fill disables the popup's updates; this timer, started after the
-    // view's own zero-interval timers, enables them again.
-    repaintTimer = new QTimer(this);
-    repaintTimer->setSingleShot(true);
-    repaintTimer->setInterval(0);
+    // A fill that shows, moves or resizes the popup turns its updates off.
+    // The window's change brings an expose event on a later pass, which
+    // would paint the popup a second time; the updates come back on after
+    // it, from this zero-interval timer (started after the view's own), and
+    // the popup is painted once, whole.
+    updatesTimer = new QTimer(this);
+    updatesTimer->setSingleShot(true);
+    updatesTimer->setInterval(0);
 }
 
 EditorCompletionPopup *EditorCompletion::ensurePopup()
@@ -332,7 +336,7 @@ EditorCompletionPopup *EditorCompletion::ensurePopup()
     popup->setAutoFillBackground(true);
     popup->hide();
 
-    connect(repaintTimer, &QTimer::timeout, popup, [this] {
+    connect(updatesTimer, &QTimer::timeout, popup, [this] {
         popup->setUpdatesEnabled(true);
         // A paint the window asked for while updates were off was dropped,
         // and the window would not ask again: paint now.
@@ -460,10 +464,17 @@ void EditorCompletion::setColors(const PopupColors &newColors)
     applyColors();
 }
 
+EditorCompletion::LookKey EditorCompletion::currentLook() const
+{
+    Q_ASSERT(popup);
+    return {colors, popup->style(), QApplication::palette(popup).cacheKey()};
+}
+
 void EditorCompletion::applyColors()
 {
     if (!popup)
         return;
+    appliedLook = currentLook();
     const bool themed = colors.background.isValid();
     popup->setFrameShape(themed || colors.cornerRadius > 0 ? QFrame::NoFrame : QFrame::StyledPanel);
     Popups::treePopupStyleSheet(popup, colors);
@@ -476,14 +487,32 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     navigated = false;
     hidePending = false;
     ensurePopup();
-    applyColors();
+    // The same colours on the same style and palette give the same look.
+    if (!(currentLook() == appliedLook))
+        applyColors();
 
-    // The rows in their order; the items of the last fill are reused. The
-    // popup paints once, when the view's own deferred work of this pass
-    // (column repaints, scroll bars) is done too.
-    popup->setUpdatesEnabled(false);
+    // The word being typed starts where the popup is placed.
+    QTextCursor wordStart = editor->textCursor();
+    wordStart.movePosition(QTextCursor::StartOfWord);
+
+    // A popup that stays where it is with the same size keeps its updates
+    // on: the cells whose text changes mark themselves for the next paint,
+    // and a fill that changes nothing on screen paints nothing. One that is
+    // shown, moved or resized is painted whole, once, after the change.
+    const std::optional<RowMeasure> remembered = rememberedMeasure(rows);
+    const bool staysInPlace = popup->isVisible() && remembered && inUnit == popup->isColumnHidden(KindColumn)
+                              && completionPopupGeometry(editor, wordStart, popupSize(*remembered, rows.size(), inUnit))
+                                     == popup->geometry();
+    if (!staysInPlace)
+        popup->setUpdatesEnabled(false);
+
+    // The rows in their order; the items of the last fill are reused.
     setRows(rows, inUnit);
     popup->setCurrentItem(popup->topLevelItem(0));
+    // In place, the view's deferred item layout (after rows came or went)
+    // runs now: on a later pass it would mark the list for a second paint.
+    if (staysInPlace)
+        popup->layoutItemsNow();
 
     // Column widths and the popup's size: at most VisibleRows rows high.
     const RowMeasure measure = measureRows();
@@ -494,30 +523,41 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         if (popup->columnWidth(column) != widths[column])
             popup->setColumnWidth(column, widths[column]);
     }
-    const int visible = std::min(int(rows.size()), VisibleRows);
     // The scroll bar shows exactly when the rows do not fit; set here, it
     // takes its place at once instead of on a later pass (and paint).
     const Qt::ScrollBarPolicy scrollBar = rows.size() > VisibleRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (popup->verticalScrollBarPolicy() != scrollBar)
         popup->setVerticalScrollBarPolicy(scrollBar);
-    const QSize size(widths[DescriptionColumn] + widths[NameColumn] + (inUnit ? 0 : widths[KindColumn]) + 1,
-                     std::max(measure.firstRowHeight, 1) * visible + HeightPadding);
+    const QSize size = popupSize(measure, rows.size(), inUnit);
 
     // Placement beside the editor, from the start of the word being typed.
-    QTextCursor wordStart = editor->textCursor();
-    wordStart.movePosition(QTextCursor::StartOfWord);
     const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
-    repaintTimer->start();
+    // Started after the view's own zero-interval timers of this fill.
+    if (!popup->updatesEnabled())
+        updatesTimer->start();
     if (!geometry.isValid()) {
         popup->hide();
         return;
     }
+    const bool resized = popup->size() != geometry.size();
     if (popup->geometry() != geometry)
         popup->setGeometry(geometry);
-    Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
+    // A resize reshapes the corners itself (CompletionPopup::resizeEvent).
+    if (!resized)
+        Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
     popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
     popup->show();
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+QSize EditorCompletion::popupSize(const RowMeasure &measure, qsizetype rowCount, bool inUnit)
+{
+    Q_ASSERT(rowCount > 0);
+    const int kind = inUnit ? 0 : measure.widths[KindColumn] + KindColumnPadding;
+    const int name = measure.widths[NameColumn] + TextColumnPadding;
+    const int description = measure.widths[DescriptionColumn] + TextColumnPadding;
+    const int visible = int(std::min<qsizetype>(rowCount, VisibleRows));
+    return {description + name + kind + 1, std::max(measure.firstRowHeight, 1) * visible + HeightPadding};
 }
 
 void EditorCompletion::setRows(const QList<CompletionRow> &rows, bool inUnit)
@@ -572,7 +612,7 @@ EditorCompletion::RowMeasure EditorCompletion::measureRows()
     // Measured as polished, as the view's own measurement does.
     popup->ensurePolished();
     // The sizes hold for the font, style and style sheet they were measured in.
-    const CellSizeKey key{popup->font(), popup->style(), popup->styleSheet(), popup->measuresGeneration()};
+    const CellSizeKey key = measuredUnder();
     if (!(key == cellSizeKey)) {
         cellSizeKey = key;
         for (QHash<QString, QSize> &sizes : cellSizes)
@@ -588,6 +628,34 @@ EditorCompletion::RowMeasure EditorCompletion::measureRows()
         }
     }
     return measure;
+}
+
+std::optional<EditorCompletion::RowMeasure> EditorCompletion::rememberedMeasure(const QList<CompletionRow> &rows) const
+{
+    // The sizes are good for the font, style and style sheet they were measured in.
+    if (!(measuredUnder() == cellSizeKey))
+        return std::nullopt;
+    const int precision = popup->header()->resizeContentsPrecision();
+    const qsizetype measured = precision > 0 ? std::min<qsizetype>(rows.size(), precision) : rows.size();
+    RowMeasure measure;
+    for (qsizetype i = 0; i < measured; ++i) {
+        const CompletionRow &row = rows.at(i);
+        const QString *texts[] = {&row.kind, &row.name, &row.description};
+        for (int column : {KindColumn, NameColumn, DescriptionColumn}) {
+            const auto found = cellSizes[column].constFind(*texts[column]);
+            if (found == cellSizes[column].constEnd())
+                return std::nullopt;
+            measure.widths[column] = std::max(measure.widths[column], found->width());
+            if (i == 0)
+                measure.firstRowHeight = std::max(measure.firstRowHeight, found->height());
+        }
+    }
+    return measure;
+}
+
+EditorCompletion::CellSizeKey EditorCompletion::measuredUnder() const
+{
+    return {popup->font(), popup->style(), popup->styleSheet(), popup->measuresGeneration()};
 }
 
 QSize EditorCompletion::cellSize(int row, int column)

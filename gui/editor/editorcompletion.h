@@ -43,6 +43,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <optional>
+
 class Editor;
 class QAbstractScrollArea;
 class QKeyEvent;
@@ -97,6 +99,8 @@ public:
 
     // Counts the font and style changes, after which measured sizes are stale.
     int measuresGeneration() const { return measureGeneration; }
+    // Lays the items out now instead of on the view's deferred pass.
+    void layoutItemsNow() { executeDelayedItemsLayout(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -166,6 +170,16 @@ private:
         int widths[3] = {0, 0, 0};
         int firstRowHeight = 0;
     };
+    // What the popup's frame, style sheet and palette were made from: the
+    // colour set, the style and the palette the toolkit hands the popup.
+    struct LookKey
+    {
+        PopupColors colors;
+        const QStyle *style = nullptr;
+        qint64 palette = 0;
+
+        friend bool operator==(const LookKey &, const LookKey &) = default;
+    };
     // What the remembered cell sizes were measured under.
     struct CellSizeKey
     {
@@ -180,10 +194,20 @@ private:
     // The popup, made on the first completion that shows rows: a window's
     // editors never pay for a list nobody asked for.
     EditorCompletionPopup *ensurePopup();
+    // The look the popup would be made with now.
+    LookKey currentLook() const;
     // Puts the rows into the popup's items, reusing those there.
     void setRows(const QList<CompletionRow> &rows, bool inUnit);
     // The rows the view would measure (at most its resize precision).
     RowMeasure measureRows();
+    // The measure of rows from the remembered cell sizes alone; none when
+    // a cell was never measured or the sizes are stale.
+    std::optional<RowMeasure> rememberedMeasure(const QList<CompletionRow> &rows) const;
+    // What cell sizes measured now are measured under.
+    CellSizeKey measuredUnder() const;
+    // The popup's size for rows of the measure: the columns' widths with
+    // their padding, at most VisibleRows rows high.
+    static QSize popupSize(const RowMeasure &measure, qsizetype rowCount, bool inUnit);
     // The delegate's size for a cell (as the view measures a column's width
     // and a row's height), remembered per column and text.
     QSize cellSize(int row, int column);
@@ -209,8 +233,11 @@ private:
     bool silentHide = false;
     CellSizeKey cellSizeKey;
     QHash<QString, QSize> cellSizes[3];
-    // Enables the popup's updates after a fill, on the next pass of the event loop.
-    QTimer *repaintTimer = nullptr;
+    // The look applied last; a fill applies the colours again only when it changed.
+    LookKey appliedLook;
+    // Turns the popup's updates back on after a fill that showed, moved or
+    // resized it, once the window system has answered the change.
+    QTimer *updatesTimer = nullptr;
     // The direction and kind font the popup's items were made for.
     bool itemsRightToLeft = false;
     QFont itemsKindFont;

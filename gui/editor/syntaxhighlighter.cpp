@@ -105,17 +105,6 @@ bool isBlank(QChar ch)
     return ch.isSpace();
 }
 
-// The lower-cased identifiers of the built-in functions.
-QSet<QString> builtInFunctionIdentifiers()
-{
-    QSet<QString> identifiers;
-    const QStringList names = FunctionRepo::instance()->getIdentifiers();
-    identifiers.reserve(names.size());
-    for (const QString &name : names)
-        identifiers.insert(name.toLower());
-    return identifiers;
-}
-
 } // namespace
 
 SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed)
@@ -261,7 +250,7 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
     if (tokens.isEmpty())
         return;
     const Settings *settings = Settings::instance();
-    const QSet<QString> builtIns = builtInFunctionIdentifiers();
+    const QSet<QString> &builtIns = builtInFunctions();
     const auto isFunction = [&](const QString &name) {
         return evaluator->definitions().hasUserFunction(name) || builtIns.contains(name.toLower());
     };
@@ -359,6 +348,21 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
                 spaceNumberToken(text, start, size);
         }
     }
+}
+
+const QSet<QString> &SyntaxHighlighter::builtInFunctions()
+{
+    // The repository hands out its cached list, so the usual check is a
+    // comparison of the list with itself.
+    const QStringList names = FunctionRepo::instance()->getIdentifiers();
+    if (names != builtInIdentifiers || builtInLower.isEmpty()) {
+        builtInIdentifiers = names;
+        builtInLower.clear();
+        builtInLower.reserve(names.size());
+        for (const QString &name : names)
+            builtInLower.insert(name.toLower());
+    }
+    return builtInLower;
 }
 
 void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int size)

@@ -29,6 +29,8 @@
 #include <QColor>
 #include <QList>
 #include <QPair>
+#include <QSet>
+#include <QStringList>
 #include <QSyntaxHighlighter>
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
@@ -83,6 +85,9 @@ private:
                         bool resultBody, bool spaceNumbers);
     // The format of `color` (cached) over [start, start + count) of the block.
     void setFormatForColor(int start, int count, const QColor &color);
+    // The built-in functions' identifiers in lower case, made again only
+    // when the repository's identifier list changes.
+    const QSet<QString> &builtInFunctions();
     // Letter-spaces the digit groups of the digit runs inside one token.
     void spaceNumberToken(const QString &text, int start, int size);
     // Letter-spaces every n-th counted digit of [from, to): from the right
@@ -95,6 +100,9 @@ private:
 
     ColorScheme colorScheme;
     QList<QPair<QColor, QTextCharFormat>> formatCache;
+    // The identifier list builtInLower was made from.
+    QStringList builtInIdentifiers;
+    QSet<QString> builtInLower;
     Evaluator *evaluator = nullptr;
     bool groupDigitsAllowed = false;
 };

@@ -54,6 +54,8 @@ struct PopupColors {
     QColor selectionText;
     QColor border;
     int cornerRadius = 0;
+
+    friend bool operator==(const PopupColors &, const PopupColors &) = default;
 };
 
 namespace Popups {
