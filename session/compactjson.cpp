@@ -100,7 +100,12 @@ void appendValue(QByteArray &out, const QJsonValue &value)
     appendAsQtWrites(out, value);
 }
 
-void appendObject(QByteArray &out, const QJsonObject &object)
+namespace {
+
+// Appends object's members in the order it keeps them; the value of the
+// member named key, when writeValue is given, is the text writeValue appends.
+void appendMembers(QByteArray &out, const QJsonObject &object, const QString &key,
+                   const std::function<void(QByteArray &)> *writeValue)
 {
     out.append('{');
     bool first = true;
@@ -108,11 +113,31 @@ void appendObject(QByteArray &out, const QJsonObject &object)
         if (!first)
             out.append(',');
         first = false;
-        appendString(out, it.key());
+        const QString member = it.key();
+        appendString(out, member);
         out.append(':');
-        appendValue(out, it.value());
+        if (writeValue && member == key)
+            (*writeValue)(out);
+        else
+            appendValue(out, it.value());
     }
     out.append('}');
+}
+
+} // namespace
+
+void appendObject(QByteArray &out, const QJsonObject &object)
+{
+    appendMembers(out, object, QString(), nullptr);
+}
+
+void appendObjectWithMember(QByteArray &out, const QJsonObject &object, const QString &key,
+                            const std::function<void(QByteArray &)> &writeValue)
+{
+    Q_ASSERT(!object.contains(key));
+    QJsonObject placed = object;
+    placed.insert(key, QJsonValue());
+    appendMembers(out, placed, key, &writeValue);
 }
 
 void appendArray(QByteArray &out, const QJsonArray &array)

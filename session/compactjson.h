@@ -19,6 +19,8 @@
 #include <QJsonValue>
 #include <QStringView>
 
+#include <functional>
+
 namespace CompactJson {
 
 // Appends text as a JSON string (quoted and escaped).
@@ -27,6 +29,10 @@ void appendString(QByteArray &out, QStringView text);
 void appendInteger(QByteArray &out, qint64 n);
 void appendValue(QByteArray &out, const QJsonValue &value);
 void appendObject(QByteArray &out, const QJsonObject &object);
+// Appends object with the member key (absent from object) added at the place
+// Qt's writer puts it, its value the text writeValue appends.
+void appendObjectWithMember(QByteArray &out, const QJsonObject &object, const QString &key,
+                            const std::function<void(QByteArray &)> &writeValue);
 void appendArray(QByteArray &out, const QJsonArray &array);
 
 } // namespace CompactJson

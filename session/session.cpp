@@ -26,41 +26,6 @@ QString sessionSchemaId()
     return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
 }
 
-// ---- compact JSON text, piece by piece --------------------------------------------------------
-
-namespace {
-
-// The compact JSON text of object with the member key (absent from object)
-// added, whose value's compact text writeValue appends: the bytes Qt writes
-// for the object holding that value. The members are written in the order
-// the object with the key keeps them, which is the order Qt writes them in.
-QByteArray compactJsonWithMember(const QJsonObject &object, const QString &key,
-                                 const std::function<void(QByteArray &)> &writeValue)
-{
-    Q_ASSERT(!object.contains(key));
-    QJsonObject placed = object;
-    placed.insert(key, QJsonValue());
-    QByteArray out;
-    out.append('{');
-    bool first = true;
-    for (auto it = placed.constBegin(); it != placed.constEnd(); ++it) {
-        if (!first)
-            out.append(',');
-        first = false;
-        const QString member = it.key();
-        CompactJson::appendString(out, member);
-        out.append(':');
-        if (member == key)
-            writeValue(out);
-        else
-            CompactJson::appendValue(out, it.value());
-    }
-    out.append('}');
-    return out;
-}
-
-} // namespace
-
 // ---- global definition markers -------------------------------------------------------------
 
 namespace {
@@ -875,8 +840,10 @@ QByteArray Session::serializeToCompactJson()
         parsePendingHistory();
     QJsonObject rest;
     serializeContentsWithoutHistory(rest);
-    return compactJsonWithMember(rest, QStringLiteral("history"),
-                                 [this](QByteArray &out) { appendCompactHistoryJson(out); });
+    QByteArray out;
+    CompactJson::appendObjectWithMember(out, rest, QStringLiteral("history"),
+                                        [this](QByteArray &text) { appendCompactHistoryJson(text); });
+    return out;
 }
 
 void Session::appendCompactHistoryJson(QByteArray &out)
