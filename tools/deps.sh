@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ccache ninja-build
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev lld-14
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     qt6-documentation-tools libqt6sql6-sqlite sqlite3
     libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Writes app/start_order.txt: the calculator's own functions that an empty
+# start runs until its first window is idle, as mangled symbol names, one a
+# line. The link places them together (QUARK_START_ORDER in the top
+# CMakeLists.txt). The list is read from a callgrind run of a Release build
+# on a private Xvfb server with a fresh home folder.
+#
+#   tools/gen_start_order.sh [build folder] [seconds]
+#
+# Defaults: build/bench and 30 seconds under callgrind before the program is
+# ended. Needs valgrind and Xvfb.
+set -eu
+source=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$source/build/bench}
+seconds=${2:-30}
+program=$build/app/quarkulator
+[ -x "$program" ] || { echo "no calculator at $program" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/data/Quarkulator/sessions" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+printf '[General]\nConfigVersion=1200\nQuarkulator\\General\\NumberFormatStyle=0\n' \
+    > "$work/data/Quarkulator/Quarkulator.ini"
+display=:$((90 + $$ % 100))
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+server=$!
+sleep 1
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    QUARKULATOR_TEST_SKIP_UPDATE_CHECK=1 \
+    valgrind --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
+    --callgrind-out-file="$work/callgrind.out" "$program" >/dev/null 2>&1 &
+calculator=$!
+sleep "$seconds"
+kill "$calculator"
+wait "$calculator" || true
+kill "$server"
+# Each function of the program's own object, once, in the order callgrind
+# lists them.
+awk '/^ob=/ { own = ($0 ~ /\/quarkulator$/) }
+     /^fn=/ && own { name = substr($0, 4); if (!(name in seen)) { seen[name] = 1; print name } }' \
+    "$work/callgrind.out" > "$source/app/start_order.txt"
+wc -l < "$source/app/start_order.txt"
