@@ -146,25 +146,13 @@ QSize classicButtonSize(const QList<QPushButton *> &buttons)
     return classicButtonSizeFor(largest.width(), largest.height());
 }
 
-Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg)
-    : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
-{
-    buildStandard(std::nullopt);
-}
-
-Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg, const Look &look)
+Keypad::Keypad(int layoutArg, QWidget *parent, int zoomPercentArg, const std::optional<Look> &look)
     : QWidget(parent), layoutIndex(layoutArg), custom(false), zoomPercent(zoomPercentArg)
 {
     buildStandard(look);
 }
 
-Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg)
-    : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
-{
-    buildCustom(std::nullopt);
-}
-
-Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg, const Look &look)
+Keypad::Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercentArg, const std::optional<Look> &look)
     : QWidget(parent), layoutIndex(0), custom(true), zoomPercent(zoomPercentArg), customButtons(buttons)
 {
     buildCustom(look);

@@ -147,12 +147,11 @@ public:
         QColor accent;
     };
 
-    // A custom keypad with one button per definition.
-    Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercent);
-    Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercent, const Look &look);
-    // A standard keypad showing the buttons of layout.
-    Keypad(int layout, QWidget *parent, int zoomPercent);
-    Keypad(int layout, QWidget *parent, int zoomPercent, const Look &look);
+    // A custom keypad with one button per definition, in look when given.
+    Keypad(const QList<CustomButton> &buttons, QWidget *parent, int zoomPercent,
+           const std::optional<Look> &look = std::nullopt);
+    // A standard keypad showing the buttons of layout, in look when given.
+    Keypad(int layout, QWidget *parent, int zoomPercent, const std::optional<Look> &look = std::nullopt);
     ~Keypad() override;
 
     bool isCustom() const { return custom; }

@@ -153,15 +153,12 @@ void KeypadPanel::createKeypad()
 
     // Built in the window's look, each button is polished once, in its
     // final style.
-    if (keypadMode == 5) {
-        const QList<Keypad::CustomButton> buttons = customKeypadButtons(Settings::instance()->customKeypad);
-        keypadWidget = lookSource ? new Keypad(buttons, containerWidget, keypadZoom, lookSource())
-                                  : new Keypad(buttons, containerWidget, keypadZoom);
-    } else {
-        const int layout = keypadLayoutForMode(keypadMode);
-        keypadWidget = lookSource ? new Keypad(layout, containerWidget, keypadZoom, lookSource())
-                                  : new Keypad(layout, containerWidget, keypadZoom);
-    }
+    const std::optional<Keypad::Look> look = lookSource ? std::optional(lookSource()) : std::nullopt;
+    if (keypadMode == 5)
+        keypadWidget = new Keypad(customKeypadButtons(Settings::instance()->customKeypad), containerWidget,
+                                  keypadZoom, look);
+    else
+        keypadWidget = new Keypad(keypadLayoutForMode(keypadMode), containerWidget, keypadZoom, look);
     keypadWidget->setFocusPolicy(Qt::NoFocus);
     keypadWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     boxLayout->addWidget(keypadWidget);
