@@ -21,10 +21,15 @@ mkdir -p "$work/data/Quarkulator/sessions" "$work/config" "$work/cache" "$work/r
 chmod 700 "$work/runtime"
 printf '[General]\nConfigVersion=1200\nQuarkulator\\General\\NumberFormatStyle=0\n' \
     > "$work/data/Quarkulator/Quarkulator.ini"
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# The server picks a free display itself and names it when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 server=$!
-sleep 1
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { kill "$server"; echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 env -u DBUS_SESSION_BUS_ADDRESS HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     QUARKULATOR_TEST_SKIP_UPDATE_CHECK=1 \
@@ -39,5 +44,8 @@ kill "$server"
 # lists them.
 awk '/^ob=/ { own = ($0 ~ /\/quarkulator$/) }
      /^fn=/ && own { name = substr($0, 4); if (!(name in seen)) { seen[name] = 1; print name } }' \
-    "$work/callgrind.out" > "$source/app/start_order.txt"
+    "$work/callgrind.out" > "$work/start_order.txt"
+# A run that never got to its window leaves the list as it was.
+[ "$(wc -l < "$work/start_order.txt")" -ge 100 ] || { echo "the run listed too few functions" >&2; exit 1; }
+mv "$work/start_order.txt" "$source/app/start_order.txt"
 wc -l < "$source/app/start_order.txt"
