@@ -259,8 +259,26 @@ void refreshDockHeaderButtonIcons(QMainWindow *window, QDockWidget *dock)
             applyDockTitleButtonIcons(button, button->underMouse());
 }
 
+bool isDockHeaderButtonEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::MouseMove:
+    case QEvent::Leave:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool filterDockHeaderButtonEvent(QObject *watched, QEvent *event)
 {
+    // The event type first: it is cheaper than the property lookup, and the
+    // application's filter sees every event of every button.
+    if (!isDockHeaderButtonEvent(event))
+        return false;
     auto *button = qobject_cast<QAbstractButton *>(watched);
     if (!button || !button->property(DockHeaderButtonProperty).toBool())
         return false;

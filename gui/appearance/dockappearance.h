@@ -62,3 +62,6 @@ QString dockHeaderButtonStyleSheet(const ThemeColors &colors);
 // icon itself (true: the paint event is consumed) and follows the hover
 // (false: passed on). False for any other object.
 bool filterDockHeaderButtonEvent(QObject *watched, QEvent *event);
+// Whether a themed header button acts on the event at all (paint, enter,
+// hover enter, mouse move, leave).
+bool isDockHeaderButtonEvent(const QEvent *event);

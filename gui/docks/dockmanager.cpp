@@ -965,6 +965,8 @@ bool DockManager::paintHeaderButton(QObject *watched, QEvent *e)
 {
     // The themed header buttons of this window's docks paint their glyph
     // icon and follow the pointer.
+    if (!isDockHeaderButtonEvent(e))
+        return false;
     auto *button = qobject_cast<QAbstractButton *>(watched);
     if (!button || !button->property(DockHeaderButtonProperty).toBool() || !ownsWidget(button))
         return false;
