@@ -28,6 +28,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -38,6 +41,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QStandardItemModel>
+
+#include <memory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -45,6 +50,27 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Fusion, counting the standard icons asked of it.
+class IconCountingStyle : public QProxyStyle
+{
+public:
+    IconCountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        ++requests;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    mutable int requests = 0;
+};
+
+// A palette whose window text tints icons.
+QPalette tintPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(0x20, 0x80, 0xc0));
+    return palette;
+}
 
 // Level L: background #1L2030, text #f0e0dL; primary #aa0000 on #00aa00.
 ThemeColors madeUpColors()
@@ -261,6 +287,62 @@ private slots:
         // Outside Windows the recorded base style is kept and no metrics
         // style answers for it.
         QVERIFY(!static_cast<DockChromeStyle *>(first)->metricsStyle());
+    }
+
+    // A menu bar's extension button gets its icon from the base style only
+    // when the icon is first measured or drawn (once), and then draws exactly
+    // the base style's icon: every size the base offers, pixel for pixel,
+    // also through the menu look's tint and in a right-to-left application.
+    void menuBarExtensionIconFetchedWhenDrawn_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("tinted");
+        QTest::newRow("left to right") << false << false;
+        QTest::newRow("right to left") << true << false;
+        QTest::newRow("tinted") << false << true;
+    }
+
+    void menuBarExtensionIconFetchedWhenDrawn()
+    {
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, tinted);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restoreDirection = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        auto *counting = new IconCountingStyle;
+        DockChromeStyle style(counting);
+        QMenuBar bar;
+        const QPalette tint = tintPalette();
+        const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+        QVERIFY(!deferred.isNull());
+        QCOMPARE(counting->requests, 0);
+        QIcon shown = deferred;
+        if (tinted) {
+            QToolButton button;
+            button.setIcon(deferred);
+            setButtonIconTint(&button, &tint);
+            shown = button.icon();
+            QCOMPARE(counting->requests, 0);
+        }
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        const QIcon base = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+        QVERIFY(!base.isNull());
+        QIcon expected = base;
+        if (tinted) {
+            QToolButton button;
+            button.setIcon(base);
+            setButtonIconTint(&button, &tint);
+            expected = button.icon();
+        }
+        QCOMPARE(deferred.availableSizes(), base.availableSizes());
+        QCOMPARE(counting->requests, 1);
+        for (const QSize &size : base.availableSizes())
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                QCOMPARE(shown.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
+        QCOMPARE(deferred.actualSize(QSize(24, 24)), base.actualSize(QSize(24, 24)));
+        QCOMPARE(counting->requests, 1);
+        // Asked without a menu bar, the icon is the base style's at once.
+        (void)style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QCOMPARE(counting->requests, 2);
     }
 
     // A marked close button keeps its themed icon through a style change,

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QIconEngine>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -46,6 +49,66 @@ bool contains(const Container &container, Value value)
 {
     return std::find(container.begin(), container.end(), value) != container.end();
 }
+
+// The standard icon of a style, fetched from the style the first time the
+// icon is drawn or measured. A menu bar asks for its extension button's icon
+// when it is made, although the button shows only when the menus do not fit;
+// the style reads that icon's images from files, which costs the start.
+// Resolves through the style that made it, or through the application
+// style once that style is gone.
+class DeferredStandardIconEngine : public QIconEngine
+{
+public:
+    DeferredStandardIconEngine(const DockChromeStyle *style, QStyle::StandardPixmap which, const QWidget *widget)
+        : style(style), which(which), widget(widget)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QString iconName() override { return icon().name(); }
+    // Not fetched yet, the icon counts as present (the styles draw this
+    // icon from their own images), so that asking does not fetch it.
+    bool isNull() override { return resolved && resolved->isNull(); }
+    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
+    QIconEngine *clone() const override { return new DeferredStandardIconEngine(*this); }
+
+private:
+    // The style's icon, fetched once.
+    const QIcon &icon()
+    {
+        if (!resolved) {
+            if (style)
+                resolved = style->QProxyStyle::standardIcon(which, nullptr, widget);
+            else
+                resolved = QApplication::style()->standardIcon(which, nullptr, widget);
+        }
+        return *resolved;
+    }
+
+    QPointer<const DockChromeStyle> style;
+    QStyle::StandardPixmap which;
+    QPointer<const QWidget> widget;
+    std::optional<QIcon> resolved;
+};
 
 // The first valid value of the property on the widget or up its parents.
 QVariant inheritedProperty(const QWidget *widget, const char *name)
@@ -223,6 +286,9 @@ QIcon DockChromeStyle::standardIcon(StandardPixmap icon, const QStyleOption *opt
     if (name)
         if (const QAbstractButton *button = markedTitleButton(widget, name))
             return button->icon();
+    // The menu bar's extension button shows only when the menus do not fit.
+    if (icon == SP_ToolBarHorizontalExtensionButton && !option && qobject_cast<const QMenuBar *>(widget))
+        return QIcon(new DeferredStandardIconEngine(this, icon, widget));
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
