@@ -545,6 +545,42 @@ private slots:
         QCOMPARE(first->panes()->currentEditor()->toPlainText(), QString());
     }
 
+    // Before the process's first main window is up the clipboard is left
+    // unread; showing that window brings Paste in line with the clipboard,
+    // as either state of the clipboard and of the action before.
+    void firstShownWindowReadsTheClipboard_data()
+    {
+        QTest::addColumn<bool>("clipboardText");
+        QTest::addColumn<bool>("pasteBefore");
+        QTest::newRow("text, paste off") << true << false;
+        QTest::newRow("text, paste on") << true << true;
+        QTest::newRow("empty, paste on") << false << true;
+        QTest::newRow("empty, paste off") << false << false;
+    }
+
+    void firstShownWindowReadsTheClipboard()
+    {
+        QFETCH(bool, clipboardText);
+        QFETCH(bool, pasteBefore);
+        closeWindow(first);
+        if (clipboardText)
+            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        else
+            QGuiApplication::clipboard()->clear();
+        mainWindowShown() = false;
+        auto *w = new MainWindow(true);
+        first = w;
+        formatSignals.insert(w, 0);
+        w->action(QStringLiteral("editPaste"))->setEnabled(pasteBefore);
+        MainWindowTestAccess::syncEditActions(w);
+        QCOMPARE(w->action(QStringLiteral("editPaste"))->isEnabled(), pasteBefore);
+        w->showWhenReady();
+        QVERIFY(QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring(); }, 5000));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(mainWindowShown());
+        QTRY_COMPARE(w->action(QStringLiteral("editPaste"))->isEnabled(), clipboardText);
+    }
+
     void undoAndCutFollowTheTargetEditor()
     {
         MainWindow *other = openWindow(first);

@@ -323,6 +323,12 @@ void MainWindow::setVisible(bool visible)
 {
     lifecycleState.setShowPending(false);
     QMainWindow::setVisible(visible);
+    // The first main window of the process is up: the edit actions read the
+    // clipboard from now on, once the window system has the window.
+    if (visible && !mainWindowShown()) {
+        mainWindowShown() = true;
+        QTimer::singleShot(0, this, [this] { syncEditActions(); });
+    }
     // The window icon is decoded and handed to the window system once the
     // window is up, so that the first frame does not wait for it.
     if (visible && windowIcon().isNull())

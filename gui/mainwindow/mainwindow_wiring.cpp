@@ -26,6 +26,7 @@
 #include "tabs/sessionpanes.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 #include <type_traits>
 
@@ -564,7 +566,12 @@ void MainWindow::syncEditActions()
     const bool editable = !targetEditor->isReadOnly() && !dockInput;
     const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->panes()->copySource());
     const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();
-    const QMimeData *clipboardData = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    // The clipboard is read once a main window is up; until then the paste
+    // actions keep their state, and the first show syncs them.
+    const bool readClipboard = mainWindowShown();
+    const QMimeData *clipboardData = readClipboard && QGuiApplication::clipboard()
+                                         ? QGuiApplication::clipboard()->mimeData()
+                                         : nullptr;
     const bool canPaste = editable && clipboardData && clipboardData->hasText();
     const QTextDocument *document = targetEditor->document();
     const bool canUndo = editable && document->isUndoAvailable();
@@ -578,8 +585,11 @@ void MainWindow::syncEditActions()
             {"editUndo", canUndo}, {"editRedo", canRedo}, {"editCut", canCut},
             {"editCopy", canCopy}, {"editPaste", canPaste},
         };
-        for (const auto &[id, enabled] : states)
+        for (const auto &[id, enabled] : states) {
+            if (!readClipboard && std::strcmp(id, "editPaste") == 0)
+                continue;
             if (QAction *a = w->action(QString::fromLatin1(id)))
                 a->setEnabled(enabled);
+        }
     }
 }

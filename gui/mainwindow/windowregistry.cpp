@@ -193,6 +193,12 @@ bool &layoutWindowsCreated()
     return created;
 }
 
+bool &mainWindowShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
 // ---- panes and focus: the process-wide record --------------------------------------------------
 
 PaneFocusRecord &paneFocus()

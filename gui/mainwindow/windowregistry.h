@@ -76,6 +76,10 @@ bool &creatingLayoutWindows();
 // Set the first time the further windows of a saved layout are created and
 // never cleared: they are created at most once per process.
 bool &layoutWindowsCreated();
+// Set when the first main window of the process is shown. Until then the
+// edit actions leave the clipboard unread: reading it asks the clipboard's
+// owner over the window system, which the first frame does not wait for.
+bool &mainWindowShown();
 
 // ---- panes and focus: the process-wide record --------------------------------------------------
 // One record for the whole process, shared by every window without locking
