@@ -93,20 +93,44 @@ OklchColor normalizeOklch(const OklchColor &color)
             clamp01(color.alpha)};
 }
 
-LinearRgb oklchToLinearRgb(const OklchColor &color)
+namespace {
+
+// Lab to LMS, cube, LMS to linear sRGB (Ottosson 2020).
+LinearRgb oklabToLinearRgb(double lightness, double labA, double labB)
 {
-    const double labA = color.chroma * std::cos(color.hue * DegreesToRadians);
-    const double labB = color.chroma * std::sin(color.hue * DegreesToRadians);
-    // Lab to LMS, cube, LMS to linear sRGB (Ottosson 2020).
-    const double l = color.lightness + 0.3963377774 * labA + 0.2158037573 * labB;
-    const double m = color.lightness - 0.1055613458 * labA - 0.0638541728 * labB;
-    const double s = color.lightness - 0.0894841775 * labA - 1.2914855480 * labB;
+    const double l = lightness + 0.3963377774 * labA + 0.2158037573 * labB;
+    const double m = lightness - 0.1055613458 * labA - 0.0638541728 * labB;
+    const double s = lightness - 0.0894841775 * labA - 1.2914855480 * labB;
     const double l3 = l * l * l;
     const double m3 = m * m * m;
     const double s3 = s * s * s;
     return {4.0767416621 * l3 - 3.3077115913 * m3 + 0.2309699292 * s3,
             -1.2684380046 * l3 + 2.6097574011 * m3 - 0.3413193965 * s3,
             -0.0041960863 * l3 - 0.7034186147 * m3 + 1.7076147010 * s3};
+}
+
+// The cosine and sine of a hue in degrees: Lab's a and b per unit of chroma.
+struct HueDirection {
+    double cosine;
+    double sine;
+};
+
+HueDirection hueDirection(double hue)
+{
+    return {std::cos(hue * DegreesToRadians), std::sin(hue * DegreesToRadians)};
+}
+
+// The linear sRGB of a lightness and chroma along a hue direction.
+LinearRgb oklchToLinearRgb(double lightness, double chroma, const HueDirection &direction)
+{
+    return oklabToLinearRgb(lightness, chroma * direction.cosine, chroma * direction.sine);
+}
+
+} // namespace
+
+LinearRgb oklchToLinearRgb(const OklchColor &color)
+{
+    return oklchToLinearRgb(color.lightness, color.chroma, hueDirection(color.hue));
 }
 
 QColor linearRgbToColor(const LinearRgb &rgb, double alpha)
@@ -119,7 +143,9 @@ QColor linearRgbToColor(const LinearRgb &rgb, double alpha)
 OklchColor fitToGamut(const OklchColor &color)
 {
     const OklchColor normalized = normalizeOklch(color);
-    if (inGamut(oklchToLinearRgb(normalized)))
+    // Every probe shares the hue: its direction is computed once.
+    const HueDirection direction = hueDirection(normalized.hue);
+    if (inGamut(oklchToLinearRgb(normalized.lightness, normalized.chroma, direction)))
         return normalized;
     // Bisect the chroma between 0 (in gamut) and the requested chroma.
     double inside = 0.0;
@@ -127,9 +153,7 @@ OklchColor fitToGamut(const OklchColor &color)
     double found = 0.0;
     for (int step = 0; step < BisectionSteps; ++step) {
         const double middle = (inside + outside) / 2.0;
-        OklchColor probe = normalized;
-        probe.chroma = middle;
-        if (inGamut(oklchToLinearRgb(probe))) {
+        if (inGamut(oklchToLinearRgb(normalized.lightness, middle, direction))) {
             inside = middle;
             found = middle;
         } else {
@@ -161,18 +185,45 @@ double relativeLuminance(const QColor &color)
         + 0.0722 * srgbToLinear(channelF(rgb.blue()));
 }
 
+namespace {
+
+// The WCAG contrast ratio of two relative luminances.
+double luminanceRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The two luminances meetsContrast holds a foreground against: the
+// background's own and that of its 8-bit copy.
+struct ContrastBackground {
+    double luminance;
+    double eightBitLuminance;
+};
+
+ContrastBackground contrastBackground(const QColor &background)
+{
+    return {relativeLuminance(background), relativeLuminance(eightBitCopy(background))};
+}
+
+// meetsContrast against a background whose luminances are known.
+bool meetsContrastOn(const QColor &foreground, const ContrastBackground &background, double ratio)
+{
+    const double luminance = relativeLuminance(foreground);
+    if (luminanceRatio(luminance, background.luminance) < ratio)
+        return false;
+    return luminanceRatio(luminance, background.eightBitLuminance) >= ratio;
+}
+
+} // namespace
+
 double contrastRatio(const QColor &first, const QColor &second)
 {
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return luminanceRatio(relativeLuminance(first), relativeLuminance(second));
 }
 
 bool meetsContrast(const QColor &foreground, const QColor &background, double ratio)
 {
-    if (contrastRatio(foreground, background) < ratio)
-        return false;
-    return contrastRatio(foreground, eightBitCopy(background)) >= ratio;
+    return meetsContrastOn(foreground, contrastBackground(background), ratio);
 }
 
 QColor blackOrWhiteFor(const QColor &color)
@@ -195,9 +246,11 @@ QColor adjustLightnessForContrast(const QColor &background, const QColor &seed, 
     if (seedOklch.chroma < TintChroma)
         return QColor();
 
+    // Every probe is held against the same background.
+    const ContrastBackground against = contrastBackground(background);
     OklchColor fitted;
     const QColor seedCopy = fittedEightBit(seedOklch, &fitted);
-    if (fitted.chroma >= TintChroma && meetsContrast(seedCopy, background, ratio))
+    if (fitted.chroma >= TintChroma && meetsContrastOn(seedCopy, against, ratio))
         return seedCopy;
 
     // Bisect the lightness between the seed's (failing) and the end that
@@ -213,7 +266,7 @@ QColor adjustLightnessForContrast(const QColor &background, const QColor &seed, 
         probe.lightness = middle;
         OklchColor probeFitted;
         const QColor candidate = fittedEightBit(probe, &probeFitted);
-        if (meetsContrast(candidate, background, ratio)) {
+        if (meetsContrastOn(candidate, against, ratio)) {
             best = candidate;
             bestChroma = probeFitted.chroma;
             passing = middle;
