@@ -31,6 +31,9 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
+    // The built-in colour schemes are read beside the start; the first
+    // window lists them.
+    const StartupSchemePreparation schemes;
 
     // This launch's request: the environment's activation token and startup id.
     const auto request = std::make_unique<LaunchRequest>(LaunchRequest::fromEnvironment());

@@ -1,6 +1,7 @@
 // Start-up pieces of the process shell.
 #include "startup.h"
 
+#include "appearance/colorscheme.h"
 #include "mainwindow/windowregistry.h"
 #include <QCoreApplication>
 #include <QEvent>
@@ -59,6 +60,17 @@ void StartupFontPreparation::wait()
     worker->wait();
     delete worker;
     worker = nullptr;
+}
+
+StartupSchemePreparation::StartupSchemePreparation()
+    : worker([] { ColorScheme::readBuiltInSchemes(); })
+{
+}
+
+StartupSchemePreparation::~StartupSchemePreparation()
+{
+    if (worker.joinable())
+        worker.join();
 }
 
 bool ShutdownEventFilter::eventFilter(QObject *, QEvent *event)

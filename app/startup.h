@@ -1,7 +1,8 @@
-// The process shell around the main windows: the font warm-up beside the
-// first window's construction, the quit-event filter, the refusal of a start
-// and the route from termination signals to the common shutdown. (The launch time that main
-// records lives in shell/launchtime.h.)
+// The process shell around the main windows: the font and colour-scheme
+// warm-ups beside the start and the first window's construction, the
+// quit-event filter, the refusal of a start and the route from termination
+// signals to the common shutdown. (The launch time that main records lives
+// in shell/launchtime.h.)
 //
 // Every shutdown path is safe to run more than once. Nothing here reports
 // errors.
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <thread>
 
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
@@ -25,6 +27,21 @@ public:
 
 private:
     QThread *worker = nullptr;
+};
+
+// Reads the built-in colour schemes on a thread of its own while the
+// application starts; the first window finds them read. The destructor
+// joins the thread.
+class StartupSchemePreparation
+{
+public:
+    StartupSchemePreparation();
+    ~StartupSchemePreparation();
+    StartupSchemePreparation(const StartupSchemePreparation &) = delete;
+    StartupSchemePreparation &operator=(const StartupSchemePreparation &) = delete;
+
+private:
+    std::thread worker;
 };
 
 // Marks the shutdown when a quit event passes; never consumes the event.

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QPalette>
 
+#include <thread>
+
 #include "appearance/colorscheme.h"
 #include "appearance/colorutils.h"
 #include "settings.h"
@@ -111,6 +113,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: nothing before it has read the built-in schemes.
+    void builtInSchemesReadOnAnotherThread();
     void reader_data();
     void reader();
     void readerKeepsColoursBeforeTheFailure_data();
@@ -153,6 +157,33 @@ void TestColorScheme::cleanup()
 {
     QDir(userFolder()).removeRecursively();
     ColorScheme::clearCache();
+}
+
+// The built-in schemes read on another thread while this thread lists and
+// loads them: every name listed once, and every scheme as its file reads.
+void TestColorScheme::builtInSchemesReadOnAnotherThread()
+{
+    std::thread reader([] { ColorScheme::readBuiltInSchemes(); });
+    const QStringList names = ColorScheme::availableNames();
+    QList<ColorScheme> loaded;
+    for (const QString &name : names)
+        loaded.append(ColorScheme::load(name));
+    reader.join();
+
+    QStringList expected;
+    for (const auto &scheme : builtInSchemeTable())
+        expected.append(scheme.first);
+    QCOMPARE(names, expected);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString base = ColorScheme::resourceBaseName(names.at(i));
+        QFile file(QStringLiteral(":/color-schemes/%1.json").arg(base.isEmpty() ? names.at(i) : base));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const ColorScheme direct = ColorScheme::fromDocument(QJsonDocument::fromJson(file.readAll()));
+        QVERIFY(direct.valid);
+        QCOMPARE(loaded.at(i).valid, direct.valid);
+        QCOMPARE(loaded.at(i).name, direct.name);
+        QCOMPARE(loaded.at(i).colors, direct.colors);
+    }
 }
 
 void TestColorScheme::reader_data()

@@ -39,12 +39,50 @@ QColor paletteFallback(ColorScheme::Role role)
 }
 
 // Reads one file; a file that does not open gives an invalid scheme.
-ColorScheme readSchemeFile(const QString &path)
+ColorScheme readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ColorScheme();
     return ColorScheme::fromDocument(QJsonDocument::fromJson(file.readAll()));
+}
+
+// The schemes built into the program: the base names of their files and each
+// file read, by its resource path. Resources do not change while the program
+// runs, so they are listed and read once per process, on whichever thread
+// asks first (the initialisation of a function-local static is thread-safe;
+// a thread that asks meanwhile waits for it).
+struct BuiltInSchemes {
+    QStringList baseNames;
+    QHash<QString, ColorScheme> byPath;
+};
+
+const BuiltInSchemes &builtInSchemes()
+{
+    static const BuiltInSchemes schemes = [] {
+        BuiltInSchemes read;
+        const QFileInfoList files =
+            QDir(ResourceFolder).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
+        for (const QFileInfo &file : files) {
+            const QString path = QStringLiteral("%1/%2").arg(ResourceFolder, file.fileName());
+            read.baseNames.append(file.completeBaseName());
+            read.byPath.insert(path, readFile(path));
+        }
+        return read;
+    }();
+    return schemes;
+}
+
+// A scheme file: a built-in one from the table, any other read now.
+ColorScheme readSchemeFile(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const BuiltInSchemes &builtIn = builtInSchemes();
+        const auto found = builtIn.byPath.constFind(path);
+        if (found != builtIn.byPath.constEnd())
+            return *found;
+    }
+    return readFile(path);
 }
 
 } // namespace
@@ -172,10 +210,16 @@ QStringList ColorScheme::availableNames()
     std::set<QString, Utf16Less> names;
     for (const QString &path : searchPaths()) {
         const bool resource = path.startsWith(QLatin1Char(':'));
-        const QFileInfoList files =
-            QDir(path).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
-        for (const QFileInfo &file : files) {
-            QString base = file.completeBaseName();
+        QStringList baseNames;
+        if (resource && path == ResourceFolder) {
+            baseNames = builtInSchemes().baseNames;
+        } else {
+            const QFileInfoList files =
+                QDir(path).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
+            for (const QFileInfo &file : files)
+                baseNames.append(file.completeBaseName());
+        }
+        for (QString base : std::as_const(baseNames)) {
             if (resource) {
                 const QString displayName = aliases().key(base);
                 if (!displayName.isEmpty())
@@ -237,6 +281,11 @@ QString ColorScheme::filePath(const QString &name)
 ColorScheme ColorScheme::loadFile(const QString &path)
 {
     return readSchemeFile(path);
+}
+
+void ColorScheme::readBuiltInSchemes()
+{
+    (void)builtInSchemes();
 }
 
 bool ColorScheme::isBuiltIn(const QString &name)

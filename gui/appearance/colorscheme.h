@@ -16,6 +16,9 @@
 // Failures are never reported: every failure ends in a scheme that is not
 // valid and the caller decides. The search paths, the alias map and the two
 // caches are function-local statics: GUI thread only, nothing is locked.
+// The built-in schemes are listed and read once per process into a table
+// that never changes afterwards; `readBuiltInSchemes` may fill it from any
+// thread, ahead of the GUI thread's first use.
 #pragma once
 
 #include "projectwebsite.h"
@@ -98,6 +101,9 @@ public:
     static QString filePath(const QString &name);
     // The scheme in one file; not cached.
     static ColorScheme loadFile(const QString &path);
+    // Lists and reads the built-in scheme files now, on the calling thread
+    // (any thread), unless that happened already.
+    static void readBuiltInSchemes();
     // A built-in resource holds a valid scheme of that name; cached for good.
     static bool isBuiltIn(const QString &name);
     // Forgets every loaded scheme.
