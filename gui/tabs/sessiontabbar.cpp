@@ -331,8 +331,9 @@ void SessionTabBar::refreshCloseButtons()
             button = createCloseButton(i);
         const QColor text = tabTextColor(i);
         const QColor hoverText = closeHoverTextColor.isValid() ? closeHoverTextColor : text;
-        button->setStyleSheet(
-            CloseButtonStateSheet.arg(text.name(), closeHoverBackgroundColor.name(), hoverText.name()));
+        // Set only when it changes: a new sheet polishes the button again.
+        setStyleSheetIfChanged(
+            button, CloseButtonStateSheet.arg(text.name(), closeHoverBackgroundColor.name(), hoverText.name()));
         if (button->isVisibleTo(this) != visible) {
             button->setVisible(visible);
             changed = true;
