@@ -82,6 +82,18 @@ void polish(QWidget *widget)
         widget->ensurePolished();
 }
 
+// Places a button made without a parent in the keypad, polished first in
+// the application's plain style. Made inside the keypad, a button would be
+// asked for its style-sheet rules before its first polish, which drops them
+// and works them out again; a polished button placed under the keypad's
+// sheet is polished in it once.
+void placePolished(QPushButton *button, QWidget *keypad)
+{
+    Q_ASSERT(button && keypad && !button->parentWidget());
+    button->ensurePolished();
+    button->setParent(keypad);
+}
+
 // The side of the Modern square for a text advance and line spacing, as the
 // button's style sizes a tool button with that content.
 int modernButtonSide(QPushButton *button, int advance, int lineSpacing)
@@ -219,12 +231,13 @@ void Keypad::createStandardButtons()
     const QFont largeFont = scaledFont(large, zoomPercent);
 
     for (const StandardButtonEntry &entry : standardButtonTable()) {
-        auto *button = new LeftToRightButton(entry.label, this);
+        auto *button = new LeftToRightButton(entry.label);
         button->setCursor(Qt::PointingHandCursor);
         button->setAttribute(Qt::WA_MouseTracking);
         button->setAttribute(Qt::WA_Hover);
         button->setProperty(keypadColorClassProperty, buttonColorClass(entry.button));
         button->setFont(entry.large ? largeFont : baseFont);
+        placePolished(button, this);
         button->installEventFilter(this);
         buttonsById.insert(entry.button, button);
         const Button value = entry.button;
@@ -240,11 +253,12 @@ void Keypad::createCustomButtons()
     symbolFont.setFamily(SymbolFontFamily);
 
     for (const CustomButton &definition : std::as_const(customButtons)) {
-        auto *button = new LeftToRightButton(definition.label, this);
+        auto *button = new LeftToRightButton(definition.label);
         button->setCursor(Qt::PointingHandCursor);
         const bool symbol = definition.label.contains(u'\u221B') || definition.label.contains(u'\u2220');
         button->setFont(symbol ? symbolFont : baseFont);
         button->setProperty(keypadColorClassProperty, definition.colorClass());
+        placePolished(button, this);
         const int action = definition.action;
         const QString text = definition.text;
         connect(button, &QPushButton::clicked, this, [this, action, text] { emit customButtonPressed(action, text); });
