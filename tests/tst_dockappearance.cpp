@@ -72,6 +72,15 @@ QPalette tintPalette()
     return palette;
 }
 
+// The icon as a button shows it with the menu look's tint.
+QIcon tintedOnButton(const QIcon &icon, const QPalette &palette)
+{
+    QToolButton button;
+    button.setIcon(icon);
+    setButtonIconTint(&button, &palette);
+    return button.icon();
+}
+
 // Level L: background #1L2030, text #f0e0dL; primary #aa0000 on #00aa00.
 ThemeColors madeUpColors()
 {
@@ -315,24 +324,12 @@ private slots:
         const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
         QVERIFY(!deferred.isNull());
         QCOMPARE(counting->requests, 0);
-        QIcon shown = deferred;
-        if (tinted) {
-            QToolButton button;
-            button.setIcon(deferred);
-            setButtonIconTint(&button, &tint);
-            shown = button.icon();
-            QCOMPARE(counting->requests, 0);
-        }
+        const QIcon shown = tinted ? tintedOnButton(deferred, tint) : deferred;
+        QCOMPARE(counting->requests, 0);
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
         const QIcon base = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
         QVERIFY(!base.isNull());
-        QIcon expected = base;
-        if (tinted) {
-            QToolButton button;
-            button.setIcon(base);
-            setButtonIconTint(&button, &tint);
-            expected = button.icon();
-        }
+        const QIcon expected = tinted ? tintedOnButton(base, tint) : base;
         QCOMPARE(deferred.availableSizes(), base.availableSizes());
         QCOMPARE(counting->requests, 1);
         for (const QSize &size : base.availableSizes())
