@@ -491,9 +491,11 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     if (!(currentLook() == appliedLook))
         applyColors();
 
-    // The word being typed starts where the popup is placed.
+    // The word being typed starts where the popup is placed; its place is
+    // measured once for every size tried below.
     QTextCursor wordStart = editor->textCursor();
     wordStart.movePosition(QTextCursor::StartOfWord);
+    const PopupSite site = popupSiteBeside(editor, wordStart);
 
     // A popup that stays where it is with the same size keeps its updates
     // on: the cells whose text changes mark themselves for the next paint,
@@ -501,7 +503,7 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     // shown, moved or resized is painted whole, once, after the change.
     const std::optional<RowMeasure> remembered = rememberedMeasure(rows);
     const bool staysInPlace = popup->isVisible() && remembered && inUnit == popup->isColumnHidden(KindColumn)
-                              && completionPopupGeometry(editor, wordStart, popupSize(*remembered, rows.size(), inUnit))
+                              && completionPopupGeometry(site, popupSize(*remembered, rows.size(), inUnit))
                                      == popup->geometry();
     if (!staysInPlace)
         popup->setUpdatesEnabled(false);
@@ -531,7 +533,7 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     const QSize size = popupSize(measure, rows.size(), inUnit);
 
     // Placement beside the editor, from the start of the word being typed.
-    const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
+    const QRect geometry = popup->placeBeside(editor, site, size, colors.cornerRadius);
     // Started after the view's own zero-interval timers of this fill.
     if (!popup->updatesEnabled())
         updatesTimer->start();
