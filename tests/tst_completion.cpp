@@ -556,6 +556,69 @@ private slots:
         }
     }
 
+    // The cells' sizes are remembered from fill to fill; after a change of
+    // the list's font, or of a style sheet that pads its rows, the next fill
+    // of the same names has the column widths, row height and size of a list
+    // built afresh under the change.
+    void sizesFollowFontAndStyle_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("larger font") << u"font"_qs;
+        QTest::newRow("style sheet padding the rows") << u"style"_qs;
+    }
+
+    void sizesFollowFontAndStyle()
+    {
+        QFETCH(QString, change);
+        CompletionFixture f;
+        // "si", then "s" and "si" again: every cell of the "si" list measured.
+        f.type(QStringLiteral("si"));
+        f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("i"));
+        QVERIFY(f.shown());
+        const QSize unchanged = f.popup()->size();
+
+        // The change reaches every widget, the list shown and lists made later.
+        const QFont applicationFont = QApplication::font();
+        if (change == u"font") {
+            QFont font = applicationFont;
+            font.setPointSize(font.pointSize() * 2);
+            QApplication::setFont(font);
+        } else {
+            qApp->setStyleSheet(QStringLiteral("QTreeView::item { padding: 6px; }"));
+        }
+        f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("i"));
+        settleFully();
+        QVERIFY(f.shown());
+
+        // The same names in a list made after the change.
+        CompletionFixture fresh;
+        const QString text = f.editor->text();
+        fresh.editor->setText(text);
+        fresh.editor->setCursorPosition(int(text.size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(text, false));
+        settleFully();
+        const bool freshShown = fresh.shown();
+        const QList<QStringList> freshRows = fresh.rows();
+        const QSize freshSize = fresh.popup()->size();
+        const int freshRowHeight = fresh.popup()->visualItemRect(fresh.popup()->topLevelItem(0)).height();
+        int freshWidths[3];
+        for (int column = 0; column < 3; ++column)
+            freshWidths[column] = fresh.popup()->columnWidth(column);
+        const int rowHeight = f.popup()->visualItemRect(f.popup()->topLevelItem(0)).height();
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(applicationFont);
+
+        QVERIFY(freshShown);
+        QVERIFY(f.rows() == freshRows);
+        QVERIFY(freshSize != unchanged);
+        QCOMPARE(f.popup()->size(), freshSize);
+        QCOMPARE(rowHeight, freshRowHeight);
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(f.popup()->columnWidth(column), freshWidths[column]);
+    }
+
     // Escape closes the list; a trigger for the same text and position shows
     // nothing; the next edit opens it again.
     void escapeDismisses()

@@ -86,10 +86,54 @@ int rowHeight(const QTreeWidget *tree)
 // margins and aligned as the cell asks, in the style's text colour. Typing
 // repaints the list on every key, and laying its texts out again was most of
 // what a keystroke cost. The columns fit their texts, so nothing is elided.
+//
+// The cells' sizes are remembered too, per text, font and state, for the
+// view's style and style sheet until the popup's next font or style change:
+// the view asks for the first row's size on every layout of its items, and
+// the style measures a text by laying it out.
 class CompletionItemDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CompletionItemDelegate(EditorCompletionPopup *view)
+        : QStyledItemDelegate(view)
+        , view(view)
+    {
+        Q_ASSERT(view);
+    }
+
+    // The style's size for the cell, as QStyledItemDelegate gives it.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // A size the model sets, and cells whose size depends on their
+        // rectangle or their icon, are measured by the base class each time.
+        constexpr QStyleOptionViewItem::ViewItemFeatures measuredByShape =
+            QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration
+            | QStyleOptionViewItem::HasCheckIndicator;
+        if (index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.features & measuredByShape)
+            return QStyledItemDelegate::sizeHint(option, index);
+
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const SizeScope scope{style, widget ? widget->styleSheet() : QString(), view->measuresGeneration()};
+        if (!(scope == sizeScope)) {
+            sizeScope = scope;
+            sizes.clear();
+        }
+        const SizeKey key{opt.text, opt.font, int(opt.state), int(opt.features), int(opt.viewItemPosition),
+                          int(opt.displayAlignment)};
+        const auto found = sizes.constFind(key);
+        if (found != sizes.constEnd())
+            return found.value();
+        if (sizes.size() >= RememberedCellSizes)
+            sizes.clear();
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        sizes.insert(key, size);
+        return size;
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -165,6 +209,35 @@ private:
         QHash<QString, QStaticText> texts;
     };
     mutable QList<FontTexts> prepared;
+
+    // What a remembered size depends on beyond the cell: the style, the
+    // view's style sheet and its count of font and style changes.
+    struct SizeScope
+    {
+        const QStyle *style = nullptr;
+        QString styleSheet;
+        int generation = -1;
+        friend bool operator==(const SizeScope &, const SizeScope &) = default;
+    };
+    // What the style measures of a cell without icon, check box or wrapping.
+    struct SizeKey
+    {
+        QString text;
+        QFont font;
+        int state = 0;
+        int features = 0;
+        int position = 0;
+        int alignment = 0;
+        friend bool operator==(const SizeKey &, const SizeKey &) = default;
+        friend size_t qHash(const SizeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, key.state, key.features, key.position, key.alignment);
+        }
+    };
+
+    const EditorCompletionPopup *view;
+    mutable SizeScope sizeScope;
+    mutable QHash<SizeKey, QSize> sizes;
 };
 
 } // namespace
