@@ -706,6 +706,43 @@ private slots:
         QCOMPARE(bar->value(), std::min(15, bar->maximum()));
     }
 
+    // The scroll bar shows exactly when the list has more rows than the
+    // eight it shows, and takes its place in the fill itself: the list is
+    // laid out for it before it is painted, and no later pass moves it.
+    void scrollBarFollowsTheRows_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("more, then fewer") << QList<int>{9, 8, 30, 2, 9};
+        QTest::newRow("fewer, then more") << QList<int>{8, 9, 1, 12, 8};
+    }
+
+    void scrollBarFollowsTheRows()
+    {
+        QFETCH(QList<int>, counts);
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        settleFully();
+        for (int count : counts) {
+            const QString label = QString::number(count);
+            QStringList entries;
+            for (int k = 0; k < count; ++k)
+                entries.append(QStringLiteral("si%1:x").arg(k, 2, 10, QLatin1Char('0')));
+            f.editor->fillCompletionPopup(entries);
+            const bool barInFill = f.popup()->verticalScrollBar()->isVisible();
+            const QRect viewportInFill = f.popup()->viewport()->geometry();
+            settleFully();
+            QVERIFY2(f.shown(), qPrintable(label));
+            QCOMPARE(f.popup()->topLevelItemCount(), count);
+            QCOMPARE(barInFill, count > 8);
+            QCOMPARE(f.popup()->verticalScrollBar()->isVisible(), count > 8);
+            QCOMPARE(f.popup()->viewport()->geometry(), viewportInFill);
+            // The rows shown fit: all of them up to eight, else eight.
+            const int rowHeight = f.popup()->sizeHintForRow(0);
+            QVERIFY2(f.popup()->viewport()->height() >= std::min(count, 8) * rowHeight, qPrintable(label));
+            QVERIFY2(f.popup()->viewport()->height() < 9 * rowHeight, qPrintable(label));
+        }
+    }
+
     // While the list is open its keys are no shortcuts of the application.
     void shortcutOverride()
     {

@@ -397,6 +397,8 @@ EditorCompletionPopup *EditorCompletion::ensurePopup()
     popup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     popup->setSelectionBehavior(QAbstractItemView::SelectRows);
     popup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical one shows when the rows do not fit (showRows sets its range).
+    popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Every row is one line of text in the popup's font: the view takes the
     // first row's height for all instead of measuring each row's texts.
     popup->setUniformRowHeights(true);
@@ -598,11 +600,14 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         if (popup->columnWidth(column) != widths[column])
             popup->setColumnWidth(column, widths[column]);
     }
-    // The scroll bar shows exactly when the rows do not fit; set here, it
-    // takes its place at once instead of on a later pass (and paint).
-    const Qt::ScrollBarPolicy scrollBar = rows.size() > VisibleRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (popup->verticalScrollBarPolicy() != scrollBar)
-        popup->setVerticalScrollBarPolicy(scrollBar);
+    // The scroll bar shows exactly when the rows do not fit. Its range, set
+    // here as the view will set it (a row per step, VisibleRows rows in
+    // view), places it in the layout the popup's new size makes, instead
+    // of in a layout of its own before that one or on a later pass (and
+    // paint).
+    const int hiddenRows = int(std::max<qsizetype>(rows.size() - VisibleRows, 0));
+    if (popup->verticalScrollBar()->maximum() != hiddenRows || popup->verticalScrollBar()->minimum() != 0)
+        popup->verticalScrollBar()->setRange(0, hiddenRows);
     const QSize size = popupSize(measure, rows.size(), inUnit);
 
     // Placement beside the editor, from the start of the word being typed.
@@ -622,6 +627,10 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
     popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
     popup->show();
+    // A fill that keeps the popup's size lays nothing out: a scroll bar
+    // that comes or goes with the rows takes its place now.
+    if (popup->verticalScrollBar()->isVisibleTo(popup) != (hiddenRows > 0))
+        popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     editor->setFocus(Qt::OtherFocusReason);
 }
 
