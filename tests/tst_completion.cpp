@@ -21,6 +21,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -617,6 +618,91 @@ private slots:
         QCOMPARE(rowHeight, freshRowHeight);
         for (int column = 0; column < 3; ++column)
             QCOMPARE(f.popup()->columnWidth(column), freshWidths[column]);
+    }
+
+    // A refill makes the first row current and the only one selected, as in
+    // a list built afresh, whatever became of the selection before it.
+    void refillSelectsFirstRowAlone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("selection cleared") << u"clear"_qs;
+        QTest::newRow("second row selected too") << u"add"_qs;
+        QTest::newRow("current row moved") << u"down"_qs;
+    }
+
+    void refillSelectsFirstRowAlone()
+    {
+        QFETCH(QString, change);
+        CompletionFixture f;
+        f.type(QStringLiteral("s"));
+        QVERIFY(f.shown());
+        QItemSelectionModel *selection = f.popup()->selectionModel();
+        if (change == u"clear") {
+            selection->clearSelection();
+        } else if (change == u"add") {
+            selection->select(f.popup()->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        } else {
+            f.key(Qt::Key_Down);
+        }
+        f.type(QStringLiteral("i"));
+        QVERIFY(f.shown());
+
+        CompletionFixture fresh;
+        fresh.editor->setText(f.editor->text());
+        fresh.editor->setCursorPosition(int(f.editor->text().size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(f.editor->text(), false));
+        QVERIFY(fresh.shown());
+        const auto selectedRows = [](const QTreeWidget *list) {
+            QList<int> rows;
+            for (const QModelIndex &index : list->selectionModel()->selectedRows())
+                rows.append(index.row());
+            return rows;
+        };
+        QCOMPARE(selectedRows(fresh.popup()), QList<int>{0});
+        QCOMPARE(selectedRows(f.popup()), selectedRows(fresh.popup()));
+        QCOMPARE(f.currentRow(), fresh.currentRow());
+    }
+
+    // A change of the corner radius between two fills of the same size
+    // reshapes the list as a list filled afresh with that radius is shaped.
+    void refillTakesNewCornerRadius_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("radius given") << 0 << 6;
+        QTest::newRow("radius taken away") << 6 << 0;
+        QTest::newRow("radius changed") << 4 << 8;
+    }
+
+    void refillTakesNewCornerRadius()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QColor none;
+        const auto giveRadius = [&none](Editor *editor, int radius) {
+            editor->setCompletionColors(none, none, none, none, none, none, none, radius, none, none);
+        };
+        CompletionFixture f;
+        giveRadius(f.editor, before);
+        f.type(QStringLiteral("si"));
+        QVERIFY(f.shown());
+        const QSize size = f.popup()->size();
+        giveRadius(f.editor, after);
+        f.editor->fillCompletionPopup(f.editor->completionItemTexts(QStringLiteral("si"), false));
+        settleFully();
+        QVERIFY(f.shown());
+
+        CompletionFixture fresh;
+        giveRadius(fresh.editor, after);
+        fresh.editor->setText(QStringLiteral("si"));
+        fresh.editor->setCursorPosition(2);
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(QStringLiteral("si"), false));
+        settleFully();
+        QVERIFY(fresh.shown());
+        QCOMPARE(f.popup()->size(), size);
+        QCOMPARE(fresh.popup()->size(), size);
+        QCOMPARE(f.popup()->mask(), fresh.popup()->mask());
+        QCOMPARE(f.popup()->mask().isEmpty(), after == 0);
     }
 
     // Escape closes the list; a trigger for the same text and position shows

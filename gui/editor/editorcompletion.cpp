@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -550,6 +551,7 @@ void EditorCompletion::applyColors()
     if (!popup)
         return;
     appliedLook = currentLook();
+    shapedSize = QSize();
     const bool themed = colors.background.isValid();
     popup->setFrameShape(themed || colors.cornerRadius > 0 ? QFrame::NoFrame : QFrame::StyledPanel);
     Popups::treePopupStyleSheet(popup, colors);
@@ -585,7 +587,10 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
 
     // The rows in their order; the items of the last fill are reused.
     setRows(rows, inUnit);
-    popup->setCurrentItem(popup->topLevelItem(0));
+    // The first row becomes current, the one selected; a list whose first
+    // row already is keeps its selection as it is.
+    if (!firstRowIsSoleSelection())
+        popup->setCurrentItem(popup->topLevelItem(0));
     // In place, the view's deferred item layout (after rows came or went)
     // runs now: on a later pass it would mark the list for a second paint.
     if (staysInPlace)
@@ -622,9 +627,12 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     const bool resized = popup->size() != geometry.size();
     if (popup->geometry() != geometry)
         popup->setGeometry(geometry);
-    // A resize reshapes the corners itself (CompletionPopup::resizeEvent).
-    if (!resized)
+    // A resize reshapes the corners itself (CompletionPopup::resizeEvent);
+    // the shape made for this size and radius in this look is kept.
+    if (!resized && (geometry.size() != shapedSize || colors.cornerRadius != shapedRadius))
         Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
+    shapedSize = geometry.size();
+    shapedRadius = colors.cornerRadius;
     popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
     popup->show();
     // A fill that keeps the popup's size lays nothing out: a scroll bar
@@ -632,6 +640,18 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     if (popup->verticalScrollBar()->isVisibleTo(popup) != (hiddenRows > 0))
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool EditorCompletion::firstRowIsSoleSelection() const
+{
+    const QTreeWidgetItem *first = popup->topLevelItem(0);
+    if (!first || popup->currentItem() != first)
+        return false;
+    const QItemSelection selection = popup->selectionModel()->selection();
+    if (selection.size() != 1)
+        return false;
+    const QItemSelectionRange &range = selection.first();
+    return range.top() == 0 && range.bottom() == 0 && range.left() == 0 && range.right() == popup->columnCount() - 1;
 }
 
 QSize EditorCompletion::popupSize(const RowMeasure &measure, qsizetype rowCount, bool inUnit)
