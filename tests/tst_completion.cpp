@@ -664,43 +664,51 @@ private slots:
     }
 
     // A change of the corner radius between two fills of the same size
-    // reshapes the list as a list filled afresh with that radius is shaped.
+    // reshapes the list as a list filled afresh with that radius is shaped;
+    // so does a fill that resizes the list ("s", then "si").
     void refillTakesNewCornerRadius_data()
     {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
-        QTest::newRow("radius given") << 0 << 6;
-        QTest::newRow("radius taken away") << 6 << 0;
-        QTest::newRow("radius changed") << 4 << 8;
+        QTest::addColumn<QString>("first");
+        QTest::newRow("radius given") << 0 << 6 << u"si"_qs;
+        QTest::newRow("radius taken away") << 6 << 0 << u"si"_qs;
+        QTest::newRow("radius changed") << 4 << 8 << u"si"_qs;
+        QTest::newRow("resized with a radius") << 6 << 6 << u"s"_qs;
     }
 
     void refillTakesNewCornerRadius()
     {
         QFETCH(int, before);
         QFETCH(int, after);
+        QFETCH(QString, first);
+        const QString second = QStringLiteral("si");
         const QColor none;
         const auto giveRadius = [&none](Editor *editor, int radius) {
             editor->setCompletionColors(none, none, none, none, none, none, none, radius, none, none);
         };
         CompletionFixture f;
         giveRadius(f.editor, before);
-        f.type(QStringLiteral("si"));
+        f.type(first);
         QVERIFY(f.shown());
         const QSize size = f.popup()->size();
         giveRadius(f.editor, after);
-        f.editor->fillCompletionPopup(f.editor->completionItemTexts(QStringLiteral("si"), false));
+        if (first == second)
+            f.editor->fillCompletionPopup(f.editor->completionItemTexts(second, false));
+        else
+            f.type(second.mid(first.size()));
         settleFully();
         QVERIFY(f.shown());
+        QCOMPARE(f.popup()->size() == size, first == second);
 
         CompletionFixture fresh;
         giveRadius(fresh.editor, after);
-        fresh.editor->setText(QStringLiteral("si"));
-        fresh.editor->setCursorPosition(2);
-        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(QStringLiteral("si"), false));
+        fresh.editor->setText(second);
+        fresh.editor->setCursorPosition(int(second.size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(second, false));
         settleFully();
         QVERIFY(fresh.shown());
-        QCOMPARE(f.popup()->size(), size);
-        QCOMPARE(fresh.popup()->size(), size);
+        QCOMPARE(fresh.popup()->size(), f.popup()->size());
         QCOMPARE(f.popup()->mask(), fresh.popup()->mask());
         QCOMPARE(f.popup()->mask().isEmpty(), after == 0);
     }

@@ -69,7 +69,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         T::resizeEvent(event);
-        Popups::setSmoothCornerRadius(this, cornerRadius);
+        // A scroll area hands its viewport's resizes here too; they leave
+        // the popup's own shape as it is.
+        if (event->size() == this->size())
+            Popups::setSmoothCornerRadius(this, cornerRadius);
     }
 
 private:
