@@ -24,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
@@ -711,6 +712,48 @@ private slots:
         QCOMPARE(fresh.popup()->size(), f.popup()->size());
         QCOMPARE(f.popup()->mask(), fresh.popup()->mask());
         QCOMPARE(f.popup()->mask().isEmpty(), after == 0);
+    }
+
+    // The list's own painting of its cells (each text laid out once and
+    // kept, clipped only where it could leave its cell) gives the names and
+    // descriptions the pixels the style's item delegate gives them, in plain
+    // and current rows; a name cut short by a narrow column stays inside it.
+    void cellsPaintAsTheStyleDoes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("nameWidth");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("functions") << u"si"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("many rows") << u"s"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("units") << u"[k"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("name cut short") << u"si"_qs << 12 << QList<int>{2};
+    }
+
+    void cellsPaintAsTheStyleDoes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, nameWidth);
+        QFETCH(QList<int>, columns);
+        CompletionFixture f;
+        f.type(typed);
+        settleFully();
+        QVERIFY(f.shown());
+        QTreeWidget *list = f.popup();
+        if (nameWidth > 0)
+            list->setColumnWidth(1, nameWidth);
+        const QImage own = list->viewport()->grab().toImage();
+        QAbstractItemDelegate *delegate = list->itemDelegate();
+        QStyledItemDelegate styled;
+        list->setItemDelegate(&styled);
+        const QImage reference = list->viewport()->grab().toImage();
+        list->setItemDelegate(delegate);
+        QVERIFY(!own.isNull() && own.size() == reference.size());
+        for (int column : columns) {
+            const int left = list->columnViewportPosition(column);
+            const QRect area = QRect(left, 0, list->columnWidth(column), own.height()).intersected(own.rect());
+            QVERIFY2(!area.isEmpty(), qPrintable(QString::number(column)));
+            QCOMPARE(own.copy(area), reference.copy(area));
+        }
     }
 
     // Escape closes the list; a trigger for the same text and position shows

@@ -4,20 +4,24 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRawFont>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -152,16 +156,25 @@ public:
 
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText &prepared = preparedText(text, opt.font);
-        const QRect placed = QStyle::alignedRect(opt.direction, opt.displayAlignment, prepared.size().toSize(), textRect);
+        const PreparedText &prepared = preparedText(text, opt.font);
+        const QRect placed =
+            QStyle::alignedRect(opt.direction, opt.displayAlignment, prepared.text.size().toSize(), textRect);
         QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
             group = QPalette::Inactive;
         const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        // Text whose ink lies inside the text rectangle needs no clip to it.
+        if (textRect.contains(prepared.ink.translated(placed.topLeft()))) {
+            const QPen pen = painter->pen();
+            painter->setPen(opt.palette.color(group, role));
+            painter->drawStaticText(placed.topLeft(), prepared.text);
+            painter->setPen(pen);
+            return;
+        }
         painter->save();
         painter->setClipRect(textRect, Qt::IntersectClip);
         painter->setPen(opt.palette.color(group, role));
-        painter->drawStaticText(placed.topLeft(), prepared);
+        painter->drawStaticText(placed.topLeft(), prepared.text);
         painter->restore();
     }
 
@@ -178,8 +191,43 @@ private:
                || !opt.widget || opt.widget->testAttribute(Qt::WA_StyleSheet);
     }
 
+    // A text laid out once, with the pixels it can touch when drawn at the
+    // origin (its ink).
+    struct PreparedText
+    {
+        QStaticText text;
+        QRect ink;
+    };
+
+    // The pixels a plain one-line text can touch when a QStaticText draws it
+    // at the origin: the union of its glyphs' ink boxes where a QTextLayout
+    // set up as QStaticText sets its own places them, widened by a pixel on
+    // every side (for smoothing that spreads sideways).
+    static QRect inkOf(const QString &text, const QFont &font)
+    {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(std::numeric_limits<int>::max() / 256);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        QRectF ink;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont rawFont = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                ink |= rawFont.boundingRect(glyphs.at(i)).translated(positions.at(i));
+        }
+        return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+
     // The text laid out in the font, kept for the next paints.
-    const QStaticText &preparedText(const QString &text, const QFont &font) const
+    const PreparedText &preparedText(const QString &text, const QFont &font) const
     {
         // The list paints in few fonts (the kind column's italic one and the
         // popup's own), so the fonts are looked up one by one.
@@ -191,7 +239,7 @@ private:
             prepared.append({font, {}});
             fontTexts = prepared.end() - 1;
         }
-        QHash<QString, QStaticText> &texts = fontTexts->texts;
+        QHash<QString, PreparedText> &texts = fontTexts->texts;
         auto found = texts.find(text);
         if (found != texts.end())
             return found.value();
@@ -201,13 +249,13 @@ private:
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
         laidOut.prepare(QTransform(), font);
-        return texts.insert(text, laidOut).value();
+        return texts.insert(text, {laidOut, inkOf(text, font)}).value();
     }
 
     struct FontTexts
     {
         QFont font;
-        QHash<QString, QStaticText> texts;
+        QHash<QString, PreparedText> texts;
     };
     mutable QList<FontTexts> prepared;
 
