@@ -21,8 +21,10 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
@@ -556,6 +558,204 @@ private slots:
         }
     }
 
+    // The cells' sizes are remembered from fill to fill; after a change of
+    // the list's font, or of a style sheet that pads its rows, the next fill
+    // of the same names has the column widths, row height and size of a list
+    // built afresh under the change.
+    void sizesFollowFontAndStyle_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("larger font") << u"font"_qs;
+        QTest::newRow("style sheet padding the rows") << u"style"_qs;
+    }
+
+    void sizesFollowFontAndStyle()
+    {
+        QFETCH(QString, change);
+        CompletionFixture f;
+        // "si", then "s" and "si" again: every cell of the "si" list measured.
+        f.type(QStringLiteral("si"));
+        f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("i"));
+        QVERIFY(f.shown());
+        const QSize unchanged = f.popup()->size();
+
+        // The change reaches every widget, the list shown and lists made later.
+        const QFont applicationFont = QApplication::font();
+        if (change == u"font") {
+            QFont font = applicationFont;
+            font.setPointSize(font.pointSize() * 2);
+            QApplication::setFont(font);
+        } else {
+            qApp->setStyleSheet(QStringLiteral("QTreeView::item { padding: 6px; }"));
+        }
+        f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("i"));
+        settleFully();
+        QVERIFY(f.shown());
+
+        // The same names in a list made after the change.
+        CompletionFixture fresh;
+        const QString text = f.editor->text();
+        fresh.editor->setText(text);
+        fresh.editor->setCursorPosition(int(text.size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(text, false));
+        settleFully();
+        const bool freshShown = fresh.shown();
+        const QList<QStringList> freshRows = fresh.rows();
+        const QSize freshSize = fresh.popup()->size();
+        const int freshRowHeight = fresh.popup()->visualItemRect(fresh.popup()->topLevelItem(0)).height();
+        int freshWidths[3];
+        for (int column = 0; column < 3; ++column)
+            freshWidths[column] = fresh.popup()->columnWidth(column);
+        const int rowHeight = f.popup()->visualItemRect(f.popup()->topLevelItem(0)).height();
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(applicationFont);
+
+        QVERIFY(freshShown);
+        QVERIFY(f.rows() == freshRows);
+        QVERIFY(freshSize != unchanged);
+        QCOMPARE(f.popup()->size(), freshSize);
+        QCOMPARE(rowHeight, freshRowHeight);
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(f.popup()->columnWidth(column), freshWidths[column]);
+    }
+
+    // A refill makes the first row current and the only one selected, as in
+    // a list built afresh, whatever became of the selection before it.
+    void refillSelectsFirstRowAlone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("selection cleared") << u"clear"_qs;
+        QTest::newRow("second row selected too") << u"add"_qs;
+        QTest::newRow("current row moved") << u"down"_qs;
+    }
+
+    void refillSelectsFirstRowAlone()
+    {
+        QFETCH(QString, change);
+        CompletionFixture f;
+        f.type(QStringLiteral("s"));
+        QVERIFY(f.shown());
+        QItemSelectionModel *selection = f.popup()->selectionModel();
+        if (change == u"clear") {
+            selection->clearSelection();
+        } else if (change == u"add") {
+            selection->select(f.popup()->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        } else {
+            f.key(Qt::Key_Down);
+        }
+        f.type(QStringLiteral("i"));
+        QVERIFY(f.shown());
+
+        CompletionFixture fresh;
+        fresh.editor->setText(f.editor->text());
+        fresh.editor->setCursorPosition(int(f.editor->text().size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(f.editor->text(), false));
+        QVERIFY(fresh.shown());
+        const auto selectedRows = [](const QTreeWidget *list) {
+            QList<int> rows;
+            for (const QModelIndex &index : list->selectionModel()->selectedRows())
+                rows.append(index.row());
+            return rows;
+        };
+        QCOMPARE(selectedRows(fresh.popup()), QList<int>{0});
+        QCOMPARE(selectedRows(f.popup()), selectedRows(fresh.popup()));
+        QCOMPARE(f.currentRow(), fresh.currentRow());
+    }
+
+    // A change of the corner radius between two fills of the same size
+    // reshapes the list as a list filled afresh with that radius is shaped;
+    // so does a fill that resizes the list ("s", then "si").
+    void refillTakesNewCornerRadius_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("radius given") << 0 << 6 << u"si"_qs;
+        QTest::newRow("radius taken away") << 6 << 0 << u"si"_qs;
+        QTest::newRow("radius changed") << 4 << 8 << u"si"_qs;
+        QTest::newRow("resized with a radius") << 6 << 6 << u"s"_qs;
+    }
+
+    void refillTakesNewCornerRadius()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, first);
+        const QString second = QStringLiteral("si");
+        const QColor none;
+        const auto giveRadius = [&none](Editor *editor, int radius) {
+            editor->setCompletionColors(none, none, none, none, none, none, none, radius, none, none);
+        };
+        CompletionFixture f;
+        giveRadius(f.editor, before);
+        f.type(first);
+        QVERIFY(f.shown());
+        const QSize size = f.popup()->size();
+        giveRadius(f.editor, after);
+        if (first == second)
+            f.editor->fillCompletionPopup(f.editor->completionItemTexts(second, false));
+        else
+            f.type(second.mid(first.size()));
+        settleFully();
+        QVERIFY(f.shown());
+        QCOMPARE(f.popup()->size() == size, first == second);
+
+        CompletionFixture fresh;
+        giveRadius(fresh.editor, after);
+        fresh.editor->setText(second);
+        fresh.editor->setCursorPosition(int(second.size()));
+        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(second, false));
+        settleFully();
+        QVERIFY(fresh.shown());
+        QCOMPARE(fresh.popup()->size(), f.popup()->size());
+        QCOMPARE(f.popup()->mask(), fresh.popup()->mask());
+        QCOMPARE(f.popup()->mask().isEmpty(), after == 0);
+    }
+
+    // The list's own painting of its cells (each text laid out once and
+    // kept, clipped only where it could leave its cell) gives the names and
+    // descriptions the pixels the style's item delegate gives them, in plain
+    // and current rows; a name cut short by a narrow column stays inside it.
+    void cellsPaintAsTheStyleDoes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("nameWidth");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("functions") << u"si"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("many rows") << u"s"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("units") << u"[k"_qs << 0 << QList<int>{1, 2};
+        QTest::newRow("name cut short") << u"si"_qs << 12 << QList<int>{2};
+    }
+
+    void cellsPaintAsTheStyleDoes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, nameWidth);
+        QFETCH(QList<int>, columns);
+        CompletionFixture f;
+        f.type(typed);
+        settleFully();
+        QVERIFY(f.shown());
+        QTreeWidget *list = f.popup();
+        if (nameWidth > 0)
+            list->setColumnWidth(1, nameWidth);
+        const QImage own = list->viewport()->grab().toImage();
+        QAbstractItemDelegate *delegate = list->itemDelegate();
+        QStyledItemDelegate styled;
+        list->setItemDelegate(&styled);
+        const QImage reference = list->viewport()->grab().toImage();
+        list->setItemDelegate(delegate);
+        QVERIFY(!own.isNull() && own.size() == reference.size());
+        for (int column : columns) {
+            const int left = list->columnViewportPosition(column);
+            const QRect area = QRect(left, 0, list->columnWidth(column), own.height()).intersected(own.rect());
+            QVERIFY2(!area.isEmpty(), qPrintable(QString::number(column)));
+            QCOMPARE(own.copy(area), reference.copy(area));
+        }
+    }
+
     // Escape closes the list; a trigger for the same text and position shows
     // nothing; the next edit opens it again.
     void escapeDismisses()
@@ -641,6 +841,43 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.popup()->viewport(), &wheel);
         QCOMPARE(bar->value(), std::min(15, bar->maximum()));
+    }
+
+    // The scroll bar shows exactly when the list has more rows than the
+    // eight it shows, and takes its place in the fill itself: the list is
+    // laid out for it before it is painted, and no later pass moves it.
+    void scrollBarFollowsTheRows_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("more, then fewer") << QList<int>{9, 8, 30, 2, 9};
+        QTest::newRow("fewer, then more") << QList<int>{8, 9, 1, 12, 8};
+    }
+
+    void scrollBarFollowsTheRows()
+    {
+        QFETCH(QList<int>, counts);
+        CompletionFixture f;
+        f.type(QStringLiteral("si"));
+        settleFully();
+        for (int count : counts) {
+            const QString label = QString::number(count);
+            QStringList entries;
+            for (int k = 0; k < count; ++k)
+                entries.append(QStringLiteral("si%1:x").arg(k, 2, 10, QLatin1Char('0')));
+            f.editor->fillCompletionPopup(entries);
+            const bool barInFill = f.popup()->verticalScrollBar()->isVisible();
+            const QRect viewportInFill = f.popup()->viewport()->geometry();
+            settleFully();
+            QVERIFY2(f.shown(), qPrintable(label));
+            QCOMPARE(f.popup()->topLevelItemCount(), count);
+            QCOMPARE(barInFill, count > 8);
+            QCOMPARE(f.popup()->verticalScrollBar()->isVisible(), count > 8);
+            QCOMPARE(f.popup()->viewport()->geometry(), viewportInFill);
+            // The rows shown fit: all of them up to eight, else eight.
+            const int rowHeight = f.popup()->sizeHintForRow(0);
+            QVERIFY2(f.popup()->viewport()->height() >= std::min(count, 8) * rowHeight, qPrintable(label));
+            QVERIFY2(f.popup()->viewport()->height() < 9 * rowHeight, qPrintable(label));
+        }
     }
 
     // While the list is open its keys are no shortcuts of the application.

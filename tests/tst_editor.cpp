@@ -67,6 +67,8 @@ private slots:
     void unchangedRestyleSetsNoSheet();
     void inactivePaneShowsNoCaret();
     void paintedCaretIsTwoPixelBar();
+    void caretOnScreenMatchesRepaint_data();
+    void caretOnScreenMatchesRepaint();
     void separatorsInGaps_data();
     void separatorsInGaps();
     void separatorTakesSelectionTextColor();
@@ -852,6 +854,61 @@ void TestEditor::paintedCaretIsTwoPixelBar()
     QCOMPARE(caret.width(), 2);
     QCOMPARE(pixelsOf(image, caret, FrameRed), 2 * caret.height());
     QCOMPARE(pixelsOf(image, editor->rect(), FrameRed), 2 * caret.height());
+}
+
+// What is on screen after each step is what a full paint gives: the caret,
+// painted in the frame colour or drawn by the text edit itself, shows where
+// the cursor is, also when a restart of its blinking brings it back at the
+// same place ("restart" after "hide").
+void TestEditor::caretOnScreenMatchesRepaint_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList steps{u"type"_qs, u"left"_qs, u"hide"_qs, u"restart"_qs, u"type"_qs,
+                            u"hide"_qs, u"left"_qs, u"backspace"_qs, u"restart"_qs};
+    QTest::newRow("painted caret") << true << steps;
+    QTest::newRow("native caret") << false << steps;
+}
+
+void TestEditor::caretOnScreenMatchesRepaint()
+{
+    QFETCH(bool, painted);
+    QFETCH(QStringList, steps);
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setCursorBlinkingEnabled(false);
+    if (painted)
+        editor->setFrameColor(FrameRed, false);
+    editor->setText(QStringLiteral("12 + 34"));
+    editor->setCursorPosition(7);
+    QCoreApplication::processEvents();
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        const QString &what = steps.at(step);
+        const QString label = QString::number(step) + u' ' + what;
+        if (what == u"type")
+            QTest::keyClicks(editor, QStringLiteral("5"));
+        else if (what == u"left")
+            QTest::keyClick(editor, Qt::Key_Left);
+        else if (what == u"backspace")
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        else if (what == u"hide")
+            editor->stopCursorBlink();
+        else
+            editor->restartCursorBlink();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        QWidget *window = editor->window();
+        const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+        window->repaint();
+        const QImage repainted = window->screen()->grabWindow(window->winId()).toImage();
+        QVERIFY2(!onScreen.isNull(), qPrintable(label));
+        QVERIFY2(onScreen == repainted, qPrintable(label));
+        if (painted) {
+            const QRect caret = inEditor(editor, editor->thinCursorRect()).translated(editor->mapTo(window, QPoint()));
+            const int red = pixelsOf(onScreen, caret, FrameRed);
+            QVERIFY2(red == (what == u"hide" ? 0 : 2 * caret.height()), qPrintable(label));
+        }
+    }
 }
 
 void TestEditor::separatorsInGaps_data()

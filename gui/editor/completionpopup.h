@@ -46,13 +46,18 @@ public:
     QRect placeBeside(Editor *editor, const QTextCursor &cursor, const QSize &size, int radius)
     {
         Q_ASSERT(editor);
+        return placeBeside(editor, popupSiteBeside(editor, cursor), size, radius);
+    }
+    // The same at a site measured beforehand for the editor's cursor.
+    QRect placeBeside(Editor *editor, const PopupSite &site, const QSize &size, int radius)
+    {
+        Q_ASSERT(editor);
         Editor::ensurePopupTransientParent(this, editor);
-        const QRect anchor = popupAnchorRect(editor, cursor);
-        if (Editor::isWaylandPopupPlatform() && this->isVisible() && (anchor != anchorRect || size != placedSize))
+        if (site.placement.waylandAnchored && this->isVisible() && (site.anchor != anchorRect || size != placedSize))
             this->hide();
-        setPlacement(anchor, size, radius);
+        setPlacement(site.anchor, size, radius);
         applyWaylandAnchor();
-        return completionPopupGeometry(editor, cursor, size);
+        return completionPopupGeometry(site, size);
     }
 
 protected:
@@ -64,7 +69,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         T::resizeEvent(event);
-        Popups::setSmoothCornerRadius(this, cornerRadius);
+        // A scroll area hands its viewport's resizes here too; they leave
+        // the popup's own shape as it is.
+        if (event->size() == this->size())
+            Popups::setSmoothCornerRadius(this, cornerRadius);
     }
 
 private:

@@ -599,13 +599,18 @@ QRect Editor::thinCursorRect() const
 void Editor::restartCursorBlink()
 {
     cursorVisible = true;
-    if (thickCursor && frameColor.isValid() && cursorBlinkingEnabled) {
+    // Only the painted caret needs its place repainted: the native one
+    // repaints itself, and no painted one is left when it is off (its
+    // switch-off repaints its place).
+    const bool painted = thickCursor && frameColor.isValid();
+    if (painted && cursorBlinkingEnabled) {
         const int flash = QApplication::cursorFlashTime();
         cursorBlinkTimer->start(flash > 0 ? qMax(1, flash / 2) : 500);
     } else {
         cursorBlinkTimer->stop();
     }
-    viewport()->update(thinCursorRect());
+    if (painted)
+        viewport()->update(thinCursorRect());
 }
 
 void Editor::stopCursorBlink()

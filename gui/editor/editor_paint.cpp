@@ -163,6 +163,8 @@ void Editor::paintGroupSeparators(QPainter *painter, const QTextBlock &block, co
     const QFont layoutFont = layout->font();
     const QColor defaultColor = context.palette.text().color();
     for (const QTextLayout::FormatRange &range : layout->formats()) {
+        if (!range.format.hasProperty(QTextFormat::UserProperty))
+            continue;
         const QString separator = range.format.property(QTextFormat::UserProperty).toString();
         // A space separator is the gap alone.
         if (separator.isEmpty() || separator == QLatin1String(" "))

@@ -4,19 +4,24 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRawFont>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -86,10 +91,54 @@ int rowHeight(const QTreeWidget *tree)
 // margins and aligned as the cell asks, in the style's text colour. Typing
 // repaints the list on every key, and laying its texts out again was most of
 // what a keystroke cost. The columns fit their texts, so nothing is elided.
+//
+// The cells' sizes are remembered too, per text, font and state, for the
+// view's style and style sheet until the popup's next font or style change:
+// the view asks for the first row's size on every layout of its items, and
+// the style measures a text by laying it out.
 class CompletionItemDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CompletionItemDelegate(EditorCompletionPopup *view)
+        : QStyledItemDelegate(view)
+        , view(view)
+    {
+        Q_ASSERT(view);
+    }
+
+    // The style's size for the cell, as QStyledItemDelegate gives it.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // A size the model sets, and cells whose size depends on their
+        // rectangle or their icon, are measured by the base class each time.
+        constexpr QStyleOptionViewItem::ViewItemFeatures measuredByShape =
+            QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration
+            | QStyleOptionViewItem::HasCheckIndicator;
+        if (index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (opt.features & measuredByShape)
+            return QStyledItemDelegate::sizeHint(option, index);
+
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const SizeScope scope{style, widget ? widget->styleSheet() : QString(), view->measuresGeneration()};
+        if (!(scope == sizeScope)) {
+            sizeScope = scope;
+            sizes.clear();
+        }
+        const SizeKey key{opt.text, opt.font, int(opt.state), int(opt.features), int(opt.viewItemPosition),
+                          int(opt.displayAlignment)};
+        const auto found = sizes.constFind(key);
+        if (found != sizes.constEnd())
+            return found.value();
+        if (sizes.size() >= RememberedCellSizes)
+            sizes.clear();
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        sizes.insert(key, size);
+        return size;
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -107,16 +156,25 @@ public:
 
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText &prepared = preparedText(text, opt.font);
-        const QRect placed = QStyle::alignedRect(opt.direction, opt.displayAlignment, prepared.size().toSize(), textRect);
+        const PreparedText &prepared = preparedText(text, opt.font);
+        const QRect placed =
+            QStyle::alignedRect(opt.direction, opt.displayAlignment, prepared.text.size().toSize(), textRect);
         QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
             group = QPalette::Inactive;
         const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        // Text whose ink lies inside the text rectangle needs no clip to it.
+        if (textRect.contains(prepared.ink.translated(placed.topLeft()))) {
+            const QPen pen = painter->pen();
+            painter->setPen(opt.palette.color(group, role));
+            painter->drawStaticText(placed.topLeft(), prepared.text);
+            painter->setPen(pen);
+            return;
+        }
         painter->save();
         painter->setClipRect(textRect, Qt::IntersectClip);
         painter->setPen(opt.palette.color(group, role));
-        painter->drawStaticText(placed.topLeft(), prepared);
+        painter->drawStaticText(placed.topLeft(), prepared.text);
         painter->restore();
     }
 
@@ -133,8 +191,43 @@ private:
                || !opt.widget || opt.widget->testAttribute(Qt::WA_StyleSheet);
     }
 
+    // A text laid out once, with the pixels it can touch when drawn at the
+    // origin (its ink).
+    struct PreparedText
+    {
+        QStaticText text;
+        QRect ink;
+    };
+
+    // The pixels a plain one-line text can touch when a QStaticText draws it
+    // at the origin: the union of its glyphs' ink boxes where a QTextLayout
+    // set up as QStaticText sets its own places them, widened by a pixel on
+    // every side (for smoothing that spreads sideways).
+    static QRect inkOf(const QString &text, const QFont &font)
+    {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(std::numeric_limits<int>::max() / 256);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        QRectF ink;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont rawFont = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                ink |= rawFont.boundingRect(glyphs.at(i)).translated(positions.at(i));
+        }
+        return ink.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+
     // The text laid out in the font, kept for the next paints.
-    const QStaticText &preparedText(const QString &text, const QFont &font) const
+    const PreparedText &preparedText(const QString &text, const QFont &font) const
     {
         // The list paints in few fonts (the kind column's italic one and the
         // popup's own), so the fonts are looked up one by one.
@@ -146,7 +239,7 @@ private:
             prepared.append({font, {}});
             fontTexts = prepared.end() - 1;
         }
-        QHash<QString, QStaticText> &texts = fontTexts->texts;
+        QHash<QString, PreparedText> &texts = fontTexts->texts;
         auto found = texts.find(text);
         if (found != texts.end())
             return found.value();
@@ -156,15 +249,44 @@ private:
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
         laidOut.prepare(QTransform(), font);
-        return texts.insert(text, laidOut).value();
+        return texts.insert(text, {laidOut, inkOf(text, font)}).value();
     }
 
     struct FontTexts
     {
         QFont font;
-        QHash<QString, QStaticText> texts;
+        QHash<QString, PreparedText> texts;
     };
     mutable QList<FontTexts> prepared;
+
+    // What a remembered size depends on beyond the cell: the style, the
+    // view's style sheet and its count of font and style changes.
+    struct SizeScope
+    {
+        const QStyle *style = nullptr;
+        QString styleSheet;
+        int generation = -1;
+        friend bool operator==(const SizeScope &, const SizeScope &) = default;
+    };
+    // What the style measures of a cell without icon, check box or wrapping.
+    struct SizeKey
+    {
+        QString text;
+        QFont font;
+        int state = 0;
+        int features = 0;
+        int position = 0;
+        int alignment = 0;
+        friend bool operator==(const SizeKey &, const SizeKey &) = default;
+        friend size_t qHash(const SizeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, key.state, key.features, key.position, key.alignment);
+        }
+    };
+
+    const EditorCompletionPopup *view;
+    mutable SizeScope sizeScope;
+    mutable QHash<SizeKey, QSize> sizes;
 };
 
 } // namespace
@@ -324,6 +446,8 @@ EditorCompletionPopup *EditorCompletion::ensurePopup()
     popup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     popup->setSelectionBehavior(QAbstractItemView::SelectRows);
     popup->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The vertical one shows when the rows do not fit (showRows sets its range).
+    popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Every row is one line of text in the popup's font: the view takes the
     // first row's height for all instead of measuring each row's texts.
     popup->setUniformRowHeights(true);
@@ -475,6 +599,7 @@ void EditorCompletion::applyColors()
     if (!popup)
         return;
     appliedLook = currentLook();
+    shapedSize = QSize();
     const bool themed = colors.background.isValid();
     popup->setFrameShape(themed || colors.cornerRadius > 0 ? QFrame::NoFrame : QFrame::StyledPanel);
     Popups::treePopupStyleSheet(popup, colors);
@@ -491,9 +616,11 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     if (!(currentLook() == appliedLook))
         applyColors();
 
-    // The word being typed starts where the popup is placed.
+    // The word being typed starts where the popup is placed; its place is
+    // measured once for every size tried below.
     QTextCursor wordStart = editor->textCursor();
     wordStart.movePosition(QTextCursor::StartOfWord);
+    const PopupSite site = popupSiteBeside(editor, wordStart);
 
     // A popup that stays where it is with the same size keeps its updates
     // on: the cells whose text changes mark themselves for the next paint,
@@ -501,14 +628,17 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     // shown, moved or resized is painted whole, once, after the change.
     const std::optional<RowMeasure> remembered = rememberedMeasure(rows);
     const bool staysInPlace = popup->isVisible() && remembered && inUnit == popup->isColumnHidden(KindColumn)
-                              && completionPopupGeometry(editor, wordStart, popupSize(*remembered, rows.size(), inUnit))
+                              && completionPopupGeometry(site, popupSize(*remembered, rows.size(), inUnit))
                                      == popup->geometry();
     if (!staysInPlace)
         popup->setUpdatesEnabled(false);
 
     // The rows in their order; the items of the last fill are reused.
     setRows(rows, inUnit);
-    popup->setCurrentItem(popup->topLevelItem(0));
+    // The first row becomes current, the one selected; a list whose first
+    // row already is keeps its selection as it is.
+    if (!firstRowIsSoleSelection())
+        popup->setCurrentItem(popup->topLevelItem(0));
     // In place, the view's deferred item layout (after rows came or went)
     // runs now: on a later pass it would mark the list for a second paint.
     if (staysInPlace)
@@ -523,15 +653,18 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
         if (popup->columnWidth(column) != widths[column])
             popup->setColumnWidth(column, widths[column]);
     }
-    // The scroll bar shows exactly when the rows do not fit; set here, it
-    // takes its place at once instead of on a later pass (and paint).
-    const Qt::ScrollBarPolicy scrollBar = rows.size() > VisibleRows ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (popup->verticalScrollBarPolicy() != scrollBar)
-        popup->setVerticalScrollBarPolicy(scrollBar);
+    // The scroll bar shows exactly when the rows do not fit. Its range, set
+    // here as the view will set it (a row per step, VisibleRows rows in
+    // view), places it in the layout the popup's new size makes, instead
+    // of in a layout of its own before that one or on a later pass (and
+    // paint).
+    const int hiddenRows = int(std::max<qsizetype>(rows.size() - VisibleRows, 0));
+    if (popup->verticalScrollBar()->maximum() != hiddenRows || popup->verticalScrollBar()->minimum() != 0)
+        popup->verticalScrollBar()->setRange(0, hiddenRows);
     const QSize size = popupSize(measure, rows.size(), inUnit);
 
     // Placement beside the editor, from the start of the word being typed.
-    const QRect geometry = popup->placeBeside(editor, wordStart, size, colors.cornerRadius);
+    const QRect geometry = popup->placeBeside(editor, site, size, colors.cornerRadius);
     // Started after the view's own zero-interval timers of this fill.
     if (!popup->updatesEnabled())
         updatesTimer->start();
@@ -542,12 +675,31 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     const bool resized = popup->size() != geometry.size();
     if (popup->geometry() != geometry)
         popup->setGeometry(geometry);
-    // A resize reshapes the corners itself (CompletionPopup::resizeEvent).
-    if (!resized)
+    // A resize reshapes the corners itself (CompletionPopup::resizeEvent);
+    // the shape made for this size and radius in this look is kept.
+    if (!resized && (geometry.size() != shapedSize || colors.cornerRadius != shapedRadius))
         Popups::setSmoothCornerRadius(popup, colors.cornerRadius);
+    shapedSize = geometry.size();
+    shapedRadius = colors.cornerRadius;
     popup->verticalScrollBar()->setValue(popup->verticalScrollBar()->minimum());
     popup->show();
+    // A fill that keeps the popup's size lays nothing out: a scroll bar
+    // that comes or goes with the rows takes its place now.
+    if (popup->verticalScrollBar()->isVisibleTo(popup) != (hiddenRows > 0))
+        popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool EditorCompletion::firstRowIsSoleSelection() const
+{
+    const QTreeWidgetItem *first = popup->topLevelItem(0);
+    if (!first || popup->currentItem() != first)
+        return false;
+    const QItemSelection selection = popup->selectionModel()->selection();
+    if (selection.size() != 1)
+        return false;
+    const QItemSelectionRange &range = selection.first();
+    return range.top() == 0 && range.bottom() == 0 && range.left() == 0 && range.right() == popup->columnCount() - 1;
 }
 
 QSize EditorCompletion::popupSize(const RowMeasure &measure, qsizetype rowCount, bool inUnit)

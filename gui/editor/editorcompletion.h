@@ -196,6 +196,8 @@ private:
     EditorCompletionPopup *ensurePopup();
     // The look the popup would be made with now.
     LookKey currentLook() const;
+    // The first row is the current one and the only one selected.
+    bool firstRowIsSoleSelection() const;
     // Puts the rows into the popup's items, reusing those there.
     void setRows(const QList<CompletionRow> &rows, bool inUnit);
     // The rows the view would measure (at most its resize precision).
@@ -235,6 +237,10 @@ private:
     QHash<QString, QSize> cellSizes[3];
     // The look applied last; a fill applies the colours again only when it changed.
     LookKey appliedLook;
+    // The size and corner radius the popup's shape was made for last; an
+    // empty size once the look changed.
+    QSize shapedSize;
+    int shapedRadius = 0;
     // Turns the popup's updates back on after a fill that showed, moved or
     // resized it, once the window system has answered the change.
     QTimer *updatesTimer = nullptr;

@@ -26,12 +26,40 @@ int clampInto(int value, int low, int high)
     return std::max(low, std::min(value, high));
 }
 
-// The cursor's left edge mapped from the viewport into `target` (null: global).
-QPoint cursorLeftIn(const QPlainTextEdit *editor, const QTextCursor &cursor, const QWidget *target)
+// The left edge of the cursor's rectangle in viewport coordinates.
+QPoint cursorLeft(const QPlainTextEdit *editor, const QTextCursor &cursor)
 {
-    const QPoint left = editor->cursorRect(cursor).topLeft();
-    const QPoint global = editor->viewport()->mapToGlobal(left);
-    return target ? target->mapFromGlobal(global) : global;
+    return editor->cursorRect(cursor).topLeft();
+}
+
+// The placement beside the editor with the cursor's left edge at
+// `cursorLeft` (viewport coordinates); its size is left empty.
+PopupPlacement placementBeside(const QPlainTextEdit *editor, const QPoint &cursorLeft)
+{
+    PopupPlacement placement;
+    placement.cursorX = editor->viewport()->mapToGlobal(cursorLeft).x();
+    placement.editor = QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    placement.waylandAnchored = Editor::isWaylandPopupPlatform();
+    const QScreen *screen = editor->screen() ? editor->screen() : QGuiApplication::primaryScreen();
+    placement.available = screen ? screen->availableGeometry() : QRect();
+    const bool olderWayland = !placement.waylandAnchored
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (olderWayland && !editor->isWindow()) {
+        const QWidget *top = editor->window();
+        placement.available = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
+    }
+    return placement;
+}
+
+// The anchor rectangle with the cursor's left edge at `cursorLeft`
+// (viewport coordinates), in the coordinates of the editor's top-level window.
+QRect anchorBeside(const QPlainTextEdit *editor, const QPoint &cursorLeft)
+{
+    const QWidget *top = editor->window();
+    const QPoint editorTopLeft = editor->mapTo(top, QPoint(0, 0));
+    const int x = top->mapFromGlobal(editor->viewport()->mapToGlobal(cursorLeft)).x();
+    return QRect(clampInto(x, editorTopLeft.x(), editorTopLeft.x() + editor->width() - 1), editorTopLeft.y(), 1,
+                 editor->height());
 }
 
 } // namespace
@@ -66,30 +94,29 @@ QRect completionPopupGeometry(const PopupPlacement &placement)
 QRect completionPopupGeometry(const QPlainTextEdit *editor, const QTextCursor &cursor, const QSize &size)
 {
     Q_ASSERT(editor);
-    PopupPlacement placement;
-    placement.cursorX = cursorLeftIn(editor, cursor, nullptr).x();
-    placement.editor = QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+    PopupPlacement placement = placementBeside(editor, cursorLeft(editor, cursor));
     placement.size = size;
-    placement.waylandAnchored = Editor::isWaylandPopupPlatform();
-    const QScreen *screen = editor->screen() ? editor->screen() : QGuiApplication::primaryScreen();
-    placement.available = screen ? screen->availableGeometry() : QRect();
-    const bool olderWayland = !placement.waylandAnchored
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (olderWayland && !editor->isWindow()) {
-        const QWidget *top = editor->window();
-        placement.available = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());
-    }
     return completionPopupGeometry(placement);
 }
 
 QRect popupAnchorRect(const QPlainTextEdit *editor, const QTextCursor &cursor)
 {
     Q_ASSERT(editor);
-    const QWidget *top = editor->window();
-    const QPoint editorTopLeft = editor->mapTo(top, QPoint(0, 0));
-    const int x = clampInto(cursorLeftIn(editor, cursor, top).x(), editorTopLeft.x(),
-                            editorTopLeft.x() + editor->width() - 1);
-    return QRect(x, editorTopLeft.y(), 1, editor->height());
+    return anchorBeside(editor, cursorLeft(editor, cursor));
+}
+
+PopupSite popupSiteBeside(const QPlainTextEdit *editor, const QTextCursor &cursor)
+{
+    Q_ASSERT(editor);
+    const QPoint left = cursorLeft(editor, cursor);
+    return {placementBeside(editor, left), anchorBeside(editor, left)};
+}
+
+QRect completionPopupGeometry(const PopupSite &site, const QSize &size)
+{
+    PopupPlacement placement = site.placement;
+    placement.size = size;
+    return completionPopupGeometry(placement);
 }
 
 void applyWaylandPopupAnchor(QWidget *popup, const QRect &anchor)

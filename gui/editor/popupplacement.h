@@ -35,6 +35,23 @@ struct PopupPlacement {
 // The popup's global geometry for the placement; invalid when there is no room.
 QRect completionPopupGeometry(const PopupPlacement &placement);
 
+// Where a popup opens beside the editor for a text cursor, whatever its size:
+// the placement (its size left empty) and the anchor rectangle, both taken
+// from one measurement of the cursor. A fill that tries several sizes, or
+// places and anchors the popup, measures the cursor once.
+struct PopupSite {
+    PopupPlacement placement;
+    QRect anchor; // as popupAnchorRect gives it
+};
+
+// The site beside the editor for the cursor, as the two functions below
+// would see it: the placement of completionPopupGeometry and the anchor of
+// popupAnchorRect.
+PopupSite popupSiteBeside(const QPlainTextEdit *editor, const QTextCursor &cursor);
+
+// The popup's global geometry at the site for the size.
+QRect completionPopupGeometry(const PopupSite &site, const QSize &size);
+
 // The popup's global geometry beside the editor for the cursor and size: the
 // placement above, taken from the editor's screen (on Wayland before Qt 6.6
 // from the editor's top-level window, as the screen is unknown there).
