@@ -259,29 +259,33 @@ void refreshDockHeaderButtonIcons(QMainWindow *window, QDockWidget *dock)
             applyDockTitleButtonIcons(button, button->underMouse());
 }
 
-bool isDockHeaderButtonEvent(const QEvent *event)
+QAbstractButton *dockHeaderButtonFor(QObject *watched, const QEvent *event)
 {
+    // The event type first: it is cheaper than the property lookup, and the
+    // application's filter sees every event of every button.
     switch (event->type()) {
     case QEvent::Paint:
     case QEvent::Enter:
     case QEvent::HoverEnter:
     case QEvent::MouseMove:
     case QEvent::Leave:
-        return true;
+        break;
     default:
-        return false;
+        return nullptr;
     }
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    return button && button->property(DockHeaderButtonProperty).toBool() ? button : nullptr;
 }
 
 bool filterDockHeaderButtonEvent(QObject *watched, QEvent *event)
 {
-    // The event type first: it is cheaper than the property lookup, and the
-    // application's filter sees every event of every button.
-    if (!isDockHeaderButtonEvent(event))
-        return false;
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    if (!button || !button->property(DockHeaderButtonProperty).toBool())
-        return false;
+    QAbstractButton *button = dockHeaderButtonFor(watched, event);
+    return button && handleDockHeaderButtonEvent(button, event);
+}
+
+bool handleDockHeaderButtonEvent(QAbstractButton *button, QEvent *event)
+{
+    Q_ASSERT(button && event);
     switch (event->type()) {
     case QEvent::Paint:
         paintHeaderButton(button);

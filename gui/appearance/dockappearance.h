@@ -62,6 +62,9 @@ QString dockHeaderButtonStyleSheet(const ThemeColors &colors);
 // icon itself (true: the paint event is consumed) and follows the hover
 // (false: passed on). False for any other object.
 bool filterDockHeaderButtonEvent(QObject *watched, QEvent *event);
-// Whether a themed header button acts on the event at all (paint, enter,
-// hover enter, mouse move, leave).
-bool isDockHeaderButtonEvent(const QEvent *event);
+// The same in two steps. The themed header button the event concerns: null
+// unless the object is one and the event one it acts on (paint, enter, hover
+// enter, mouse move, leave).
+QAbstractButton *dockHeaderButtonFor(QObject *watched, const QEvent *event);
+// What the branch does with an event for that button.
+bool handleDockHeaderButtonEvent(QAbstractButton *button, QEvent *event);

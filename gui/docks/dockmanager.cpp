@@ -965,12 +965,10 @@ bool DockManager::paintHeaderButton(QObject *watched, QEvent *e)
 {
     // The themed header buttons of this window's docks paint their glyph
     // icon and follow the pointer.
-    if (!isDockHeaderButtonEvent(e))
+    QAbstractButton *button = dockHeaderButtonFor(watched, e);
+    if (!button || !ownsWidget(button))
         return false;
-    auto *button = qobject_cast<QAbstractButton *>(watched);
-    if (!button || !button->property(DockHeaderButtonProperty).toBool() || !ownsWidget(button))
-        return false;
-    return filterDockHeaderButtonEvent(button, e);
+    return handleDockHeaderButtonEvent(button, e);
 }
 
 bool DockManager::pointOverTabs(QObject *watched, QEvent *e)

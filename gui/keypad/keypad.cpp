@@ -184,7 +184,7 @@ void Keypad::adoptLook(const std::optional<Look> &look)
 void Keypad::buildStandard(const std::optional<Look> &look)
 {
     // The look and the sheet are in place before the buttons, which take
-    // them when they are first polished (sizing and showing polish them).
+    // them when they are placed in the keypad.
     adoptLook(look);
     applyButtonStyles();
     createStandardButtons();
