@@ -22,6 +22,23 @@
 #undef QTRY_VERIFY2
 #define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), 30000)
 
+// Counts the events of the given types that reach the objects it filters:
+// the watched object from construction on, and any it is installed on.
+struct EventCounter : QObject {
+    explicit EventCounter(std::initializer_list<QEvent::Type> counted) : types(counted) {}
+    EventCounter(QObject *watched, std::initializer_list<QEvent::Type> counted) : types(counted)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += types.contains(event->type()) ? 1 : 0;
+        return false;
+    }
+    QList<QEvent::Type> types;
+    int count = 0;
+};
+
 namespace TestHelper {
 // Turns QStandardPaths test mode on; safe to call more than once.
 void enableTestMode();

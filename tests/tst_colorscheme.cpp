@@ -140,6 +140,7 @@ private slots:
     void brokenUserFileIsListedButInvalid();
     void aliasesInTheUserFolder();
     void loadCacheKeepsFailuresUntilCleared();
+    void listingHoldsTheUserFolderUntilCleared();
     void activeColorScheme_data();
     void activeColorScheme();
     void activeColorSchemeFindsCustomFile();
@@ -616,6 +617,30 @@ void TestColorScheme::loadCacheKeepsFailuresUntilCleared()
     const QString path = userFolder() + QStringLiteral("/Later.json");
     QCOMPARE(ColorScheme::loadFile(path).name, QStringLiteral("Changed"));
     QVERIFY(!ColorScheme::loadFile(userFolder() + QStringLiteral("/none.json")).valid);
+}
+
+// A listed user folder is searched only for the files it held when it was
+// listed; the next listing, or clearing the cache, sees it afresh.
+void TestColorScheme::listingHoldsTheUserFolderUntilCleared()
+{
+    QVERIFY(QDir().mkpath(userFolder()));
+    ColorScheme::availableNames();
+    writeUserFile(QStringLiteral("Terminal"), theme("\"name\": \"My Terminal\""));
+    writeUserFile(QStringLiteral("Late"), theme("\"name\": \"Late\""));
+    QCOMPARE(ColorScheme::filePath(QStringLiteral("Terminal")), QStringLiteral(":/color-schemes/Terminal.json"));
+    QVERIFY(!ColorScheme::load(QStringLiteral("Late")).valid);
+
+    ColorScheme::availableNames();
+    QCOMPARE(ColorScheme::load(QStringLiteral("Terminal")).name, QStringLiteral("My Terminal"));
+    QCOMPARE(ColorScheme::load(QStringLiteral("Late")).name, QStringLiteral("Late"));
+
+    // Without a listing every load looks at the folder itself.
+    QVERIFY(QFile::remove(userFolder() + QStringLiteral("/Late.json")));
+    ColorScheme::clearCache();
+    QVERIFY(!ColorScheme::load(QStringLiteral("Late")).valid);
+    writeUserFile(QStringLiteral("Late"), theme("\"name\": \"Back\""));
+    ColorScheme::clearCache();
+    QCOMPARE(ColorScheme::load(QStringLiteral("Late")).name, QStringLiteral("Back"));
 }
 
 void TestColorScheme::activeColorScheme_data()

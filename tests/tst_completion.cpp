@@ -99,23 +99,6 @@ void settleFully()
     }
 }
 
-// Counts the events of the given types that reach an object.
-struct EventCounter : QObject
-{
-    EventCounter(QObject *watched, std::initializer_list<QEvent::Type> counted)
-        : types(counted)
-    {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += types.contains(event->type()) ? 1 : 0;
-        return false;
-    }
-    QList<QEvent::Type> types;
-    int count = 0;
-};
-
 } // namespace
 
 class TestCompletion : public QObject

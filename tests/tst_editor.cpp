@@ -65,6 +65,7 @@ private slots:
     void derivedColors();
     void classicMarkMovesNoText();
     void unchangedRestyleSetsNoSheet();
+    void presetFrameTakenByFirstStyling();
     void inactivePaneShowsNoCaret();
     void paintedCaretIsTwoPixelBar();
     void caretOnScreenMatchesRepaint_data();
@@ -803,23 +804,12 @@ void TestEditor::classicMarkMovesNoText()
 
 void TestEditor::unchangedRestyleSetsNoSheet()
 {
-    // Counts the style changes (re-polishes) that a sheet set causes.
-    class StyleChangeCounter : public QObject
-    {
-    public:
-        int count = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::StyleChange;
-            return false;
-        }
-    };
     Editor editor;
     editor.setFrameColor(FrameRed, true);
     const QString sheet = editor.styleSheet();
     QVERIFY(!sheet.isEmpty());
-    StyleChangeCounter counter;
-    editor.installEventFilter(&counter);
+    // The style changes (re-polishes) that a sheet set causes.
+    EventCounter counter(&editor, {QEvent::StyleChange});
     editor.rehighlight();
     editor.rehighlight();
     QCOMPARE(editor.styleSheet(), sheet);
@@ -828,6 +818,24 @@ void TestEditor::unchangedRestyleSetsNoSheet()
     editor.setFrameColor(FrameRed, false);
     QVERIFY(editor.styleSheet() != sheet);
     QVERIFY(counter.count > 0);
+}
+
+// A preset frame sets no sheet; the first styling takes it, and setting the
+// same frame afterwards restyles nothing.
+void TestEditor::presetFrameTakenByFirstStyling()
+{
+    Editor editor;
+    editor.presetFrameColor(FrameRed, true);
+    QVERIFY(editor.styleSheet().isEmpty());
+    editor.rehighlight();
+    const QString sheet = editor.styleSheet();
+    Editor marked;
+    marked.setFrameColor(FrameRed, true);
+    QCOMPARE(sheet, marked.styleSheet());
+    EventCounter styleChanges(&editor, {QEvent::StyleChange});
+    editor.setFrameColor(FrameRed, true);
+    QCOMPARE(editor.styleSheet(), sheet);
+    QCOMPARE(styleChanges.count, 0);
 }
 
 void TestEditor::inactivePaneShowsNoCaret()

@@ -36,21 +36,6 @@ public:
     using QWidget::QWidget;
 };
 
-// Counts the events of one type that reach the objects it watches.
-class EventCounter : public QObject
-{
-public:
-    explicit EventCounter(QEvent::Type counted) : type(counted) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == type)
-            ++count;
-        return false;
-    }
-    QEvent::Type type;
-    int count = 0;
-};
-
 // Root splitter | (nested splitter: pane | (deep splitter: pane | pane)).
 struct SplitterWindow {
     QMainWindow window;
@@ -142,7 +127,7 @@ private slots:
     {
         QWidget w;
         QVERIFY(setStyleSheetIfChanged(&w, QStringLiteral("QWidget { color: red; }")));
-        EventCounter polish(QEvent::StyleChange);
+        EventCounter polish({QEvent::StyleChange});
         w.installEventFilter(&polish);
         QVERIFY(!setStyleSheetIfChanged(&w, QStringLiteral("QWidget { color: red; }")));
         QCOMPARE(polish.count, 0);
@@ -155,7 +140,7 @@ private slots:
     {
         SplitterWindow f;
         applySplitterColors(&f.window);
-        EventCounter restyled(QEvent::StyleChange);
+        EventCounter restyled({QEvent::StyleChange});
         QList<QWidget *> watched;
         for (QSplitter *s : f.splitters())
             watched.append(s);
@@ -197,7 +182,7 @@ private slots:
             wanted.setColor(QPalette::Disabled, QPalette::ToolTipText, Qt::red);
         if (change == QLatin1String("mask"))
             wanted.setBrush(QPalette::Active, QPalette::Link, wanted.brush(QPalette::Active, QPalette::Link));
-        EventCounter changes(QEvent::PaletteChange);
+        EventCounter changes({QEvent::PaletteChange});
         w.installEventFilter(&changes);
         setPaletteIfChanged(&w, wanted);
         if (ownPalette)

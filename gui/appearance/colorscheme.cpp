@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QPalette>
+#include <QSet>
 
 #include "settings.h"
 
@@ -29,6 +30,15 @@ QHash<QString, bool> &builtInAnswers()
 {
     static QHash<QString, bool> answers;
     return answers;
+}
+
+// The scheme files (base names) of each user folder as availableNames last
+// listed it. Until the load cache is cleared, loadEntry opens no user file
+// that the listing lacks: the listing and the cache hold the same moment.
+QHash<QString, QSet<QString>> &listedUserFiles()
+{
+    static QHash<QString, QSet<QString>> listed;
+    return listed;
 }
 
 QColor paletteFallback(ColorScheme::Role role)
@@ -218,6 +228,7 @@ QStringList ColorScheme::availableNames()
                 QDir(path).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
             for (const QFileInfo &file : files)
                 baseNames.append(file.completeBaseName());
+            listedUserFiles().insert(path, QSet<QString>(baseNames.cbegin(), baseNames.cend()));
         }
         for (QString base : std::as_const(baseNames)) {
             if (resource) {
@@ -251,10 +262,14 @@ ColorSchemeEntry ColorScheme::loadEntry(const QString &name)
         return *cached;
 
     ColorSchemeEntry entry;
+    const QHash<QString, QSet<QString>> &listed = listedUserFiles();
     for (const QString &folder : searchPaths()) {
         const QString base =
             folder.startsWith(QLatin1Char(':')) ? resourceBaseName(name) : name;
         if (base.isEmpty())
+            continue;
+        const auto listing = listed.constFind(folder);
+        if (listing != listed.constEnd() && !listing->contains(base))
             continue;
         const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, QStringLiteral("json"));
         ColorScheme scheme = readSchemeFile(path);
@@ -305,6 +320,7 @@ bool ColorScheme::isBuiltIn(const QString &name)
 void ColorScheme::clearCache()
 {
     loadedSchemes().clear();
+    listedUserFiles().clear();
 }
 
 ColorScheme activeColorScheme(const Settings *settings)

@@ -95,7 +95,8 @@ public:
     // unaccented form of an aliased name.
     static QString resourceBaseName(const QString &name);
     // The first valid scheme for the name along the search paths; cached,
-    // failures included.
+    // failures included. A user folder that availableNames listed since the
+    // cache was last cleared is searched only for the files it listed.
     static ColorSchemeEntry loadEntry(const QString &name);
     static ColorScheme load(const QString &name);
     static QString filePath(const QString &name);
@@ -106,7 +107,7 @@ public:
     static void readBuiltInSchemes();
     // A built-in resource holds a valid scheme of that name; cached for good.
     static bool isBuiltIn(const QString &name);
-    // Forgets every loaded scheme.
+    // Forgets every loaded scheme and every folder listing.
     static void clearCache();
     // Display name to resource base name, two entries.
     static const QMap<QString, QString> &aliases();

@@ -370,6 +370,12 @@ void Editor::setFrameColor(const QColor &color, bool highlight)
     }
 }
 
+void Editor::presetFrameColor(const QColor &color, bool highlight)
+{
+    frameColor = color;
+    highlightFrame = highlight;
+}
+
 void Editor::setBackgroundColors(const QColor &background, const QColor &window)
 {
     backgroundColor = background;

@@ -94,6 +94,9 @@ public:
     void setHistoryEditing(bool enabled);
     void markEscapePressed() { autoCalcPaused = true; }
     void setFrameColor(const QColor &color, bool highlight);
+    // The frame colour and highlight, kept without restyling: the next
+    // styling takes them (a pane sets them before its editor is first styled).
+    void presetFrameColor(const QColor &color, bool highlight);
     void setBackgroundColors(const QColor &background, const QColor &window);
     void setColorScheme(const ColorScheme &scheme);
     void setCompletionColors(const QColor &background, const QColor &text, const QColor &hoverBackground,

@@ -68,10 +68,9 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // Every pane built after the first takes the window's pane connections.
     connect(sessionPanes, &SessionPanes::paneCreated, this, &MainWindow::connectPaneSignals);
 
-    // The catalogues, the function library and the session's evaluator with
-    // its built-in variables.
-    Constants::instance();
-    FunctionRepo::instance();
+    // The session's evaluator with its built-in variables. The constant
+    // catalogue and the function library are made once the first window is
+    // up (setVisible), or on their first use before that.
     sessionPanes->rebindCurrentEvaluator();
 
     // The settings; the always-on-top choice applies where the platform
@@ -328,6 +327,12 @@ void MainWindow::setVisible(bool visible)
     if (visible && !mainWindowShown()) {
         mainWindowShown() = true;
         QTimer::singleShot(0, this, [this] { syncEditActions(); });
+        // The first frame shows neither the constants nor the function
+        // library; they are made now, before the first line is typed.
+        QTimer::singleShot(0, this, [] {
+            Constants::instance();
+            FunctionRepo::instance();
+        });
     }
     // The window icon is decoded and handed to the window system once the
     // window is up, so that the first frame does not wait for it.

@@ -88,6 +88,13 @@ void SessionPanes::createCentralWidget()
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr);
     editor->setFrameStyle(QFrame::NoFrame);
+    // The first pane is the window's active one; its editor has the frame
+    // updateActivePaneMarker gives the active pane from its first styling
+    // on, so that marking the pane restyles nothing.
+    const Settings *settings = Settings::instance();
+    editor->presetFrameColor(themeColorsFromSettings(settings).primary,
+                             activePaneFrameShown(settings->editorDisplayStyle,
+                                                  int(WindowRegistry::liveWindows().size()), 1));
     paneTree.splitter()->addWidget(createEditorDisplayPane(display, editor));
     const QString name = session ? session->name : QString();
     paneTree.setShown(display, name);
@@ -144,13 +151,15 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(paneDisplay, 1);
     pageLayout->addWidget(paneEditorWidget, 0);
+
+    // The display and the editor in the window's theme, however the pane is
+    // made; styled before the stack shows the page, which polishes them.
+    const Settings *settings = Settings::instance();
+    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
+
     content->addWidget(page);
     paneLayout->addWidget(row, 0);
     paneLayout->addWidget(content, 1);
-
-    // The display and the editor in the window's theme, however the pane is made.
-    const Settings *settings = Settings::instance();
-    applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     paneTree.registerPane(paneDisplay, bar);
 
