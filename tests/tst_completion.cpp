@@ -70,6 +70,14 @@ struct CompletionFixture : ShownEditor
         return texts;
     }
     int currentRow() const { return popup()->indexOfTopLevelItem(popup()->currentItem()); }
+    // The editor holds the text, its cursor at the end, and the list is
+    // filled with the completions of the prefix, as a list built afresh.
+    void fillFor(const QString &text, const QString &prefix)
+    {
+        editor->setText(text);
+        editor->setCursorPosition(int(text.size()));
+        editor->fillCompletionPopup(editor->completionItemTexts(prefix, false));
+    }
     // Every row: kind, name and description.
     QList<QStringList> rows() const
     {
@@ -527,9 +535,7 @@ private slots:
                 continue;
             const QString text = f.editor->text();
             const QString prefix = text.section(u' ', -1);
-            fresh.editor->setText(text);
-            fresh.editor->setCursorPosition(int(text.size()));
-            fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(prefix, false));
+            fresh.fillFor(text, prefix);
             settleFully();
             QVERIFY2(fresh.shown(), qPrintable(label));
             QVERIFY2(f.rows() == fresh.rows(), qPrintable(label));
@@ -580,9 +586,7 @@ private slots:
         // The same names in a list made after the change.
         CompletionFixture fresh;
         const QString text = f.editor->text();
-        fresh.editor->setText(text);
-        fresh.editor->setCursorPosition(int(text.size()));
-        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(text, false));
+        fresh.fillFor(text, text);
         settleFully();
         const bool freshShown = fresh.shown();
         const QList<QStringList> freshRows = fresh.rows();
@@ -632,9 +636,7 @@ private slots:
         QVERIFY(f.shown());
 
         CompletionFixture fresh;
-        fresh.editor->setText(f.editor->text());
-        fresh.editor->setCursorPosition(int(f.editor->text().size()));
-        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(f.editor->text(), false));
+        fresh.fillFor(f.editor->text(), f.editor->text());
         QVERIFY(fresh.shown());
         const auto selectedRows = [](const QTreeWidget *list) {
             QList<int> rows;
@@ -687,9 +689,7 @@ private slots:
 
         CompletionFixture fresh;
         giveRadius(fresh.editor, after);
-        fresh.editor->setText(second);
-        fresh.editor->setCursorPosition(int(second.size()));
-        fresh.editor->fillCompletionPopup(fresh.editor->completionItemTexts(second, false));
+        fresh.fillFor(second, second);
         settleFully();
         QVERIFY(fresh.shown());
         QCOMPARE(fresh.popup()->size(), f.popup()->size());

@@ -14,8 +14,9 @@
 // resource file names do not ("Rosé Pine Moon", "Rosé Pine Dawn").
 //
 // Failures are never reported: every failure ends in a scheme that is not
-// valid and the caller decides. The search paths, the alias map and the two
-// caches are function-local statics: GUI thread only, nothing is locked.
+// valid and the caller decides. The search paths, the alias map, the two
+// caches and the user folders' listings (kept as long as the load cache) are
+// function-local statics: GUI thread only, nothing is locked.
 // The built-in schemes are listed and read once per process into a table
 // that never changes afterwards; `readBuiltInSchemes` may fill it from any
 // thread, ahead of the GUI thread's first use.

@@ -3,9 +3,10 @@
 // colours that the splitter colouring puts on the window, keeps the themed
 // icons of a dock's marked close and float buttons and centres them in the
 // title bar, hands a menu bar the icon of its extension button as an icon
-// that is read from the base style when first drawn, and (on Windows with a dark colour scheme, where the native
-// style cannot draw dark) answers a fixed set of metrics, sizes and hints
-// from a hidden native style while "fusion" draws.
+// that is read from the base style when first drawn, and (on Windows with a
+// dark colour scheme, where the native style cannot draw dark) answers a
+// fixed set of metrics, sizes and hints from a hidden native style while
+// "fusion" draws.
 //
 // Invariants: the application style carries "quarkulatorDockChromeStyleInstalled";
 // the name of the first base style is recorded once per process; the
