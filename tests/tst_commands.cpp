@@ -988,7 +988,9 @@ private slots:
         QVERIFY(s->numberFormatStyleStored);
         QCOMPARE(keyWhileAsking, std::optional<bool>(false));
         QTest::qWait(50);
-        QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key), answered);
+        // The answer is written once the dialog has closed; a loaded machine
+        // can take longer than the wait above to get there.
+        QTRY_COMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key), answered);
         if (!answered)
             window->layouts()->saveWindowState();
         QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).value(key).toInt(), style);
