@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QSysInfo>
 #include <QTimer>
+#include <QWidget>
 
 #include "dockchromestyle.h"
 #include "menuappearance.h"

@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
+#include <QVBoxLayout>
 
 #include <utility>
 
