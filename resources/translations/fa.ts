@@ -4734,7 +4734,7 @@
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation>پرونده JSON (*.json);;هر پرونده (*.*)</translation>
+        <translation>پرونده JSON ⁦(*.json);;هر پرونده ⁦(*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
@@ -4790,7 +4790,7 @@
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation>پرونده HTML (*.html)</translation>
+        <translation>پرونده HTML ⁦(*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
@@ -4802,7 +4802,7 @@
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation>پرونده متنی (*.txt);;هر پرونده (*.*)</translation>
+        <translation>پرونده متنی ⁦(*.txt);;هر پرونده ⁦(*.*)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>پرونده پوسته (*.json);;همه پرونده‌ها (*)</translation>
+        <translation>پرونده پوسته ⁦(*.json);;همه پرونده‌ها ⁦(*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
