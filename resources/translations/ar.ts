@@ -3050,23 +3050,23 @@
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الديكارتية</translation>
+        <translation>التحويل إلى الصيغة الديكارتية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة المثلثية</translation>
+        <translation>التحويل إلى الصيغة المثلثية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الأسية</translation>
+        <translation>التحويل إلى الصيغة الأسية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة cis</translation>
+        <translation>التحويل إلى صيغة cis للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الطورية</translation>
+        <translation>التحويل إلى الصيغة الطورية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
@@ -5134,7 +5134,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>التحرير</translation>
+        <translation>&amp;خيارات التحرير</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5154,7 +5154,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;الصيغة المركبة</translation>
+        <translation>&amp;صيغة الأعداد المركبة</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
