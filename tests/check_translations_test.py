@@ -142,6 +142,25 @@ class FullCheck(unittest.TestCase):
         self.assertEqual(status, 2, output)
 
 
+def check_one(language, source, translation):
+    """The checker run over a catalogue of one message in `language`."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, language + '.ts')
+        with open(path, 'w', encoding='utf-8') as ts:
+            ts.write(catalogue(language, [message(source, translation)]))
+        return run_tool(path)
+
+
+def check_cases(test, cases):
+    """Each case (what, language, source, translation, expected report or ''
+    for none) checked in a sub-test of `test`."""
+    for what, language, source, translation, expected in cases:
+        with test.subTest(what):
+            status, output = check_one(language, source, translation)
+            test.assertEqual(status, 1 if expected else 0, output)
+            test.assertIn(expected, output)
+
+
 class ArabicScriptMnemonics(unittest.TestCase):
     """A mnemonic inside a word of Arabic script breaks the joining of its
     letters; in Arabic and Persian an entry may go without one."""
@@ -166,24 +185,7 @@ class ArabicScriptMnemonics(unittest.TestCase):
             ('a Latin word in an Arabic text', 'ar', '&amp;Accept with Enter', 'القبول بمفتاح E&amp;nter', ''),
             ('an escaped ampersand', 'ar', 'Notation &amp;&amp; Precision...', 'الترميز&amp;&amp;الدقة...', ''),
         ]
-        for what, language, source, translation, expected in cases:
-            with self.subTest(what):
-                with tempfile.TemporaryDirectory() as folder:
-                    path = os.path.join(folder, language + '.ts')
-                    with open(path, 'w', encoding='utf-8') as ts:
-                        ts.write(catalogue(language, [message(source, translation)]))
-                    status, output = run_tool(path)
-                self.assertEqual(status, 1 if expected else 0, output)
-                self.assertIn(expected, output)
-
-
-def check_one(language, source, translation):
-    """The checker run over a catalogue of one message in `language`."""
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, language + '.ts')
-        with open(path, 'w', encoding='utf-8') as ts:
-            ts.write(catalogue(language, [message(source, translation)]))
-        return run_tool(path)
+        check_cases(self, cases)
 
 
 class LigatureMnemonics(unittest.TestCase):
@@ -202,15 +204,12 @@ class LigatureMnemonics(unittest.TestCase):
             ('between lam and alef', 'ar', '&amp;Settings', 'ال&amp;إعدادات', split),
             ('Persian, on a lam before an alef', 'fa', '&amp;Later', '&amp;لازم', split),
             ('on a lam before another letter', 'ar', '&amp;Keypad', '&amp;لوحة الأزرار', ''),
-            ('on an alef after a lam-alef word', 'ar', 'Round Down (&amp;floor)', 'التقريب لأسفل (&amp;floor)', ''),
+            ('on the Latin word after a lam-alef word', 'ar', 'Round Down (&amp;floor)',
+             'التقريب لأسفل (&amp;floor)', ''),
             ('a lam and alef kept apart by a zero-width non-joiner', 'fa', '&amp;Later', '&amp;ل\u200cا', ''),
             ('a Latin mark before an Arabic lam-alef word', 'ar', '&amp;Close', 'E&amp;sc لإغلاق', ''),
         ]
-        for what, language, source, translation, expected in cases:
-            with self.subTest(what):
-                status, output = check_one(language, source, translation)
-                self.assertEqual(status, 1 if expected else 0, output)
-                self.assertIn(expected, output)
+        check_cases(self, cases)
 
 
 class FileFilters(unittest.TestCase):
