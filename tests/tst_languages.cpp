@@ -367,6 +367,7 @@ private slots:
         // The folder holds a.txt, b.json, c.html and notes; per filter the
         // files it lets through, in name order.
         const QString everyFileWithSuffix = QStringLiteral("a.txt b.json c.html");
+        const QString everyFile = QStringLiteral("a.txt b.json c.html notes");
         const struct {
             const char *source;
             QStringList listed;
@@ -374,12 +375,12 @@ private slots:
             {"HTML file (*.html)", {QStringLiteral("c.html")}},
             {"JSON file (*.json);;Any file (*.*)", {QStringLiteral("b.json"), everyFileWithSuffix}},
             {"Text file (*.txt);;Any file (*.*)", {QStringLiteral("a.txt"), everyFileWithSuffix}},
-            {"Theme file (*.json);;All files (*)", {QStringLiteral("b.json"), QStringLiteral("a.txt b.json c.html notes")}},
+            {"Theme file (*.json);;All files (*)", {QStringLiteral("b.json"), everyFile}},
         };
         for (const char *code : {"ar", "fa", "he"})
             for (const auto &filter : filters)
-                QTest::addRow("%s %s", code, filter.source) << QString::fromLatin1(code)
-                                                            << QString::fromLatin1(filter.source) << filter.listed;
+                QTest::addRow("%s %s", code, filter.source)
+                    << QString::fromLatin1(code) << QString::fromLatin1(filter.source) << filter.listed;
     }
 
     void translatedFileFilter()
@@ -409,7 +410,8 @@ private slots:
         for (qsizetype i = 0; i < shown.size(); ++i) {
             dialog.selectNameFilter(shown.at(i));
             QCOMPARE(dialog.selectedNameFilter(), shown.at(i));
-            const QStringList files = QDir(folder.path()).entryList(model->nameFilters(), QDir::Files, QDir::Name);
+            const QStringList files =
+                QDir(folder.path()).entryList(model->nameFilters(), QDir::Files, QDir::Name);
             QCOMPARE(files.join(QLatin1Char(' ')), listed.at(i));
         }
     }
