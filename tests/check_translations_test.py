@@ -142,6 +142,25 @@ class FullCheck(unittest.TestCase):
         self.assertEqual(status, 2, output)
 
 
+def check_one(language, source, translation):
+    """The checker run over a catalogue of one message in `language`."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, language + '.ts')
+        with open(path, 'w', encoding='utf-8') as ts:
+            ts.write(catalogue(language, [message(source, translation)]))
+        return run_tool(path)
+
+
+def check_cases(test, cases):
+    """Each case (what, language, source, translation, expected report or ''
+    for none) checked in a sub-test of `test`."""
+    for what, language, source, translation, expected in cases:
+        with test.subTest(what):
+            status, output = check_one(language, source, translation)
+            test.assertEqual(status, 1 if expected else 0, output)
+            test.assertIn(expected, output)
+
+
 class ArabicScriptMnemonics(unittest.TestCase):
     """A mnemonic inside a word of Arabic script breaks the joining of its
     letters; in Arabic and Persian an entry may go without one."""
@@ -166,15 +185,70 @@ class ArabicScriptMnemonics(unittest.TestCase):
             ('a Latin word in an Arabic text', 'ar', '&amp;Accept with Enter', 'القبول بمفتاح E&amp;nter', ''),
             ('an escaped ampersand', 'ar', 'Notation &amp;&amp; Precision...', 'الترميز&amp;&amp;الدقة...', ''),
         ]
-        for what, language, source, translation, expected in cases:
+        check_cases(self, cases)
+
+
+class LigatureMnemonics(unittest.TestCase):
+    """A mnemonic draws its letter apart from the next one: on a lam before
+    an alef, or between the two, it breaks the lam-alef ligature."""
+
+    def test_ligature(self):
+        split = 'mnemonic (&) splits the lam-alef ligature'
+        cases = [
+            # (what, language, source, translation, expected report or '' for none)
+            ('on a lam before an alef with hamza below the line', 'ar', 'Round Down (&amp;floor)',
+             'التقريب &amp;لأسفل (floor)', split),
+            ('on a lam before a plain alef', 'ar', '&amp;No', '&amp;لا', split),
+            ('on a lam before an alef with madda', 'ar', '&amp;Machines', '&amp;آلات &amp;لآلات', split),
+            ('on a lam with a vowel sign before an alef', 'ar', '&amp;No', '&amp;لَا', split),
+            ('between lam and alef', 'ar', '&amp;Settings', 'ال&amp;إعدادات', split),
+            ('Persian, on a lam before an alef', 'fa', '&amp;Later', '&amp;لازم', split),
+            ('on a lam before another letter', 'ar', '&amp;Keypad', '&amp;لوحة الأزرار', ''),
+            ('on the Latin word after a lam-alef word', 'ar', 'Round Down (&amp;floor)',
+             'التقريب لأسفل (&amp;floor)', ''),
+            ('a lam and alef kept apart by a zero-width non-joiner', 'fa', '&amp;Later', '&amp;ل\u200cا', ''),
+            ('a Latin mark before an Arabic lam-alef word', 'ar', '&amp;Close', 'E&amp;sc لإغلاق', ''),
+        ]
+        check_cases(self, cases)
+
+
+class FileFilters(unittest.TestCase):
+    """A translated file filter keeps its patterns in brackets at the end,
+    where Qt's file dialog finds them; right to left, a left-to-right
+    isolate (U+2066) comes right before the brackets."""
+
+    def test_filters(self):
+        ending = 'file filter not ending with its patterns in brackets'
+        patterns = 'file filter patterns differ from the source'
+        isolate = 'file filter without a left-to-right isolate (U+2066) before "("'
+        source = 'Text file (*.txt);;Any file (*.*)'
+        cases = [
+            # (what, language, source, translation, expected reports)
+            ('isolated patterns in Arabic', 'ar', source, 'ملف نصي \u2066(*.txt);;أي ملف \u2066(*.*)', []),
+            ('isolated patterns in Hebrew', 'he', 'HTML file (*.html)', 'קובץ HTML \u2066(*.html)', []),
+            ('no isolate in Persian', 'fa', source, 'پرونده متنی (*.txt);;هر پرونده (*.*)', [isolate]),
+            ('the isolate before one filter only', 'ar', source, 'ملف نصي \u2066(*.txt);;أي ملف (*.*)',
+             [isolate]),
+            ('a right-to-left mark instead of the isolate', 'ar', 'HTML file (*.html)',
+             'ملف HTML \u200f(*.html)', [isolate]),
+            ('the isolate closed after the brackets', 'ar', 'HTML file (*.html)',
+             'ملف HTML \u2066(*.html)\u2069', [ending]),
+            ('the isolate inside the brackets', 'fa', 'HTML file (*.html)', 'پرونده HTML (\u2066*.html)',
+             [ending]),
+            ('patterns reversed', 'ar', 'HTML file (*.html)', 'ملف HTML \u2066(html.*)', [patterns]),
+            ('a filter lost', 'he', source, 'קובץ טקסט \u2066(*.txt)', [ending]),
+            ('a left-to-right language needs no isolate', 'de', source, 'Textdatei (*.txt);;Jede Datei (*.*)', []),
+            ('a left-to-right language keeps the patterns', 'de', source, 'Textdatei (*.text);;Jede Datei (*.*)',
+             [patterns]),
+            ('words after the brackets', 'de', source, 'Textdatei (*.txt) ;;Jede Datei (*.*) Dateien', [ending]),
+            ('brackets without patterns are no filter', 'ar', 'Round Up (&amp;ceil)', 'التقريب لأعلى (ceil)', []),
+        ]
+        for what, language, source_text, translation, expected in cases:
             with self.subTest(what):
-                with tempfile.TemporaryDirectory() as folder:
-                    path = os.path.join(folder, language + '.ts')
-                    with open(path, 'w', encoding='utf-8') as ts:
-                        ts.write(catalogue(language, [message(source, translation)]))
-                    status, output = run_tool(path)
+                status, output = check_one(language, source_text, translation)
                 self.assertEqual(status, 1 if expected else 0, output)
-                self.assertIn(expected, output)
+                reported = [line.split('": ', 1)[1] for line in output.splitlines() if '": ' in line]
+                self.assertEqual(reported, expected, output)
 
 
 class MenuCheck(unittest.TestCase):

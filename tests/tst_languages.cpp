@@ -12,7 +12,9 @@
 // standard buttons and key names are checked against the words of Qt's
 // German, Spanish and Japanese catalogues; without that package these cases
 // are skipped. Under a right-to-left interface the expression editor keeps
-// its text left to right.
+// its text left to right. The file filters of the shipped right-to-left
+// catalogues (compiled in under ":/shipped/") still filter a file dialog by
+// the patterns of their English source.
 #include "appearance/catalogues.h"
 #include "appearance/dockchromestyle.h"
 #include "appearance/interfacefont.h"
@@ -32,8 +34,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
@@ -348,6 +353,67 @@ private slots:
         QVERIFY2(first < last, qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
         QCOMPARE(editor->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
         editor->clear();
+    }
+
+    // A translated file filter list, set on the file dialog, still filters
+    // by its patterns: each filter of it, chosen in turn, lists the files of
+    // a folder that the English filter names.
+    void translatedFileFilter_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("listed");
+
+        // The folder holds a.txt, b.json, c.html and notes; per filter the
+        // files it lets through, in name order.
+        const QString everyFileWithSuffix = QStringLiteral("a.txt b.json c.html");
+        const QString everyFile = QStringLiteral("a.txt b.json c.html notes");
+        const struct {
+            const char *source;
+            QStringList listed;
+        } filters[] = {
+            {"HTML file (*.html)", {QStringLiteral("c.html")}},
+            {"JSON file (*.json);;Any file (*.*)", {QStringLiteral("b.json"), everyFileWithSuffix}},
+            {"Text file (*.txt);;Any file (*.*)", {QStringLiteral("a.txt"), everyFileWithSuffix}},
+            {"Theme file (*.json);;All files (*)", {QStringLiteral("b.json"), everyFile}},
+        };
+        for (const char *code : {"ar", "fa", "he"})
+            for (const auto &filter : filters)
+                QTest::addRow("%s %s", code, filter.source)
+                    << QString::fromLatin1(code) << QString::fromLatin1(filter.source) << filter.listed;
+    }
+
+    void translatedFileFilter()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QStringList, listed);
+        QTranslator shipped;
+        QVERIFY(shipped.load(QStringLiteral(":/shipped/") + code + QStringLiteral(".qm")));
+        const QString filter = shipped.translate("MainWindow", source.toUtf8().constData());
+        QVERIFY2(!filter.isEmpty() && filter != source, qPrintable(filter));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char *name : {"a.txt", "b.json", "c.html", "notes"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(folder.path());
+        dialog.setNameFilter(filter);
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        const QStringList shown = dialog.nameFilters();
+        QCOMPARE(shown.size(), listed.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            dialog.selectNameFilter(shown.at(i));
+            QCOMPARE(dialog.selectedNameFilter(), shown.at(i));
+            const QStringList files =
+                QDir(folder.path()).entryList(model->nameFilters(), QDir::Files, QDir::Name);
+            QCOMPARE(files.join(QLatin1Char(' ')), listed.at(i));
+        }
     }
 
     // The chooser lists "System Default" and the catalogues by their own

@@ -15,6 +15,16 @@ plural message must have exactly the plural forms its language needs, or
 lrelease would drop or blank some of them. The catalogue of the source
 language itself must hold no message at all.
 
+Two more rules of the full check keep what Qt draws and parses intact. A
+mnemonic never splits the lam-alef ligature of Arabic script: the mark
+stands neither on a lam that an alef follows nor between the two, since
+the underlined letter is drawn apart from the letter after it. A
+translated file filter ("Text file (*.txt);;Any file (*.*)") keeps each
+filter of its source, ending with the source's patterns in brackets and
+nothing after them, which is how Qt's file dialog finds the patterns; in
+a right-to-left language a left-to-right isolate (U+2066) stands right
+before each "(", so that the patterns read as they are typed.
+
 Menu check (with --action-table, for the catalogues of the full check):
 the main window's menus are rebuilt from its action table
 (gui/keys/actiontable.cpp: the action rows, the groups, the menus and the
@@ -72,6 +82,21 @@ ARABIC_SCRIPT_LANGUAGES = {'ar', 'fa'}
 
 # The translation context of the main window's menus and actions.
 MENU_CONTEXT = 'MainWindow'
+
+# Languages written right to left: the interface is mirrored for them.
+RIGHT_TO_LEFT_LANGUAGES = {'ar', 'fa', 'he'}
+
+# Obligatory ligatures of Arabic script, from the first letter of the pair
+# to the letters that may follow it: lam with each form of alef.
+LIGATURES = {'\u0644': frozenset('\u0622\u0623\u0625\u0627\u0671\u0672\u0673\u0675')}
+
+# One filter of a file dialog's filter list: a name, then its patterns in
+# brackets at the very end. This is the expression by which Qt's file
+# dialog finds the patterns (QPlatformFileDialogHelper::cleanFilterList);
+# the patterns are separated by spaces.
+FILTER = re.compile(r'(.*)\(([a-zA-Z0-9_.,*? +;#\-\[\]@{}/!<>$%&=^~:|]*)\)\Z', re.S)
+FILTER_SEPARATOR = ';;'
+LEFT_TO_RIGHT_ISOLATE = '\u2066'
 
 PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?|n)')
 HTML_TAG = re.compile(r'<(/?)([A-Za-z][A-Za-z0-9]*)\b[^<>]*>')
@@ -178,6 +203,88 @@ def splits_arabic_word(text):
     return False
 
 
+def skip_vowel_signs(text, index, step):
+    """The first index from `index` on, going by `step`, that is not a
+    non-spacing mark (a vowel sign belongs to the letter before it)."""
+    while 0 <= index < len(text) and unicodedata.category(text[index]) == 'Mn':
+        index += step
+    return index
+
+
+def joins_as_ligature(first, second):
+    return second in LIGATURES.get(first, ())
+
+
+def splits_ligature(text):
+    """Whether a mnemonic mark splits an obligatory ligature of Arabic
+    script: the mark stands between the two letters of the pair, or on its
+    first letter, which the underline then draws on its own."""
+    for mark in mnemonic_marks(text):
+        marked = skip_vowel_signs(text, mark + 1, 1)
+        if marked >= len(text):
+            continue
+        before = skip_vowel_signs(text, mark - 1, -1)
+        after = skip_vowel_signs(text, marked + 1, 1)
+        if before >= 0 and joins_as_ligature(text[before], text[marked]):
+            return True
+        if after < len(text) and joins_as_ligature(text[marked], text[after]):
+            return True
+    return False
+
+
+def ligature_problems(message):
+    """The problem of a message whose mnemonic splits a ligature."""
+    if any(splits_ligature(form) for form in message.forms if form):
+        return ['mnemonic (&) splits the lam-alef ligature']
+    return []
+
+
+def filter_parts(text):
+    """The filters of a filter list as (name, patterns) pairs, patterns a
+    list; None when some filter does not end with its patterns in
+    brackets."""
+    parts = []
+    for part in text.split(FILTER_SEPARATOR):
+        match = FILTER.match(part)
+        if not match:
+            return None
+        parts.append((match.group(1), match.group(2).split()))
+    return parts
+
+
+def file_filter(text):
+    """The filters of a text that is a file filter list, every filter with
+    wildcard patterns; None for any other text."""
+    parts = filter_parts(text)
+    if not parts or not all(patterns and all('*' in p for p in patterns) for _, patterns in parts):
+        return None
+    return parts
+
+
+def file_filter_problems(message, language):
+    """The problems of a translated file filter list: each filter of the
+    source, with its patterns unchanged and in brackets at the end, and in
+    a right-to-left language a left-to-right isolate right before the
+    brackets."""
+    wanted = file_filter(message.source)
+    if wanted is None:
+        return []
+    problems = []
+    for form in message.forms:
+        if not form:
+            continue
+        found = filter_parts(form)
+        if found is None or len(found) != len(wanted):
+            problems.append('file filter not ending with its patterns in brackets')
+            continue
+        if [patterns for _, patterns in found] != [patterns for _, patterns in wanted]:
+            problems.append('file filter patterns differ from the source')
+        if language in RIGHT_TO_LEFT_LANGUAGES and not all(
+                name.endswith(LEFT_TO_RIGHT_ISOLATE) for name, _ in found):
+            problems.append('file filter without a left-to-right isolate (U+2066) before "("')
+    return list(dict.fromkeys(problems))
+
+
 def describe(message):
     source = message.source if len(message.source) <= 60 else message.source[:57] + '...'
     return f'[{message.context}] "{source}"'
@@ -242,7 +349,9 @@ def check_catalogue(path):
     mnemonic_optional = language in ARABIC_SCRIPT_LANGUAGES
     counts = collections.Counter()
     for message in messages:
-        for problem in message_problems(message, plural_forms, mnemonic_optional):
+        problems = (message_problems(message, plural_forms, mnemonic_optional)
+                    + ligature_problems(message) + file_filter_problems(message, language))
+        for problem in problems:
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
     if counts:

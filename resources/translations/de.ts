@@ -4690,7 +4690,7 @@
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Ergebnis der Übernahme</translation>
+        <translation>Ergebnis des Anwendens</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
@@ -4978,7 +4978,7 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
     <message>
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>Tei&amp;len</translation>
+        <translation>Auftei&amp;len</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5595,7 +5595,7 @@ Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner o
     </message>
     <message>
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5725,7 +5725,7 @@ f(x)=x^2+1
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Validate</source>

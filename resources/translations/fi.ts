@@ -4978,7 +4978,7 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
     <message>
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Jaa</translation>
+        <translation>&amp;Jaa osiin</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5595,7 +5595,7 @@ Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.
     </message>
     <message>
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message>
         <source>Left</source>

@@ -5142,7 +5142,7 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
-        <translation>Historia pod strzałkami w górę/w dół</translation>
+        <translation>Przeglądanie historii strzałkami w górę/w dół</translation>
     </message>
     <message>
         <source>&amp;Results</source>

@@ -5038,7 +5038,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5046,7 +5046,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5347,7 +5347,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5359,7 +5359,7 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Rational</source>

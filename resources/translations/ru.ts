@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>оборот (вращение)</translation>
+        <translation>полный угол</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;Вращения</translation>
+        <translation>&amp;Полные углы</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -5030,7 +5030,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Вращения</translation>
+        <translation>Полные углы</translation>
     </message>
     <message>
         <source>Degree</source>

@@ -4978,7 +4978,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5042,7 +5042,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Decimal med fast decimal</translation>
+        <translation>Decimal med fast komma</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
@@ -5098,7 +5098,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Dela</translation>
+        <translation>&amp;Dela upp</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5351,7 +5351,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Decimal med fast decimal</translation>
+        <translation>Decimal med fast komma</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5595,7 +5595,7 @@ Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att s
     </message>
     <message>
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message>
         <source>Left</source>

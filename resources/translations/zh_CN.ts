@@ -3150,15 +3150,15 @@
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation>解码 128 位四精度值</translation>
+        <translation>解码 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation>编码 128 位四精度值</translation>
+        <translation>编码 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation>128 位四精度舍入的残差</translation>
+        <translation>128 位四倍精度舍入的残差</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
@@ -3174,7 +3174,7 @@
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation>舍入为 128 位四精度值</translation>
+        <translation>舍入为 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
