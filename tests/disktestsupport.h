@@ -26,6 +26,27 @@ inline bool runMountCommand(const QString &program, const QStringList &arguments
            command.exitCode() == 0;
 }
 
+// The file that fillDiskLeaving puts into folder.
+inline QString diskFillerPath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("filler"));
+}
+
+// Fills the file system that holds folder with a file there, then gives
+// `left` bytes of it back (a tmpfs counts whole pages of 4 KiB); true when
+// the disk was filled and the bytes given back. Removing diskFillerPath
+// frees the space again.
+inline bool fillDiskLeaving(const QString &folder, qint64 left)
+{
+    QFile filler(diskFillerPath(folder));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    return left == 0 || filler.resize(qMax<qint64>(0, filler.size() - left));
+}
+
 // A small tmpfs mounted over a folder.
 class SmallDisk
 {
@@ -50,22 +71,11 @@ public:
 
     // Fills the disk, then frees one page unless told otherwise: fewer
     // bytes are left than any of the bodies the tests write.
-    bool fill(bool freeOnePage = true)
-    {
-        QFile filler(fillerPath());
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) == page.size()) {
-        }
-        return !freeOnePage || filler.resize(qMax<qint64>(0, filler.size() - page.size()));
-    }
+    bool fill(bool freeOnePage = true) { return fillDiskLeaving(m_folder, freeOnePage ? 4096 : 0); }
     // Gives the space of fill back.
-    bool free() { return QFile::remove(fillerPath()); }
+    bool free() { return QFile::remove(diskFillerPath(m_folder)); }
 
 private:
-    QString fillerPath() const { return QDir(m_folder).filePath(QStringLiteral("filler")); }
-
     QString m_folder;
     bool m_mounted = false;
 };

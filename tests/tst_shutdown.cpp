@@ -14,6 +14,7 @@
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "processtestsupport.h"
+#include "scenariotestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "startup.h"
@@ -27,14 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-// A failed check inside a scenario: told on stderr, the scenario fails.
-bool expect(bool condition, const char *what)
-{
-    if (!condition)
-        qCritical("scenario check failed: %s", what);
-    return condition;
-}
 
 int historyEntriesIn(const QString &path)
 {
@@ -202,10 +195,9 @@ int terminateWhileSavesFail()
     return ok ? 0 : 1;
 }
 
-using Scenario = int (*)();
-const QHash<QString, Scenario> &scenarios()
+const Scenarios &scenarios()
 {
-    static const QHash<QString, Scenario> table{
+    static const Scenarios table{
         {QStringLiteral("lastWindowCloses"), lastWindowCloses},
         {QStringLiteral("primaryClosesThenTerminate"), primaryClosesThenTerminate},
         {QStringLiteral("quitAsksWhileSavesFail"), quitAsksWhileSavesFail},
@@ -232,14 +224,8 @@ private slots:
     {
         QFETCH(QString, name);
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            env.insert(QString::fromLatin1(variable), home.filePath(QString::fromLatin1(variable)));
-        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
-        child.setProcessEnvironment(env);
+        child.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
         QVERIFY(child.waitForFinished(120000));
@@ -252,17 +238,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    TestHelper::enableTestMode();
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    if (argc == 3 && qstrcmp(argv[1], "--scenario") == 0) {
-        const Scenario run = scenarios().value(QString::fromLocal8Bit(argv[2]));
-        if (!run || !seedSettingsFile())
-            return 2;
-        return run();
-    }
-    ShutdownTest test;
-    return QTest::qExec(&test, argc, argv);
+    return scenarioTestMain<ShutdownTest>(argc, argv, scenarios());
 }
 
 #include "tst_shutdown.moc"

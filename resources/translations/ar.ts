@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>يتعذّر استيراد ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>يتعذّر تصدير ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>تعذّرت قراءة ملف الجلسة %1: %2؛ وقد تُرك دون تغيير</translation>
     </message>

@@ -5309,6 +5309,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <translation>Soubor motivu %1 nelze importovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Soubor motivu %1 nelze exportovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Soubor relace %1 nelze přečíst: %2; zůstal beze změny</translation>
     </message>

@@ -5309,6 +5309,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <translation>Die Design-Datei %1 kann nicht importiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Die Design-Datei %1 kann nicht exportiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelesen werden: %2; sie wurde nicht verändert</translation>
     </message>

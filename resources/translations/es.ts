@@ -5309,6 +5309,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <translation>No se puede importar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>No se puede exportar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No se pudo leer el archivo de sesión %1: %2; se dejó sin cambios</translation>
     </message>

@@ -5309,6 +5309,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <translation>Teematiedostoa %1 ei voi tuoda, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Teematiedostoa %1 ei voi viedä, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Istuntotiedostoa %1 ei voitu lukea: %2; se jätettiin ennalleen</translation>
     </message>

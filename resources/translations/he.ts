@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>לא ניתן לייבא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>לא ניתן לייצא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>לא ניתן היה לקרוא את קובץ ההפעלה %1: %2; הוא נותר ללא שינוי</translation>
     </message>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>थीम फ़ाइल %1 आयात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>थीम फ़ाइल %1 निर्यात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>सत्र फ़ाइल %1 पढ़ी नहीं जा सकी: %2; इसे अपरिवर्तित छोड़ दिया गया</translation>
     </message>

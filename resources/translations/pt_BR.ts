@@ -5309,6 +5309,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <translation>Não foi possível importar o arquivo de tema %1 porque o nome dele está vazio ou começa com um ponto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Não foi possível exportar o arquivo de tema %1 porque o nome dele está vazio ou começa com um ponto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o arquivo de sessão %1: %2; ele foi mantido sem alterações</translation>
     </message>

@@ -5309,6 +5309,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <translation>Não foi possível importar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Não foi possível exportar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o ficheiro de sessão %1: %2; foi mantido sem alterações</translation>
     </message>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Не удаётся импортировать файл темы %1, так как его имя пустое или начинается с точки.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Не удаётся экспортировать файл темы %1, так как его имя пустое или начинается с точки.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Не удалось прочитать файл сеанса %1: %2; файл оставлен без изменений</translation>
     </message>

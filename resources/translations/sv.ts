@@ -5309,6 +5309,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>Kan inte importera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan inte exportera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunde inte läsa sessionsfilen %1: %2; den lämnades oförändrad</translation>
     </message>

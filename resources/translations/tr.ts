@@ -5309,6 +5309,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <translation>%1 tema dosyası içe aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>%1 tema dosyası dışa aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>%1 oturum dosyası okunamadı: %2; dosya değiştirilmeden bırakıldı</translation>
     </message>

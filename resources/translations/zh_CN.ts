@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>无法导入主题文件 %1，因为其名称为空或以点开头。</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>无法导出主题文件 %1，因为其名称为空或以点开头。</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>无法读取会话文件 %1：%2；该文件保持不变</translation>
     </message>
