@@ -12,10 +12,18 @@
 // standard buttons and key names are checked against the words of Qt's
 // German, Spanish and Japanese catalogues; without that package these cases
 // are skipped. Under a right-to-left interface the expression editor keeps
-// its text left to right. The file filters of the shipped right-to-left
-// catalogues (compiled in under ":/shipped/") still filter a file dialog by
-// the patterns of their English source.
+// its text left to right, while the context menus (with their sub-menus)
+// read right to left, also over the widgets kept left to right. The file
+// filters of the shipped right-to-left catalogues (compiled in under
+// ":/shipped/") still filter a file dialog by the patterns of their English
+// source.
 #include "appearance/catalogues.h"
+#include "contextmenutestsupport.h"
+#include "display/resultdisplay.h"
+#include "docks/dockmanager.h"
+#include "docks/docktable.h"
+#include "keypad/keypad.h"
+#include "tabs/sessiontabbar.h"
 #include "appearance/dockchromestyle.h"
 #include "appearance/interfacefont.h"
 #include "editor/editor.h"
@@ -33,6 +41,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -42,6 +51,7 @@
 #include <QFontDatabase>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -414,6 +424,116 @@ private slots:
                 QDir(folder.path()).entryList(model->nameFilters(), QDir::Files, QDir::Name);
             QCOMPARE(files.join(QLatin1Char(' ')), listed.at(i));
         }
+    }
+
+    // The context menus read in the interface's direction, also over the
+    // widgets that keep their contents left to right (the history display,
+    // the dock lists, the keypad): each menu and each of its sub-menus, as
+    // a right click and the pointer open them. The sub-menus counted are the
+    // enabled ones, nested ones included.
+    void contextMenusFollowInterface_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("subMenus");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic: history display") << "ar" << "history display" << 5 << true;
+        QTest::newRow("Arabic: editor") << "ar" << "editor" << 0 << true;
+        QTest::newRow("Arabic: keypad") << "ar" << "keypad" << 1 << true;
+        QTest::newRow("Arabic: history dock list") << "ar" << "history list" << 0 << true;
+        QTest::newRow("Arabic: variables dock list") << "ar" << "variables list" << 0 << true;
+        QTest::newRow("Arabic: user functions dock list") << "ar" << "user functions list" << 0 << true;
+        QTest::newRow("Arabic: user units dock list") << "ar" << "user units list" << 0 << true;
+        QTest::newRow("Arabic: variables search field") << "ar" << "variables search" << 0 << true;
+        QTest::newRow("Arabic: session tab bar") << "ar" << "session tab" << 2 << true;
+        QTest::newRow("Arabic: dock title bar") << "ar" << "dock title" << 0 << true;
+        QTest::newRow("German: history display") << "de" << "history display" << 5 << false;
+        QTest::newRow("German: variables dock list") << "de" << "variables list" << 0 << false;
+    }
+
+    void contextMenusFollowInterface()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, target);
+        QFETCH(int, subMenus);
+        QFETCH(bool, rightToLeft);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The docks are made before the language changes, as in a window
+        // that has been in use: a language change is what keeps the dock
+        // lists left to right.
+        enter(window, QStringLiteral("2+2"));
+        for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
+            window->docks()->setDockVisible(row, true, false);
+        QCoreApplication::processEvents();
+        switchTo(code);
+
+        QWidget *receiver = nullptr;
+        QPoint at;
+        if (target == u"history display") {
+            ResultDisplay *display = window->panes()->currentDisplay();
+            QVERIFY(display);
+            if (display->entryAt(QPoint(12, 4)) < 0)
+                enter(window, QStringLiteral("1+1"));
+            receiver = display->viewport();
+            for (int y = 0; y < receiver->height() && at.isNull(); y += 2)
+                if (display->entryAt(QPoint(12, y)) >= 0)
+                    at = QPoint(12, y);
+            QVERIFY(!at.isNull());
+        } else if (target == u"editor") {
+            receiver = window->panes()->currentEditor()->viewport();
+            at = receiver->rect().center();
+        } else if (target == u"keypad") {
+            auto *keypad = window->findChild<Keypad *>();
+            if (!keypad || !keypad->isVisible()) {
+                window->action(QStringLiteral("viewKeypadBasicWide"))->trigger();
+                keypad = window->findChild<Keypad *>();
+            }
+            QVERIFY(keypad && keypad->isVisible());
+            receiver = keypad;
+            at = QPoint(2, 2);
+        } else if (target == u"history list") {
+            auto *list = window->docks()->dock(DockRow::History)->findChild<QListWidget *>();
+            QVERIFY(list);
+            QTRY_VERIFY(list->count() > 0);
+            receiver = list->viewport();
+            at = list->visualItemRect(list->item(0)).center();
+        } else if (target.endsWith(u" list")) {
+            const DockRow row = target == u"variables list"        ? DockRow::Variables
+                                : target == u"user functions list" ? DockRow::UserFunctions
+                                                                   : DockRow::UserUnits;
+            auto *tree = window->docks()->dock(row)->findChild<QTreeWidget *>();
+            QVERIFY(tree);
+            receiver = tree->viewport();
+            at = receiver->rect().center();
+        } else if (target == u"variables search") {
+            auto *field = window->docks()->dock(DockRow::Variables)->findChild<QLineEdit *>();
+            QVERIFY(field);
+            receiver = field;
+            at = field->rect().center();
+        } else if (target == u"session tab") {
+            auto *bar = window->findChild<SessionTabBar *>();
+            QVERIFY(bar && bar->count() > 0);
+            receiver = bar;
+            at = bar->tabRect(0).center();
+        } else {
+            QDockWidget *dock = window->docks()->dock(DockRow::History);
+            dock->raise();
+            QTRY_VERIFY(dock->isVisible());
+            receiver = dock;
+            // The middle of the title bar, clear of its buttons.
+            at = QPoint(dock->width() / 2, 4);
+            QVERIFY(!dock->childAt(at));
+        }
+
+        ContextMenuWalk walk;
+        const QList<ShownMenu> shown = walk.run(receiver, at);
+        QVERIFY2(!shown.isEmpty(), "no menu opened");
+        QCOMPARE(int(shown.size()) - 1, subMenus);
+        for (const ShownMenu &menu : shown)
+            QVERIFY2(menu.rightToLeft == rightToLeft, qPrintable(menu.title.isEmpty() ? target : menu.title));
+        for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
+            window->docks()->setDockVisible(row, false, false);
     }
 
     // The chooser lists "System Default" and the catalogues by their own

@@ -237,6 +237,7 @@ void KeypadPanel::showKeypadContextMenu(const QPoint &pos)
     if (!keypadWidget)
         return;
     QMenu menu(window);
+    takeInterfaceDirection(&menu);
     for (const char *id :
          {"viewKeypadDisabled", "viewKeypadBasicWide", "viewKeypadScientificWide", "viewKeypadScientificNarrow",
           "viewKeypadCustom"})
