@@ -274,7 +274,11 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     SessionTable fresh;
     QList<Session *> unreadableSessions;
     for (const QString &name : result.order) {
-        auto *s = new Session(&GlobalDefinitions::sharedNames());
+        // A session read on first use defines nothing until then: a layout
+        // may keep thousands of them.
+        const bool deferred = !result.unreadable.contains(name) && !result.loaded.contains(name);
+        auto *s = new Session(&GlobalDefinitions::sharedNames(),
+                              deferred ? Session::Start::Unread : Session::Start::WithBuiltIns);
         if (result.unreadable.contains(name)) {
             s->setName(name);
             s->isPrivate = true;
