@@ -340,12 +340,17 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     });
 
     // The sessions of unreadable files go on under free names; the layout
-    // then names them (once no window still waits for its restore).
-    QStringList unreadableMessages;
+    // then names them (once no window still waits for its restore). A
+    // layout brought within the limits is told once, by the window that
+    // read the whole document, not by the further windows it opens.
+    QStringList messages;
     for (Session *s : std::as_const(unreadableSessions))
-        unreadableMessages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
-    if (!unreadableMessages.isEmpty())
-        window->stateLabel()->showText(unreadableMessages.join(QLatin1Char('\n')));
+        messages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
+    if (layout.simplified && !layoutDocument)
+        messages.append(QCoreApplication::translate(
+            "MainWindow", "The saved layout was simplified to be restored; every tab was kept."));
+    if (!messages.isEmpty())
+        window->stateLabel()->showText(messages.join(QLatin1Char('\n')));
 
     openFurtherLayoutWindows(layout);
     window->panes()->finishSessionRestore(true);
