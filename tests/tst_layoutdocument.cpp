@@ -353,6 +353,49 @@ private slots:
         QCOMPARE(parsed.layout.activeName, QStringLiteral("p0"));
     }
 
+    void activeSessionShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("active");     // the window's active session
+        QTest::addColumn<QStringList>("shown");  // the session each pane shows
+        QStringList first64;
+        for (int i = 0; i < LayoutLimits::MaxPanes; ++i)
+            first64.append(QStringLiteral("p%1").arg(i));
+        QStringList lastShowsActive = first64;
+        lastShowsActive.last() = QStringLiteral("p80");
+        QStringList deep;
+        for (int i = 0; i < LayoutLimits::MaxSplitDepth; ++i)
+            deep.append(QStringLiteral("p%1").arg(i));
+        QTest::newRow("in a pane without room: the last pane shows it")
+            << damagedTree(0, 100) << "p80" << lastShowsActive;
+        QTest::newRow("in a pane that stays: nothing changes") << damagedTree(0, 100) << "p5" << first64;
+        QTest::newRow("deeper than kept: the merged pane shows it")
+            << damagedTree(20, 0) << "p15" << (deep + QStringList{"p15"});
+    }
+
+    // The window's active session stays shown by a pane when the tree is
+    // brought within the limits, so that no pane has to list it again.
+    void activeSessionShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, active);
+        QJsonObject document = QJsonDocument::fromJson(bytes).object();
+        QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
+        QJsonObject window = windows.at(0).toObject();
+        QJsonObject root = window.value(QStringLiteral("root")).toObject();
+        root.insert(QStringLiteral("active"), active);
+        window.insert(QStringLiteral("root"), root);
+        windows.replace(0, window);
+        document.insert(QStringLiteral("windows"), windows);
+        const LayoutParseResult parsed = parseLayoutDocument(compact(document), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.activeName, active);
+        QStringList shown;
+        collectLayoutSessionNames(parsed.layout.root, itemNames(parsed.layout), shown);
+        QTEST(shown, "shown");
+        QCOMPARE(parsed.layout.visibleNames, shown);
+    }
+
     // More sessions than a row of tabs used to take: every one is restored,
     // in document order, the shown one read at once.
     void everyTabRestored()

@@ -213,23 +213,81 @@ QJsonObject limitedNode(const QJsonObject &node, int depth, QList<qsizetype> &pa
     return limited;
 }
 
-// node with tabs appended to the tab entries of the pane at path (child
-// indexes from node down).
-QJsonObject withTabsAt(QJsonObject node, const QList<qsizetype> &path, qsizetype level, const QJsonArray &tabs)
+// node with the pane at path (child indexes from node down) changed by change.
+template<typename Change>
+QJsonObject withPaneAt(QJsonObject node, const QList<qsizetype> &path, qsizetype level, const Change &change)
 {
     if (level == path.size()) {
-        QJsonArray joined = node.value(QStringLiteral("tabs")).toArray();
-        for (const QJsonValue &tab : tabs)
-            joined.append(tab);
-        node.insert(QStringLiteral("tabs"), joined);
+        change(node);
         return node;
     }
     QJsonArray children = node.value(QStringLiteral("children")).toArray();
     const qsizetype at = path.at(level);
     Q_ASSERT(at >= 0 && at < children.size());
-    children.replace(at, withTabsAt(children.at(at).toObject(), path, level + 1, tabs));
+    children.replace(at, withPaneAt(children.at(at).toObject(), path, level + 1, change));
     node.insert(QStringLiteral("children"), children);
     return node;
+}
+
+// node with tabs appended to the tab entries of the pane at path.
+QJsonObject withTabsAt(const QJsonObject &node, const QList<qsizetype> &path, const QJsonArray &tabs)
+{
+    return withPaneAt(node, path, 0, [&tabs](QJsonObject &pane) {
+        QJsonArray joined = pane.value(QStringLiteral("tabs")).toArray();
+        for (const QJsonValue &tab : tabs)
+            joined.append(tab);
+        pane.insert(QStringLiteral("tabs"), joined);
+    });
+}
+
+// The path of every pane below node, in tree order.
+void collectPanePaths(const QJsonObject &node, QList<qsizetype> &path, QList<QList<qsizetype>> &out)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
+        out.append(path);
+        return;
+    }
+    const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        path.append(i);
+        collectPanePaths(children.at(i).toObject(), path, out);
+        path.removeLast();
+    }
+}
+
+// The pane at path below node.
+QJsonObject paneAt(const QJsonObject &node, const QList<qsizetype> &path)
+{
+    QJsonObject pane = node;
+    for (qsizetype at : path)
+        pane = pane.value(QStringLiteral("children")).toArray().at(at).toObject();
+    return pane;
+}
+
+// tree with the window's active session shown: when no pane shows it but
+// a pane lists it among its tabs (a merged pane, or the one that took the
+// tabs of panes without room), the first such pane shows it, so that it is
+// not listed a second time by the pane the window makes active.
+QJsonObject withActiveShown(const QJsonObject &tree, const QString &active)
+{
+    QList<qsizetype> path;
+    QList<QList<qsizetype>> panes;
+    collectPanePaths(tree, path, panes);
+    for (const QList<qsizetype> &at : std::as_const(panes))
+        if (normalizedSessionName(paneAt(tree, at).value(QStringLiteral("active")).toString())
+                .compare(active, Qt::CaseInsensitive)
+            == 0)
+            return tree;
+    for (const QList<qsizetype> &at : std::as_const(panes)) {
+        for (const QJsonValue &tab : paneAt(tree, at).value(QStringLiteral("tabs")).toArray()) {
+            if (entryName(tab).compare(active, Qt::CaseInsensitive) != 0)
+                continue;
+            const QJsonValue name = tab.toObject().value(QStringLiteral("name"));
+            return withPaneAt(tree, at, 0,
+                              [&name](QJsonObject &pane) { pane.insert(QStringLiteral("active"), name); });
+        }
+    }
+    return tree;
 }
 
 // A "split" root brought within LayoutLimits: the first MaxPanes panes in
@@ -242,11 +300,13 @@ QJsonObject limitedTree(const QJsonObject &root, bool &simplified)
     QList<qsizetype> path;
     QJsonObject limited = limitedNode(root, 1, path, budget);
     simplified = budget.simplified;
-    if (limited.isEmpty() || budget.overflow.isEmpty())
+    if (limited.isEmpty() || !budget.simplified)
         return limited;
     // The root kept a pane, so a last pane exists.
     Q_ASSERT(budget.panes > 0);
-    return withTabsAt(limited, budget.lastPanePath, 0, budget.overflow);
+    if (!budget.overflow.isEmpty())
+        limited = withTabsAt(limited, budget.lastPanePath, budget.overflow);
+    return withActiveShown(limited, normalizedSessionName(root.value(QStringLiteral("active")).toString()));
 }
 
 // The tab entries a window object's root holds: those of a "tabs" root, or
@@ -289,11 +349,11 @@ QJsonObject withTabsJoined(QJsonObject window, const QJsonArray &tabs)
     QJsonObject root = window.value(QStringLiteral("root")).toObject();
     const QString type = root.value(QStringLiteral("type")).toString();
     if (type == QLatin1String("tabs")) {
-        root = withTabsAt(root, {}, 0, tabs);
+        root = withTabsAt(root, {}, tabs);
     } else if (type == QLatin1String("split")) {
         QList<qsizetype> path;
         if (lastPanePath(root, path)) {
-            root = withTabsAt(root, path, 0, tabs);
+            root = withTabsAt(root, path, tabs);
         } else {
             QJsonArray children = root.value(QStringLiteral("children")).toArray();
             const QJsonValue firstName = tabs.first().toObject().value(QStringLiteral("name"));
