@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -200,14 +201,19 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
         editor->setFocus(Qt::OtherFocusReason);
 
     // First run: the settings file had no number format yet; the question
-    // comes once the event loop runs. It is asked once per process: the
-    // answer (or the default kept on Cancel) is saved with the settings.
+    // comes once the event loop runs. It is asked once per process, and the
+    // answer (or the default kept on Cancel) is written as the dialog
+    // closes: only a program ended while it is open asks again.
     if (!settings->numberFormatStyleStored) {
         QTimer::singleShot(0, this, [this, settings] {
             if (settings->numberFormatStyleStored)
                 return;
             windowSettingsObject->markNumberFormatAsked();
-            windowSettingsObject->showNumberFormatDialog();
+            QPointer<WindowSettings> asking(windowSettingsObject);
+            asking->showNumberFormatDialog();
+            // A shutdown that closed the dialog saves the settings itself.
+            if (asking && !isShutdownInProgress())
+                asking->saveNow();
         });
     }
 
