@@ -116,6 +116,9 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this, std::move(layoutDocument));
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
+    // From the first write of a session's file on, the saved layout names
+    // it, so that a restart after a crash shows it.
+    connect(sessionPanes, &SessionPanes::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,

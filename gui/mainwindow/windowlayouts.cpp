@@ -251,6 +251,9 @@ bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
         return false;
 
     const LayoutDocument layout = parsed.layout;
+    // The sessions restored from it are named there already.
+    for (const LayoutRestoreItem &item : layout.items)
+        sessionsNamedByLayout().insert(item.name);
     window->persistence()->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
                                          [this, layout, restoreHistory](const LayoutRestoreResult &result) {
                                              applyWindowLayout(layout, restoreHistory, result);
