@@ -21,10 +21,11 @@
 // so that a session's first save can make the layout name it. The state is
 // persisted once per window (the window's lifecycle records it).
 // Errors: a file that cannot be written is listed with the unsaved files and
-// told in the state label; a refused import or a failed export is told in a
-// message box and changes nothing on disk; a session file that is there but
-// cannot be read is left unchanged and its session goes on under a free
-// name; nothing throws. GUI thread only.
+// told in the state label, and when it is still unwritten at the end the
+// exit is a failure unless the user chose to quit without it; a refused
+// import or a failed export is told in a message box and changes nothing on
+// disk; a session file that is there but cannot be read is left unchanged and
+// its session goes on under a free name; nothing throws. GUI thread only.
 #pragma once
 
 #include "unsavedfiles.h"
@@ -135,6 +136,9 @@ public slots:
     void openSessionsFolder();
 
 private:
+    // The unsaved files, less the sessions that went meanwhile (they have
+    // nothing left to save and leave the record).
+    static QList<UnsavedFiles::File> stillUnsavedFiles();
     // The sessions the stored layout names, for the whole process: those
     // of the last layout written, with those of every layout read since.
     static QSet<QString> &sessionsNamedByLayout();
@@ -174,5 +178,14 @@ private:
 // asking over the window the user works in about what could not be saved,
 // then the application quits.
 void quitAskingAboutUnsavedFiles();
+// The exit status of a program that ends with files not written whose loss
+// the user did not accept.
+constexpr int UnsavedFilesExitCode = 1;
+// The exit status once the event loop has ended with eventLoopCode and the
+// windows have persisted their state: the event loop's code when it is not
+// 0; else UnsavedFilesExitCode when files could not be written and the user
+// did not choose to quit without them (as at a terminate signal or the end
+// of the desktop session), each file named on standard error; else 0.
+int exitCodeAfterShutdown(int eventLoopCode);
 // A session as the JSON export writes it (indented).
 QByteArray sessionJsonExport(Session &session);
