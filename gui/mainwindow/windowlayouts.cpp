@@ -485,6 +485,7 @@ void WindowLayouts::writeState()
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();
+    const QDir sessionsFolder(sessionsFolderPath());
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         // A window still restoring holds only its placeholder session.
         if (w->lifecycle()->isRestoring())
@@ -496,8 +497,12 @@ void WindowLayouts::writeState()
             if (handled.contains(s))
                 continue;
             handled.insert(s);
-            const QString path = sessionFilePath(it.key());
-            if (s->hasDeferredLoader() && QFileInfo(s->deferredFilePath) == QFileInfo(path))
+            // A layout may hold thousands of sessions that wait for their
+            // files: each costs a name, and a look at the disk only when its
+            // path is not the same text.
+            const QString path = sessionFilePathIn(sessionsFolder, it.key());
+            if (s->hasDeferredLoader()
+                && (s->deferredFilePath == path || QFileInfo(s->deferredFilePath) == QFileInfo(path)))
                 continue;
             saveSessionAsync(*s, path);
         }
