@@ -8,9 +8,17 @@
 //
 // Damaged layouts: reading the document (parseLayoutDocument) of a window
 // whose root is a chain of 400 nested splits, of one pane with 32,000 tabs
-// and of 32,000 one-tab panes side by side; and the restore of the first two
-// up to the window shown (their sessions' files are missing but for the
-// shown ones, as after a crash of the disk). The aim is a second for each.
+// and of 32,000 one-tab panes side by side, and, in rows of their own, of
+// the layouts that stalled a start: a pane beside 32,000 empty splits and
+// 300 one-tab windows. Then the restore of each but the side-by-side panes
+// up to the first window shown: the sessions' files are missing but for
+// the shown ones, as after a crash of the disk, and the 300 windows become
+// the 16 a start opens, the further ones built before the first one shows.
+// The aim is a second for each. The restore rows also report the resident
+// memory the restore adds (rss_growth_MB: VmRSS with the window shown less
+// VmRSS before it was built, freed memory handed back to the system
+// first). For the 32,000 tabs, each a session that waits for its file with
+// its evaluator still empty, the aim is at most 2 MB per 1,000 tabs.
 //
 // Reported per restore or read over repetitions: minimum and median.
 #include "historyentry.h"
@@ -31,6 +39,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 namespace {
 
@@ -144,7 +154,10 @@ BENCHMARK(BM_RestoreLayoutFirstWindowShown)->Unit(benchmark::kMillisecond)->Iter
 
 // ---- damaged layouts ----
 
-enum DamagedLayout { NestedSplits = 0, ManyTabs = 1, ManyPanes = 2 };
+enum DamagedLayout { NestedSplits = 0, ManyTabs = 1, ManyPanes = 2, EmptySplits = 3, ManyWindows = 4 };
+
+constexpr int manyCount = 32000;
+constexpr int windowCount = 300;
 
 QJsonObject onePane(const QJsonArray &tabs, const QString &active)
 {
@@ -157,49 +170,73 @@ QJsonObject tabEntry(const QString &name) { return QJsonObject{{QStringLiteral("
 
 QString damagedName(int i) { return QStringLiteral("d%1").arg(i); }
 
+QJsonObject windowObject(int index, const QJsonObject &root)
+{
+    return QJsonObject{{QStringLiteral("id"), QStringLiteral("window-%1").arg(index)},
+                       {QStringLiteral("active"), index == 0},
+                       {QStringLiteral("root"), root}};
+}
+
 // 400 nested splits (each a pane and the next split), 32,000 tabs in one
-// pane, or 32,000 one-tab panes; pane or tab i names session "d<i>".
+// pane, 32,000 one-tab panes, the pane "d0" before 32,000 empty splits, or
+// 300 windows of one tab each; pane, tab or window i names session "d<i>".
 QByteArray damagedDocument(DamagedLayout kind)
 {
-    QJsonObject root;
-    QJsonArray all;
-    if (kind == NestedSplits) {
-        constexpr int depth = 400;
-        for (int i = 0; i <= depth; ++i)
-            all.append(tabEntry(damagedName(i)));
-        QJsonObject node = onePane(QJsonArray{tabEntry(damagedName(depth))}, damagedName(depth));
-        for (int i = depth - 1; i >= 0; --i)
-            node = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
-                               {QStringLiteral("orientation"), QStringLiteral("horizontal")},
-                               {QStringLiteral("sizes"), QJsonArray{100, 100}},
-                               {QStringLiteral("children"),
-                                QJsonArray{onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)), node}}};
-        root = node;
-    } else {
-        constexpr int count = 32000;
-        QJsonArray children, sizes;
-        for (int i = 0; i < count; ++i) {
-            all.append(tabEntry(damagedName(i)));
-            if (kind == ManyPanes) {
-                children.append(onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)));
-                sizes.append(10);
-            }
+    QJsonArray windows;
+    if (kind == ManyWindows) {
+        for (int i = 0; i < windowCount; ++i) {
+            const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                   {QStringLiteral("active"), damagedName(i)},
+                                   {QStringLiteral("tabs"), QJsonArray{tabEntry(damagedName(i))}}};
+            windows.append(windowObject(i, root));
         }
-        root = kind == ManyTabs ? QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")}}
-                                : QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
-                                              {QStringLiteral("orientation"), QStringLiteral("horizontal")},
-                                              {QStringLiteral("sizes"), sizes},
-                                              {QStringLiteral("children"), children}};
+    } else {
+        QJsonObject root;
+        QJsonArray all;
+        if (kind == NestedSplits) {
+            constexpr int depth = 400;
+            for (int i = 0; i <= depth; ++i)
+                all.append(tabEntry(damagedName(i)));
+            QJsonObject node = onePane(QJsonArray{tabEntry(damagedName(depth))}, damagedName(depth));
+            for (int i = depth - 1; i >= 0; --i)
+                node = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                   {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                                   {QStringLiteral("sizes"), QJsonArray{100, 100}},
+                                   {QStringLiteral("children"),
+                                    QJsonArray{onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)), node}}};
+            root = node;
+        } else if (kind == EmptySplits) {
+            all.append(tabEntry(damagedName(0)));
+            QJsonArray children{onePane(all, damagedName(0))};
+            for (int i = 0; i < manyCount; ++i)
+                children.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                            {QStringLiteral("children"), QJsonArray{}}});
+            root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                               {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                               {QStringLiteral("children"), children}};
+        } else {
+            QJsonArray children, sizes;
+            for (int i = 0; i < manyCount; ++i) {
+                all.append(tabEntry(damagedName(i)));
+                if (kind == ManyPanes) {
+                    children.append(onePane(QJsonArray{tabEntry(damagedName(i))}, damagedName(i)));
+                    sizes.append(10);
+                }
+            }
+            root = kind == ManyTabs ? QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")}}
+                                    : QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                                  {QStringLiteral("orientation"), QStringLiteral("horizontal")},
+                                                  {QStringLiteral("sizes"), sizes},
+                                                  {QStringLiteral("children"), children}};
+        }
+        root.insert(QStringLiteral("active"), damagedName(0));
+        root.insert(QStringLiteral("tabs"), all);
+        windows.append(windowObject(0, root));
     }
-    root.insert(QStringLiteral("active"), damagedName(0));
-    root.insert(QStringLiteral("tabs"), all);
-    const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
-                             {QStringLiteral("active"), true},
-                             {QStringLiteral("root"), root}};
     const QJsonObject document{{QStringLiteral("scheme"), 1},
                                {QStringLiteral("kind"), QStringLiteral("session-layout")},
                                {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
-                               {QStringLiteral("windows"), QJsonArray{window}}};
+                               {QStringLiteral("windows"), windows}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
@@ -222,16 +259,39 @@ BENCHMARK(BM_ReadDamagedLayout)
     ->Unit(benchmark::kMillisecond)
     ->Apply(withMinimum);
 
+// The layouts that stalled a start: the same reading, rows of their own.
+void BM_ReadStallingLayout(benchmark::State &state) { BM_ReadDamagedLayout(state); }
+BENCHMARK(BM_ReadStallingLayout)
+    ->ArgName("emptysplits32000_windows300")
+    ->Arg(EmptySplits)
+    ->Arg(ManyWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(withMinimum);
+
+// The resident memory of this process in MB (VmRSS), or -1.
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
 void BM_RestoreDamagedLayoutWindowShown(benchmark::State &state)
 {
-    const QString document = QString::fromUtf8(damagedDocument(DamagedLayout(state.range(0))));
+    const DamagedLayout kind = DamagedLayout(state.range(0));
+    const QString document = QString::fromUtf8(damagedDocument(kind));
     Settings *settings = Settings::instance();
     settings->numberFormatStyleStored = true;
+    // The files of the sessions the panes show; the others are missing.
+    const int shownFiles = kind == NestedSplits ? 9 : kind == ManyWindows ? windowCount : 1;
     for (auto _ : state) {
         state.PauseTiming();
         removeSessionFiles();
-        // The files of the sessions the panes show; the others are missing.
-        for (int i = 0; i < (state.range(0) == NestedSplits ? 9 : 1); ++i) {
+        for (int i = 0; i < shownFiles; ++i) {
             Session session;
             session.setName(damagedName(i));
             QJsonObject body;
@@ -242,6 +302,8 @@ void BM_RestoreDamagedLayoutWindowShown(benchmark::State &state)
         }
         settings->sessionLayoutJson = document;
         layoutWindowsCreated() = false;
+        malloc_trim(0);
+        const double before = residentMB();
         state.ResumeTiming();
 
         auto *window = new MainWindow(true);
@@ -250,8 +312,14 @@ void BM_RestoreDamagedLayoutWindowShown(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
         state.PauseTiming();
+        state.counters["rss_growth_MB"] = residentMB() - before;
+        while (isAnyWindowRestoring())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (kind == ManyWindows && WindowRegistry::liveWindows().size() != LayoutLimits::MaxWindows)
+            state.SkipWithError("the layout did not open as many windows as a start opens");
         waitForPendingSaves();
-        delete window;
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -260,6 +328,15 @@ BENCHMARK(BM_RestoreDamagedLayoutWindowShown)
     ->ArgName("nested400_tabs32000")
     ->Arg(NestedSplits)
     ->Arg(ManyTabs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(withMinimum);
+
+void BM_RestoreStallingLayoutWindowShown(benchmark::State &state) { BM_RestoreDamagedLayoutWindowShown(state); }
+BENCHMARK(BM_RestoreStallingLayoutWindowShown)
+    ->ArgName("emptysplits32000_windows300")
+    ->Arg(EmptySplits)
+    ->Arg(ManyWindows)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Apply(withMinimum);

@@ -313,12 +313,14 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 
 // ---- construction -----------------------------------------------------------------------------
 
-Session::Session(GlobalDefinitionNames *globalNamesArg)
+Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
     : evaluator(std::make_unique<Evaluator>(globalNamesArg))
     , globalNames(globalNamesArg)
+    , m_builtInsPending(start == Start::Unread)
     , m_historyGeneration(nextHistoryStamp())
 {
-    defineBuiltInVariables(*evaluator, EvalContext::current());
+    if (!m_builtInsPending)
+        defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
 Session::Session(const Session &other)
@@ -735,6 +737,7 @@ void Session::buildEvaluator()
 {
     if (!evaluator)
         evaluator = std::make_unique<Evaluator>(globalNames);
+    m_builtInsPending = false;
     defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
@@ -793,6 +796,10 @@ void Session::performDeferredLoad()
     Loader loader = std::move(deferredLoader);
     deferredLoader = nullptr;
     deferredFilePath.clear();
+    if (m_builtInsPending) {
+        m_builtInsPending = false;
+        defineBuiltInVariables(*evaluator, EvalContext::current());
+    }
     loader(*this);
     noteHistoryChange(HistoryChange::Other);
 }

@@ -17,7 +17,9 @@
 // - Logical entry i lives at (ringStart + i) % history.size(); ringStart is
 //   non-zero only when the ring is full; operations that shorten the history
 //   or change the limit rotate it back to 0 first.
-// - The session owns its Evaluator; an Evaluator is never shared.
+// - The session owns its Evaluator; an Evaluator is never shared. A
+//   session started Unread holds no definition, not even a built-in one,
+//   until its deferred loader runs.
 // - Every change of the history (add, remove, clear, limit, loading raw
 //   entries, reading a body, copying) stamps a new history generation, drawn
 //   from one process-wide counter so that no two stamps are ever equal, and
@@ -106,9 +108,16 @@ public:
         Other,        // anything else (removal, clearing, limit, loading, copying)
     };
 
+    // How a session starts: with the built-in variables, or, for a session
+    // that deferLoading gives its loader next, without any definition until
+    // that loader runs (the built-ins are defined right before it, so that a
+    // loader that fails still leaves them): a window may keep thousands of
+    // sessions that wait for their files.
+    enum class Start { WithBuiltIns, Unread };
+
     // A session whose evaluator honours globalNames, which must outlive it
     // (null: no global names); its copies honour the same registry.
-    explicit Session(GlobalDefinitionNames *globalNames = nullptr);
+    explicit Session(GlobalDefinitionNames *globalNames = nullptr, Start start = Start::WithBuiltIns);
     Session(const Session &other);
     Session &operator=(const Session &other);
     ~Session();
@@ -250,6 +259,8 @@ private:
     QMap<QString, UserUnit> m_shadowedUnits;
     // The registry of global names the evaluator honours.
     GlobalDefinitionNames *globalNames = nullptr;
+    // Started Unread and its built-in variables not defined yet.
+    bool m_builtInsPending = false;
     // The non-blank "globals" lines of the last accepted body, trimmed.
     QStringList m_readGlobalDefinitions;
     quint64 m_historyGeneration;

@@ -167,7 +167,12 @@ QString sessionFileBaseName(const QString &name)
 QString sessionFilePath(const QString &name)
 {
     ensureSessionsFolder();
-    return QDir(sessionsFolderPath()).filePath(sessionFileBaseName(name) + QStringLiteral(".json"));
+    return sessionFilePathIn(QDir(sessionsFolderPath()), name);
+}
+
+QString sessionFilePathIn(const QDir &folder, const QString &name)
+{
+    return folder.filePath(sessionFileBaseName(name) + QStringLiteral(".json"));
 }
 
 namespace {

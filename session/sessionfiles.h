@@ -32,6 +32,7 @@
 #include <QObject>
 #include <QString>
 
+class QDir;
 class QThread;
 class Session;
 
@@ -44,6 +45,9 @@ bool ensureSessionsFolder();
 QString normalizedSessionName(const QString &name);
 QString sessionFileBaseName(const QString &name);
 QString sessionFilePath(const QString &name);
+// The path of the named session's file in folder, the folder left as it is
+// (for callers that made it once before naming many files).
+QString sessionFilePathIn(const QDir &folder, const QString &name);
 
 // Reads a session file. True only when the file is a session document that
 // the session reader accepts as a whole; a body it would refuse is reported

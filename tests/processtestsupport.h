@@ -87,6 +87,20 @@ struct CalculatorProcessHome {
         return process.waitForStarted(10000);
     }
     bool start(QProcess &process, const QString &binary) const { return start(process, binary, environment()); }
+    // Runs the binary here to its end, as a later start: its exit code, or
+    // -1 when it did not end normally within timeoutMs (it is killed then).
+    int runToEnd(const QString &binary, const QProcessEnvironment &env, int timeoutMs) const
+    {
+        QProcess process;
+        if (!start(process, binary, env))
+            return -1;
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
 };
 
 // The stacks of every thread of a running process, written to the test's

@@ -1,7 +1,7 @@
 // The session layout document without a window: which stored documents are
 // restored and why the others are refused, the sessions a document names
-// with their files kept inside the sessions folder, the pane tree brought
-// within the window's limits, the removal of private sessions before a
+// with their files kept inside the sessions folder, the pane tree and the
+// windows brought within the limits with every tab kept, the removal of private sessions before a
 // document is stored, and the shape the writer gives it.
 // The documents here are written out by hand as JSON text.
 #include "layouttestsupport.h"
@@ -70,16 +70,65 @@ QByteArray damagedTree(int nesting, int panes)
     return withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData());
 }
 
-// The deepest split below node (itself 1 when it is one) and its panes.
-void measureTree(const QJsonObject &node, int depth, int &deepest, int &panes)
+// A pane node showing one session, its only tab.
+QJsonObject paneOf(const QString &name)
 {
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                       {QStringLiteral("active"), name},
+                       {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"), name}}}}};
+}
+
+// A document whose root split holds `count` panes, each in a split of its
+// own; pane i shows "p<i>".
+QByteArray wrappedPanes(int count)
+{
+    QJsonArray children;
+    for (int i = 0; i < count; ++i)
+        children.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                    {QStringLiteral("children"), QJsonArray{paneOf(QStringLiteral("p%1").arg(i))}}});
+    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("split")},
+                           {QStringLiteral("active"), QStringLiteral("p0")},
+                           {QStringLiteral("children"), children}};
+    return withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData());
+}
+
+// A document whose root split holds the pane "p0" and then `count` splits
+// without a pane, each a chain of `nesting` splits.
+QByteArray emptySplits(int count, int nesting)
+{
+    QJsonArray children{paneOf(QStringLiteral("p0"))};
+    QJsonObject empty{{QStringLiteral("type"), QStringLiteral("split")}, {QStringLiteral("children"), QJsonArray{}}};
+    for (int i = 1; i < nesting; ++i)
+        empty = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                            {QStringLiteral("children"), QJsonArray{empty}}};
+    for (int i = 0; i < count; ++i)
+        children.append(empty);
+    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("split")},
+                           {QStringLiteral("active"), QStringLiteral("p0")},
+                           {QStringLiteral("children"), children}};
+    return withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData());
+}
+
+// Walks a pane tree: the deepest split (the root 1), the panes, the nodes,
+// the splits without a child, the tab entries of every pane in tree order
+// and the last pane.
+void walkTree(const QJsonObject &node, int depth, int &deepest, int &panes, int &nodes, int &emptySplits,
+              QJsonArray &tabs, QJsonObject &lastPane)
+{
+    ++nodes;
     if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
         ++panes;
+        for (const QJsonValue &tab : node.value(QStringLiteral("tabs")).toArray())
+            tabs.append(tab);
+        lastPane = node;
         return;
     }
     deepest = qMax(deepest, depth);
-    for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
-        measureTree(v.toObject(), depth + 1, deepest, panes);
+    const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    if (children.isEmpty())
+        ++emptySplits;
+    for (const QJsonValue &v : children)
+        walkTree(v.toObject(), depth + 1, deepest, panes, nodes, emptySplits, tabs, lastPane);
 }
 
 QStringList itemNames(const LayoutDocument &layout)
@@ -242,24 +291,34 @@ private slots:
     void treeWithinLimits_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("rootType");
         QTest::addColumn<int>("depth");
         QTest::addColumn<int>("panes");
         QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("lastPaneTabs"); // the tab entries of the last pane kept
+        QTest::addColumn<bool>("simplified");
         const int deepest = LayoutLimits::MaxSplitDepth;
         const int most = LayoutLimits::MaxPanes;
-        QTest::newRow("splits as deep as kept") << damagedTree(deepest, 0) << "split" << deepest << deepest + 1
-                                                << deepest + 1;
+        QTest::newRow("splits as deep as kept") << damagedTree(deepest, 0) << deepest << deepest + 1 << deepest + 1
+                                                << 1 << false;
         QTest::newRow("one split deeper: its panes merge")
-            << damagedTree(deepest + 1, 0) << "split" << deepest << deepest + 1 << deepest + 2;
-        QTest::newRow("400 nested splits") << damagedTree(400, 0) << "split" << deepest << deepest + 1 << 401;
-        QTest::newRow("as many panes as kept") << damagedTree(0, most) << "split" << 1 << most << most;
-        QTest::newRow("one pane more: one pane of every tab")
-            << damagedTree(0, most + 1) << "tabs" << 0 << 1 << most + 1;
+            << damagedTree(deepest + 1, 0) << deepest << deepest + 1 << deepest + 2 << 2 << true;
+        QTest::newRow("400 nested splits") << damagedTree(400, 0) << deepest << deepest + 1 << 401
+                                           << 401 - deepest << true;
+        QTest::newRow("as many panes as kept") << damagedTree(0, most) << 1 << most << most << 1 << false;
+        QTest::newRow("one pane more: its tabs join the last pane kept")
+            << damagedTree(0, most + 1) << 1 << most << most + 1 << 2 << true;
+        QTest::newRow("100 panes") << damagedTree(0, 100) << 1 << most << 100 << 100 - most + 1 << true;
+        // Root, 63 splits of one pane each: the nodes run out before the panes.
+        const int wrapped = (LayoutLimits::MaxTreeNodes - 1) / 2;
+        QTest::newRow("panes in splits of their own: the nodes run out")
+            << wrappedPanes(70) << 2 << wrapped << 70 << 70 - wrapped + 1 << true;
+        QTest::newRow("32,000 empty splits beside a pane") << emptySplits(32000, 1) << 1 << 1 << 1 << 1 << true;
+        QTest::newRow("splits without a pane, deeper than kept") << emptySplits(100, 20) << 1 << 1 << 1 << 1 << true;
     }
 
     // A pane tree no window can hold comes back within the limits, with
-    // every session it names still there (as many as a window opens).
+    // every session it names still there: the tabs of the panes that found
+    // no room join the last pane kept, and a split without a pane is gone.
     void treeWithinLimits()
     {
         QFETCH(QByteArray, bytes);
@@ -267,42 +326,186 @@ private slots:
         const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
         QCOMPARE(parsed.refusal, LayoutRefusal::None);
         const QJsonObject &root = parsed.layout.root;
-        QTEST(root.value(QStringLiteral("type")).toString(), "rootType");
-        int depth = 0, panes = 0;
-        if (root.value(QStringLiteral("type")).toString() == QLatin1String("split"))
-            measureTree(root, 1, depth, panes);
-        else
-            panes = 1;
+        QCOMPARE(root.value(QStringLiteral("type")).toString(), QStringLiteral("split"));
+        int depth = 0, panes = 0, nodes = 0, emptySplitCount = 0;
+        QJsonArray keptTabs;
+        QJsonObject lastPane;
+        walkTree(root, 1, depth, panes, nodes, emptySplitCount, keptTabs, lastPane);
         QTEST(depth, "depth");
         QTEST(panes, "panes");
-        QCOMPARE(parsed.layout.items.size(), qMin(sessions, LayoutLimits::MaxTabs));
+        QVERIFY(nodes <= LayoutLimits::MaxTreeNodes);
+        QCOMPARE(emptySplitCount, 0);
+        QFETCH(int, lastPaneTabs);
+        QCOMPARE(int(lastPane.value(QStringLiteral("tabs")).toArray().size()), lastPaneTabs);
+        QTEST(parsed.layout.simplified, "simplified");
+        // Every session, once in the kept panes, in the order of the stored tree.
+        QStringList keptNames;
+        for (const QJsonValue &tab : keptTabs)
+            keptNames.append(tab.toObject().value(QStringLiteral("name")).toString());
+        QStringList expected;
+        for (int i = 0; i < sessions; ++i)
+            expected.append(QStringLiteral("p%1").arg(i));
+        QCOMPARE(keptNames, expected);
+        QCOMPARE(itemNames(parsed.layout), expected);
         QCOMPARE(parsed.layout.tabEntries.size(), sessions);
-        // The merged pane shows what its first pane showed; every pane is read at once.
+        // Each pane shows what it showed; every pane is read at once.
         QCOMPARE(parsed.layout.visibleNames.size(), panes);
         QCOMPARE(parsed.layout.activeName, QStringLiteral("p0"));
     }
 
-    // More sessions than a window opens: the shown one and the first others,
-    // in document order.
-    void tabLimit()
+    void activeSessionShown_data()
     {
-        const int count = LayoutLimits::MaxTabs + 5;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("active");     // the window's active session
+        QTest::addColumn<QStringList>("shown");  // the session each pane shows
+        QStringList first64;
+        for (int i = 0; i < LayoutLimits::MaxPanes; ++i)
+            first64.append(QStringLiteral("p%1").arg(i));
+        QStringList lastShowsActive = first64;
+        lastShowsActive.last() = QStringLiteral("p80");
+        QStringList deep;
+        for (int i = 0; i < LayoutLimits::MaxSplitDepth; ++i)
+            deep.append(QStringLiteral("p%1").arg(i));
+        QTest::newRow("in a pane without room: the last pane shows it")
+            << damagedTree(0, 100) << "p80" << lastShowsActive;
+        QTest::newRow("in a pane that stays: nothing changes") << damagedTree(0, 100) << "p5" << first64;
+        QTest::newRow("deeper than kept: the merged pane shows it")
+            << damagedTree(20, 0) << "p15" << (deep + QStringList{"p15"});
+    }
+
+    // The window's active session stays shown by a pane when the tree is
+    // brought within the limits, so that no pane has to list it again.
+    void activeSessionShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, active);
+        QJsonObject document = QJsonDocument::fromJson(bytes).object();
+        QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
+        QJsonObject window = windows.at(0).toObject();
+        QJsonObject root = window.value(QStringLiteral("root")).toObject();
+        root.insert(QStringLiteral("active"), active);
+        window.insert(QStringLiteral("root"), root);
+        windows.replace(0, window);
+        document.insert(QStringLiteral("windows"), windows);
+        const LayoutParseResult parsed = parseLayoutDocument(compact(document), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.activeName, active);
+        QStringList shown;
+        collectLayoutSessionNames(parsed.layout.root, itemNames(parsed.layout), shown);
+        QTEST(shown, "shown");
+        QCOMPARE(parsed.layout.visibleNames, shown);
+    }
+
+    // More sessions than a row of tabs used to take: every one is restored,
+    // in document order, the shown one read at once.
+    void everyTabRestored()
+    {
+        const int count = 300;
         QJsonArray tabs;
-        for (int i = 0; i < count; ++i)
-            tabs.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("t%1").arg(i)}});
-        const QString shown = QStringLiteral("t%1").arg(count - 1);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names.append(QStringLiteral("t%1").arg(i));
+            tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+        }
+        const QString shown = names.last();
         const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
                                {QStringLiteral("active"), shown},
                                {QStringLiteral("tabs"), tabs}};
         const LayoutParseResult parsed = parseLayoutDocument(
             withRoot(QJsonDocument(root).toJson(QJsonDocument::Compact).replace('"', '\'').constData()), folder);
         QCOMPARE(parsed.refusal, LayoutRefusal::None);
-        const QStringList names = itemNames(parsed.layout);
-        QCOMPARE(names.size(), LayoutLimits::MaxTabs);
-        QCOMPARE(names.first(), QStringLiteral("t0"));
-        QCOMPARE(names.at(names.size() - 2), QStringLiteral("t%1").arg(LayoutLimits::MaxTabs - 2));
-        QCOMPARE(names.last(), shown);
+        QCOMPARE(itemNames(parsed.layout), names);
         QCOMPARE(parsed.layout.visibleNames, QStringList{shown});
+        QVERIFY(!parsed.layout.simplified);
+    }
+
+    void windowsWithinLimit_data()
+    {
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("restored");        // the index of the window "activeWindow" names
+        QTest::addColumn<QList<int>>("keptWindows"); // their indexes in the stored document
+        QTest::addColumn<int>("joiningWindow");   // the index of the window the others' tabs join
+        const int most = LayoutLimits::MaxWindows;
+        QList<int> first;
+        for (int i = 0; i < most; ++i)
+            first.append(i);
+        QList<int> aroundLater = first.mid(0, most - 1);
+        aroundLater.append(200);
+        QTest::newRow("as many windows as kept") << most << 0 << first << -1;
+        QTest::newRow("300 windows, the first restored") << 300 << 0 << first << most - 1;
+        QTest::newRow("300 windows, a late one restored") << 300 << 200 << aroundLater << 200;
+    }
+
+    // A layout of more windows than a start opens keeps the restored window
+    // and the first others; the tabs of the rest join the last window kept,
+    // whose further document then holds them.
+    void windowsWithinLimit()
+    {
+        QFETCH(int, windows);
+        QFETCH(int, restored);
+        QFETCH(QList<int>, keptWindows);
+        QFETCH(int, joiningWindow);
+        // Window i shows session "w<i>"; every fifth one is split, its second
+        // pane showing "w<i>b".
+        auto tabsOf = [](int i) {
+            return i % 5 == 0 ? QStringList{QStringLiteral("w%1").arg(i), QStringLiteral("w%1b").arg(i)}
+                              : QStringList{QStringLiteral("w%1").arg(i)};
+        };
+        QJsonArray all;
+        QStringList everyName;
+        for (int i = 0; i < windows; ++i) {
+            const QStringList names = tabsOf(i);
+            everyName += names;
+            QJsonObject root = paneOf(names.first());
+            if (names.size() > 1)
+                root = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                   {QStringLiteral("active"), names.first()},
+                                   {QStringLiteral("children"), QJsonArray{root, paneOf(names.last())}}};
+            else
+                root.insert(QStringLiteral("type"), QStringLiteral("tabs"));
+            all.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("window-%1").arg(i)},
+                                   {QStringLiteral("active"), i == restored},
+                                   {QStringLiteral("root"), root}});
+        }
+        const QString restoredId = QStringLiteral("window-%1").arg(restored);
+        const QJsonObject document{{QStringLiteral("scheme"), 1},
+                                   {QStringLiteral("kind"), QStringLiteral("session-layout")},
+                                   {QStringLiteral("activeWindow"), restoredId},
+                                   {QStringLiteral("windows"), all}};
+        const LayoutParseResult parsed = parseLayoutDocument(compact(document), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.simplified, joiningWindow >= 0);
+        const QJsonArray kept = parsed.layout.document.value(QStringLiteral("windows")).toArray();
+        QStringList keptIds, expectedIds;
+        for (const QJsonValue &w : kept)
+            keptIds.append(w.toObject().value(QStringLiteral("id")).toString());
+        for (int i : keptWindows)
+            expectedIds.append(QStringLiteral("window-%1").arg(i));
+        QCOMPARE(keptIds, expectedIds);
+
+        // Each kept window restores its own sessions, the joining one also
+        // those of every window left out, after its own, in document order.
+        QStringList joined = joiningWindow >= 0 ? tabsOf(joiningWindow) : QStringList();
+        for (int i = 0; i < windows; ++i)
+            if (!keptWindows.contains(i))
+                joined += tabsOf(i);
+        QStringList restoredNames = itemNames(parsed.layout);
+        if (restored == joiningWindow)
+            QCOMPARE(restoredNames, joined);
+        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(parsed.layout.document, restoredId);
+        QCOMPARE(further.size(), keptWindows.size() - 1);
+        for (const LayoutFurtherWindow &f : further) {
+            const LayoutParseResult own = parseLayoutDocument(f.document, folder);
+            QCOMPARE(own.refusal, LayoutRefusal::None);
+            QVERIFY(!own.layout.simplified);
+            if (own.layout.window.value(QStringLiteral("id")).toString()
+                == QStringLiteral("window-%1").arg(joiningWindow))
+                QCOMPARE(itemNames(own.layout), joined);
+            restoredNames += itemNames(own.layout);
+        }
+        restoredNames.sort();
+        everyName.sort();
+        QCOMPARE(restoredNames, everyName);
     }
 
     void fileStaysInFolder_data()

@@ -5,12 +5,14 @@
 // back to one session; a missing shown file gives way to the next tab; the
 // editor cursor is kept within its text; the window's interface state from
 // its window object; a quit while a layout restores keeps the stored
-// document; a pane tree too deep or of too many panes comes back within the
-// window's limits with every session as a tab; and a session file that
-// cannot be read is said, left as it is, and its tab goes on under a free
-// name; tabs come back in the order the user set on the bar, and a
-// document written in alphabetical order reads as it stands. Layout
-// documents are seeded as JSON text written out here.
+// document; a pane tree too deep or of too many panes, and a pane of 300
+// tabs, come back within the window's limits with every session as a tab,
+// saved again with every tab, the simplification said once; a pane beside
+// 32,000 empty splits and 300 windows give their windows, every tab kept;
+// a session file that cannot be read is said, left as it is, and its tab
+// goes on under a free name; tabs come back in the order the user set on
+// the bar, and a document written in alphabetical order reads as it
+// stands. Layout documents are seeded as JSON text written out here.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
@@ -457,22 +459,30 @@ private slots:
 
     void damagedPaneTree_data()
     {
-        QTest::addColumn<int>("nesting"); // a chain of splits this deep; 0: side by side
+        QTest::addColumn<int>("nesting"); // a chain of splits this deep; 0: panes side by side; -1: one pane
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("panes");
-        QTest::newRow("400 nested splits") << 400 << 400 << LayoutLimits::MaxSplitDepth + 1;
-        QTest::newRow("100 panes side by side") << 0 << 100 << 1;
+        QTest::addColumn<int>("lastPaneTabs"); // the tabs of the last pane
+        QTest::addColumn<bool>("simplified");
+        const int deepest = LayoutLimits::MaxSplitDepth;
+        const int most = LayoutLimits::MaxPanes;
+        QTest::newRow("400 nested splits") << 400 << 400 << deepest + 1 << 400 - deepest << true;
+        QTest::newRow("100 panes side by side") << 0 << 100 << most << 100 - most + 1 << true;
+        QTest::newRow("300 tabs in one pane") << -1 << 300 << 1 << 300 << false;
     }
 
     // A pane tree no window can hold comes back within the window's limits:
-    // the splits below the deepest kept one merge into one pane, too many
-    // panes into one pane; every session a window opens is a tab, the first
-    // ones in the document.
+    // the splits below the deepest kept one merge into one pane, the panes
+    // after the last one kept give it their tabs; every session is a tab,
+    // and the layout saved from the window names every one of them again.
+    // A layout brought within the limits says so once.
     void damagedPaneTree()
     {
         QFETCH(int, nesting);
         QFETCH(int, sessions);
         QFETCH(int, panes);
+        QFETCH(int, lastPaneTabs);
+        QFETCH(bool, simplified);
         QStringList names;
         QJsonArray tabs;
         for (int i = 0; i < sessions; ++i) {
@@ -480,35 +490,157 @@ private slots:
             writeSessionFile(names.last());
             tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
         }
-        QJsonArray children;
-        if (nesting > 0) {
-            // Each split holds a pane and the next split; the last one two panes.
-            QJsonObject inner = paneNode(names.last());
-            for (int i = sessions - 2; i >= 1; --i)
-                inner = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
-                                    {QStringLiteral("orientation"),
-                                     i % 2 ? QStringLiteral("vertical") : QStringLiteral("horizontal")},
-                                    {QStringLiteral("sizes"), QJsonArray{100, 100}},
-                                    {QStringLiteral("children"), QJsonArray{paneNode(names.at(i)), inner}}};
-            children = QJsonArray{paneNode(names.first()), inner};
+        if (nesting < 0) {
+            const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                   {QStringLiteral("active"), names.first()},
+                                   {QStringLiteral("tabs"), tabs}};
+            Settings::instance()->sessionLayoutJson = documentOf(
+                QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("window-0")},
+                                                     {QStringLiteral("active"), true},
+                                                     {QStringLiteral("root"), root}}})
+                    .toJson(QJsonDocument::Compact));
         } else {
-            for (const QString &n : std::as_const(names))
-                children.append(paneNode(n));
+            QJsonArray children;
+            if (nesting > 0) {
+                // Each split holds a pane and the next split; the last one two panes.
+                QJsonObject inner = paneNode(names.last());
+                for (int i = sessions - 2; i >= 1; --i)
+                    inner = QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                        {QStringLiteral("orientation"),
+                                         i % 2 ? QStringLiteral("vertical") : QStringLiteral("horizontal")},
+                                        {QStringLiteral("sizes"), QJsonArray{100, 100}},
+                                        {QStringLiteral("children"), QJsonArray{paneNode(names.at(i)), inner}}};
+                children = QJsonArray{paneNode(names.first()), inner};
+            } else {
+                for (const QString &n : std::as_const(names))
+                    children.append(paneNode(n));
+            }
+            Settings::instance()->sessionLayoutJson = splitDocument(children, tabs, names.first());
         }
-        Settings::instance()->sessionLayoutJson = splitDocument(children, tabs, names.first());
         MainWindow *w = startRestoredWindow(60000);
         QVERIFY(!w->lifecycle()->isRestoring());
         QCOMPARE(w->panes()->displays().size(), panes);
         QVERIFY(splitterDepth(Access::root(w)) <= LayoutLimits::MaxSplitDepth);
-        // As many sessions as a window opens, each a tab.
-        const QStringList opened = names.mid(0, LayoutLimits::MaxTabs);
+        // Every session a tab, in the order of the document.
         QStringList shownTabs;
         for (ResultDisplay *d : w->panes()->displays())
             shownTabs += w->panes()->paneSessionNames(d);
-        shownTabs.sort();
-        QCOMPARE(shownTabs, opened);
-        QCOMPARE(w->panes()->sessionTable().keys(), opened);
+        QCOMPARE(shownTabs, names);
+        ResultDisplay *last = w->panes()->displays().last();
+        QCOMPARE(int(w->panes()->paneSessionNames(last).size()), lastPaneTabs);
+        SessionTabBar *lastBar = w->panes()->tabBar(last);
+        QVERIFY(lastBar);
+        QCOMPARE(lastBar->count(), lastPaneTabs);
+        QCOMPARE(lastBar->tabText(lastPaneTabs - 1), names.last());
+        QStringList table = w->panes()->sessionTable().keys();
+        table.sort();
+        QCOMPARE(table, names);
         QCOMPARE(w->panes()->currentSession()->name, names.first());
+        // The sessions no pane shows wait for their files; one opened is read
+        // with the built-in variables.
+        Session *waiting = w->panes()->sessionTable().value(names.at(panes));
+        QVERIFY(waiting->hasDeferredLoader());
+        w->panes()->showSessionByName(last, names.at(panes));
+        QVERIFY(!waiting->hasDeferredLoader());
+        QVERIFY(waiting->evaluator->definitions().hasVariable(QStringLiteral("pi")));
+        const QString told = QStringLiteral("The saved layout was simplified to be restored; every tab was kept.");
+        QCOMPARE(w->stateLabel()->text() == told, simplified);
+
+        // Saved again: every tab of every pane.
+        w->layouts()->persistState();
+        const QString stored = Settings::instance()->sessionLayoutJson;
+        QCOMPARE(layoutWindowTabNames(stored), QList<QStringList>{names});
+        QJsonArray paneTabs;
+        const QJsonObject root = object(stored.toUtf8())
+                                     .value(QStringLiteral("windows"))
+                                     .toArray()
+                                     .at(0)
+                                     .toObject()
+                                     .value(QStringLiteral("root"))
+                                     .toObject();
+        collectLayoutTabNodes(root, paneTabs);
+        QStringList savedPaneTabs;
+        for (const QJsonValue &tab : std::as_const(paneTabs))
+            savedPaneTabs.append(tab.toObject().value(QStringLiteral("name")).toString());
+        QCOMPARE(savedPaneTabs, panes > 1 ? names : QStringList());
+        deleteAllWindows();
+
+        // What was saved comes back as it was, with nothing left to simplify.
+        MainWindow *again = startRestoredWindow(60000);
+        QCOMPARE(again->panes()->displays().size(), panes);
+        QStringList againTabs;
+        for (ResultDisplay *d : again->panes()->displays())
+            againTabs += again->panes()->paneSessionNames(d);
+        QCOMPARE(againTabs, names);
+        QVERIFY(again->stateLabel()->text() != told);
+    }
+
+    // Layouts that stalled the start: a pane beside 32,000 empty splits,
+    // and 300 windows of a tab each. A window comes (the bound is generous:
+    // it only says the restore ends), with every tab: the empty splits are
+    // gone, and the windows past the most a start opens give their tabs to
+    // the last one opened.
+    void emptySplitsGiveAWindow()
+    {
+        for (const char *n : {"first", "second"})
+            writeSessionFile(QString::fromLatin1(n));
+        QJsonArray children{paneNode(QStringLiteral("first"))};
+        for (int i = 0; i < 32000; ++i)
+            children.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("split")},
+                                        {QStringLiteral("children"), QJsonArray{}}});
+        children.append(paneNode(QStringLiteral("second")));
+        Settings::instance()->sessionLayoutJson =
+            splitDocument(children, QJsonArray{}, QStringLiteral("first"));
+        MainWindow *w = startRestoredWindow(60000);
+        QVERIFY(!w->lifecycle()->isRestoring());
+        QSplitter *root = Access::root(w);
+        QCOMPARE(root->count(), 2);
+        QCOMPARE(w->panes()->displays().size(), 2);
+        QCOMPARE(Access::shownIn(w, w->panes()->displays().at(0)), QStringLiteral("first"));
+        QCOMPARE(Access::shownIn(w, w->panes()->displays().at(1)), QStringLiteral("second"));
+        QCOMPARE(w->stateLabel()->text(),
+                 QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+    }
+
+    void manyWindowsGiveAWindow()
+    {
+        const int count = 300;
+        QJsonArray windows;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names.append(QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')));
+            writeSessionFile(names.last());
+            const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                   {QStringLiteral("active"), names.last()},
+                                   {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"), names.last()}}}}};
+            windows.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("window-%1").arg(i)},
+                                       {QStringLiteral("active"), i == 0},
+                                       {QStringLiteral("root"), root}});
+        }
+        Settings::instance()->sessionLayoutJson = documentOf(QJsonDocument(windows).toJson(QJsonDocument::Compact));
+        MainWindow *w = startRestoredWindow(60000);
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 120000));
+        const QList<MainWindow *> live = WindowRegistry::liveWindows();
+        QCOMPARE(int(live.size()), LayoutLimits::MaxWindows);
+        QCOMPARE(live.first(), w);
+        QCOMPARE(w->stateLabel()->text(),
+                 QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+        // Each window but the last holds its own tab; the last one also
+        // every tab of the windows not opened, in their order.
+        const int last = LayoutLimits::MaxWindows - 1;
+        for (int i = 0; i < last; ++i)
+            QCOMPARE(live.at(i)->panes()->paneSessionNames(live.at(i)->panes()->currentDisplay()),
+                     QStringList{names.at(i)});
+        QCOMPARE(live.last()->panes()->paneSessionNames(live.last()->panes()->currentDisplay()), names.mid(last));
+        // Only the window that read the whole document says so.
+        QVERIFY(!live.last()->stateLabel()->isVisible());
+
+        // Saved again: the windows opened, every tab in them.
+        w->layouts()->persistState();
+        QStringList saved;
+        for (const QStringList &tabs : layoutWindowTabNames(Settings::instance()->sessionLayoutJson))
+            saved += tabs;
+        QCOMPARE(saved, names);
     }
 
     void unreadableSessionFile_data()

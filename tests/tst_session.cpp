@@ -386,6 +386,36 @@ private slots:
         QVERIFY(target.evaluator->definitions().hasVariable(QStringLiteral("x")));
     }
 
+    // A session started Unread defines nothing, not even pi, until its
+    // loader runs; the loader finds the built-in variables defined, also
+    // when it reads nothing.
+    void unreadSessionDefinesNothingUntilLoaded_data()
+    {
+        QTest::addColumn<bool>("loaderReads");
+        QTest::newRow("the loader reads a variable") << true;
+        QTest::newRow("the loader reads nothing") << false;
+    }
+
+    void unreadSessionDefinesNothingUntilLoaded()
+    {
+        QFETCH(bool, loaderReads);
+        Session shell(nullptr, Session::Start::Unread);
+        QVERIFY(shell.evaluator);
+        QVERIFY(shell.evaluator->definitions().variables().isEmpty());
+        bool piWhenLoading = false;
+        shell.deferLoading(QStringLiteral("/nowhere.json"), [&](Session &s) {
+            piWhenLoading = s.evaluator->definitions().hasVariable(QStringLiteral("pi"));
+            if (loaderReads)
+                s.addVariable(Variable(QStringLiteral("x"), Quantity(7)));
+        });
+        QVERIFY(shell.evaluator->definitions().variables().isEmpty());
+        shell.loadIfDeferred();
+        QVERIFY(piWhenLoading);
+        for (const char *name : {"e", "pi"})
+            QVERIFY(shell.evaluator->definitions().hasVariable(QString::fromLatin1(name)));
+        QCOMPARE(shell.evaluator->definitions().hasVariable(QStringLiteral("x")), loaderReads);
+    }
+
     void setNameTrims()
     {
         Session s;

@@ -3,8 +3,9 @@
 // icon as tables of hand-computed values; then a bar on screen (offscreen):
 // presses on the current and on another tab, the context menu, close
 // buttons on the current and the hovered tab only, the "Close Session" and
-// name tool tips, the accent underline, separators, the drop marker and a
-// row of more tabs than fit, which scrolls instead of widening the bar.
+// name tool tips, the accent underline, separators, the drop marker, a
+// row of more tabs than fit, which scrolls instead of widening the bar, and
+// a new list of names taken with the fewest changes.
 #include "testhelper.h"
 #include "tabbartestsupport.h"
 
@@ -417,6 +418,63 @@ private slots:
         QVERIFY(f.bar->visibleScrollButtons().isEmpty());
         for (int i = 0; i < 3; ++i)
             QVERIFY(f.bar->rect().contains(f.bar->tabRect(i)));
+    }
+
+    // The bar takes a list of names with the fewest changes: the tabs the
+    // old and the new list share at either end stay the same tabs (the
+    // current one keeps its close button), and a long run added at the end,
+    // or in front of fewer tabs, is laid out as one row.
+    void sessionNames_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("current"); // a current tab before that is kept; -1: none checked
+        QStringList many;
+        for (int i = 0; i < 2000; ++i)
+            many.append(QStringLiteral("s%1").arg(i));
+        const QStringList abc{"A", "B", "C"};
+        QTest::newRow("the same") << abc << abc << 1;
+        QTest::newRow("one added at the end") << abc << QStringList{"A", "B", "C", "D"} << 2;
+        QTest::newRow("one added in the middle") << abc << QStringList{"A", "X", "B", "C"} << 2;
+        QTest::newRow("the first removed") << abc << QStringList{"B", "C"} << 2;
+        QTest::newRow("the middle renamed") << abc << QStringList{"A", "Renamed", "C"} << 0;
+        QTest::newRow("two replaced by three") << QStringList{"A", "B", "C", "D"}
+                                               << QStringList{"A", "X", "Y", "Z", "D"} << 3;
+        QTest::newRow("2,000 after one") << QStringList{"s0"} << many << 0;
+        // The one behind goes and comes back after the others.
+        QTest::newRow("2,000 before one") << QStringList{"s1999"} << many << -1;
+        QTest::newRow("2,000 into an empty row") << QStringList{} << many << -1;
+        QTest::newRow("names with mnemonics") << QStringList{"A"} << QStringList{"A", "R&D", "&&x", "Q&A"} << 0;
+    }
+
+    void sessionNames()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(int, current);
+        BarFixture f(before);
+        QToolButton *kept = nullptr;
+        QString keptName;
+        if (current >= 0) {
+            f.bar->setCurrentIndex(current);
+            f.bar->refreshCloseButtons();
+            kept = f.button(current);
+            keptName = before.at(current);
+            QVERIFY(kept);
+        }
+        f.bar->setSessionNames(after);
+        QCOMPARE(f.bar->count(), int(after.size()));
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(f.bar->tabText(i), after.at(i));
+        if (kept)
+            QCOMPARE(f.button(int(after.indexOf(keptName))), kept);
+        // The row is laid out for every tab: each starts where the one
+        // before it ends.
+        for (int i = 1; i < f.bar->count(); ++i)
+            QCOMPARE(f.bar->tabRect(i).left(), f.bar->tabRect(i - 1).right() + 1);
+        QVERIFY(f.bar->currentIndex() >= 0);
+        QApplication::processEvents();
+        QVERIFY(f.bar->rect().intersects(f.bar->tabRect(f.bar->currentIndex())));
     }
 
     void toolTips()

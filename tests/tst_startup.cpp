@@ -64,15 +64,7 @@ bool waitUntilServing(const CalculatorProcessHome &home)
 // Runs a later start to its end; its exit code, or -1.
 int laterStart(const CalculatorProcessHome &home, const QProcessEnvironment &env)
 {
-    QProcess second;
-    if (!home.start(second, Binary, env))
-        return -1;
-    if (!second.waitForFinished(20000)) {
-        second.kill();
-        second.waitForFinished();
-        return -1;
-    }
-    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    return home.runToEnd(Binary, env, 20000);
 }
 
 int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home.environment()); }

@@ -38,22 +38,23 @@ QString entryName(const QJsonValue &entry)
     return normalizedSessionName(entry.toObject().value(QStringLiteral("name")).toString());
 }
 
-// The window object to restore: the one "activeWindow" names (by "id"), or,
-// when "activeWindow" is empty, the first one marked "active"; failing that
-// the first element when it is an object.
-std::optional<QJsonObject> chooseWindow(const QJsonArray &windows, const QString &activeWindow)
+// The index of the window object to restore: the one "activeWindow" names
+// (by "id"), or, when "activeWindow" is empty, the first one marked
+// "active"; failing that the first element when it is an object; -1 when
+// none.
+qsizetype chooseWindow(const QJsonArray &windows, const QString &activeWindow)
 {
-    for (const QJsonValue &v : windows) {
-        if (!v.isObject())
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (!windows.at(i).isObject())
             continue;
-        const QJsonObject w = v.toObject();
+        const QJsonObject w = windows.at(i).toObject();
         if (activeWindow.isEmpty() ? w.value(QStringLiteral("active")).toBool()
                                    : w.value(QStringLiteral("id")).toString() == activeWindow)
-            return w;
+            return i;
     }
     if (!windows.isEmpty() && windows.first().isObject())
-        return windows.first().toObject();
-    return std::nullopt;
+        return 0;
+    return -1;
 }
 
 // The file a tab entry names, kept inside the sessions folder: a "file" that
@@ -126,42 +127,289 @@ QJsonObject mergedPane(const QJsonObject &node)
                        {QStringLiteral("tabs"), tabs}};
 }
 
-// The pane tree below node (at split depth depth, the root being 1) with
-// every split deeper than LayoutLimits::MaxSplitDepth merged into one pane;
-// counts the panes it keeps. Every node that is not a pane is a split, as
-// the window builds it.
-QJsonObject depthLimitedNode(const QJsonObject &node, int depth, int &panes)
+// What bringing a pane tree within LayoutLimits has used up and set aside.
+struct TreeBudget {
+    int panes = 0;
+    int nodes = 0;
+    // Set once a pane found no room: every pane after it in tree order has
+    // none either, so that their tabs all join the last pane kept.
+    bool full = false;
+    bool simplified = false;
+    // The tab entries of the panes that found no room, in tree order.
+    QJsonArray overflow;
+    // The child indexes, from the root down, of the last pane kept.
+    QList<qsizetype> lastPanePath;
+};
+
+// The node at split depth depth (the root being 1) within the budget, or {}
+// when nothing of it is kept: a pane past the budget (its tabs go to the
+// overflow) or a split that keeps no pane. Splits deeper than
+// LayoutLimits::MaxSplitDepth merge into one pane. path holds the child
+// indexes down to node in the tree being built. Every node that is not a
+// pane is a split, as the window builds it.
+QJsonObject limitedNode(const QJsonObject &node, int depth, QList<qsizetype> &path, TreeBudget &budget)
 {
-    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
-        ++panes;
-        return node;
+    Q_ASSERT(depth >= 1);
+    const bool isPane = node.value(QStringLiteral("type")).toString() == QLatin1String("pane");
+    if (isPane || depth > LayoutLimits::MaxSplitDepth) {
+        const QJsonObject pane = isPane ? node : mergedPane(node);
+        if (!isPane) {
+            budget.simplified = true;
+            // Splits that hold no tab merge into nothing.
+            if (pane.value(QStringLiteral("tabs")).toArray().isEmpty())
+                return QJsonObject();
+        }
+        if (budget.full || budget.panes >= LayoutLimits::MaxPanes || budget.nodes >= LayoutLimits::MaxTreeNodes) {
+            budget.full = true;
+            budget.simplified = true;
+            for (const QJsonValue &tab : pane.value(QStringLiteral("tabs")).toArray())
+                budget.overflow.append(tab);
+            return QJsonObject();
+        }
+        ++budget.panes;
+        ++budget.nodes;
+        budget.lastPanePath = path;
+        return pane;
     }
-    if (depth > LayoutLimits::MaxSplitDepth) {
-        ++panes;
-        return mergedPane(node);
+
+    // A split: its children within the budget; a split left without a pane
+    // is dropped, and with it its place in the count.
+    ++budget.nodes;
+    const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    const QJsonArray sizes = node.value(QStringLiteral("sizes")).toArray();
+    QJsonArray keptChildren, keptSizes;
+    bool dropped = false;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (!children.at(i).isObject()) {
+            dropped = true;
+            continue;
+        }
+        path.append(keptChildren.size());
+        const QJsonObject child = limitedNode(children.at(i).toObject(), depth + 1, path, budget);
+        path.removeLast();
+        if (child.isEmpty()) {
+            dropped = true;
+            continue;
+        }
+        keptChildren.append(child);
+        if (i < sizes.size())
+            keptSizes.append(sizes.at(i));
     }
-    QJsonArray children;
-    for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
-        children.append(v.isObject() ? QJsonValue(depthLimitedNode(v.toObject(), depth + 1, panes)) : v);
+    if (keptChildren.isEmpty()) {
+        --budget.nodes;
+        budget.simplified = true;
+        return QJsonObject();
+    }
     QJsonObject limited = node;
-    if (node.contains(QStringLiteral("children")))
-        limited.insert(QStringLiteral("children"), children);
+    limited.insert(QStringLiteral("children"), keptChildren);
+    // Each size stays with its child; sizes that never matched the children
+    // are left out rather than matched by chance.
+    if (dropped) {
+        if (sizes.size() == children.size())
+            limited.insert(QStringLiteral("sizes"), keptSizes);
+        else
+            limited.remove(QStringLiteral("sizes"));
+    }
     return limited;
 }
 
-// The first LayoutLimits::MaxTabs items, the shown ones among them whatever
-// their place, in document order.
-QList<LayoutRestoreItem> itemsWithinTabLimit(const QList<LayoutRestoreItem> &items, const QStringList &shown)
+// node with the pane at path (child indexes from node down) changed by change.
+template<typename Change>
+QJsonObject withPaneAt(QJsonObject node, const QList<qsizetype> &path, qsizetype level, const Change &change)
 {
-    const QSet<QString> shownKeys = caseKeys(shown);
-    qsizetype room = LayoutLimits::MaxTabs - shownKeys.size();
-    QList<LayoutRestoreItem> kept;
-    for (const LayoutRestoreItem &item : items) {
-        if (shownKeys.contains(caseKey(item.name))) {
-            kept.append(item);
-        } else if (room > 0) {
-            kept.append(item);
-            --room;
+    if (level == path.size()) {
+        change(node);
+        return node;
+    }
+    QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    const qsizetype at = path.at(level);
+    Q_ASSERT(at >= 0 && at < children.size());
+    children.replace(at, withPaneAt(children.at(at).toObject(), path, level + 1, change));
+    node.insert(QStringLiteral("children"), children);
+    return node;
+}
+
+// node with tabs appended to the tab entries of the pane at path.
+QJsonObject withTabsAt(const QJsonObject &node, const QList<qsizetype> &path, const QJsonArray &tabs)
+{
+    return withPaneAt(node, path, 0, [&tabs](QJsonObject &pane) {
+        QJsonArray joined = pane.value(QStringLiteral("tabs")).toArray();
+        for (const QJsonValue &tab : tabs)
+            joined.append(tab);
+        pane.insert(QStringLiteral("tabs"), joined);
+    });
+}
+
+// The path of every pane below node, in tree order.
+void collectPanePaths(const QJsonObject &node, QList<qsizetype> &path, QList<QList<qsizetype>> &out)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane")) {
+        out.append(path);
+        return;
+    }
+    const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        path.append(i);
+        collectPanePaths(children.at(i).toObject(), path, out);
+        path.removeLast();
+    }
+}
+
+// The pane at path below node.
+QJsonObject paneAt(const QJsonObject &node, const QList<qsizetype> &path)
+{
+    QJsonObject pane = node;
+    for (qsizetype at : path)
+        pane = pane.value(QStringLiteral("children")).toArray().at(at).toObject();
+    return pane;
+}
+
+// tree with the window's active session shown: when no pane shows it but
+// a pane lists it among its tabs (a merged pane, or the one that took the
+// tabs of panes without room), the first such pane shows it, so that it is
+// not listed a second time by the pane the window makes active.
+QJsonObject withActiveShown(const QJsonObject &tree, const QString &active)
+{
+    QList<qsizetype> path;
+    QList<QList<qsizetype>> panes;
+    collectPanePaths(tree, path, panes);
+    for (const QList<qsizetype> &at : std::as_const(panes))
+        if (normalizedSessionName(paneAt(tree, at).value(QStringLiteral("active")).toString())
+                .compare(active, Qt::CaseInsensitive)
+            == 0)
+            return tree;
+    for (const QList<qsizetype> &at : std::as_const(panes)) {
+        for (const QJsonValue &tab : paneAt(tree, at).value(QStringLiteral("tabs")).toArray()) {
+            if (entryName(tab).compare(active, Qt::CaseInsensitive) != 0)
+                continue;
+            const QJsonValue name = tab.toObject().value(QStringLiteral("name"));
+            return withPaneAt(tree, at, 0,
+                              [&name](QJsonObject &pane) { pane.insert(QStringLiteral("active"), name); });
+        }
+    }
+    return tree;
+}
+
+// A "split" root brought within LayoutLimits: the first MaxPanes panes in
+// tree order (splits below MaxSplitDepth merged into one pane each), at
+// most MaxTreeNodes nodes in all, no split without a pane; the tabs of the
+// panes that found no room join the last pane kept. {} when no pane is kept.
+QJsonObject limitedTree(const QJsonObject &root, bool &simplified)
+{
+    TreeBudget budget;
+    QList<qsizetype> path;
+    QJsonObject limited = limitedNode(root, 1, path, budget);
+    simplified = budget.simplified;
+    if (limited.isEmpty() || !budget.simplified)
+        return limited;
+    // The root kept a pane, so a last pane exists.
+    Q_ASSERT(budget.panes > 0);
+    if (!budget.overflow.isEmpty())
+        limited = withTabsAt(limited, budget.lastPanePath, budget.overflow);
+    return withActiveShown(limited, normalizedSessionName(root.value(QStringLiteral("active")).toString()));
+}
+
+// The tab entries a window object's root holds: those of a "tabs" root, or
+// of every pane of a "split" root; none for another root.
+QJsonArray windowTabEntries(const QJsonObject &window)
+{
+    const QJsonObject root = window.value(QStringLiteral("root")).toObject();
+    const QString type = root.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("tabs"))
+        return root.value(QStringLiteral("tabs")).toArray();
+    QJsonArray tabs;
+    if (type == QLatin1String("split"))
+        collectLayoutTabNodes(root, tabs);
+    return tabs;
+}
+
+// The child indexes down to the last pane of node in tree order; false
+// when there is none.
+bool lastPanePath(const QJsonObject &node, QList<qsizetype> &path)
+{
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane"))
+        return true;
+    const QJsonArray children = node.value(QStringLiteral("children")).toArray();
+    for (qsizetype i = children.size() - 1; i >= 0; --i) {
+        if (!children.at(i).isObject())
+            continue;
+        path.append(i);
+        if (lastPanePath(children.at(i).toObject(), path))
+            return true;
+        path.removeLast();
+    }
+    return false;
+}
+
+// The window object with tabs joined to it: at the end of a "tabs" root,
+// else at the end of the last pane of its "split" root (a pane of its own
+// when the root has none). Nothing for another root.
+QJsonObject withTabsJoined(QJsonObject window, const QJsonArray &tabs)
+{
+    QJsonObject root = window.value(QStringLiteral("root")).toObject();
+    const QString type = root.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("tabs")) {
+        root = withTabsAt(root, {}, tabs);
+    } else if (type == QLatin1String("split")) {
+        QList<qsizetype> path;
+        if (lastPanePath(root, path)) {
+            root = withTabsAt(root, path, tabs);
+        } else {
+            QJsonArray children = root.value(QStringLiteral("children")).toArray();
+            const QJsonValue firstName = tabs.first().toObject().value(QStringLiteral("name"));
+            children.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("pane")},
+                                        {QStringLiteral("active"), firstName},
+                                        {QStringLiteral("tabs"), tabs}});
+            root.insert(QStringLiteral("children"), children);
+            root.remove(QStringLiteral("sizes"));
+        }
+    } else {
+        return window;
+    }
+    window.insert(QStringLiteral("root"), root);
+    return window;
+}
+
+bool hasUsableRoot(const QJsonObject &window)
+{
+    const QString type = window.value(QStringLiteral("root")).toObject().value(QStringLiteral("type")).toString();
+    return type == QLatin1String("tabs") || type == QLatin1String("split");
+}
+
+// The windows a layout opens: the chosen one (at chosen) and the first
+// other window objects in document order, LayoutLimits::MaxWindows in all,
+// in document order; the tabs of the windows past the bound join the last
+// kept window whose root can hold them. chosen becomes the chosen window's
+// index among the kept ones.
+QJsonArray windowsWithinLimit(const QJsonArray &windows, qsizetype &chosen, bool &simplified)
+{
+    QJsonArray kept;
+    QJsonArray joined;
+    qsizetype keptChosen = -1;
+    qsizetype others = 0;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (!windows.at(i).isObject())
+            continue;
+        if (i == chosen) {
+            keptChosen = kept.size();
+            kept.append(windows.at(i));
+        } else if (others < LayoutLimits::MaxWindows - 1) {
+            ++others;
+            kept.append(windows.at(i));
+        } else {
+            simplified = true;
+            for (const QJsonValue &tab : windowTabEntries(windows.at(i).toObject()))
+                joined.append(tab);
+        }
+    }
+    Q_ASSERT(keptChosen >= 0);
+    chosen = keptChosen;
+    if (joined.isEmpty())
+        return kept;
+    for (qsizetype i = kept.size() - 1; i >= 0; --i) {
+        if (hasUsableRoot(kept.at(i).toObject())) {
+            kept.replace(i, withTabsJoined(kept.at(i).toObject(), joined));
+            break;
         }
     }
     return kept;
@@ -240,13 +488,16 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     if (windows.isEmpty())
         return refuse(LayoutRefusal::NoWindows);
 
-    const std::optional<QJsonObject> chosen =
-        chooseWindow(windows, document.value(QStringLiteral("activeWindow")).toString());
-    if (!chosen)
+    qsizetype chosenIndex = chooseWindow(windows, document.value(QStringLiteral("activeWindow")).toString());
+    if (chosenIndex < 0)
         return refuse(LayoutRefusal::NoUsableWindow);
 
+    // The windows a start opens, the tabs of the others joined to them.
     LayoutDocument &layout = result.layout;
-    const QJsonObject root = chosen->value(QStringLiteral("root")).toObject();
+    bool simplified = false;
+    const QJsonArray keptWindows = windowsWithinLimit(windows, chosenIndex, simplified);
+    const QJsonObject chosen = keptWindows.at(chosenIndex).toObject();
+    const QJsonObject root = chosen.value(QStringLiteral("root")).toObject();
     const QString type = root.value(QStringLiteral("type")).toString();
     QJsonArray tabEntries;
     QJsonObject restoredRoot = root;
@@ -254,11 +505,11 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
         tabEntries = root.value(QStringLiteral("tabs")).toArray();
     } else if (type == QLatin1String("split")) {
         collectLayoutTabNodes(root, tabEntries);
-        // A tree too deep or of too many panes to build: deeper splits merge
-        // into one pane, and too many panes into one pane of every tab.
-        int panes = 0;
-        restoredRoot = depthLimitedNode(root, 1, panes);
-        if (panes > LayoutLimits::MaxPanes)
+        bool treeSimplified = false;
+        restoredRoot = limitedTree(root, treeSimplified);
+        simplified = simplified || treeSimplified;
+        // No pane at all: one pane of every tab.
+        if (restoredRoot.isEmpty())
             restoredRoot = QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
                                        {QStringLiteral("active"), root.value(QStringLiteral("active"))},
                                        {QStringLiteral("tabs"), tabEntries}};
@@ -268,10 +519,20 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     if (tabEntries.isEmpty())
         return refuse(LayoutRefusal::NoTabEntries);
 
+    // The further windows' trees are brought within the limits when they
+    // restore; whether that simplifies them is known here already.
+    for (qsizetype i = 0; i < keptWindows.size() && !simplified; ++i) {
+        const QJsonObject other = keptWindows.at(i).toObject().value(QStringLiteral("root")).toObject();
+        if (i != chosenIndex && other.value(QStringLiteral("type")).toString() == QLatin1String("split"))
+            (void)limitedTree(other, simplified);
+    }
+
     layout.document = document;
-    layout.window = *chosen;
+    layout.document.insert(QStringLiteral("windows"), keptWindows);
+    layout.window = chosen;
     layout.root = restoredRoot;
     layout.tabEntries = tabEntries;
+    layout.simplified = simplified;
     layout.activeName = normalizedSessionName(root.value(QStringLiteral("active")).toString());
     layout.items = restoreItems(tabEntries, sessionsFolder);
     if (layout.items.isEmpty())
@@ -285,8 +546,6 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     if (containsIgnoringCase(itemNames, layout.activeName)
         && !containsIgnoringCase(layout.visibleNames, layout.activeName))
         layout.visibleNames.append(layout.activeName);
-    if (layout.items.size() > LayoutLimits::MaxTabs)
-        layout.items = itemsWithinTabLimit(layout.items, layout.visibleNames);
     return result;
 }
 

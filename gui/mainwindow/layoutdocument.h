@@ -12,14 +12,17 @@
 //
 // Invariants: every session name taken from a document goes through
 // normalizedSessionName; an item's path is always a file directly inside
-// the sessions folder given to the reader; the pane tree handed back is at
-// most LayoutLimits::MaxSplitDepth splits deep and holds at most
-// LayoutLimits::MaxPanes panes (deeper splits merge into one pane of all
-// their tabs, a tree of more panes becomes one pane of every tab), and at
-// most LayoutLimits::MaxTabs sessions are restored (the shown ones first,
-// then the others in document order; the files of the rest stay as they
-// are), so that a damaged document never builds more than a window can
-// hold. Reading takes time linear in the document.
+// the sessions folder given to the reader; the reader never drops a tab
+// entry for a limit, but brings what it hands back within LayoutLimits, so
+// that a damaged document never builds more than a window can hold: the
+// pane tree is at most MaxSplitDepth splits deep (deeper splits merge into
+// one pane of all their tabs), keeps the first MaxPanes panes in tree order
+// and at most MaxTreeNodes nodes (panes and splits) in all, the tabs of the
+// panes after them joining the last pane kept, and holds no split without
+// a pane; the document opens at most MaxWindows windows, the tabs of the
+// windows after them joining the last window kept. Every session named in
+// the kept windows is restored (the ones no pane shows are read on first
+// use). Reading takes time linear in the document.
 // Errors: the reader never throws; a document it cannot use is refused with
 // a LayoutRefusal naming the first check that failed. The writer has no
 // failure path.
@@ -41,9 +44,11 @@ namespace LayoutLimits {
 constexpr int MaxSplitDepth = 8;
 // The most panes a restored window builds.
 constexpr int MaxPanes = 64;
-// The most sessions a restored window opens as tabs (a tab row lays itself
-// out again at every tab added, in time growing with its tabs).
-constexpr int MaxTabs = 256;
+// The most nodes, panes and splits alike, a restored pane tree keeps (the
+// root split included): each split is a widget to lay out.
+constexpr int MaxTreeNodes = 2 * MaxPanes;
+// The most windows a restored layout opens (the restoring one included).
+constexpr int MaxWindows = 16;
 } // namespace LayoutLimits
 
 // Why a stored layout document cannot be restored.
@@ -72,13 +77,16 @@ struct LayoutRestoreItem {
 
 // The part of a document that one window restores.
 struct LayoutDocument {
-    QJsonObject document;            // the whole document, every window
+    QJsonObject document;            // the whole document, its windows within LayoutLimits
     QJsonObject window;              // the chosen window object
     QJsonObject root;                // its pane tree, within LayoutLimits
     QJsonArray tabEntries;           // every tab entry of the root
     QString activeName;              // the root's "active", normalised
     QList<LayoutRestoreItem> items;  // distinct sessions, in document order
     QStringList visibleNames;        // the sessions a pane shows, read at once
+    // Some window or pane tree of the document was brought within
+    // LayoutLimits (windows or panes merged, empty splits dropped).
+    bool simplified = false;
 };
 
 struct LayoutParseResult {
@@ -95,7 +103,9 @@ struct LayoutParseResult {
 // Reads a stored document (UTF-8 JSON) for the window that restores it; a
 // tab's file is looked up in sessionsFolder, and a "file" that would lead out
 // of that folder is replaced by the name's own file. The tab entries are
-// those of the stored tree; the root is brought within LayoutLimits.
+// those of the stored tree (with the tabs of windows past the bound when
+// they join this one); the root and the windows are brought within
+// LayoutLimits.
 LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder);
 
 // The interface state a window object records, as far as it is usable:

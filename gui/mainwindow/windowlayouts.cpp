@@ -279,7 +279,11 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     SessionTable fresh;
     QList<Session *> unreadableSessions;
     for (const QString &name : result.order) {
-        auto *s = new Session(&GlobalDefinitions::sharedNames());
+        // A session read on first use defines nothing until then: a layout
+        // may keep thousands of them.
+        const bool deferred = !result.unreadable.contains(name) && !result.loaded.contains(name);
+        auto *s = new Session(&GlobalDefinitions::sharedNames(),
+                              deferred ? Session::Start::Unread : Session::Start::WithBuiltIns);
         if (result.unreadable.contains(name)) {
             s->setName(name);
             s->isPrivate = true;
@@ -341,12 +345,17 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     });
 
     // The sessions of unreadable files go on under free names; the layout
-    // then names them (once no window still waits for its restore).
-    QStringList unreadableMessages;
+    // then names them (once no window still waits for its restore). A
+    // layout brought within the limits is told once, by the window that
+    // read the whole document, not by the further windows it opens.
+    QStringList messages;
     for (Session *s : std::as_const(unreadableSessions))
-        unreadableMessages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
-    if (!unreadableMessages.isEmpty())
-        window->stateLabel()->showText(unreadableMessages.join(QLatin1Char('\n')));
+        messages.append(keepUnreadableSession(s, result.unreadable.value(s->name)));
+    if (layout.simplified && !layoutDocument)
+        messages.append(QCoreApplication::translate(
+            "MainWindow", "The saved layout was simplified to be restored; every tab was kept."));
+    if (!messages.isEmpty())
+        window->stateLabel()->showText(messages.join(QLatin1Char('\n')));
 
     openFurtherLayoutWindows(layout);
     window->panes()->finishSessionRestore(true);
@@ -476,6 +485,7 @@ void WindowLayouts::writeState()
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();
+    const QDir sessionsFolder(sessionsFolderPath());
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         // A window still restoring holds only its placeholder session.
         if (w->lifecycle()->isRestoring())
@@ -487,8 +497,12 @@ void WindowLayouts::writeState()
             if (handled.contains(s))
                 continue;
             handled.insert(s);
-            const QString path = sessionFilePath(it.key());
-            if (s->hasDeferredLoader() && QFileInfo(s->deferredFilePath) == QFileInfo(path))
+            // A layout may hold thousands of sessions that wait for their
+            // files: each costs a name, and a look at the disk only when its
+            // path is not the same text.
+            const QString path = sessionFilePathIn(sessionsFolder, it.key());
+            if (s->hasDeferredLoader()
+                && (s->deferredFilePath == path || QFileInfo(s->deferredFilePath) == QFileInfo(path)))
                 continue;
             saveSessionAsync(*s, path);
         }

@@ -611,15 +611,7 @@ void SessionPanes::updateSessionTabs()
         // Rebuilding the tabs must never switch the pane's session.
         const QSignalBlocker blocker(bar);
         const QStringList names = paneSessionNames(d);
-        bool same = bar->count() == names.size();
-        for (int i = 0; same && i < names.size(); ++i)
-            same = bar->tabText(i) == names.at(i);
-        if (!same) {
-            while (bar->count() > 0)
-                bar->removeTab(bar->count() - 1);
-            for (const QString &n : names)
-                bar->addTab(n);
-        }
+        bar->setSessionNames(names);
         // Each icon change lays the whole row out again: tabs that have no
         // icon and need none are left alone.
         for (int i = 0; i < names.size(); ++i) {

@@ -20,6 +20,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHoverEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -32,6 +33,16 @@
 #include <QToolTip>
 
 #include <cmath>
+
+// Qt 6.4 lays a tab row out again at every tab inserted, in time that grows
+// with the row; where its private header is there, a row takes many tabs
+// into Qt's tab list at once and is laid out once for all of them.
+#if __has_include(<QtWidgets/private/qtabbar_p.h>) && QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)                  \
+    && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#include <QKeySequence>
+#include <QtWidgets/private/qtabbar_p.h>
+#define QUARK_TAB_LIST_APPEND 1
+#endif
 
 namespace {
 
@@ -132,6 +143,72 @@ QSize SessionTabBar::measuredTabSize(int index) const
     return *found;
 }
 
+void SessionTabBar::setSessionNames(const QStringList &names)
+{
+    const int had = count();
+    const int wanted = int(names.size());
+    int front = 0;
+    while (front < had && front < wanted && tabText(front) == names.at(front))
+        ++front;
+    int back = 0;
+    while (back < had - front && back < wanted - front
+           && tabText(had - 1 - back) == names.at(wanted - 1 - back))
+        ++back;
+    // The differing middle: renamed in place as far as both lists reach it,
+    // then the rest of the old tabs removed or the rest of the names added.
+    const int oldMiddle = had - front - back;
+    const int newMiddle = wanted - front - back;
+    const int renamed = qMin(oldMiddle, newMiddle);
+    for (int i = front; i < front + renamed; ++i)
+        if (tabText(i) != names.at(i))
+            setTabText(i, names.at(i));
+    for (int i = front + oldMiddle - 1; i >= front + renamed; --i)
+        removeTab(i);
+    const int insertAt = front + renamed;
+    QStringList added = names.mid(insertAt, newMiddle - renamed);
+    // More tabs to add than stay behind them: those go and come back after
+    // the new ones, so that all of them are appended.
+    if (back > 0 && added.size() > back) {
+        for (int i = count() - 1; i >= insertAt; --i)
+            removeTab(i);
+        added = names.mid(insertAt);
+    }
+    if (insertAt == count()) {
+        appendTabs(added);
+    } else {
+        for (int i = 0; i < added.size(); ++i)
+            insertTab(insertAt + i, added.at(i));
+    }
+    Q_ASSERT(count() == wanted);
+}
+
+void SessionTabBar::appendTabs(const QStringList &names)
+{
+    qsizetype next = 0;
+#ifdef QUARK_TAB_LIST_APPEND
+    // The first tab of an empty row goes the public way, which makes it the
+    // current one; the others join Qt's list as QTabBar::insertTab appends
+    // a tab (its mnemonic grabbed, the last visible tab moved to it), and
+    // the row is laid out once.
+    if (count() == 0 && !names.isEmpty())
+        addTab(names.at(next++));
+    if (names.size() - next > 1) {
+        auto *d = static_cast<QTabBarPrivate *>(QWidgetPrivate::get(this));
+        d->tabList.reserve(d->tabList.size() + names.size() - next);
+        for (; next < names.size(); ++next) {
+            auto *tab = new QTabBarPrivate::Tab(QIcon(), names.at(next));
+            tab->shortcutId = grabShortcut(QKeySequence::mnemonic(names.at(next)));
+            d->tabList.append(tab);
+        }
+        d->lastVisible = int(d->tabList.size()) - 1;
+        d->refresh();
+        return;
+    }
+#endif
+    for (; next < names.size(); ++next)
+        addTab(names.at(next));
+}
+
 QToolButton *SessionTabBar::closeButton(int index) const
 {
     return qobject_cast<QToolButton *>(tabButton(index, QTabBar::RightSide));
@@ -198,12 +275,16 @@ void SessionTabBar::paintEvent(QPaintEvent *event)
     rects = reorderedTabRects(rects, dragged, reordering ? reorderTargetIndex : -1);
     for (QRect &rect : rects)
         rect = readingRect(rect);
+    // Tabs scrolled out of the painted area cost no drawing.
+    const QRect painted = event->rect();
     for (int i = 0; i < count(); ++i)
-        if (i != dragged)
+        if (i != dragged && rects.at(i).intersects(painted))
             paintTab(&painter, i, rects.at(i), false);
 
     // Separators between plain neighbours.
     for (int i = 1; i < count(); ++i) {
+        if (!rects.at(i).intersects(painted) && !rects.at(i - 1).intersects(painted))
+            continue;
         if (!tabSeparatorShown(i, dragged, currentIndex(), hoveredIndex, rects.at(i - 1), rects.at(i)))
             continue;
         const int x = readingX((readingRect(rects.at(i - 1)).right() + readingRect(rects.at(i)).left()) / 2);

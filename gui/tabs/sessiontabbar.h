@@ -44,6 +44,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTabBar>
 
 #include <functional>
@@ -100,6 +101,15 @@ public:
     QWidget *toolTipPopup = nullptr;
     QLabel *toolTipLabel = nullptr;
     QString pressedSessionName;
+
+    // Makes the tabs read names, in order, with the fewest changes: the tabs
+    // both lists share at the front and at the back stay, the others are
+    // renamed, removed or added. Tabs added at the end cost the same each,
+    // however many the row holds (the row is laid out once for all of them);
+    // a change elsewhere lays the row out once per tab it touches. Emits
+    // what QTabBar emits for the changes (the caller blocks the signals when
+    // that must not switch a session).
+    void setSessionNames(const QStringList &names);
 
     // The text area of the tab in the given rectangle: the body less the icon
     // room at the leading end and the close button's room at the trailing end.
@@ -168,6 +178,8 @@ private:
     bool pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const;
     // Runs the platform drag of the pressed tab, from the pointer at pos.
     void runExternalDrag(const QPoint &pos);
+    // Appends a tab for each name.
+    void appendTabs(const QStringList &names);
 
     // The tab's own size: text, room for a close button, icon.
     QSize measuredTabSize(int index) const;

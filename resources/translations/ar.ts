@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>حذف الجلسة &quot;%1&quot; وملفها؟</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>تم تبسيط التخطيط المحفوظ ليمكن استعادته؛ واحتُفظ بكل علامات التبويب.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

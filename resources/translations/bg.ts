@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Изтриване на сесията „%1“ и нейния файл?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Запазената подредба беше опростена, за да бъде възстановена; всички раздели са запазени.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>&quot;%1&quot; সেশন এবং এর ফাইল মুছবেন?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>সংরক্ষিত বিন্যাস পুনরুদ্ধারের জন্য সরল করা হয়েছে; প্রতিটি ট্যাব রাখা হয়েছে।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Voleu suprimir la sessió &quot;%1&quot; i el seu fitxer?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>La disposició desada s&apos;ha simplificat per poder-la restaurar; s&apos;han conservat totes les pestanyes.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

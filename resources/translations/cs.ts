@@ -5320,6 +5320,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Smazat relaci „%1“ a její soubor?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Uložené rozvržení bylo kvůli obnovení zjednodušeno; všechny karty zůstaly zachovány.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Slet sessionen &quot;%1&quot; og dens fil?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Det gemte layout blev forenklet for at kunne gendannes; alle faner blev bevaret.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Die Sitzung „%1“ und ihre Datei löschen?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Das gespeicherte Layout wurde zum Wiederherstellen vereinfacht; alle Tabs wurden beibehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Διαγραφή της συνεδρίας «%1» και του αρχείου της;</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Η αποθηκευμένη διάταξη απλοποιήθηκε για να αποκατασταθεί· διατηρήθηκαν όλες οι καρτέλες.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

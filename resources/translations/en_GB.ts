@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Delete the session &quot;%1&quot; and its file?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>The saved layout was simplified to be restored; every tab was kept.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>¿Eliminar la sesión &quot;%1&quot; y su archivo?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>El diseño guardado se simplificó para poder restaurarlo; se conservaron todas las pestañas.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

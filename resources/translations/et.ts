@@ -5320,6 +5320,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Kas kustutada seanss „%1“ ja selle fail?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Salvestatud paigutust lihtsustati, et seda taastada; kõik kaardid jäeti alles.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

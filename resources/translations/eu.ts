@@ -5320,6 +5320,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>«%1» saioa eta haren fitxategia ezabatu?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Gordetako diseinua sinplifikatu egin da leheneratu ahal izateko; fitxa guztiak gorde dira.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

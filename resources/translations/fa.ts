@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>نشست &quot;%1&quot; و پرونده آن حذف شود؟</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>چیدمان ذخیره‌شده برای بازیابی ساده شد؛ همهٔ زبانه‌ها حفظ شدند.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Poistetaanko istunto ”%1” ja sen tiedosto?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Tallennettua asettelua yksinkertaistettiin, jotta se voitiin palauttaa; kaikki välilehdet säilytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Supprimer la session « %1 » et son fichier ?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>La disposition enregistrée a été simplifiée pour pouvoir être restaurée ; tous les onglets ont été conservés.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

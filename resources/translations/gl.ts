@@ -5320,6 +5320,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Eliminar a sesión &quot;%1&quot; e o seu ficheiro?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>A disposición gardada simplificouse para poder restaurala; conserváronse todas as lapelas.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>למחוק את ההפעלה &quot;%1&quot; ואת הקובץ שלה?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>הפריסה השמורה פושטה כדי שניתן יהיה לשחזר אותה; כל הלשוניות נשמרו.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>सत्र &quot;%1&quot; और उसकी फ़ाइल हटाएँ?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>सहेजा गया लेआउट पुनर्स्थापित करने के लिए सरल किया गया; हर टैब रखा गया।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

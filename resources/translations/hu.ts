@@ -5320,6 +5320,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Törli a(z) &quot;%1&quot; munkamenetet és a fájlját?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>A mentett elrendezés a visszaállításhoz egyszerűsítve lett; minden lap megmaradt.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Hapus sesi &quot;%1&quot; beserta berkasnya?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Tata letak yang disimpan disederhanakan agar dapat dipulihkan; setiap tab tetap dipertahankan.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

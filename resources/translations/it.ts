@@ -5320,6 +5320,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Eliminare la sessione &quot;%1&quot; e il relativo file?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Il layout salvato è stato semplificato per poterlo ripristinare; tutte le schede sono state mantenute.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

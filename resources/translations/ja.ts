@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>セッション &quot;%1&quot; とそのファイルを削除しますか?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>保存されたレイアウトは復元のために簡略化されました。すべてのタブは保持されています。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>세션 &quot;%1&quot; 및 해당 파일을 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>저장된 레이아웃을 복원하기 위해 단순화했습니다. 모든 탭은 유지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

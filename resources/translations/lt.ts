@@ -5320,6 +5320,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Pašalinti sesiją &quot;%1&quot; ir jos failą?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Įrašytas išdėstymas buvo supaprastintas, kad jį būtų galima atkurti; visos kortelės išsaugotos.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Vai dzēst sesiju &quot;%1&quot; un tās failu?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Saglabātais izkārtojums tika vienkāršots, lai to varētu atjaunot; visas cilnes ir saglabātas.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

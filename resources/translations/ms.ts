@@ -5320,6 +5320,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Padam sesi &quot;%1&quot; dan failnya?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Susun atur yang disimpan telah dipermudahkan untuk dipulihkan; setiap tab dikekalkan.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

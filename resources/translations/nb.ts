@@ -5320,6 +5320,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Slette økten &quot;%1&quot; og filen dens?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Det lagrede oppsettet ble forenklet for å kunne gjenopprettes; alle faner ble beholdt.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

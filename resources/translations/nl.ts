@@ -5320,6 +5320,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Sessie &quot;%1&quot; en het bestand ervan verwijderen?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>De opgeslagen indeling is vereenvoudigd om te kunnen worden hersteld; alle tabbladen zijn behouden.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

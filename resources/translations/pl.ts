@@ -5320,6 +5320,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Usunąć sesję &quot;%1&quot; i jej plik?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Zapisany układ został uproszczony, aby można go było przywrócić; wszystkie karty zostały zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

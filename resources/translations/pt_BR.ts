@@ -5320,6 +5320,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Excluir a sessão &quot;%1&quot; e o arquivo dela?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>O layout salvo foi simplificado para ser restaurado; todas as abas foram mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Eliminar a sessão &quot;%1&quot; e o respetivo ficheiro?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>A disposição guardada foi simplificada para poder ser restaurada; todos os separadores foram mantidos.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

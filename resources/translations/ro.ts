@@ -5320,6 +5320,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Ștergeți sesiunea &quot;%1&quot; și fișierul acesteia?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Aspectul salvat a fost simplificat pentru a putea fi restaurat; toate filele au fost păstrate.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Удалить сеанс &quot;%1&quot; и его файл?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Сохранённый макет был упрощён для восстановления; все вкладки сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Odstrániť reláciu &quot;%1&quot; a jej súbor?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Uložené rozloženie bolo kvôli obnoveniu zjednodušené; všetky karty zostali zachované.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Želite izbrisati sejo &quot;%1&quot; in njeno datoteko?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Shranjena postavitev je bila za obnovitev poenostavljena; vsi zavihki so ohranjeni.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

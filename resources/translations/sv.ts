@@ -5320,6 +5320,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Ta bort sessionen &quot;%1&quot; och dess fil?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Den sparade layouten förenklades för att kunna återställas; alla flikar behölls.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Ufute kipindi &quot;%1&quot; pamoja na faili lake?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Mpangilio uliohifadhiwa ulirahisishwa ili urejeshwe; kila kichupo kimehifadhiwa.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

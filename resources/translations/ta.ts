@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>&quot;%1&quot; அமர்வையும் அதன் கோப்பையும் நீக்கவா?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>சேமித்த தளவமைப்பு மீட்டமைக்க எளிதாக்கப்பட்டது; ஒவ்வொரு தாவலும் வைக்கப்பட்டது.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

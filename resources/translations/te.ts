@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>&quot;%1&quot; సెషన్‌ను, దాని ఫైల్‌ను తొలగించాలా?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>సేవ్ చేసిన లేఅవుట్‌ను పునరుద్ధరించడానికి సరళీకరించారు; ప్రతి ట్యాబ్ ఉంచబడింది.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>ลบเซสชัน &quot;%1&quot; และไฟล์ของเซสชันนี้หรือไม่?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>เลย์เอาต์ที่บันทึกไว้ถูกทำให้เรียบง่ายขึ้นเพื่อกู้คืน และเก็บแท็บไว้ทุกแท็บ</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

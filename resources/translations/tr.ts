@@ -5320,6 +5320,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>&quot;%1&quot; oturumu ve dosyası silinsin mi?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Kaydedilen düzen geri yüklenebilmesi için basitleştirildi; tüm sekmeler korundu.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

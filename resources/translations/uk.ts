@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Видалити сеанс &quot;%1&quot; і його файл?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Збережений макет спрощено для відновлення; усі вкладки збережено.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

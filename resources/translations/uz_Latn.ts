@@ -5320,6 +5320,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>&quot;%1&quot; seansi va uning fayli oʻchirilsinmi?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Saqlangan joylashuv tiklash uchun soddalashtirildi; barcha varaqlar saqlab qolindi.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

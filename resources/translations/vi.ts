@@ -5320,6 +5320,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>Xóa phiên &quot;%1&quot; và tệp của phiên?</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>Bố cục đã lưu được đơn giản hóa để khôi phục; mọi thẻ đều được giữ lại.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

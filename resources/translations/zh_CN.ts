@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>删除会话“%1”及其文件？</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>已简化保存的布局以便恢复；所有标签页均已保留。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5320,6 +5320,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Delete the session &quot;%1&quot; and its file?</source>
         <translation>刪除工作階段「%1」及其檔案？</translation>
     </message>
+    <message>
+        <source>The saved layout was simplified to be restored; every tab was kept.</source>
+        <translation>已簡化儲存的版面配置以便還原；所有分頁均已保留。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
