@@ -275,14 +275,26 @@ struct FileRow {
 // either start lies in the data folder.
 QRegularExpression pathsNamed(const QString &written, const QString &dataFolder)
 {
-    QString path = written;
-    if (!path.startsWith(QLatin1String("~/")) && !path.startsWith(QLatin1Char('$')))
-        path = dataFolder + path;
-    QString pattern = QRegularExpression::escape(path);
-    pattern.replace(QRegularExpression(QStringLiteral("\\\\<[a-z]+\\\\>")), QStringLiteral("[^/]+"));
-    pattern.replace(QRegularExpression(QStringLiteral("^~/")), HomeFolder + QLatin1Char('/'));
-    pattern.replace(QRegularExpression(QStringLiteral("^\\\\\\$XDG_RUNTIME_DIR/")), RuntimeFolder + QLatin1Char('/'));
-    if (pattern.endsWith(QLatin1Char('/')))
+    static const QRegularExpression anyName(QStringLiteral("<[a-z]+>"));
+    const QString home = QStringLiteral("~/");
+    const QString runtime = QStringLiteral("$XDG_RUNTIME_DIR/");
+    QString path = written.startsWith(home) || written.startsWith(runtime) ? written : dataFolder + written;
+    QString pattern;
+    if (path.startsWith(runtime)) {
+        pattern = QRegularExpression::escape(RuntimeFolder + QLatin1Char('/'));
+        path = path.mid(runtime.size());
+    } else if (path.startsWith(home)) {
+        pattern = QRegularExpression::escape(HomeFolder + QLatin1Char('/'));
+        path = path.mid(home.size());
+    }
+    // The literal pieces escaped, each name in angle brackets one name.
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &m : anyName.globalMatch(path)) {
+        pattern += QRegularExpression::escape(path.mid(done, m.capturedStart() - done)) + QStringLiteral("[^/]+");
+        done = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(path.mid(done));
+    if (path.endsWith(QLatin1Char('/')))
         pattern += QStringLiteral(".+");
     return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
 }
