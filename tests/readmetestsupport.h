@@ -1,11 +1,14 @@
 // What the tests of the README share: its text, its sections, and the menu
 // paths it writes in bold ("**Settings › Appearance › Theme...**") followed
 // through the menus of a real window, entry by entry, as the menus show
-// them without their mnemonics. Header-only, Qt Widgets.
+// them without their mnemonics, and the English window both tests read
+// them against. Header-only, Qt Widgets.
 #pragma once
 
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
+#include "settings.h"
+#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The separator between the entries of a menu path.
 inline const QString ReadmePathSeparator = QStringLiteral(u" \u203A ");
@@ -94,3 +98,30 @@ inline QAction *followMenuPath(MainWindow *window, const QString &path, QString 
     }
     return reached;
 }
+
+// A restored window in English in a home of its own, and the README's text:
+// what the tests of the README read it against.
+struct ReadmeWindow {
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+    QString readme;
+
+    // Starts the window and reads the README; what failed, or an empty text.
+    QString start()
+    {
+        if (!useOwnHomeWithSettings(home))
+            return QStringLiteral("no home of its own with a settings file");
+        Settings::instance()->language = QStringLiteral("en_US");
+        window = startRestoredWindow();
+        if (window->lifecycle()->isRestoring())
+            return QStringLiteral("the window is still restoring");
+        readme = readmeText();
+        return readme.isEmpty() ? QStringLiteral("README.md not found beside tests/") : QString();
+    }
+
+    void close()
+    {
+        closeWindow(window);
+        window = nullptr;
+    }
+};

@@ -10,14 +10,11 @@
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
 #include "readmetestsupport.h"
-#include "settings.h"
 #include "testhelper.h"
-#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -68,33 +65,27 @@ class TestReadme : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home;
-    MainWindow *window = nullptr;
-    QString readme;
+    ReadmeWindow fixture;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(useOwnHomeWithSettings(home));
-        Settings::instance()->language = QStringLiteral("en_US");
-        window = startRestoredWindow();
-        QVERIFY(!window->lifecycle()->isRestoring());
-        readme = readmeText();
-        QVERIFY2(!readme.isEmpty(), "README.md not found beside tests/");
+        const QString fault = fixture.start();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void cleanupTestCase() { closeWindow(window); }
+    void cleanupTestCase() { fixture.close(); }
 
     // Every separator stands in a path the checks below read, so that no
     // path written in another form escapes them.
     void everyPathInTheCheckedForm()
     {
-        const QStringList paths = menuPaths(readme);
+        const QStringList paths = menuPaths(fixture.readme);
         QVERIFY2(paths.size() >= 20, qPrintable(QString::number(paths.size())));
         qsizetype inPaths = 0;
         for (const QString &path : paths)
-            inPaths += readme.count(QStringLiteral("**") + path + QStringLiteral("**")) * path.count(u'\u203A');
-        QCOMPARE(inPaths, readme.count(u'\u203A'));
+            inPaths += fixture.readme.count(QStringLiteral("**") + path + QStringLiteral("**")) * path.count(u'\u203A');
+        QCOMPARE(inPaths, fixture.readme.count(u'\u203A'));
     }
 
     void menuPath_data()
@@ -109,7 +100,7 @@ private slots:
         QFETCH(QString, path);
         QVERIFY2(path.count(ReadmePathSeparator) >= 1, "a path names a menu and an entry in it");
         QString fault;
-        QAction *reached = followMenuPath(window, path, &fault);
+        QAction *reached = followMenuPath(fixture.window, path, &fault);
         QVERIFY2(reached, qPrintable(fault));
         QVERIFY(reached->isVisible());
     }
@@ -136,14 +127,14 @@ private slots:
         if (command.startsWith(QLatin1String("**"))) {
             QVERIFY(command.endsWith(QLatin1String("**")));
             QString fault;
-            const QAction *action = followMenuPath(window, command.mid(2, command.size() - 4), &fault);
+            const QAction *action = followMenuPath(fixture.window, command.mid(2, command.size() - 4), &fault);
             QVERIFY2(action, qPrintable(fault));
             QVERIFY2(action->shortcuts().contains(sequence),
                      qPrintable(KeyBindings::shortcutText(action->shortcuts())));
             return;
         }
         QStringList found;
-        for (const KeyBindings::Action &action : window->keyBindingDefinitions()) {
+        for (const KeyBindings::Action &action : fixture.window->keyBindingDefinitions()) {
             if (action.description != command)
                 continue;
             if (action.defaultShortcuts.contains(sequence))

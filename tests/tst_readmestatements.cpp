@@ -384,7 +384,7 @@ public:
     // The files of a session are the files the section's tables name.
     QString filesOfASession()
     {
-        const QList<FileRow> rows = fileRows(readmeSection(readme, FilesSection));
+        const QList<FileRow> rows = fileRows(readmeSection(fixture.readme, FilesSection));
         if (rows.size() < 5)
             return QStringLiteral("%1 file rows in the section").arg(rows.size());
         QTemporaryDir root;
@@ -415,7 +415,8 @@ public:
         if (!said.contains(SessionReady)) {
             session.kill();
             session.waitForFinished(30000);
-            return QStringLiteral("the session ended before its files were listed: %1").arg(QString::fromLocal8Bit(said));
+            return QStringLiteral("the session ended before its files were listed: %1")
+                .arg(QString::fromLocal8Bit(said));
         }
         const QStringList running = filesBelow(root.path());
         session.write("\n");
@@ -432,7 +433,8 @@ public:
         if (!fault.isEmpty())
             return fault + QStringLiteral(" (while running: %1; after the end: %2)")
                                .arg(running.join(QStringLiteral(", ")), ended.join(QStringLiteral(", ")));
-        return versionCheckKeys(root.filePath(HomeFolder + QStringLiteral("/.config/quarkulator.org/Quarkulator.conf")));
+        return versionCheckKeys(
+            root.filePath(HomeFolder + QStringLiteral("/.config/quarkulator.org/Quarkulator.conf")));
     }
 
     // The version check's file holds its three keys under "updates/" and
@@ -456,7 +458,7 @@ public:
                                             std::pair{QStringLiteral("Radian"), QStringLiteral("r")}}) {
             QString fault;
             QAction *choice =
-                followMenuPath(window, QStringLiteral(u"Settings \u203A Angle Mode \u203A ") + entry, &fault);
+                followMenuPath(fixture.window, QStringLiteral(u"Settings \u203A Angle Mode \u203A ") + entry, &fault);
             if (!choice)
                 return fault;
             choice->trigger();
@@ -502,9 +504,7 @@ public:
     }
 
 private:
-    QTemporaryDir home;
-    MainWindow *window = nullptr;
-    QString readme;
+    ReadmeWindow fixture;
 
     static QList<Statement> statements()
     {
@@ -554,15 +554,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(useOwnHomeWithSettings(home));
-        Settings::instance()->language = QStringLiteral("en_US");
-        window = startRestoredWindow();
-        QVERIFY(!window->lifecycle()->isRestoring());
-        readme = readmeText();
-        QVERIFY2(!readme.isEmpty(), "README.md not found beside tests/");
+        const QString fault = fixture.start();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void cleanupTestCase() { closeWindow(window); }
+    void cleanupTestCase() { fixture.close(); }
 
     void statement_data()
     {
@@ -580,7 +576,7 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, text);
         QFETCH(int, index);
-        const QString body = readmeSection(readme, section);
+        const QString body = readmeSection(fixture.readme, section);
         QVERIFY2(!body.isEmpty(), qPrintable(QStringLiteral("no section \"%1\"").arg(section)));
         QVERIFY2(foldedWhiteSpace(body).contains(foldedWhiteSpace(text)),
                  qPrintable(QStringLiteral("\"%1\" does not say: %2").arg(section, text)));
