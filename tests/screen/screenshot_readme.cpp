@@ -1,7 +1,9 @@
 // The picture of the calculator that the README shows, taken under a real X
-// server (Xvfb): a window in the default scheme with a few calculations in
-// its history, a line being typed in the editor, the constants dock opened
-// from the View menu and the scientific keypad, grabbed from the server.
+// server (Xvfb): a window in the default scheme and the Modern style preset
+// (menus, docks, status bar and tool tips in the scheme's colours) with a
+// few calculations in its history, a line being typed in the editor, the
+// constants dock opened from the View menu and the scientific keypad,
+// grabbed from the server.
 //
 // The picture in the source tree, docs/window.png, is written by this test
 // alone and only when asked: with QUARK_README_SCREENSHOT_WRITE=1 in the
@@ -18,6 +20,7 @@
 #include "../themetestsupport.h"
 #include "../windowtestsupport.h"
 #include "screenshotsupport.h"
+#include "appearance/appearancepresets.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
@@ -120,10 +123,16 @@ private slots:
     {
         Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("One Dark"));
+        // The look the README names: the Modern style preset, which a
+        // settings file without appearance choices has.
+        QCOMPARE(matchPreset(choicesFromSettings(s)), PresetMatch::Modern);
         s->keypadMode = 3;
         s->keypadZoomPercent = 100;
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
+        // The pointer off the window from the start: no hovered button, no
+        // tool tip.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4));
         window->resize(1100, 720);
         window->move(40, 40);
         window->show();
