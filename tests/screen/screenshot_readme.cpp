@@ -22,6 +22,7 @@
 #include "screenshotsupport.h"
 #include "appearance/appearancepresets.h"
 #include "display/resultdisplay.h"
+#include "docks/dockmanager.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
@@ -33,6 +34,7 @@
 #include <QCursor>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QFileInfo>
 #include <QToolTip>
 
@@ -153,8 +155,14 @@ private slots:
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4));
         QToolTip::hideText();
         // The dock widens the window for its columns in deferred steps, which
-        // a loaded machine runs late: the picture waits until the width has
-        // held for a while.
+        // a loaded machine runs late: the picture waits until the columns fit
+        // or the window fills the screen's width, and then until the width
+        // has held for a while.
+        const int screenWidth = window->screen()->availableGeometry().width();
+        const auto widened = [&] {
+            return dockHorizontalOverflow(dock) < 1 || window->frameGeometry().width() >= screenWidth;
+        };
+        QVERIFY(QTest::qWaitFor(widened, 60000));
         QElapsedTimer settling;
         settling.start();
         int heldWidth = -1;
