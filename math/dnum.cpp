@@ -3277,6 +3277,45 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
         // checks of digit_word.
         const int32_t top = std::min(oa + na, ob + nb);
         const int32_t bottom = std::max(oa, ob);
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+        if (na >= 8 && nb >= 8 && len - top < 8) {
+            // Two operands of eight digits or more whose ends both lie in the
+            // last word: that word, the run below it and, where the run
+            // leaves positions at the front, one word that holds them.
+            const int32_t below_last = len - 8;
+            const int32_t words = below_last - 8 >= bottom ? (below_last - bottom) / 8 : 0;
+            const int32_t front = below_last - 8 * words; // end of the front word
+            if (front <= 8) {
+                // An operand's last eight digits, moved up past the frame
+                // positions after its end.
+                auto last_word = [len](const uint8_t *p, int32_t o, int32_t n) {
+                    uint64_t v;
+                    std::memcpy(&v, p + n - 8, 8);
+                    return __builtin_bswap64(v) << (8 * (len - o - n));
+                };
+                // An operand's first eight digits, moved down to its start
+                // inside the front word; nothing when it starts after it.
+                auto first_word = [front](const uint8_t *p, int32_t o) {
+                    if (o >= front)
+                        return uint64_t(0);
+                    uint64_t v;
+                    std::memcpy(&v, p, 8);
+                    return __builtin_bswap64(v) >> (8 * (o - front + 8));
+                };
+                uint64_t d = eight(last_word(pa, oa, na), last_word(pb, ob, nb));
+                std::memcpy(out + below_last, &d, 8);
+                if (words > 0)
+                    carry = word_run<Subtract>(pa + (below_last - 8 - oa),
+                                               pb + (below_last - 8 - ob), out + below_last - 8,
+                                               words, static_cast<unsigned char>(carry));
+                if (front > 0) {
+                    d = eight(first_word(pa, oa), first_word(pb, ob));
+                    std::memcpy(out + front - 8, &d, 8);
+                }
+                return r;
+            }
+        }
+#endif
         int32_t e = len;
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
