@@ -5,7 +5,8 @@
 // controller that serves later starts, and the event loop. The settings are
 // read only once the guard let the start through, so that a start that ends
 // at once writes nothing. At the end the windows persist their state and
-// the objects go in a fixed order.
+// the objects go in a fixed order; the exit code is 1 when files could not
+// be written and the user did not choose to quit without them.
 #include "launchcontroller.h"
 #include "appearance/appearancepresets.h"
 #include "mainwindow/mainwindow.h"
@@ -113,5 +114,6 @@ int main(int argc, char *argv[])
     // Windows closed during the shutdown go while the application exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fonts.reset();
-    return code;
+    // Files left unwritten make the exit a failure, unless the user chose so.
+    return exitCodeAfterShutdown(code);
 }

@@ -1,4 +1,4 @@
-// The single-instance guard: request codec, client, lock and server.
+// The single-instance guard: request codec, client, locks and server.
 #include "singleinstance.h"
 
 #include "mainwindow/windowregistry.h"
@@ -16,10 +16,13 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,56 @@ bool isOwnDataFolder(const QString &path)
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
            && info.st_uid == ::geteuid();
+}
+
+// Writes all of bytes at offset 0 of fd; false when the system refuses.
+bool writeWhole(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written), written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// True when the flock on the file is held by a process of another user, as
+// the system's lock table tells: lines such as
+// "3: FLOCK  ADVISORY  WRITE 4711 fe:00:10953687 0 EOF" (holder's process id,
+// then device major and minor in hexadecimal and the inode), where "->"
+// before the kind marks a process that waits and holds nothing. A holder
+// that cannot be told (no table, no line, a process gone meanwhile) is not
+// taken for another user's.
+bool isFlockHeldByOtherUser(const struct stat &file)
+{
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    bool otherUser = false;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+            continue;
+        unsigned int deviceMajor = 0, deviceMinor = 0;
+        unsigned long long inode = 0;
+        char trailing = 0;
+        if (std::sscanf(fields.at(5).constData(), "%x:%x:%llu%c", &deviceMajor, &deviceMinor, &inode, &trailing) != 3
+            || deviceMajor != major(file.st_dev) || deviceMinor != minor(file.st_dev) || inode != file.st_ino)
+            continue;
+        bool isProcessId = false;
+        const qlonglong pid = fields.at(4).toLongLong(&isProcessId);
+        struct stat process {};
+        if (!isProcessId || pid <= 0 || ::stat(("/proc/" + QByteArray::number(pid)).constData(), &process) != 0)
+            continue;
+        if (process.st_uid == ::geteuid())
+            return false;
+        otherUser = true;
+    }
+    return otherUser;
 }
 
 } // namespace
@@ -135,32 +188,43 @@ QString singleInstanceLockFileName(const QString &serverName)
 
 QString dataFolderLockFileName() { return QStringLiteral("Quarkulator.lock"); }
 
-// ---- InstanceLock ------------------------------------------------------------------------------
+// ---- DescriptorLock ----------------------------------------------------------------------------
 
-void InstanceLock::setPath(const QString &path)
+void DescriptorLock::setPath(const QString &path)
 {
     Q_ASSERT(!isHeld());
-    filePath = path;
+    lockPath = path;
 }
+
+int DescriptorLock::openOwnEntry(int flags, mode_t type, struct stat *opened) const
+{
+    Q_ASSERT(opened && !lockPath.isEmpty());
+    // A file is made with access for this user only.
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, opened) != 0 || (opened->st_mode & S_IFMT) != type || opened->st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// ---- InstanceLock ------------------------------------------------------------------------------
 
 InstanceLock::Attempt InstanceLock::tryTake()
 {
     Q_ASSERT(!isHeld());
-    if (filePath.isEmpty())
+    if (lockPath.isEmpty())
         return Attempt::Unavailable;
-    const QByteArray encoded = QFile::encodeName(filePath);
-    // Never blocks on a pipe put at the path; a file that exists in a folder
-    // that cannot be written is locked through a read-only descriptor.
-    int fd = ::open(encoded.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0 && (errno == EROFS || errno == EACCES))
-        fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const QByteArray encoded = QFile::encodeName(lockPath);
+    // Held through a read-only descriptor, which never blocks on a pipe put
+    // at the path; the file is made when missing (in a folder that takes no
+    // writes only a file already there opens).
+    struct stat opened {};
+    const int fd = openOwnEntry(O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, S_IFREG, &opened);
     if (fd < 0)
         return Attempt::Unavailable;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
-        ::close(fd);
-        return Attempt::Unavailable;
-    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
@@ -184,26 +248,24 @@ InstanceLock::Attempt InstanceLock::tryTake()
 bool InstanceLock::recordAddress(const QString &address)
 {
     Q_ASSERT(isHeld() && !address.isEmpty());
-    const QByteArray line = QFile::encodeName(address) + '\n';
-    if (::ftruncate(handle, 0) != 0)
+    // Written through a descriptor of its own that reaches the locked file,
+    // and closed again: nothing of the folder stays open for writing.
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return false;
-    qsizetype written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::pwrite(handle, line.constData() + written, size_t(line.size() - written), written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
+    struct stat held {}, opened {};
+    bool recorded = ::fstat(handle, &held) == 0 && ::fstat(fd, &opened) == 0 && held.st_dev == opened.st_dev
+                    && held.st_ino == opened.st_ino && ::ftruncate(fd, 0) == 0
+                    && writeWhole(fd, QFile::encodeName(address) + '\n');
+    recorded = ::close(fd) == 0 && recorded;
+    return recorded;
 }
 
 QString InstanceLock::recordedAddress() const
 {
-    if (filePath.isEmpty())
+    if (lockPath.isEmpty())
         return QString();
-    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return QString();
     struct stat info {};
@@ -230,7 +292,39 @@ void InstanceLock::release()
     if (handle < 0)
         return;
     // The file goes while it is still locked, so that no one locks it after us.
-    ::unlink(QFile::encodeName(filePath).constData());
+    ::unlink(QFile::encodeName(lockPath).constData());
+    ::close(handle);
+    handle = -1;
+}
+
+// ---- FolderLock --------------------------------------------------------------------------------
+
+FolderLock::Attempt FolderLock::tryTake()
+{
+    Q_ASSERT(!isHeld());
+    if (lockPath.isEmpty())
+        return Attempt::Unavailable;
+    // A read-only descriptor of the folder: it opens whatever the folder's
+    // mode or mount, and keeps nothing open for writing.
+    struct stat opened {};
+    const int fd = openOwnEntry(O_RDONLY | O_DIRECTORY, S_IFDIR, &opened);
+    if (fd < 0)
+        return Attempt::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        handle = fd;
+        return Attempt::Taken;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK && error != EINTR)
+        return Attempt::Unavailable;
+    return isFlockHeldByOtherUser(opened) ? Attempt::HeldByOtherUser : Attempt::Busy;
+}
+
+void FolderLock::release()
+{
+    if (handle < 0)
+        return;
     ::close(handle);
     handle = -1;
 }
@@ -241,7 +335,14 @@ SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &data
     : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder)
 {
     qRegisterMetaType<LaunchRequest>();
+    // A client of another user is turned away as it is accepted, before
+    // anything is made for it.
+    server.setAcceptFilter([](int descriptor) { return isPeerOfSameUser(descriptor); });
     connect(&server, &LocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    abortTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early; the client gets its full time.
+    abortTimer.setTimerType(Qt::PreciseTimer);
+    connect(&abortTimer, &QTimer::timeout, this, &SingleInstance::abortLateConnections);
 }
 
 SingleInstance::~SingleInstance() { close(); }
@@ -274,42 +375,34 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
     if (sendTo(runtimeSocket, request))
         return Forwarded;
 
-    // The data folder's lock guards when the folder is this user's folder;
-    // the runtime folder's lock stands in where it cannot.
+    // The data folder's locks guard when the folder is this user's folder;
+    // the runtime folder's lock stands in where they cannot.
     runtimeLock.setPath(lockFilePath(serverName));
-    InstanceLock *guard = &runtimeLock;
-    if (!dataFolder.isEmpty() && isOwnDataFolder(dataFolder)) {
+    const bool ownDataFolder = !dataFolder.isEmpty() && isOwnDataFolder(dataFolder);
+    if (ownDataFolder) {
+        folderLock.setPath(dataFolder);
         dataLock.setPath(dataFolderLockPath());
-        guard = &dataLock;
     }
 
-    // Take the lock, or reach the instance that holds it, within LockWaitMs.
+    // Take the locks, or reach the instance that holds one, within LockWaitMs.
     QElapsedTimer clock;
     clock.start();
     for (;;) {
+        const Claim claim = claimLocks(ownDataFolder);
+        if (claim == Claim::Taken)
+            break;
         // Neither folder can hold a lock: this process runs on its own
         // rather than not at all, as no other user can block it then.
-        if (guard == &runtimeLock && folder.isEmpty())
+        if (claim == Claim::NoLock)
             return BecamePrimary;
-        const InstanceLock::Attempt attempt = guard->tryTake();
-        if (attempt == InstanceLock::Attempt::Taken)
-            break;
-        if (attempt == InstanceLock::Attempt::Unavailable) {
-            if (guard == &dataLock) {
-                guard = &runtimeLock;
-                continue;
-            }
+        if (claim == Claim::Unavailable)
             return Failed;
-        }
-        // The holder is reached where it says it listens, else at the
-        // runtime folder's socket (it may not have said so yet).
-        const QString address = guard->recordedAddress();
-        if (sendTo(address, request))
+        if (reachHolder(runtimeSocket, request))
             return Forwarded;
-        if (address != runtimeSocket && sendTo(runtimeSocket, request))
-            return Forwarded;
+        // The holder runs but takes no launch in time (a flood of
+        // connections, a stopped process): the program is already running.
         if (clock.elapsed() >= LaunchProtocol::LockWaitMs)
-            return guard == &dataLock ? Refused : Failed;
+            return Refused;
         QThread::msleep(LaunchProtocol::LockRetryMs);
     }
 
@@ -317,10 +410,65 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
         close();
         return Forwarded;
     }
-    // Later starts with another runtime folder find the channel here.
+    // Later starts with another runtime folder find the channel there.
     if (!listeningAddress.isEmpty())
-        guard->recordAddress(listeningAddress);
+        recordChannelAddress();
     return BecamePrimary;
+}
+
+SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
+{
+    if (ownDataFolder) {
+        // The folder's own lock holds whatever the folder's mode; one that
+        // another user holds is passed by (the file's lock guards then).
+        if (folderLock.tryTake() == FolderLock::Attempt::Busy)
+            return Claim::Busy;
+        // The file's lock as well: no other user can hold it, and it records
+        // the address. A folder that takes no writes may have none.
+        const InstanceLock::Attempt onFile = dataLock.tryTake();
+        if (onFile == InstanceLock::Attempt::Busy) {
+            folderLock.release();
+            return Claim::Busy;
+        }
+        if (onFile == InstanceLock::Attempt::Taken || folderLock.isHeld())
+            return Claim::Taken;
+    }
+    if (folder.isEmpty())
+        return Claim::NoLock;
+    switch (runtimeLock.tryTake()) {
+    case InstanceLock::Attempt::Taken:
+        return Claim::Taken;
+    case InstanceLock::Attempt::Busy:
+        return Claim::Busy;
+    case InstanceLock::Attempt::Unavailable:
+        break;
+    }
+    return Claim::Unavailable;
+}
+
+bool SingleInstance::reachHolder(const QString &runtimeSocket, const LaunchRequest &request)
+{
+    // The holder is reached where it says it listens, else at the runtime
+    // folder's socket (it may not have said so yet).
+    QStringList addresses{dataLock.recordedAddress(), runtimeLock.recordedAddress(), runtimeSocket};
+    addresses.removeAll(QString());
+    addresses.removeDuplicates();
+    for (const QString &address : std::as_const(addresses))
+        if (sendTo(address, request))
+            return true;
+    return false;
+}
+
+void SingleInstance::recordChannelAddress()
+{
+    Q_ASSERT(!listeningAddress.isEmpty());
+    if (dataLock.isHeld() && dataLock.recordAddress(listeningAddress))
+        return;
+    // The data folder takes no writes: the runtime folder's lock file tells
+    // the starts that share this runtime folder.
+    if (!runtimeLock.isHeld() && runtimeLock.tryTake() != InstanceLock::Attempt::Taken)
+        return;
+    runtimeLock.recordAddress(listeningAddress);
 }
 
 bool SingleInstance::openChannel(const QString &runtimeSocket, const LaunchRequest &request)
@@ -392,29 +540,42 @@ void SingleInstance::close()
 {
     stopListening();
     runtimeLock.release();
+    // The file goes while the folder is still locked.
     dataLock.release();
+    folderLock.release();
 }
 
 void SingleInstance::acceptConnections()
 {
+    // Clients of another user never get here: the server's accept filter
+    // closed them at once.
     while (LocalConnection *connection = server.nextPendingConnection()) {
-        // A client of another user is dropped without a word.
-        if (!isPeerOfSameUser(connection->descriptor())) {
-            connection->abort();
-            connection->deleteLater();
-            continue;
-        }
         connection->setReadLimit(LaunchProtocol::ServerReadBufferBytes);
         connect(connection, &LocalConnection::disconnected, connection, &QObject::deleteLater);
-        auto *abortTimer = new QTimer(connection);
-        abortTimer->setSingleShot(true);
-        // A coarse timer may fire 5 % early; the client gets its full time.
-        abortTimer->setTimerType(Qt::PreciseTimer);
-        connect(abortTimer, &QTimer::timeout, connection, &LocalConnection::abort);
-        abortTimer->start(LaunchProtocol::ServerAbortMs);
+        waiting.append({connection, QDeadlineTimer(LaunchProtocol::ServerAbortMs, Qt::PreciseTimer)});
+        if (!abortTimer.isActive())
+            abortTimer.start(LaunchProtocol::ServerAbortMs);
         connect(connection, &LocalConnection::readyRead, this, [this, connection] { answer(connection); });
         // Data may be buffered already.
         answer(connection);
+    }
+}
+
+void SingleInstance::abortLateConnections()
+{
+    // The connections came in deadline order: the first one still waiting
+    // sets the next turn.
+    while (!waiting.isEmpty()) {
+        LocalConnection *connection = waiting.first().connection;
+        const bool done =
+            !connection || !connection->isOpen() || connection->property(HandledProperty).toBool();
+        if (!done && !waiting.first().deadline.hasExpired()) {
+            abortTimer.start(int(qMax<qint64>(1, waiting.first().deadline.remainingTime())));
+            return;
+        }
+        waiting.removeFirst();
+        if (!done)
+            connection->abort();
     }
 }
 
@@ -425,9 +586,8 @@ void SingleInstance::answer(LocalConnection *connection)
         return;
     if (!connection->canReadLine() && connection->bytesAvailable() <= LaunchProtocol::MaxLineBytes)
         return;
+    // Answered connections are never aborted.
     connection->setProperty(HandledProperty, true);
-    if (auto *abortTimer = connection->findChild<QTimer *>())
-        abortTimer->stop();
 
     LaunchRequest request;
     const bool valid =

@@ -32,25 +32,6 @@ QByteArray fileContent(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// True when text holds every one of keyCount keys whole. QSettings writes one
-// line per key (line breaks inside values are escaped) below "[group]"
-// lines, and ends every line with a line end; a text cut short by a full
-// disk misses a line or ends inside one.
-bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
-{
-    if (text.isEmpty())
-        return keyCount == 0;
-    if (!text.endsWith('\n'))
-        return false;
-    qsizetype keyLines = 0;
-    for (const QByteArray &line : text.split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith('['))
-            ++keyLines;
-    }
-    return keyLines == keyCount;
-}
-
 // The settings file, worked on through a private copy.
 //
 // QSettings replaces the file it syncs through QSaveFile, which on a full
@@ -62,6 +43,13 @@ bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
 // target), or, for a file with several hard links, rewrites the file in
 // place after reserving the space. A failed write-back leaves the real file
 // as it was.
+//
+// A sync that did not write the copy whole (a full temporary folder: QSaveFile
+// may then put an empty file in place of the copy and still report success)
+// spoils the copy for good: QSettings reads a changed copy back on its next
+// sync, and that text, empty or cut short, would pass for the whole record.
+// Every later write-back of the object is refused; the next operation starts
+// again from a fresh copy of the real file.
 //
 // When no copy can be made at all, the file is opened for reading only: the
 // operations that write answer false and nothing is ever synced.
@@ -112,19 +100,27 @@ public:
                                                     "no working copy of the settings file could be made"));
         const QString copyPath = m_copy->fileName();
         const QByteArray before = fileContent(copyPath);
+        // Synced even when the copy is spoilt, so that no change is left for
+        // QSettings' own destructor to write after the copy is gone.
         sync();
-        const QSettings::Status result = status();
-        if (result != QSettings::NoError && result != QSettings::FormatError)
+        if (m_copySpoilt)
             return fail(QCoreApplication::translate("Settings", "the settings could not be written"));
+        const QSettings::Status result = status();
         const QByteArray content = fileContent(copyPath);
         // A damaged file reports its read error for the object's whole life,
         // and that report hides a failed write; the write went through only
         // if the damaged content was replaced.
-        if (result == QSettings::FormatError && content == before)
+        const bool copyWritten =
+            result == QSettings::NoError || (result == QSettings::FormatError && content != before);
+        if (!copyWritten) {
+            m_copySpoilt = true;
             return fail(QCoreApplication::translate("Settings", "the settings could not be written"));
-        if (!isCompleteIniText(content, allKeys().size()))
+        }
+        if (!isCompleteIniText(content, allKeys().size())) {
+            m_copySpoilt = true;
             return fail(QCoreApplication::translate("Settings",
                                                     "the settings could not be written completely"));
+        }
         if (m_writtenContent && content == *m_writtenContent && QFileInfo::exists(m_path))
             return true;
 
@@ -157,6 +153,8 @@ private:
     QString m_path;
     // What the real file holds as far as this object knows.
     std::optional<QByteArray> m_writtenContent;
+    // A sync failed to write the copy whole; nothing of it reaches the file.
+    bool m_copySpoilt = false;
 };
 
 // Writes pending changes to disk; false (with the reason) when the file does
@@ -319,6 +317,36 @@ bool isLinkedFile(const QString &path)
     const auto links = std::filesystem::hard_link_count(
         std::filesystem::path(QFile::encodeName(path).toStdString()), error);
     return !error && links > 1;
+}
+
+bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
+{
+    Q_ASSERT(keyCount >= 0);
+    // QSettings ends every line with a line end; a text cut short ends
+    // inside a line (or is empty).
+    if (!text.endsWith('\n'))
+        return false;
+    qsizetype keyLines = 0;
+    bool inTopLevelSection = false;
+    bool hasVersion = false;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (trimmed.startsWith('[')) {
+            // QSettings writes the keys outside every group below "[General]"
+            // (a group of that name is written as "[%General]").
+            inTopLevelSection = trimmed == "[General]";
+            continue;
+        }
+        ++keyLines;
+        const qsizetype equals = trimmed.indexOf('=');
+        if (inTopLevelSection && equals > 0 &&
+            trimmed.left(equals).trimmed() == configVersionKey.toLatin1() &&
+            !trimmed.mid(equals + 1).trimmed().isEmpty())
+            hasVersion = true;
+    }
+    return hasVersion && keyLines == keyCount;
 }
 
 QString Settings::filePath()

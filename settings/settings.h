@@ -13,7 +13,9 @@
 //
 // Every write replaces the file as a whole through the checked atomic writer
 // (a file with several hard links is rewritten in place after its space is
-// reserved), so a failed write never leaves a partial file.
+// reserved), so a failed write never leaves a partial file; and only a
+// complete text is written (isCompleteIniText), so a full disk never puts an
+// empty or cut file in place of a whole one.
 //
 // GUI thread only; nothing here is locked.
 #pragma once
@@ -250,3 +252,11 @@ private:
 // True when the file exists and is a symbolic link or has more than one hard
 // link; such a file is rewritten in place so that it stays a link.
 bool isLinkedFile(const QString &path);
+
+// True when text, as QSettings wrote it, is a whole settings file of
+// keyCount keys: it ends with a line end, holds keyCount key lines (QSettings
+// writes one line per key, escaping line breaks inside values) and holds the
+// top-level "ConfigVersion" with a value, which every file this program
+// writes carries. An empty text, or one cut short before a line end, a key
+// or the version, is not complete.
+bool isCompleteIniText(const QByteArray &text, qsizetype keyCount);

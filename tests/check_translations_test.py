@@ -3,7 +3,7 @@
 written here by hand; the plural-form table is compared with what the
 installed lupdate writes for each language.
 
-Usage: check_translations_test.py --lupdate EXE [unittest arguments]
+Usage: check_translations_test.py --lupdate EXE --lconvert EXE [unittest arguments]
 """
 
 import importlib.util
@@ -17,6 +17,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, '..', 'tools', 'check_translations.py')
 LUPDATE = None
+LCONVERT = None
 
 spec = importlib.util.spec_from_file_location('check_translations', TOOL)
 check_translations = importlib.util.module_from_spec(spec)
@@ -42,6 +43,14 @@ def message(source, translation, kind=None):
     kind_attribute = f' type="{kind}"' if kind else ''
     return (f'<message><source>{source}</source>'
             f'<translation{kind_attribute}>{translation}</translation></message>\n')
+
+
+def contexts(language, contexts_and_messages, source_language='en_US'):
+    """A .ts text of several contexts: (context name, message elements) pairs."""
+    body = ''.join(f'<context>\n    <name>{name}</name>\n' + ''.join(messages) + '</context>\n'
+                   for name, messages in contexts_and_messages)
+    return ('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+            f'<TS version="2.1" language="{language}" sourcelanguage="{source_language}">\n' + body + '</TS>\n')
 
 
 def plural(source, forms, kind=None):
@@ -142,6 +151,25 @@ class FullCheck(unittest.TestCase):
         self.assertEqual(status, 2, output)
 
 
+def check_one(language, source, translation):
+    """The checker run over a catalogue of one message in `language`."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, language + '.ts')
+        with open(path, 'w', encoding='utf-8') as ts:
+            ts.write(catalogue(language, [message(source, translation)]))
+        return run_tool(path)
+
+
+def check_cases(test, cases):
+    """Each case (what, language, source, translation, expected report or ''
+    for none) checked in a sub-test of `test`."""
+    for what, language, source, translation, expected in cases:
+        with test.subTest(what):
+            status, output = check_one(language, source, translation)
+            test.assertEqual(status, 1 if expected else 0, output)
+            test.assertIn(expected, output)
+
+
 class ArabicScriptMnemonics(unittest.TestCase):
     """A mnemonic inside a word of Arabic script breaks the joining of its
     letters; in Arabic and Persian an entry may go without one."""
@@ -166,15 +194,70 @@ class ArabicScriptMnemonics(unittest.TestCase):
             ('a Latin word in an Arabic text', 'ar', '&amp;Accept with Enter', 'القبول بمفتاح E&amp;nter', ''),
             ('an escaped ampersand', 'ar', 'Notation &amp;&amp; Precision...', 'الترميز&amp;&amp;الدقة...', ''),
         ]
-        for what, language, source, translation, expected in cases:
+        check_cases(self, cases)
+
+
+class LigatureMnemonics(unittest.TestCase):
+    """A mnemonic draws its letter apart from the next one: on a lam before
+    an alef, or between the two, it breaks the lam-alef ligature."""
+
+    def test_ligature(self):
+        split = 'mnemonic (&) splits the lam-alef ligature'
+        cases = [
+            # (what, language, source, translation, expected report or '' for none)
+            ('on a lam before an alef with hamza below the line', 'ar', 'Round Down (&amp;floor)',
+             'التقريب &amp;لأسفل (floor)', split),
+            ('on a lam before a plain alef', 'ar', '&amp;No', '&amp;لا', split),
+            ('on a lam before an alef with madda', 'ar', '&amp;Machines', '&amp;آلات &amp;لآلات', split),
+            ('on a lam with a vowel sign before an alef', 'ar', '&amp;No', '&amp;لَا', split),
+            ('between lam and alef', 'ar', '&amp;Settings', 'ال&amp;إعدادات', split),
+            ('Persian, on a lam before an alef', 'fa', '&amp;Later', '&amp;لازم', split),
+            ('on a lam before another letter', 'ar', '&amp;Keypad', '&amp;لوحة الأزرار', ''),
+            ('on the Latin word after a lam-alef word', 'ar', 'Round Down (&amp;floor)',
+             'التقريب لأسفل (&amp;floor)', ''),
+            ('a lam and alef kept apart by a zero-width non-joiner', 'fa', '&amp;Later', '&amp;ل\u200cا', ''),
+            ('a Latin mark before an Arabic lam-alef word', 'ar', '&amp;Close', 'E&amp;sc لإغلاق', ''),
+        ]
+        check_cases(self, cases)
+
+
+class FileFilters(unittest.TestCase):
+    """A translated file filter keeps its patterns in brackets at the end,
+    where Qt's file dialog finds them; right to left, a left-to-right
+    isolate (U+2066) comes right before the brackets."""
+
+    def test_filters(self):
+        ending = 'file filter not ending with its patterns in brackets'
+        patterns = 'file filter patterns differ from the source'
+        isolate = 'file filter without a left-to-right isolate (U+2066) before "("'
+        source = 'Text file (*.txt);;Any file (*.*)'
+        cases = [
+            # (what, language, source, translation, expected reports)
+            ('isolated patterns in Arabic', 'ar', source, 'ملف نصي \u2066(*.txt);;أي ملف \u2066(*.*)', []),
+            ('isolated patterns in Hebrew', 'he', 'HTML file (*.html)', 'קובץ HTML \u2066(*.html)', []),
+            ('no isolate in Persian', 'fa', source, 'پرونده متنی (*.txt);;هر پرونده (*.*)', [isolate]),
+            ('the isolate before one filter only', 'ar', source, 'ملف نصي \u2066(*.txt);;أي ملف (*.*)',
+             [isolate]),
+            ('a right-to-left mark instead of the isolate', 'ar', 'HTML file (*.html)',
+             'ملف HTML \u200f(*.html)', [isolate]),
+            ('the isolate closed after the brackets', 'ar', 'HTML file (*.html)',
+             'ملف HTML \u2066(*.html)\u2069', [ending]),
+            ('the isolate inside the brackets', 'fa', 'HTML file (*.html)', 'پرونده HTML (\u2066*.html)',
+             [ending]),
+            ('patterns reversed', 'ar', 'HTML file (*.html)', 'ملف HTML \u2066(html.*)', [patterns]),
+            ('a filter lost', 'he', source, 'קובץ טקסט \u2066(*.txt)', [ending]),
+            ('a left-to-right language needs no isolate', 'de', source, 'Textdatei (*.txt);;Jede Datei (*.*)', []),
+            ('a left-to-right language keeps the patterns', 'de', source, 'Textdatei (*.text);;Jede Datei (*.*)',
+             [patterns]),
+            ('words after the brackets', 'de', source, 'Textdatei (*.txt) ;;Jede Datei (*.*) Dateien', [ending]),
+            ('brackets without patterns are no filter', 'ar', 'Round Up (&amp;ceil)', 'التقريب لأعلى (ceil)', []),
+        ]
+        for what, language, source_text, translation, expected in cases:
             with self.subTest(what):
-                with tempfile.TemporaryDirectory() as folder:
-                    path = os.path.join(folder, language + '.ts')
-                    with open(path, 'w', encoding='utf-8') as ts:
-                        ts.write(catalogue(language, [message(source, translation)]))
-                    status, output = run_tool(path)
+                status, output = check_one(language, source_text, translation)
                 self.assertEqual(status, 1 if expected else 0, output)
-                self.assertIn(expected, output)
+                reported = [line.split('": ', 1)[1] for line in output.splitlines() if '": ' in line]
+                self.assertEqual(reported, expected, output)
 
 
 class MenuCheck(unittest.TestCase):
@@ -281,6 +364,148 @@ class CompleteList(unittest.TestCase):
                     self.assertIn(expected, output)
 
 
+@unittest.skipUnless(LCONVERT or '--lconvert' in sys.argv, 'needs lconvert')
+class QtTexts(unittest.TestCase):
+    """The catalogues of Qt's texts (qt_<code>.ts) beside the program's,
+    held against a folder of Qt's own compiled catalogues (qtbase_<code>.qm)
+    written here: full check, coverage where Qt has none, and mnemonics
+    inside a word of Arabic script as the program shows them."""
+
+    def run_check(self, ours, qts, extra_options=()):
+        """Runs the checker over a catalogue folder holding `ours` (file name
+        to .ts text) and a Qt folder holding `qts` (code to .ts text,
+        compiled to qtbase_<code>.qm)."""
+        with tempfile.TemporaryDirectory() as folder:
+            catalogues = os.path.join(folder, 'translations')
+            qt_folder = os.path.join(folder, 'qt')
+            os.makedirs(catalogues)
+            os.makedirs(qt_folder)
+            for name, text in ours.items():
+                with open(os.path.join(catalogues, name), 'w', encoding='utf-8') as ts:
+                    ts.write(text)
+            for code, text in qts.items():
+                source = os.path.join(folder, f'qtbase_{code}.ts')
+                with open(source, 'w', encoding='utf-8') as ts:
+                    ts.write(text)
+                subprocess.run([LCONVERT, '-i', source, '-o', os.path.join(qt_folder, f'qtbase_{code}.qm')],
+                               check=True)
+            return run_tool('--catalogues', catalogues, '--qt-catalogues', qt_folder, '--lconvert', LCONVERT,
+                            *extra_options)
+
+    # Qt's German catalogue, so that the Qt folder is not empty.
+    QT_GERMAN = contexts('de', [('QPlatformTheme', [message('Cancel', 'Abbrechen')])])
+
+    def test_arabic_marks(self):
+        cases = [
+            # (what, context, source, Qt's translation, ours or None, expected report or '' for none)
+            ("Qt's mark between two letters, not replaced", 'QLineEdit', '&amp;Paste', 'أل&amp;صق', None,
+             'ar: [QLineEdit] "&Paste": mnemonic (&) inside a word in "أل&صق" (Qt\'s qtbase_ar.qm, '
+             'not replaced in qt_ar.ts)'),
+            ("Qt's mark on the lam of a lam-alef, not replaced", 'QPlatformTheme', '&amp;No', '&amp;لا', None,
+             'ar: [QPlatformTheme] "&No": mnemonic (&) inside a word in "&لا"'),
+            ("Qt's mark replaced by ours on the first letter", 'QLineEdit', '&amp;Paste', 'أل&amp;صق',
+             '&amp;ألصق', ''),
+            ("Qt's mark replaced by ours without a mark", 'QPlatformTheme', '&amp;No', '&amp;لا', 'لا', ''),
+            ('our mark between two letters', 'QLineEdit', '&amp;Copy', '&amp;انسخ', 'ا&amp;نسخ',
+             'ar: [QLineEdit] "&Copy": mnemonic (&) inside a word in "ا&نسخ" (qt_ar.ts)'),
+            ('our mark on the lam of a lam-alef with hamza', 'QAbstractSpinBox', '&amp;Step up', 'خطوة',
+             'خطوة &amp;لأعلى', 'mnemonic (&) inside a word in "خطوة &لأعلى" (qt_ar.ts)'),
+            ('a mark on a lam before another lam', 'QPlatformTheme', 'Yes to &amp;All', 'نعم للكلّ',
+             'نعم &amp;للكلّ', ''),
+            ("Qt's mark on a word's first letter", 'QPlatformTheme', '&amp;Yes', '&amp;نعم', None, ''),
+            ("an unfinished translation of ours leaves Qt's", 'QLineEdit', '&amp;Redo', 'أ&amp;عد',
+             '<!--unfinished-->&amp;أعد', 'ar: [QLineEdit] "&Redo": mnemonic (&) inside a word in "أ&عد" (Qt\'s'),
+        ]
+        for what, context, source, qt_text, ours, expected in cases:
+            with self.subTest(what):
+                our_messages = []
+                if ours is not None:
+                    kind = 'unfinished' if ours.startswith('<!--unfinished-->') else None
+                    our_messages = [message(source, ours.replace('<!--unfinished-->', ''), kind=kind)]
+                catalogues = {'qt_ar.ts': contexts('ar', [(context, our_messages)]) if our_messages
+                              else contexts('ar', [])}
+                qts = {'ar': contexts('ar', [(context, [message(source, qt_text)])]), 'de': self.QT_GERMAN}
+                status, output = self.run_check(catalogues, qts)
+                # The unfinished translation is also reported by the full check.
+                if expected:
+                    self.assertEqual(status, 1, output)
+                    self.assertIn(expected, output)
+                else:
+                    self.assertEqual((status, output), (0, ''))
+
+    def test_program_catalogue_is_asked_first(self):
+        qts = {'ar': contexts('ar', [('QLineEdit', [message('&amp;Paste', '&amp;ألصق')])]), 'de': self.QT_GERMAN}
+        ours = {'qt_ar.ts': contexts('ar', [('QLineEdit', [message('&amp;Paste', '&amp;ألصق')])])}
+        program = contexts('ar', [('QLineEdit', [message('&amp;Paste', 'أل&amp;صق')])])
+        status, output = self.run_check(dict(ours, **{'ar.ts': program}), qts)
+        self.assertEqual(status, 1, output)
+        self.assertIn('ar: [QLineEdit] "&Paste": mnemonic (&) inside a word in "أل&صق" (ar.ts)', output)
+
+    def test_persian_marks(self):
+        qts = {'fa': contexts('fa', [('QLineEdit', [message('Cu&amp;t', 'ب&amp;رش')])]), 'de': self.QT_GERMAN}
+        status, output = self.run_check({}, qts)
+        self.assertEqual(status, 1, output)
+        self.assertIn('fa: [QLineEdit] "Cu&t": mnemonic (&) inside a word in "ب&رش"', output)
+        fixed = {'qt_fa.ts': contexts('fa', [('QLineEdit', [message('Cu&amp;t', '&amp;برش')])])}
+        self.assertEqual(self.run_check(fixed, qts), (0, ''))
+
+    def test_languages_without_qt_catalogue(self):
+        swedish = contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])
+        norwegian_short = contexts('nb', [('QPlatformTheme', [message('Cancel', 'Avbryt')])])
+        norwegian = contexts('nb', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])
+        program = {'sv.ts': catalogue('sv', []), 'nb.ts': catalogue('nb', []), 'de.ts': catalogue('de', []),
+                   'pt_PT.ts': catalogue('pt_PT', []), 'en_GB.ts': catalogue('en_GB', []),
+                   'en_US.ts': catalogue('en_US', [])}
+        qts = {'de': self.QT_GERMAN, 'pt_BR': contexts('pt_BR', [])}
+        cases = [
+            # (what, catalogues of Qt's texts, expected reports)
+            ('Swedish and Norwegian with none', {},
+             ['nb: Qt has no catalogue of the language, and there is no qt_nb.ts',
+              'sv: Qt has no catalogue of the language, and there is no qt_sv.ts']),
+            ('Norwegian lacking a message Swedish has', {'qt_sv.ts': swedish, 'qt_nb.ts': norwegian_short},
+             ['qt_nb: [QPlatformTheme] "&Yes": missing, where Qt has no catalogue of the language']),
+            ('both complete', {'qt_sv.ts': swedish, 'qt_nb.ts': norwegian}, []),
+        ]
+        for what, ours, expected in cases:
+            with self.subTest(what):
+                status, output = self.run_check(dict(program, **ours), qts)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(sorted(output.splitlines()), expected)
+
+    def test_full_check_of_qt_texts(self):
+        faulty = contexts('sv', [('QPlatformTheme', [message('&amp;Yes', 'Ja'), message('Cancel', 'Avbryt')])])
+        wrong_language = contexts('nb', [('QPlatformTheme', [message('&amp;Yes', '&amp;Ja'),
+                                                             message('Cancel', 'Avbryt')])])
+        status, output = self.run_check({'qt_sv.ts': faulty, 'qt_da.ts': wrong_language}, {'de': self.QT_GERMAN})
+        self.assertEqual(status, 1, output)
+        self.assertEqual(sorted(output.splitlines()),
+                         ['qt_da: the catalogue declares the language "nb"',
+                          'qt_sv: 1 mnemonic (&) missing',
+                          'qt_sv: [QPlatformTheme] "&Yes": mnemonic (&) missing'])
+
+    def test_without_qt_catalogues_the_qt_checks_are_left_out(self):
+        swedish = {'sv.ts': catalogue('sv', [])}
+        status, output = self.run_check(swedish, {})
+        self.assertEqual(status, 0, output)
+        self.assertIn("no catalogues of Qt's own", output)
+
+    @unittest.skipUnless(LUPDATE or '--lupdate' in sys.argv, 'needs lupdate')
+    def test_missing_check_leaves_qt_texts_out(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, 'src'))
+            catalogues = os.path.join(folder, 'translations')
+            os.makedirs(catalogues)
+            with open(os.path.join(folder, 'src', 'window.cpp'), 'w', encoding='utf-8') as out:
+                out.write(MissingCheck.SOURCE)
+            subprocess.run([LUPDATE, '-silent', '-locations', 'none', '-source-language', 'en_US',
+                            '-target-language', 'sv', 'src', '-ts', 'translations/sv.ts'], cwd=folder, check=True)
+            with open(os.path.join(catalogues, 'qt_sv.ts'), 'w', encoding='utf-8') as ts:
+                ts.write(contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt')])]))
+            status, output = run_tool('--catalogues', catalogues, '--lupdate', LUPDATE,
+                                      '--source-root', folder, '--source-dirs', 'src')
+            self.assertEqual((status, output), (0, ''))
+
+
 @unittest.skipUnless(LUPDATE or '--lupdate' in sys.argv, 'needs lupdate')
 class MissingCheck(unittest.TestCase):
     """lupdate over the sources against the catalogues."""
@@ -338,6 +563,8 @@ if __name__ == '__main__':
     for argument in rest:
         if argument == '--lupdate':
             LUPDATE = next(rest)
+        elif argument == '--lconvert':
+            LCONVERT = next(rest)
         else:
             arguments.append(argument)
     unittest.main(argv=arguments)

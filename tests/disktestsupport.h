@@ -1,9 +1,10 @@
 // Disks that refuse writes, for the tests of failed saves: a small tmpfs
-// mounted over a folder (which can be filled up and freed again) and a
+// mounted over a folder (which can be filled up and freed again), a
 // read-only bind mount of a folder over itself (which can be made writable
-// again). Both need the right to mount (root); where it is missing they
-// report that they are not mounted and the test skips, saying so. Each is
-// unmounted again when it goes out of scope.
+// again), and a folder this process cannot write by whichever of a mount or
+// a mode works for its user. The mounts need the right to mount (root);
+// where it is missing they report that they are not mounted and the test
+// skips, saying so. Each is undone again when it goes out of scope.
 #pragma once
 
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Runs a mount command; true when it ended well.
 inline bool runMountCommand(const QString &program, const QStringList &arguments)
 {
@@ -19,6 +24,27 @@ inline bool runMountCommand(const QString &program, const QStringList &arguments
     command.start(program, arguments);
     return command.waitForFinished(10000) && command.exitStatus() == QProcess::NormalExit &&
            command.exitCode() == 0;
+}
+
+// The file that fillDiskLeaving puts into folder.
+inline QString diskFillerPath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("filler"));
+}
+
+// Fills the file system that holds folder with a file there, then gives
+// `left` bytes of it back (a tmpfs counts whole pages of 4 KiB); true when
+// the disk was filled and the bytes given back. Removing diskFillerPath
+// frees the space again.
+inline bool fillDiskLeaving(const QString &folder, qint64 left)
+{
+    QFile filler(diskFillerPath(folder));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray page(4096, 'f');
+    while (filler.write(page) == page.size()) {
+    }
+    return left == 0 || filler.resize(qMax<qint64>(0, filler.size() - left));
 }
 
 // A small tmpfs mounted over a folder.
@@ -45,22 +71,11 @@ public:
 
     // Fills the disk, then frees one page unless told otherwise: fewer
     // bytes are left than any of the bodies the tests write.
-    bool fill(bool freeOnePage = true)
-    {
-        QFile filler(fillerPath());
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray page(4096, 'f');
-        while (filler.write(page) == page.size()) {
-        }
-        return !freeOnePage || filler.resize(qMax<qint64>(0, filler.size() - page.size()));
-    }
+    bool fill(bool freeOnePage = true) { return fillDiskLeaving(m_folder, freeOnePage ? 4096 : 0); }
     // Gives the space of fill back.
-    bool free() { return QFile::remove(fillerPath()); }
+    bool free() { return QFile::remove(diskFillerPath(m_folder)); }
 
 private:
-    QString fillerPath() const { return QDir(m_folder).filePath(QStringLiteral("filler")); }
-
     QString m_folder;
     bool m_mounted = false;
 };
@@ -106,5 +121,55 @@ public:
 private:
     QString m_folder;
     bool m_mounted = false;
+    bool m_readOnly = false;
+};
+
+// A folder this process cannot write until made writable again: for root,
+// whom no mode stops, a read-only bind mount; for any other user, mode 0555
+// (the old mode comes back). isReadOnly() tells whether a file could still
+// be made there: false where neither way works, and the test skips.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(const QString &folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        const QByteArray path = QFile::encodeName(folder);
+        struct stat info {};
+        if (::geteuid() == 0) {
+            m_mount.emplace(folder);
+        } else if (::stat(path.constData(), &info) == 0 && ::chmod(path.constData(), 0555) == 0) {
+            m_oldMode = int(info.st_mode & 07777);
+        }
+        // The proof: a file cannot be made there.
+        QFile probe(QDir(folder).filePath(QStringLiteral(".write-probe")));
+        m_readOnly = !probe.open(QIODevice::WriteOnly);
+        if (!m_readOnly)
+            probe.remove();
+    }
+    ~UnwritableFolder() { makeWritable(); }
+    UnwritableFolder(const UnwritableFolder &) = delete;
+    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
+
+    bool isReadOnly() const { return m_readOnly; }
+    // How the folder was made read-only, for a skip message.
+    static const char *way() { return ::geteuid() == 0 ? "a read-only bind mount" : "mode 0555"; }
+
+    // Undoes it; true when the folder takes writes again.
+    bool makeWritable()
+    {
+        if (m_mount)
+            m_mount->setReadOnly(false);
+        if (m_oldMode >= 0)
+            ::chmod(QFile::encodeName(m_folder).constData(), mode_t(m_oldMode));
+        m_oldMode = -1;
+        m_readOnly = false;
+        return ::access(QFile::encodeName(m_folder).constData(), W_OK) == 0 && (!m_mount || !m_mount->isReadOnly());
+    }
+
+private:
+    QString m_folder;
+    std::optional<ReadOnlyFolder> m_mount;
+    int m_oldMode = -1;
     bool m_readOnly = false;
 };

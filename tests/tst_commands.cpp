@@ -941,20 +941,23 @@ private slots:
 
     // The first-run question is marked as asked in the record only: while it
     // is open nothing writes the style to the settings file, so a program
-    // ended meanwhile asks again at its next start. The answer is saved on
-    // the next turn of the event loop; after Cancel the save at quit writes
-    // the style kept.
+    // ended meanwhile asks again at its next start. As the dialog closes the
+    // style is written, whether chosen, kept with OK or kept on Cancel, so a
+    // program killed afterwards, before any quit, does not ask again.
     void firstRunMarkWaitsForTheAnswer_data()
     {
-        QTest::addColumn<bool>("answered");
+        // keyDowns: the Down keys pressed in the style list before OK; -1
+        // cancels.
+        QTest::addColumn<int>("keyDowns");
         QTest::addColumn<int>("style");
-        QTest::newRow("answered") << true << int(Settings::CommaDot);
-        QTest::newRow("cancelled") << false << int(Settings::PlainDot);
+        QTest::newRow("another style chosen") << 2 << int(Settings::CommaDot);
+        QTest::newRow("OK on the preselected style") << 0 << int(Settings::PlainDot);
+        QTest::newRow("cancelled") << -1 << int(Settings::PlainDot);
     }
 
     void firstRunMarkWaitsForTheAnswer()
     {
-        QFETCH(bool, answered);
+        QFETCH(int, keyDowns);
         QFETCH(int, style);
         closeWindow(window);
         const QString key = QStringLiteral("Quarkulator/General/NumberFormatStyle");
@@ -975,25 +978,22 @@ private slots:
             }
             QTest::qWait(50);
             keyWhileAsking = QSettings(Settings::filePath(), QSettings::IniFormat).contains(key);
-            if (!answered) {
+            if (keyDowns < 0) {
                 dialog->reject();
                 return;
             }
-            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
-            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
+            for (int i = 0; i < keyDowns; ++i)
+                QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
             pressOk(dialog);
         });
         window = startRestoredWindow();
         QTRY_COMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
         QVERIFY(s->numberFormatStyleStored);
         QCOMPARE(keyWhileAsking, std::optional<bool>(false));
-        QTest::qWait(50);
-        // The answer is written once the dialog has closed; a loaded machine
-        // can take longer than the wait above to get there.
-        QTRY_COMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key), answered);
-        if (!answered)
-            window->layouts()->saveWindowState();
+        // No quit and no other save comes: the dialog's close wrote it.
+        QTRY_VERIFY(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key));
         QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).value(key).toInt(), style);
+        QCOMPARE(s->numberFormatStyle, style);
     }
 
     void resultLinesCommand()

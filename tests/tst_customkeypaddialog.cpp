@@ -9,6 +9,7 @@
 #include "testhelper.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
@@ -107,29 +108,122 @@ private slots:
         QCOMPARE(result.buttons, QList<CustomKeypadButton>{insertButton(0, 0, QStringLiteral("1"))});
     }
 
-    void resizeKeepsOverlap()
+    // A shrink hides cells and a growth shows them again, unsaved edits
+    // included; only the cells shown are returned.
+    void resizeKeepsHiddenCells()
     {
         QList<CustomKeypadButton> five;
         for (int j = 0; j < 5; ++j)
             five << insertButton(0, j, QString::number(j));
         CustomKeypadDialog dialog(CustomKeypadLayout{1, 5, five}, nullptr);
         const Controls c = controls(dialog);
-        // An unsaved edit survives the resize.
+        // Unsaved edits, in a cell that stays shown and in one that is hidden.
         c.table->item(1, 2)->setText(QStringLiteral("one"));
+        c.table->item(4, 2)->setText(QStringLiteral("four"));
         c.columns->setValue(3);
         QCOMPARE(c.table->rowCount(), 3);
+        QCOMPARE(dialog.buttons().buttons.size(), 3);
         c.columns->setValue(5);
         QCOMPARE(c.table->rowCount(), 5);
         QCOMPARE(c.table->item(1, 2)->text(), QStringLiteral("one"));
         QCOMPARE(c.table->item(2, 2)->text(), QStringLiteral("2"));
-        QVERIFY(c.table->item(3, 2)->text().isEmpty());
-        QVERIFY(c.table->item(4, 4)->text().isEmpty());
+        QCOMPARE(c.table->item(3, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(c.table->item(3, 4)->text(), QStringLiteral("3"));
+        QCOMPARE(c.table->item(4, 2)->text(), QStringLiteral("four"));
+        QCOMPARE(c.table->item(4, 4)->text(), QStringLiteral("4"));
         // Growing the rows keeps the first row where it was.
         c.rows->setValue(2);
         QCOMPARE(c.table->rowCount(), 10);
         QCOMPARE(c.table->item(0, 2)->text(), QStringLiteral("0"));
         QCOMPARE(c.table->item(5, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(dialog.buttons().buttons.size(), 3);
+        QVERIFY(c.table->item(5, 2)->text().isEmpty());
+        QCOMPARE(dialog.buttons().buttons.size(), 5);
+    }
+
+    void typedGridSize_data()
+    {
+        // Each step types a size into one spin box ("rows" or "columns"),
+        // its text selected first; a size of two digits passes through its
+        // first digit on the way.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("20 rows, 20 columns") << QStringList{"rows 20", "columns 20"} << 20 << 20;
+        QTest::newRow("20 rows") << QStringList{"rows 20"} << 20 << 5;
+        QTest::newRow("12 columns") << QStringList{"columns 12"} << 4 << 12;
+        QTest::newRow("1 × 1 and back") << QStringList{"rows 1", "columns 1", "rows 4", "columns 5"} << 4 << 5;
+        QTest::newRow("smaller") << QStringList{"rows 2", "columns 3"} << 2 << 3;
+    }
+
+    // A dialog given a full 4 × 5 grid, its sizes typed key by key and
+    // accepted with OK, returns every given cell inside the typed size.
+    void typedGridSize()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QList<CustomKeypadButton> given;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 5; ++j)
+                given << insertButton(i, j, QStringLiteral("%1,%2").arg(i).arg(j));
+        CustomKeypadDialog dialog(CustomKeypadLayout{4, 5, given}, nullptr);
+        const Controls c = controls(dialog);
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(u' ');
+            QSpinBox *box = parts.at(0) == QStringLiteral("rows") ? c.rows : c.columns;
+            box->selectAll();
+            for (const QChar key : parts.at(1)) {
+                QTest::keyClicks(box, QString(key));
+                // The grid follows every keystroke.
+                QCOMPARE(c.table->rowCount(), c.rows->value() * c.columns->value());
+            }
+            QCOMPARE(box->value(), parts.at(1).toInt());
+        }
+        QCOMPARE(c.table->rowCount(), rows * columns);
+
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        box->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QList<CustomKeypadButton> expected;
+        for (const CustomKeypadButton &b : given)
+            if (b.row < rows && b.column < columns)
+                expected << b;
+        QCOMPARE(dialog.buttons(), (CustomKeypadLayout{rows, columns, expected}));
+    }
+
+    // A button outside the grid given is kept and shows once the grid
+    // reaches it; one outside the largest grid is dropped.
+    void givenCellOutsideTheGrid()
+    {
+        const CustomKeypadLayout input{2, 2,
+                                       {insertButton(0, 0, QStringLiteral("a")),
+                                        insertButton(2, 3, QStringLiteral("beyond")),
+                                        insertButton(20, 0, QStringLiteral("past the largest grid"))}};
+        CustomKeypadDialog dialog(input, nullptr);
+        const Controls c = controls(dialog);
+        QCOMPARE(dialog.buttons().buttons, QList<CustomKeypadButton>{insertButton(0, 0, QStringLiteral("a"))});
+        c.rows->setValue(20);
+        c.columns->setValue(4);
+        QCOMPARE(c.table->item(2 * 4 + 3, 2)->text(), QStringLiteral("beyond"));
+        const QList<CustomKeypadButton> expected{insertButton(0, 0, QStringLiteral("a")),
+                                                 insertButton(2, 3, QStringLiteral("beyond"))};
+        QCOMPARE(dialog.buttons().buttons, expected);
+    }
+
+    // "Copy Preset" replaces the whole grid, hidden cells included.
+    void presetReplacesHiddenCells()
+    {
+        CustomKeypadDialog dialog(CustomKeypadLayout{1, 1, {insertButton(0, 0, QStringLiteral("x"))}}, nullptr);
+        const Controls c = controls(dialog);
+        c.rows->setValue(6);
+        c.table->item(5, 2)->setText(QStringLiteral("hidden by the preset"));
+        c.copyPreset->click();
+        QCOMPARE(c.rows->value(), 4);
+        c.rows->setValue(6);
+        for (int d = 0; d < c.table->rowCount(); ++d)
+            QVERIFY(c.table->item(d, 2)->text() != QStringLiteral("hidden by the preset"));
+        QCOMPARE(dialog.buttons().buttons.size(), 20);
     }
 
     void copyPreset_data()

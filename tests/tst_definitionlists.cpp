@@ -13,9 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -409,8 +412,23 @@ private slots:
         QFETCH(QStringList, afterDelete);
 
         ShownList shown(kind, lines);
-        QCOMPARE(shown.tree()->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction *> actions = shown.tree()->actions();
+        // A right click on the list offers exactly its actions, in order.
+        QList<QAction *> offered;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&offered] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                offered = menu->actions();
+                menu->close();
+            }
+        });
+        poll.start();
+        QWidget *viewport = shown.tree()->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(viewport, &click);
+        poll.stop();
+        QCOMPARE(offered, actions);
         QStringList texts;
         for (const QAction *action : actions)
             texts << action->text();

@@ -3,7 +3,8 @@
 // installed once; the style sheets of a themed dock compared with the
 // texts written out by hand from the agreed templates; the header button
 // glyphs, their hover and their native state given back in the system
-// look; the native surfaces restored, re-polished only when needed; the
+// look; the native title icons drawn sharp above ratio 1 in Fusion's
+// shapes; the native surfaces restored, re-polished only when needed; the
 // dock tab bars; and the content: search fields, combo boxes, lists and
 // their headers, scroll areas and the self-painting docks' popups.
 //
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 #include <QPaintEvent>
 #include <QStandardItemModel>
 
+#include <cmath>
 #include <memory>
 #include <QStyleOption>
 #include <QTabBar>
@@ -368,6 +371,92 @@ private slots:
         const QRect r = QApplication::style()->subElementRect(QStyle::SE_DockWidgetCloseButton, &option, f.dock);
         QCOMPARE(r.top(), (30 - close->height()) / 2);
         QCOMPARE(r.height(), DockHeaderButtonSize);
+    }
+
+    // The native close and float icons of a dock whose buttons are not
+    // themed: at ratio 1 exactly Fusion's image; at a higher ratio an image
+    // of that ratio (Fusion's own is a 1x image only) whose ink, in Fusion's
+    // colour, covers every inked pixel of Fusion's image where the button
+    // shows it (centred in the 16-pixel icon square) and leaves the pixels
+    // clear that lie clear of Fusion's ink.
+    void nativeTitleIconsSharp_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("ratio");
+        for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+            const QByteArray at = QByteArray::number(ratio);
+            QTest::newRow("close at " + at) << int(QStyle::SP_TitleBarCloseButton) << ratio;
+            QTest::newRow("float at " + at) << int(QStyle::SP_TitleBarNormalButton) << ratio;
+        }
+    }
+
+    void nativeTitleIconsSharp()
+    {
+        QFETCH(int, which);
+        QFETCH(double, ratio);
+        const auto pixmap = QStyle::StandardPixmap(which);
+        DockChromeStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        QDockWidget dock;
+        const QSize square(16, 16);
+        const QImage native = fusion->standardIcon(pixmap, nullptr, &dock).pixmap(square, 1.0).toImage();
+        QVERIFY(!native.isNull());
+        const QPixmap shown = style.standardIcon(pixmap, nullptr, &dock).pixmap(square, ratio);
+        if (ratio == 1.0) {
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                     native.convertToFormat(QImage::Format_ARGB32));
+            return;
+        }
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), (QSizeF(square) * ratio).toSize());
+        const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint offset((square.width() - native.width()) / 2, (square.height() - native.height()) / 2);
+        const auto inked = [&native](int x, int y) {
+            return x >= 0 && y >= 0 && x < native.width() && y < native.height() && native.pixelColor(x, y).alpha() > 0;
+        };
+        // Fusion's ink: the colour of most of its opaque pixels (a few
+        // lighter ones smooth the corners).
+        QHash<QRgb, int> opaque;
+        for (int y = 0; y < native.height(); ++y)
+            for (int x = 0; x < native.width(); ++x)
+                if (native.pixelColor(x, y).alpha() == 255)
+                    ++opaque[native.pixel(x, y)];
+        QVERIFY(!opaque.isEmpty());
+        QColor ink;
+        int most = 0;
+        for (auto it = opaque.cbegin(); it != opaque.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                ink = QColor::fromRgba(it.key());
+            }
+        QColor strongest(0, 0, 0, 0);
+        for (int y = 0; y < native.height(); ++y) {
+            for (int x = 0; x < native.width(); ++x) {
+                // The device pixels of logical pixel (x, y) of the button's icon square.
+                const QRect block(QPoint(int(std::floor((offset.x() + x) * ratio)), int(std::floor((offset.y() + y) * ratio))),
+                                  QPoint(int(std::ceil((offset.x() + x + 1) * ratio)) - 1,
+                                         int(std::ceil((offset.y() + y + 1) * ratio)) - 1));
+                int alpha = 0;
+                for (int by = block.top(); by <= block.bottom(); ++by)
+                    for (int bx = block.left(); bx <= block.right(); ++bx) {
+                        const QColor c = image.pixelColor(bx, by);
+                        alpha = std::max(alpha, c.alpha());
+                        if (c.alpha() > strongest.alpha())
+                            strongest = c;
+                    }
+                bool nearInk = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        nearInk = nearInk || inked(x + dx, y + dy);
+                if (inked(x, y))
+                    QVERIFY2(alpha > 0, qPrintable(QStringLiteral("no ink at %1,%2").arg(x).arg(y)));
+                else if (!nearInk)
+                    QVERIFY2(alpha == 0, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+        // Fully covered pixels carry Fusion's colour.
+        QCOMPARE(strongest.alpha(), 255);
+        QCOMPARE(strongest.rgb(), ink.rgb());
     }
 
     // ---- the sheets ---------------------------------------------------------------------------

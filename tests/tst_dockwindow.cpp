@@ -5,7 +5,10 @@
 // run absorbed, a forced one giving exactly one more run; nothing while the
 // window is being built); the pending mark of a dock tabbed behind another;
 // the window's event branches: a system palette change, the header
-// buttons' hover and the search field's clear icon following its focus.
+// buttons' hover and the search field's clear icon following its focus;
+// the eight docks tabbed in a narrow area with tab texts that tell them
+// apart; the title buttons' images at the screen's device pixel ratio (run
+// once more on a 2x screen as the test dockwindow_2x).
 #include "appearance/dockappearance.h"
 #include "appearance/dockcontent.h"
 #include "appearance/docklists.h"
@@ -19,11 +22,15 @@
 #include "windowtestsupport.h"
 #include "dockwindowtestsupport.h"
 #include "tabs/sessionpanes.h"
+#include "tabs/sessiontabbar.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -84,6 +91,25 @@ class TestDockWindow : public QObject
         counter.count = 0;
         style.polishes = 0;
         return w;
+    }
+
+    // A shown window in the dock look (0 system, 1 themed) with every dock
+    // open, none of them given the focus.
+    MainWindow *windowWithAllDocks(int look)
+    {
+        Settings::instance()->dockAppearance = look;
+        MainWindow *w = newWindow(true);
+        for (int row = 0; row < dockKindCount(); ++row)
+            w->docks()->setDockVisible(DockRow(row), true, false);
+        return w;
+    }
+
+    // The column "look" with a row for each dock look.
+    static void addDockLookRows()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("system look") << 0;
+        QTest::newRow("themed") << 1;
     }
 
 private slots:
@@ -173,6 +199,116 @@ private slots:
             QVERIFY(bar->styleSheet().isEmpty());
             QVERIFY(!bar->property(DockSystemTabBarProperty).toBool());
         }
+    }
+
+    // The eight docks tabbed together in a 270-pixel dock area, in both
+    // looks: each tab in the row shows a text of its own (no two alike, never
+    // a bare ellipsis, the text fitting its tab), the full title is the tab's
+    // tool tip, and a row wider than the area scrolls.
+    void dockTabTextsReadable_data() { addDockLookRows(); }
+
+    void dockTabTextsReadable()
+    {
+        QFETCH(int, look);
+        MainWindow *w = windowWithAllDocks(look);
+        const QList<QDockWidget *> docks = w->docks()->dockList();
+        QCOMPARE(docks.size(), dockKindCount());
+        QStringList titles;
+        for (QDockWidget *dock : docks) {
+            w->addDockWidget(Qt::RightDockWidgetArea, dock);
+            titles << dock->windowTitle();
+        }
+        for (QDockWidget *dock : docks.mid(1))
+            w->tabifyDockWidget(docks.first(), dock);
+        w->resizeDocks({docks.first()}, {270}, Qt::Horizontal);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isDockRestyleScheduled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+
+        QTabBar *row = nullptr;
+        for (QTabBar *bar : w->findChildren<QTabBar *>())
+            if (!qobject_cast<SessionTabBar *>(bar) && bar->isVisible() && bar->count() == int(docks.size()))
+                row = bar;
+        QVERIFY(row);
+        QStringList shown;
+        bool outOfView = false;
+        for (int i = 0; i < row->count(); ++i) {
+            QVERIFY(titles.contains(row->tabText(i)));
+            QCOMPARE(row->tabToolTip(i), row->tabText(i));
+            // The text as the tab bar draws it: elided to the style's text
+            // area of the tab.
+            QStyleOptionTab option;
+            option.initFrom(row);
+            option.shape = row->shape();
+            option.rect = row->tabRect(i);
+            option.text = row->tabText(i);
+            option.documentMode = row->documentMode();
+            if (i == row->currentIndex())
+                option.state |= QStyle::State_Selected;
+            const QRect textRect = row->style()->subElementRect(QStyle::SE_TabBarTabText, &option, row);
+            const QString text = row->fontMetrics().elidedText(option.text, row->elideMode(), textRect.width(),
+                                                               Qt::TextShowMnemonic);
+            QVERIFY2(row->fontMetrics().horizontalAdvance(text) <= textRect.width(), qPrintable(text));
+            QVERIFY2(!text.isEmpty() && text != QString(QChar(0x2026)) && text != u"...", qPrintable(option.text));
+            shown << text;
+            outOfView = outOfView || !row->rect().contains(option.rect);
+        }
+        shown.removeDuplicates();
+        QCOMPARE(shown.size(), row->count());
+        QVERIFY(outOfView);
+        bool scrolls = false;
+        for (const QToolButton *button : row->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            scrolls = scrolls || button->isVisible();
+        QVERIFY(scrolls);
+    }
+
+    // The docks' float and close buttons in both looks show images at the
+    // window's device pixel ratio: run with QT_SCALE_FACTOR=2 (the
+    // dockwindow_2x test), every image has ratio 2, none a 1x image scaled up.
+    void titleButtonsAtScreenRatio_data() { addDockLookRows(); }
+
+    void titleButtonsAtScreenRatio()
+    {
+        QFETCH(int, look);
+        MainWindow *w = windowWithAllDocks(look);
+        const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+        if (!scale.isEmpty())
+            QCOMPARE(w->devicePixelRatioF(), scale.toDouble());
+        QDockWidget *floating = w->docks()->dock(DockRow::History);
+        floating->setFloating(true);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isDockRestyleScheduled(), 5000);
+        // From the themed look back to the system look as the setting's
+        // change applies it, so that the restored native icons are checked.
+        if (look == 0) {
+            Settings::instance()->dockAppearance = 1;
+            w->docks()->refreshAppearance();
+            Settings::instance()->dockAppearance = 0;
+            w->docks()->refreshAppearance();
+            QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
+        }
+
+        int checked = 0;
+        for (QDockWidget *dock : w->docks()->dockList()) {
+            if (dock->property(DockAppearancePendingProperty).toBool())
+                applyPendingDockAppearance(w, dock);
+            for (const char *name : {"qt_dockwidget_closebutton", "qt_dockwidget_floatbutton"}) {
+                QAbstractButton *button = titleButton(dock, name);
+                QVERIFY(button);
+                QCOMPARE(button->property(DockHeaderButtonProperty).toBool(), look != 0);
+                const qreal ratio = button->devicePixelRatioF();
+                QCOMPARE(ratio, w->devicePixelRatioF());
+                const QPixmap image = button->icon().pixmap(button->iconSize(), ratio);
+                QVERIFY2(!image.isNull(), name);
+                QVERIFY2(qFuzzyCompare(image.devicePixelRatio(), ratio),
+                         qPrintable(QStringLiteral("%1 of %2: ratio %3")
+                                        .arg(QLatin1String(name), dock->objectName())
+                                        .arg(image.devicePixelRatio())));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 2 * dockKindCount());
     }
 
     void refreshCoalescing_data()

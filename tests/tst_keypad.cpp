@@ -1,23 +1,36 @@
 // The keypad: its button tables and grids (read without a keypad), and the
 // widget in its two kinds: which buttons it shows, their sizes and fonts in
 // both appearances and at a zoom, the hover summaries, the presses and the
-// radix refresh. Expected values are the button table and grids as a user
-// reads them off the keypad, and sizes worked out by hand from font metrics.
+// radix refresh; the room the keypad area takes on a screen and where a
+// window goes so that a larger keypad keeps it on the screen, and a window
+// (offscreen, on one 1600 × 900 screen, see tests/CMakeLists.txt) zooming
+// its keypad in the screen's corner. Expected values are the button table
+// and grids as a user reads them off the keypad, sizes worked out by hand
+// from font metrics, and places worked out by hand from the screen's edges.
 #include "keypad/keypad.h"
 
 #include "customkeypad.h"
+#include "docks/dockmanager.h"
+#include "keypad/keypadpanel.h"
 #include "keypad/keypadrules.h"
 #include "keypad/keypadtables.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "windowtestsupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -74,9 +87,30 @@ class KeypadTest : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir home;
+    // The window of a test that needs one, closed after it.
+    MainWindow *window = nullptr;
+
 private slots:
-    void initTestCase() { Settings::setRadixCharacter('.'); }
-    void cleanup() { Settings::setRadixCharacter('.'); }
+    void initTestCase()
+    {
+        // The windows keep their files in a home of this test's own.
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+        Settings::setRadixCharacter('.');
+    }
+
+    void cleanup()
+    {
+        if (window)
+            closeWindow(window);
+        resetWindowTestState();
+        Settings *s = Settings::instance();
+        s->keypadZoomPercent = 100;
+        s->customKeypad = Settings::defaultCustomKeypad();
+        Settings::setRadixCharacter('.');
+    }
 
     // ---- tables ---------------------------------------------------------------
 
@@ -346,27 +380,142 @@ private slots:
         QCOMPARE(restoredKeypadMode(visible, mode, 4), restored);
     }
 
-    void keypadAreaMinimumWidths_data()
+    void keypadAreaMinimumExtents_data()
     {
-        QTest::addColumn<int>("keypadWidth");
-        QTest::addColumn<int>("availableWidth");
+        QTest::addColumn<int>("keypadExtent");
+        QTest::addColumn<int>("room");
         QTest::addColumn<int>("minimum");
         QTest::newRow("fits") << 736 << 1920 << 736;
         QTest::newRow("exactly fits") << 736 << 736 << 736;
         QTest::newRow("narrower screen") << 736 << 600 << 600;
         QTest::newRow("largest zoom on a small screen") << 1472 << 800 << 800;
+        QTest::newRow("20 rows at the largest zoom, under the panes") << 1760 << 412 << 412;
         QTest::newRow("no screen known") << 736 << 0 << 736;
-        QTest::newRow("negative available width") << 736 << -20 << 736;
-        QTest::newRow("no keypad width") << -5 << 600 << 0;
+        QTest::newRow("negative room") << 736 << -20 << 736;
+        QTest::newRow("no keypad extent") << -5 << 600 << 0;
     }
 
-    // The keypad area never asks for more width than the screen leaves for it.
-    void keypadAreaMinimumWidths()
+    // The keypad area never asks for more than the screen leaves for it.
+    void keypadAreaMinimumExtents()
     {
-        QFETCH(int, keypadWidth);
-        QFETCH(int, availableWidth);
+        QFETCH(int, keypadExtent);
+        QFETCH(int, room);
         QFETCH(int, minimum);
-        QCOMPARE(keypadAreaMinimumWidth(keypadWidth, availableWidth), minimum);
+        QCOMPARE(keypadAreaMinimumExtent(keypadExtent, room), minimum);
+    }
+
+    void windowFrameInside_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("minimumFrame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("inside");
+        const QRect screen(0, 0, 800, 600);
+        const QSize small(200, 150);
+        QTest::newRow("inside stays") << QRect(100, 100, 400, 300) << small << screen << QRect(100, 100, 400, 300);
+        QTest::newRow("touching the corner stays")
+            << QRect(400, 300, 400, 300) << small << screen << QRect(400, 300, 400, 300);
+        QTest::newRow("past the right edge") << QRect(500, 100, 400, 300) << small << screen << QRect(400, 100, 400, 300);
+        QTest::newRow("past the bottom edge") << QRect(100, 400, 400, 300) << small << screen << QRect(100, 300, 400, 300);
+        QTest::newRow("past both") << QRect(600, 500, 400, 300) << small << screen << QRect(400, 300, 400, 300);
+        QTest::newRow("wider than the area") << QRect(300, 0, 1000, 300) << small << screen << QRect(0, 0, 800, 300);
+        QTest::newRow("taller than the area") << QRect(0, 200, 400, 900) << small << screen << QRect(0, 0, 400, 600);
+        QTest::newRow("minimum wider than the area: the left edge wins")
+            << QRect(300, 0, 1000, 300) << QSize(900, 150) << screen << QRect(0, 0, 900, 300);
+        QTest::newRow("past the left edge is left alone")
+            << QRect(-50, 100, 400, 300) << small << screen << QRect(-50, 100, 400, 300);
+        QTest::newRow("second screen under a top panel")
+            << QRect(2400, 800, 400, 300) << small << QRect(1280, 24, 1300, 976) << QRect(2180, 700, 400, 300);
+        QTest::newRow("no area known") << QRect(600, 500, 400, 300) << small << QRect() << QRect(600, 500, 400, 300);
+    }
+
+    // Where a window goes whose new keypad would take it past the screen.
+    void windowFrameInside()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QSize, minimumFrame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, inside);
+        QCOMPARE(windowFrameInsideArea(frame, minimumFrame, available), inside);
+    }
+
+    void zoomKeepsTheWindowOnScreen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("customRows");
+        QTest::addColumn<int>("customColumns");
+        QTest::addColumn<bool>("constantsDock");
+        QTest::newRow("basic") << 1 << 0 << 0 << false;
+        QTest::newRow("scientific wide") << 3 << 0 << 0 << false;
+        QTest::newRow("scientific wide beside the constants dock") << 3 << 0 << 0 << true;
+        QTest::newRow("custom, 20 columns") << 5 << 4 << 20 << false;
+        QTest::newRow("custom, 20 rows and 20 columns") << 5 << 20 << 20 << false;
+    }
+
+    // A window at its smallest, flush with the right and bottom edges of the
+    // screen, zooms its keypad to 200 % as a user does from the menu: the
+    // window grows and stays inside the screen, and every button of the
+    // keypad can be scrolled into view inside the window.
+    void zoomKeepsTheWindowOnScreen()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, customRows);
+        QFETCH(int, customColumns);
+        QFETCH(bool, constantsDock);
+        Settings *s = Settings::instance();
+        s->keypadMode = mode;
+        s->keypadZoomPercent = 100;
+        s->customKeypad = CustomKeypadLayout{customRows, customColumns, {}};
+        for (int i = 0; i < customRows; ++i)
+            for (int j = 0; j < customColumns; ++j)
+                s->customKeypad.buttons.append({i, j, QStringLiteral("%1").arg(i * customColumns + j),
+                                                QStringLiteral("1"), CustomKeypadButton::InsertText});
+        window = startRestoredWindow();
+        QVERIFY(window->keypadPanel()->keypad());
+        if (constantsDock) {
+            window->docks()->setConstantsDockVisible(true, false);
+            QDockWidget *dock = window->docks()->dock(DockRow::Constants);
+            QVERIFY(dock);
+            QTRY_VERIFY(dock->isVisible() && window->dockWidgetArea(dock) != Qt::NoDockWidgetArea);
+        }
+        // The shown window's layout has settled on its minimum size.
+        QTRY_COMPARE(window->minimumSize(), window->minimumSizeHint());
+
+        // At its smallest, as near the bottom right corner as it fits.
+        const QRect available = window->screen()->availableGeometry();
+        window->resize(1, 1);
+        const QSize before = window->frameGeometry().size();
+        const QPoint corner(qMax(available.left(), available.right() - before.width() - 3),
+                            qMax(available.top(), available.bottom() - before.height() - 3));
+        window->move(corner);
+        QTRY_COMPARE(window->frameGeometry().topLeft(), corner);
+
+        QAction *zoom = window->action(QStringLiteral("viewKeypadZoom200"));
+        QVERIFY(zoom);
+        zoom->trigger();
+        Keypad *keypad = window->keypadPanel()->keypad();
+        QVERIFY(keypad && keypad->zoom() == 200);
+        // It grew, and it stays inside the screen.
+        QTRY_VERIFY(window->frameGeometry().width() > before.width());
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("window at %1,%2 %3×%4")
+                                    .arg(window->frameGeometry().x())
+                                    .arg(window->frameGeometry().y())
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())));
+
+        // Each button scrolled into view lies inside the window.
+        auto *area = qobject_cast<QScrollArea *>(window->keypadPanel()->container()->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const QList<QPushButton *> buttons = visibleButtons(*keypad);
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton *button : buttons) {
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            QVERIFY2(window->rect().contains(shown), qPrintable(button->text()));
+            const QRect inViewport(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(area->viewport()->rect().contains(inViewport), qPrintable(button->text()));
+        }
     }
 
     void modeAndZoomActions()

@@ -11,9 +11,24 @@
 // (Debian's qt6-translations-l10n) is loaded beside the program's: its
 // standard buttons and key names are checked against the words of Qt's
 // German, Spanish and Japanese catalogues; without that package these cases
-// are skipped. Under a right-to-left interface the expression editor keeps
-// its text left to right.
+// are skipped. The program's catalogues of Qt's texts (":/locale/qt/", as
+// the calculator has them) give the languages Qt has no catalogue of their
+// standard buttons, text field menus, key names and file type names: none of
+// these reads as its English text, and a few are checked against the words
+// of those catalogues; they also mend Qt's Arabic and Persian mnemonics and
+// its missing "Folder". Under a right-to-left interface the expression
+// editor keeps its text left to right, while the context menus (with their
+// sub-menus) read right to left, also over the widgets kept left to right.
+// The file filters of the shipped right-to-left catalogues (compiled in
+// under ":/shipped/") still filter a file dialog by the patterns of their
+// English source.
 #include "appearance/catalogues.h"
+#include "contextmenutestsupport.h"
+#include "display/resultdisplay.h"
+#include "docks/dockmanager.h"
+#include "docks/docktable.h"
+#include "keypad/keypad.h"
+#include "tabs/sessiontabbar.h"
 #include "appearance/dockchromestyle.h"
 #include "appearance/interfacefont.h"
 #include "editor/editor.h"
@@ -31,12 +46,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,7 +65,9 @@
 #include <QTreeWidgetItemIterator>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -72,6 +95,33 @@ private:
 QStringList applicationFamilies()
 {
     return QApplication::font().families();
+}
+
+// A button or menu text as read: without its shortcut column, its mnemonic
+// mark and a bracketed mnemonic letter such as "(&C)".
+QString readText(const QString &text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    QString plain = text.section(u'\t', 0, 0);
+    plain.remove(bracketed);
+    return plain.remove(u'&');
+}
+
+// The entries of a context menu, separators left out, as read.
+QStringList menuEntries(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            entries << readText(action->text());
+    return entries;
+}
+
+// The type name the file dialog gives a folder.
+QString folderTypeName()
+{
+    const QTemporaryDir folder;
+    return QFileIconProvider().type(QFileInfo(folder.path()));
 }
 
 } // namespace
@@ -284,8 +334,9 @@ private slots:
         QTest::newRow("Japanese") << "ja" << u"キャンセル"_qs << "Ctrl+T" << "Ctrl+Shift+K";
         QTest::newRow("Portuguese of Portugal: Qt's Portuguese") << "pt_PT" << "Cancelar" << "Ctrl+T"
                                                                   << "Ctrl+Shift+K";
-        QTest::newRow("Swedish: no Qt catalogue") << "sv" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
-        QTest::newRow("no catalogue at all") << "sw" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
+        QTest::newRow("Swedish: the program's catalogue of Qt's texts") << "sv" << "Avbryt" << "Ctrl+T"
+                                                                         << "Ctrl+Skift+K";
+        QTest::newRow("no catalogue at all") << "eo" << "Cancel" << "Ctrl+T" << "Ctrl+Shift+K";
     }
 
     void qtTexts()
@@ -324,6 +375,180 @@ private slots:
         QCOMPARE(KeyBindings::shortcutText({sequence}), recorded);
     }
 
+    // Qt's texts in the languages Qt has no catalogue of: no standard
+    // button (but OK, which many languages keep) and no entry of the menus
+    // of a line edit and of the editor reads as its English text. German
+    // comes first, so the language has to take Qt's German words away.
+    void qtTextsWithoutQtCatalogue_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"bn", "el", "et", "eu", "gl", "hi", "id", "lt", "ms", "nb", "ro", "sl", "sv", "sw",
+                                 "ta", "te", "th", "uz_Latn", "vi"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void qtTextsWithoutQtCatalogue()
+    {
+        QFETCH(QString, code);
+        switchTo(QStringLiteral("de"));
+        switchTo(code);
+
+        // Qt's English texts of the standard buttons.
+        const std::pair<QDialogButtonBox::StandardButton, const char *> englishButtons[] = {
+            {QDialogButtonBox::Save, "Save"},       {QDialogButtonBox::SaveAll, "Save All"},
+            {QDialogButtonBox::Open, "Open"},       {QDialogButtonBox::Yes, "&Yes"},
+            {QDialogButtonBox::YesToAll, "Yes to &All"}, {QDialogButtonBox::No, "&No"},
+            {QDialogButtonBox::NoToAll, "N&o to All"},   {QDialogButtonBox::Abort, "Abort"},
+            {QDialogButtonBox::Retry, "Retry"},     {QDialogButtonBox::Ignore, "Ignore"},
+            {QDialogButtonBox::Close, "Close"},     {QDialogButtonBox::Cancel, "Cancel"},
+            {QDialogButtonBox::Discard, "Discard"}, {QDialogButtonBox::Help, "Help"},
+            {QDialogButtonBox::Apply, "Apply"},     {QDialogButtonBox::Reset, "Reset"},
+            {QDialogButtonBox::RestoreDefaults, "Restore Defaults"},
+        };
+        QDialogButtonBox box;
+        QStringList english;
+        for (const auto &[button, text] : englishButtons) {
+            const QString shown = readText(box.addButton(button)->text());
+            if (shown.isEmpty() || shown == readText(QString::fromLatin1(text)))
+                english << shown;
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
+
+        // Qt's English texts of a text field's menu, the editor's the same.
+        const QStringList englishMenu = {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("Cut"),
+                                         QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),
+                                         QStringLiteral("Select All")};
+        QLineEdit line(QStringLiteral("1+2"));
+        line.selectAll();
+        const std::unique_ptr<QMenu> lineMenu(line.createStandardContextMenu());
+        QPlainTextEdit editor(QStringLiteral("1+2"));
+        const std::unique_ptr<QMenu> editorMenu(editor.createStandardContextMenu());
+        for (const QMenu *menu : {lineMenu.get(), editorMenu.get()}) {
+            const QStringList entries = menuEntries(menu);
+            QCOMPARE(entries.size(), englishMenu.size());
+            for (const QString &entry : entries)
+                QVERIFY2(!entry.isEmpty() && !englishMenu.contains(entry), qPrintable(entries.join(u", ")));
+        }
+    }
+
+    // A few of those texts against the words the catalogues give them: a
+    // dialog's buttons, the text field menu's Paste, a shortcut's key names
+    // and the file dialog's type of a folder.
+    void qtTextsSpotCheck_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Swedish") << "sv" << "Avbryt" << "&Nej" << "Klistra &in" << u"Ctrl+Skift+Vänster"_qs
+                                 << "Mapp";
+        QTest::newRow("Greek") << "el" << u"Ακύρωση"_qs << u"Ό&χι"_qs << u"Επικό&λληση"_qs
+                               << u"Ctrl+Shift+Αριστερά"_qs << u"Φάκελος"_qs;
+        QTest::newRow("Galician") << "gl" << "Cancelar" << "&Non" << "&Pegar" << u"Ctrl+Maiús+Esquerda"_qs
+                                  << "Cartafol";
+        QTest::newRow("Hindi: the letter in brackets") << "hi" << u"रद्द करें"_qs << u"नहीं(&N)"_qs
+                                                       << u"चिपकाएँ(&P)"_qs << u"Ctrl+Shift+बाएँ"_qs
+                                                       << u"फ़ोल्डर"_qs;
+        QTest::newRow("Thai: the letter in brackets") << "th" << u"ยกเลิก"_qs << u"ไม่(&N)"_qs << u"วาง(&P)"_qs
+                                                      << u"Ctrl+Shift+ซ้าย"_qs << u"โฟลเดอร์"_qs;
+        QTest::newRow("Vietnamese") << "vi" << u"Hủy"_qs << u"&Không"_qs << u"&Dán"_qs << u"Ctrl+Shift+Trái"_qs
+                                    << u"Thư mục"_qs;
+        QTest::newRow("Swahili") << "sw" << "Ghairi" << "&Hapana" << "&Bandika" << "Ctrl+Shift+Kushoto" << "Folda";
+        QTest::newRow("Uzbek") << "uz_Latn" << "Bekor qilish" << u"&Yoʻq"_qs << u"&Qoʻyish"_qs << "Ctrl+Shift+Chapga"
+                               << "Jild";
+    }
+
+    void qtTextsSpotCheck()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, no);
+        QFETCH(QString, paste);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, folder);
+        switchTo(code);
+
+        const QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::No);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+        QCOMPARE(box.button(QDialogButtonBox::No)->text(), no);
+        QLineEdit line(QStringLiteral("1+2"));
+        const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
+        QCOMPARE(texts.size(), 7);
+        QCOMPARE(texts.at(4), paste);
+        QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left).toString(QKeySequence::NativeText), shortcut);
+        QCOMPARE(folderTypeName(), folder);
+    }
+
+    // The file dialog's type of a folder, which Qt's Japanese, Arabic and
+    // Persian catalogues lack.
+    void qtFolderTypeName_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Japanese") << "ja" << u"フォルダー"_qs;
+        QTest::newRow("Arabic") << "ar" << u"مجلّد"_qs;
+        QTest::newRow("Persian") << "fa" << u"پوشه"_qs;
+    }
+
+    void qtFolderTypeName()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, folder);
+        switchTo(code);
+        QCOMPARE(folderTypeName(), folder);
+    }
+
+    // The catalogues are asked in one order: the program's, then its
+    // catalogue of Qt's texts, then Qt's own. In Arabic and Persian ours
+    // replaces Qt's mnemonics inside a word (and the one on the lam of a
+    // lam-alef) and leaves Qt's other texts; the test's Japanese catalogue
+    // holds a Qt text of its own, which wins over ours.
+    void qtTextsOrder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("replacesQt");
+        QTest::newRow("Arabic Paste: ours, Qt's marks a letter inside the word")
+            << "ar" << QByteArray("QLineEdit") << QByteArray("&Paste") << u"&ألصق"_qs << true;
+        QTest::newRow("Arabic No: ours, without a mark on the lam-alef")
+            << "ar" << QByteArray("QPlatformTheme") << QByteArray("&No") << u"لا"_qs << true;
+        QTest::newRow("Persian Cut: ours") << "fa" << QByteArray("QWidgetTextControl") << QByteArray("Cu&t")
+                                           << u"&برش"_qs << true;
+        QTest::newRow("Arabic Cancel: Qt's, which ours leaves")
+            << "ar" << QByteArray("QPlatformTheme") << QByteArray("Cancel") << u"ألغِ"_qs << false;
+        QTest::newRow("Japanese Drive: the program's catalogue over ours")
+            << "ja" << QByteArray("QAbstractFileIconProvider") << QByteArray("Drive") << u"ディスク"_qs << false;
+    }
+
+    void qtTextsOrder()
+    {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, shown);
+        QFETCH(bool, replacesQt);
+        if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
+        switchTo(code);
+        QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), shown);
+        const QString qts = window->appearance()->qtTranslator()->translate(context.constData(), source.constData());
+        if (replacesQt) {
+            QCOMPARE(window->appearance()->qtTextsTranslator()->translate(context.constData(), source.constData()),
+                     shown);
+            QVERIFY(!qts.isEmpty());
+            QVERIFY(qts != shown);
+        }
+    }
+
     // Under a right-to-left interface the expression keeps its order: its
     // first character stands left of its last.
     void editorLeftToRight_data()
@@ -348,6 +573,177 @@ private slots:
         QVERIFY2(first < last, qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
         QCOMPARE(editor->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
         editor->clear();
+    }
+
+    // A translated file filter list, set on the file dialog, still filters
+    // by its patterns: each filter of it, chosen in turn, lists the files of
+    // a folder that the English filter names.
+    void translatedFileFilter_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("listed");
+
+        // The folder holds a.txt, b.json, c.html and notes; per filter the
+        // files it lets through, in name order.
+        const QString everyFileWithSuffix = QStringLiteral("a.txt b.json c.html");
+        const QString everyFile = QStringLiteral("a.txt b.json c.html notes");
+        const struct {
+            const char *source;
+            QStringList listed;
+        } filters[] = {
+            {"HTML file (*.html)", {QStringLiteral("c.html")}},
+            {"JSON file (*.json);;Any file (*.*)", {QStringLiteral("b.json"), everyFileWithSuffix}},
+            {"Text file (*.txt);;Any file (*.*)", {QStringLiteral("a.txt"), everyFileWithSuffix}},
+            {"Theme file (*.json);;All files (*)", {QStringLiteral("b.json"), everyFile}},
+        };
+        for (const char *code : {"ar", "fa", "he"})
+            for (const auto &filter : filters)
+                QTest::addRow("%s %s", code, filter.source)
+                    << QString::fromLatin1(code) << QString::fromLatin1(filter.source) << filter.listed;
+    }
+
+    void translatedFileFilter()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QStringList, listed);
+        QTranslator shipped;
+        QVERIFY(shipped.load(QStringLiteral(":/shipped/") + code + QStringLiteral(".qm")));
+        const QString filter = shipped.translate("MainWindow", source.toUtf8().constData());
+        QVERIFY2(!filter.isEmpty() && filter != source, qPrintable(filter));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char *name : {"a.txt", "b.json", "c.html", "notes"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(folder.path());
+        dialog.setNameFilter(filter);
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        const QStringList shown = dialog.nameFilters();
+        QCOMPARE(shown.size(), listed.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            dialog.selectNameFilter(shown.at(i));
+            QCOMPARE(dialog.selectedNameFilter(), shown.at(i));
+            const QStringList files =
+                QDir(folder.path()).entryList(model->nameFilters(), QDir::Files, QDir::Name);
+            QCOMPARE(files.join(QLatin1Char(' ')), listed.at(i));
+        }
+    }
+
+    // The context menus read in the interface's direction, also over the
+    // widgets that keep their contents left to right (the history display,
+    // the dock lists, the keypad): each menu and each of its sub-menus, as
+    // a right click and the pointer open them. The sub-menus counted are the
+    // enabled ones, nested ones included.
+    void contextMenusFollowInterface_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("subMenus");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic: history display") << "ar" << "history display" << 5 << true;
+        QTest::newRow("Arabic: editor") << "ar" << "editor" << 0 << true;
+        QTest::newRow("Arabic: keypad") << "ar" << "keypad" << 1 << true;
+        QTest::newRow("Arabic: history dock list") << "ar" << "history list" << 0 << true;
+        QTest::newRow("Arabic: variables dock list") << "ar" << "variables list" << 0 << true;
+        QTest::newRow("Arabic: user functions dock list") << "ar" << "user functions list" << 0 << true;
+        QTest::newRow("Arabic: user units dock list") << "ar" << "user units list" << 0 << true;
+        QTest::newRow("Arabic: variables search field") << "ar" << "variables search" << 0 << true;
+        QTest::newRow("Arabic: session tab bar") << "ar" << "session tab" << 2 << true;
+        QTest::newRow("Arabic: dock title bar") << "ar" << "dock title" << 0 << true;
+        QTest::newRow("German: history display") << "de" << "history display" << 5 << false;
+        QTest::newRow("German: variables dock list") << "de" << "variables list" << 0 << false;
+    }
+
+    void contextMenusFollowInterface()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, target);
+        QFETCH(int, subMenus);
+        QFETCH(bool, rightToLeft);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The docks are made before the language changes, as in a window
+        // that has been in use: a language change is what keeps the dock
+        // lists left to right.
+        enter(window, QStringLiteral("2+2"));
+        for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
+            window->docks()->setDockVisible(row, true, false);
+        QCoreApplication::processEvents();
+        switchTo(code);
+
+        QWidget *receiver = nullptr;
+        QPoint at;
+        if (target == u"history display") {
+            ResultDisplay *display = window->panes()->currentDisplay();
+            QVERIFY(display);
+            if (display->entryAt(QPoint(12, 4)) < 0)
+                enter(window, QStringLiteral("1+1"));
+            receiver = display->viewport();
+            for (int y = 0; y < receiver->height() && at.isNull(); y += 2)
+                if (display->entryAt(QPoint(12, y)) >= 0)
+                    at = QPoint(12, y);
+            QVERIFY(!at.isNull());
+        } else if (target == u"editor") {
+            receiver = window->panes()->currentEditor()->viewport();
+            at = receiver->rect().center();
+        } else if (target == u"keypad") {
+            auto *keypad = window->findChild<Keypad *>();
+            if (!keypad || !keypad->isVisible()) {
+                window->action(QStringLiteral("viewKeypadBasicWide"))->trigger();
+                keypad = window->findChild<Keypad *>();
+            }
+            QVERIFY(keypad && keypad->isVisible());
+            receiver = keypad;
+            at = QPoint(2, 2);
+        } else if (target == u"history list") {
+            auto *list = window->docks()->dock(DockRow::History)->findChild<QListWidget *>();
+            QVERIFY(list);
+            QTRY_VERIFY(list->count() > 0);
+            receiver = list->viewport();
+            at = list->visualItemRect(list->item(0)).center();
+        } else if (target.endsWith(u" list")) {
+            const DockRow row = target == u"variables list"        ? DockRow::Variables
+                                : target == u"user functions list" ? DockRow::UserFunctions
+                                                                   : DockRow::UserUnits;
+            auto *tree = window->docks()->dock(row)->findChild<QTreeWidget *>();
+            QVERIFY(tree);
+            receiver = tree->viewport();
+            at = receiver->rect().center();
+        } else if (target == u"variables search") {
+            auto *field = window->docks()->dock(DockRow::Variables)->findChild<QLineEdit *>();
+            QVERIFY(field);
+            receiver = field;
+            at = field->rect().center();
+        } else if (target == u"session tab") {
+            auto *bar = window->findChild<SessionTabBar *>();
+            QVERIFY(bar && bar->count() > 0);
+            receiver = bar;
+            at = bar->tabRect(0).center();
+        } else {
+            QDockWidget *dock = window->docks()->dock(DockRow::History);
+            dock->raise();
+            QTRY_VERIFY(dock->isVisible());
+            receiver = dock;
+            // The middle of the title bar, clear of its buttons.
+            at = QPoint(dock->width() / 2, 4);
+            QVERIFY(!dock->childAt(at));
+        }
+
+        ContextMenuWalk walk;
+        const QList<ShownMenu> shown = walk.run(receiver, at);
+        QVERIFY2(!shown.isEmpty(), "no menu opened");
+        QCOMPARE(int(shown.size()) - 1, subMenus);
+        for (const ShownMenu &menu : shown)
+            QVERIFY2(menu.rightToLeft == rightToLeft, qPrintable(menu.title.isEmpty() ? target : menu.title));
+        for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
+            window->docks()->setDockVisible(row, false, false);
     }
 
     // The chooser lists "System Default" and the catalogues by their own

@@ -3,8 +3,9 @@
 // over-long reply, a peer that closes before replying, nothing at the
 // address, a full queue, a peer that never reads or never answers) and the
 // server's connections (a line in pieces, the read limit, a client that
-// leaves early, the reply and disconnect), and addresses given as raw bytes
-// up to the length limit. Every case ends with as many open descriptors as
+// leaves early, the reply and disconnect, the accept filter that turns a
+// connection away before anything is made for it), and addresses given as
+// raw bytes up to the length limit. Every case ends with as many open descriptors as
 // it began with.
 #include "shell/localchannel.h"
 #include "testhelper.h"
@@ -157,6 +158,19 @@ void servePeer(int listener, Peer peer)
         break;
     }
     ::close(fd);
+}
+
+// The accept filter of the server tests: notes the process at the other end
+// of each connection it is asked about and answers with the row's verdict.
+bool filterVerdict = true;
+QList<pid_t> filteredPeers;
+
+bool notingFilter(int descriptor)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    filteredPeers.append(::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 ? peer.pid : -1);
+    return filterVerdict;
 }
 
 } // namespace
@@ -454,6 +468,54 @@ private slots:
         }
         // The server removed its socket file.
         QVERIFY(local.isAbstract() || !QFileInfo::exists(address));
+        QCOMPARE(openDescriptors(), descriptorsBefore);
+    }
+
+    void acceptFilter_data()
+    {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("taken") << true;
+        QTest::newRow("turned away") << false;
+    }
+
+    // The filter is asked with the connected descriptor as the connection is
+    // accepted; one it turns away is closed at once and never queued.
+    void acceptFilter()
+    {
+        QFETCH(bool, take);
+        const int descriptorsBefore = openDescriptors();
+        {
+            QTemporaryDir folder;
+            const QString address = folder.filePath(QStringLiteral("channel"));
+            LocalServer server;
+            server.setAcceptFilter(notingFilter);
+            filterVerdict = take;
+            filteredPeers.clear();
+            QCOMPARE(int(server.listen(LocalAddress::path(address))), int(LocalChannelError::None));
+            QSignalSpy arrivals(&server, &LocalServer::newConnection);
+            const int client = rawClient(address);
+            QVERIFY(client >= 0);
+            QTRY_COMPARE(filteredPeers.size(), 1);
+            QCOMPARE(filteredPeers.first(), ::getpid());
+            if (take) {
+                QCOMPARE(arrivals.size(), 1);
+                LocalConnection *connection = server.nextPendingConnection();
+                QVERIFY(connection);
+                QVERIFY(connection->write("accepted\n"));
+                connection->disconnectFromPeer();
+                QCOMPARE(readToEnd(client, 2000), QByteArray("accepted\n"));
+                delete connection;
+            } else {
+                QCOMPARE(arrivals.size(), 0);
+                QVERIFY(!server.nextPendingConnection());
+                // The client finds its connection ended, without a byte.
+                pollfd ended{client, POLLIN, 0};
+                QCOMPARE(::poll(&ended, 1, 2000), 1);
+                char byte = 0;
+                QCOMPARE(::read(client, &byte, 1), ssize_t(0));
+            }
+            ::close(client);
+        }
         QCOMPARE(openDescriptors(), descriptorsBefore);
     }
 };

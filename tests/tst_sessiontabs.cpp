@@ -6,8 +6,8 @@
 // cases, also by a tab's close button, the question before a private tab
 // with calculations closes, Reopen Closed Tab (also after Close Pane),
 // Delete with its answers and a save in flight; Ctrl+Tab and Ctrl+Shift+Tab
-// where no binding takes them; twenty tabs in a narrow window; the private
-// tab at start-up.
+// where no binding takes them; twenty tabs in a narrow window; the current
+// tab's name in a squeezed row; the private tab at start-up.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -42,7 +42,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QFontMetrics>
 #include <QToolButton>
+
+#include <algorithm>
 
 
 class MainWindowTestAccess
@@ -882,6 +885,75 @@ private slots:
         QVERIFY(bar->visibleScrollButtons().isEmpty());
         QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
         QCOMPARE(window->width(), 600);
+    }
+
+    // Ten tabs in the right pane of a split window too narrow for them: the
+    // current tab, which carries the close button, shows at least as much of
+    // its name as each other tab in view whose name is as long shows of its
+    // own, wherever it stands in the row.
+    void currentTabKeepsItsName_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("current");
+        QTest::newRow("tabs shrunk part way, first tab") << 2200 << 0;
+        QTest::newRow("tabs shrunk part way, last tab") << 2200 << 9;
+        QTest::newRow("wide pane, first tab") << 1100 << 0;
+        QTest::newRow("wide pane, middle tab") << 1100 << 4;
+        QTest::newRow("wide pane, last tab") << 1100 << 9;
+        QTest::newRow("narrow pane, first tab") << 760 << 0;
+        QTest::newRow("narrow pane, middle tab") << 760 << 5;
+        QTest::newRow("narrow pane, last tab") << 760 << 9;
+    }
+
+    void currentTabKeepsItsName()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, current);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->keypadPanel()->setKeypadVisible(false);
+        window->resize(windowWidth, 500);
+        settle();
+        window->panes()->splitActivePane(Qt::Horizontal, true);
+        settle();
+        ResultDisplay *d = window->panes()->currentDisplay();
+        while (window->panes()->paneSessionNames(d).size() < 10) {
+            enter(window, QStringLiteral("1+1"));
+            window->panes()->openNewSessionTab();
+        }
+        settle();
+        SessionTabBar *bar = window->panes()->tabBar(d);
+        QVERIFY(bar && bar->isVisible());
+        bar->setCurrentIndex(current);
+        settle();
+        QCOMPARE(bar->currentIndex(), current);
+
+        // What each tab shows of its name, as its painting elides it.
+        const QFontMetrics metrics(bar->font());
+        const auto keptOf = [&](int i) {
+            const QString shown = metrics.elidedText(bar->tabText(i), bar->elideMode(),
+                                                     bar->tabContentRect(i, bar->tabRect(i)).width());
+            return shown.endsWith(QChar(0x2026)) ? shown.size() - 1 : shown.size();
+        };
+        QVERIFY2(keptOf(current) > 0, qPrintable(bar->tabText(current)));
+        const QList<QToolButton *> scrollButtons = bar->visibleScrollButtons();
+        int compared = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect r = bar->tabRect(i);
+            bool inView = i != current && bar->tabText(i).size() == bar->tabText(current).size()
+                          && bar->rect().contains(r);
+            for (const QToolButton *button : scrollButtons)
+                inView = inView && !button->geometry().intersects(r);
+            if (!inView)
+                continue;
+            ++compared;
+            QVERIFY2(keptOf(current) >= keptOf(i), qPrintable(QStringLiteral("%1 keeps %2, %3 keeps %4")
+                                                             .arg(bar->tabText(current))
+                                                             .arg(keptOf(current))
+                                                             .arg(bar->tabText(i))
+                                                             .arg(keptOf(i))));
+        }
+        QVERIFY(compared > 0);
     }
 
     // ---- the private tab at start-up --------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <optional>
 
 #include "dfconv.h"
+#include "disktestsupport.h"
 #include "engineletters.h"
 #include "settings.h"
 
@@ -38,6 +40,12 @@ char letterOf(const QVariant &value)
 {
     const QString text = value.toString();
     return text.isEmpty() ? '\0' : text.at(0).toLatin1();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every field of the record by name, read as a QVariant (letters as one-letter
@@ -444,6 +452,28 @@ private:
             {"windowGeometry", QByteArray("geometry"), QByteArray("geometry")},
             {"manualWindowGeometry", QByteArray(), QByteArray()},
         };
+    }
+
+    // The operations that write the file, a row each: "save", "layout" (the
+    // session layout alone) and "reset".
+    static void addWriteOperationRows()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("save") << "save";
+        QTest::newRow("session layout") << "layout";
+        QTest::newRow("reset") << "reset";
+    }
+
+    // Runs the operation of a row of addWriteOperationRows; its result. The
+    // reason of a failed save or layout save goes to *reason (when given).
+    static bool runWriteOperation(Settings &settings, const QString &operation,
+                                  QString *reason = nullptr)
+    {
+        if (operation == QLatin1String("save"))
+            return settings.save(reason);
+        if (operation == QLatin1String("layout"))
+            return settings.saveSessionLayoutJson(reason);
+        return settings.reset();
     }
 
 private slots:
@@ -1142,13 +1172,7 @@ private slots:
         QCOMPARE(iniValue(QStringLiteral("ConfigVersion")).toInt(), 1200);
     }
 
-    void writeFailureIsReported_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::newRow("save") << "save";
-        QTest::newRow("session layout") << "layout";
-        QTest::newRow("reset") << "reset";
-    }
+    void writeFailureIsReported_data() { addWriteOperationRows(); }
 
     void writeFailureIsReported()
     {
@@ -1160,14 +1184,7 @@ private slots:
         settings.angleMode = 'd';
         settings.sessionLayoutJson = QStringLiteral("{\"windows\":[3]}");
 
-        bool written = true;
-        if (operation == QLatin1String("save"))
-            written = settings.save();
-        else if (operation == QLatin1String("layout"))
-            written = settings.saveSessionLayoutJson();
-        else
-            written = settings.reset();
-        QVERIFY(!written);
+        QVERIFY(!runWriteOperation(settings, operation));
         // Nothing in memory is lost, so a later attempt can still succeed.
         QCOMPARE(settings.angleMode, 'd');
         QCOMPARE(settings.sessionLayoutJson, QStringLiteral("{\"windows\":[3]}"));
@@ -1177,6 +1194,130 @@ private slots:
         Settings reloaded;
         reloaded.load();
         QCOMPARE(reloaded.angleMode, 'd');
+    }
+
+    // A nearly full disk that also holds the temporary folder, where the
+    // working copy of the file is made. At every amount of free space from
+    // none to a few pages, each writing operation either writes the whole
+    // new record or fails and leaves the last whole file byte for byte, and
+    // leaves no file of its own behind. Among those amounts are the ones at
+    // which the working copy fits and a second copy of it does not.
+    void nearlyFullDiskKeepsFile_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("padding"); // characters that make the file larger
+        for (const auto &[row, operation] :
+             {std::pair{"save", "save"}, std::pair{"session layout", "layout"},
+              std::pair{"reset", "reset"}}) {
+            QTest::addRow("%s, small file", row) << QString::fromLatin1(operation) << 0;
+            QTest::addRow("%s, file of 5.5 KB", row) << QString::fromLatin1(operation) << 4000;
+        }
+    }
+
+    void nearlyFullDiskKeepsFile()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, padding);
+        SmallDisk disk(dataFolder(), 128);
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString temporaryFolder = dataFolder() + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(temporaryFolder));
+        const QByteArray oldTemporaryFolder = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporaryFolder));
+        const auto restoreTemporaryFolder = qScopeGuard([&oldTemporaryFolder] {
+            if (oldTemporaryFolder.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", oldTemporaryFolder);
+        });
+        QVERIFY(QDir::tempPath().startsWith(dataFolder()));
+
+        constexpr int pageSize = 4096;
+        int failures = 0;
+        bool lastWritten = false;
+        for (int freePages = 0; freePages <= 10; ++freePages) {
+            const QByteArray where = QByteArray::number(freePages) + " pages free";
+            // The last whole file, then the disk filled all but freePages.
+            Settings settings;
+            settings.load();
+            settings.angleMode = 'g';
+            settings.customColorSchemeJson = QString(padding, QLatin1Char('c'));
+            settings.sessionLayoutJson = QStringLiteral("{\"windows\":[1]}");
+            QVERIFY2(settings.save(), where.constData());
+            const QByteArray before = fileBytes(iniPath());
+            QVERIFY2(fillDiskLeaving(dataFolder(), freePages * pageSize), where.constData());
+
+            settings.angleMode = 'd';
+            settings.sessionLayoutJson = QStringLiteral("{\"windows\":[2]}");
+            lastWritten = runWriteOperation(settings, operation);
+            const QByteArray after = fileBytes(iniPath());
+            QVERIFY(disk.free());
+            // Neither the working copy nor a temporary file is left behind.
+            QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     QStringList{QStringLiteral("Quarkulator.ini")});
+            QCOMPARE(QDir(temporaryFolder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     QStringList());
+            if (!lastWritten) {
+                ++failures;
+                QVERIFY2(after == before, where.constData());
+                continue;
+            }
+            Settings reloaded;
+            reloaded.load();
+            QCOMPARE(reloaded.sessionLayoutJson, QStringLiteral("{\"windows\":[2]}"));
+            QCOMPARE(reloaded.angleMode, operation == QLatin1String("layout") ? 'g'
+                                         : operation == QLatin1String("save") ? 'd'
+                                                                              : 'r');
+        }
+        // The disk refused some of the writes; with the most room it took them.
+        QVERIFY(failures > 0);
+        QVERIFY(lastWritten);
+    }
+
+    // The completeness check that every write of the file passes first: a
+    // text QSettings wrote whole holds every key on a line of its own, ends
+    // with a line end and carries the version key outside every group.
+    void completeIniText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<bool>("complete");
+        const QByteArray whole(
+            "[General]\nConfigVersion=1200\n\n[Quarkulator]\nGeneral\\AngleMode=r\n"
+            "Layout\\SessionLayoutJson=\"{\\\"windows\\\":[]}\"\n");
+        QTest::newRow("whole file") << whole << 3 << true;
+        QTest::newRow("value with an escaped line break")
+            << QByteArray("[General]\nConfigVersion=1200\n\n[Quarkulator]\nGeneral\\Text=a\\nb\n")
+            << 2 << true;
+        QTest::newRow("version alone, as a reset leaves it")
+            << QByteArray("[General]\nConfigVersion=1200\n") << 1 << true;
+        QTest::newRow("empty") << QByteArray() << 0 << false;
+        QTest::newRow("empty where keys were") << QByteArray() << 98 << false;
+        QTest::newRow("cut inside the last line") << whole.left(whole.size() - 5) << 3 << false;
+        QTest::newRow("cut after a whole line")
+            << whole.left(whole.indexOf("Layout")) << 3 << false;
+        QTest::newRow("cut after a whole line, counted from the cut text")
+            << QByteArray("[Quarkulator]\nGeneral\\AngleMode=r\n") << 1 << false;
+        QTest::newRow("no version key")
+            << QByteArray("[Quarkulator]\nGeneral\\AngleMode=r\n") << 1 << false;
+        QTest::newRow("version key without a value")
+            << QByteArray("[General]\nConfigVersion=\n") << 1 << false;
+        QTest::newRow("version key in a group named General")
+            << QByteArray("[%General]\nConfigVersion=1200\n") << 1 << false;
+        QTest::newRow("version key in the product group")
+            << QByteArray("[Quarkulator]\nConfigVersion=1200\n") << 1 << false;
+        QTest::newRow("version name inside a value")
+            << QByteArray("[General]\nOther=ConfigVersion=1200\n") << 1 << false;
+        QTest::newRow("one key more than the object holds") << whole << 2 << false;
+    }
+
+    void completeIniText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, keyCount);
+        QFETCH(bool, complete);
+        QCOMPARE(isCompleteIniText(text, keyCount), complete);
     }
 
     void linkedFileStaysLinked_data()

@@ -6,14 +6,21 @@
 // the other window. On a full disk (a small tmpfs; it needs root, and the
 // case is skipped elsewhere, saying so), Ctrl+Q asks about the unsaved
 // session and "Try Again" after space was freed saves every line, while a
-// terminate signal ends the program without a question. Offscreen, with its
-// own data folders (test mode).
+// terminate signal ends the program without a question. With a data folder
+// that refuses writes (a read-only bind mount for root, the mode 0555
+// otherwise), a terminate signal ends the program with a failure that names
+// the files on standard error, and Quit Anyway with success. A process killed
+// right after its first calculation comes back with that session's tab and
+// its history. Offscreen, with its own data folders (test mode).
 #include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/unsavedfiles.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
+#include "quantityformatting.h"
 #include "processtestsupport.h"
+#include "scenariotestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "startup.h"
@@ -22,19 +29,16 @@
 #include "windowtestsupport.h"
 #include "tabs/sessionpanes.h"
 #include <QApplication>
+#include <QJsonArray>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
+#include <cstdio>
+#include <functional>
+#include <optional>
 
-// A failed check inside a scenario: told on stderr, the scenario fails.
-bool expect(bool condition, const char *what)
-{
-    if (!condition)
-        qCritical("scenario check failed: %s", what);
-    return condition;
-}
+namespace {
 
 int historyEntriesIn(const QString &path)
 {
@@ -117,34 +121,105 @@ int primaryClosesThenTerminate()
 
 // The exit code of a scenario that this machine cannot run.
 constexpr int ScenarioSkipped = 77;
+// The exit code of a scenario whose check failed where the program's own
+// exit code is the result.
+constexpr int ScenarioFailed = 70;
+// What a killed scenario says on standard output once it may be killed.
+constexpr const char *KilledScenarioReady = "calculated";
 
-// A window on a full disk whose session holds one saved line and two that
-// could not be written; the disk is mounted over the data folder.
-struct FullDiskWindow
+// A window whose session holds one saved line and two that could not be
+// written: the disk refuses writes once the first line is on disk.
+struct RefusedWindow
 {
-    SmallDisk disk{Settings::dataFolder()};
     MainWindow *window = nullptr;
     QString file;
 
-    // False when the disk could not be mounted or the failure not made.
-    bool start()
+    // False when the disk could not be made to refuse the writes.
+    bool start(const std::function<bool()> &refuse)
     {
-        if (!disk.isMounted() || !seedSettingsFile())
-            return false;
         window = startRestoredWindow();
         window->setAttribute(Qt::WA_DeleteOnClose);
         file = sessionFilePath(window->panes()->currentSession()->name);
         enter(window, QStringLiteral("1+2"));
-        if (!QTest::qWaitFor([this] { return historyEntriesIn(file) == 1; }, 10000) || !disk.fill(false))
+        if (!QTest::qWaitFor([this] { return historyEntriesIn(file) == 1; }, 10000) || !refuse())
             return false;
         enter(window, QStringLiteral("2+3"));
         enter(window, QStringLiteral("3+4"));
         return QTest::qWaitFor([] { return !UnsavedFiles::instance()->isEmpty(); }, 10000);
     }
+
+    // Ctrl+Q in the window once the event loop runs (the Quit command where
+    // the window cannot be made active).
+    void quitOnceRunning() const
+    {
+        QTimer::singleShot(0, window, [w = window] {
+            w->activateWindow();
+            if (QTest::qWaitForWindowActive(w))
+                QTest::keyClick(w->panes()->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
+            else
+                w->action(QStringLiteral("sessionQuit"))->trigger();
+        });
+    }
+
+    // A terminate signal ends the program: nothing is asked and the file
+    // holds what reached it. The event loop's code, or -1 when a check failed.
+    int terminate() const
+    {
+        ModalResponder responder([](QWidget *top) { top->close(); });
+        installTerminationSignalRoute();
+        QTimer::singleShot(0, window, [] { ::kill(::getpid(), SIGTERM); });
+        const int code = QApplication::exec();
+        waitForPendingSaves();
+        bool ok = expect(responder.titles.isEmpty(), "nothing was asked");
+        ok &= expect(historyEntriesIn(file) == 1, "the file holds what reached it");
+        return ok ? code : -1;
+    }
+};
+
+// The window on a full disk, mounted over the data folder.
+struct FullDiskWindow : RefusedWindow
+{
+    SmallDisk disk{Settings::dataFolder()};
+
+    // False when the disk could not be mounted or the failure not made.
+    bool start()
+    {
+        return disk.isMounted() && seedSettingsFile() && RefusedWindow::start([this] { return disk.fill(false); });
+    }
+};
+
+// The window on a data folder, and a sessions folder in it, that refuse
+// writes once the first line is on disk.
+struct UnwritableFolderWindow : RefusedWindow
+{
+    std::optional<UnwritableFolder> dataFolder;
+    std::optional<UnwritableFolder> sessionsFolder;
+
+    bool start()
+    {
+        return RefusedWindow::start([this] {
+            dataFolder.emplace(Settings::dataFolder());
+            sessionsFolder.emplace(sessionsFolderPath());
+            return refused();
+        });
+    }
+    // Both folders refuse writes.
+    bool refused() const
+    {
+        return dataFolder && sessionsFolder && dataFolder->isReadOnly() && sessionsFolder->isReadOnly();
+    }
+    // The folders were made, but this user cannot make them refuse writes.
+    bool cannotRefuse() const { return dataFolder && !refused(); }
+    // True when both take writes again.
+    bool makeWritable()
+    {
+        const bool sessions = !sessionsFolder || sessionsFolder->makeWritable();
+        return (!dataFolder || dataFolder->makeWritable()) && sessions;
+    }
 };
 
 // Ctrl+Q while the session cannot be written asks; the user frees space and
-// tries again, every line is saved and the program ends.
+// tries again, every line is saved and the program ends with success.
 int quitAsksWhileSavesFail()
 {
     FullDiskWindow run;
@@ -163,14 +238,7 @@ int quitAsksWhileSavesFail()
         run.disk.free();
         tryAgain->click();
     });
-    MainWindow *window = run.window;
-    QTimer::singleShot(0, window, [window] {
-        window->activateWindow();
-        if (QTest::qWaitForWindowActive(window))
-            QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
-        else
-            window->action(QStringLiteral("sessionQuit"))->trigger();
-    });
+    run.quitOnceRunning();
     const int code = QApplication::exec();
     waitForPendingSaves();
     ok &= expect(code == 0, "the event loop ended with 0");
@@ -180,6 +248,7 @@ int quitAsksWhileSavesFail()
     ok &= expect(questions.size() == 1 && questions.first().contains(told), "the question names the file and why");
     ok &= expect(historyEntriesIn(run.file) == 3, "every line is in the file");
     ok &= expect(UnsavedFiles::instance()->isEmpty(), "nothing is left unsaved");
+    ok &= expect(exitCodeAfterShutdown(code) == 0, "the program ends with success");
     return ok ? 0 : 1;
 }
 
@@ -191,25 +260,111 @@ int terminateWhileSavesFail()
     if (!run.disk.isMounted())
         return ScenarioSkipped;
     bool ok = expect(run.start(), "a full disk refuses the session's writes");
-    ModalResponder responder([](QWidget *top) { top->close(); });
-    installTerminationSignalRoute();
-    QTimer::singleShot(0, run.window, [] { ::kill(::getpid(), SIGTERM); });
-    const int code = QApplication::exec();
-    waitForPendingSaves();
-    ok &= expect(code == 0, "the event loop ended with 0");
-    ok &= expect(responder.titles.isEmpty(), "nothing was asked");
-    ok &= expect(historyEntriesIn(run.file) == 1, "the file holds what reached it");
+    ok &= expect(run.terminate() == 0, "the event loop ended with 0");
     return ok ? 0 : 1;
 }
 
-using Scenario = int (*)();
-const QHash<QString, Scenario> &scenarios()
+// The same with a folder that refuses writes: the exit status says the
+// program failed (the test reads the files named on standard error).
+int terminateWithUnwritableFolder()
 {
-    static const QHash<QString, Scenario> table{
-        {QStringLiteral("lastWindowCloses"), lastWindowCloses},
-        {QStringLiteral("primaryClosesThenTerminate"), primaryClosesThenTerminate},
-        {QStringLiteral("quitAsksWhileSavesFail"), quitAsksWhileSavesFail},
-        {QStringLiteral("terminateWhileSavesFail"), terminateWhileSavesFail},
+    UnwritableFolderWindow run;
+    const bool started = run.start();
+    if (run.cannotRefuse())
+        return ScenarioSkipped;
+    bool ok = expect(started, "the folder refuses the session's writes");
+    const int code = run.terminate();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(run.makeWritable(), "the folder takes writes again");
+    return ok ? exitCodeAfterShutdown(code) : ScenarioFailed;
+}
+
+// Ctrl+Q while the session cannot be written, and Quit Anyway: the user's
+// choice, so the program ends with success.
+int quitAnywayWithUnwritableFolder()
+{
+    UnwritableFolderWindow run;
+    const bool started = run.start();
+    if (run.cannotRefuse())
+        return ScenarioSkipped;
+    bool ok = expect(started, "the folder refuses the session's writes");
+    ModalResponder responder([](QWidget *top) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        QPushButton *quitAnyway =
+            box ? box->findChild<QPushButton *>(QStringLiteral("quitAnywayButton")) : nullptr;
+        if (quitAnyway)
+            quitAnyway->click();
+        else
+            top->close();
+    });
+    run.quitOnceRunning();
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(responder.titles == QStringList{QStringLiteral("Unsaved Calculations")}, "the quit asked once");
+    ok &= expect(!UnsavedFiles::instance()->isEmpty(), "the session is still unsaved");
+    ok &= expect(run.makeWritable(), "the folder takes writes again");
+    return ok ? exitCodeAfterShutdown(code) : ScenarioFailed;
+}
+
+// The first start's first calculation reaches the disk; then the process
+// waits to be killed (the test kills it, as kill -9 does).
+int firstCalculationThenKilled()
+{
+    MainWindow *window = startRestoredWindow();
+    const QString file = sessionFilePath(window->panes()->currentSession()->name);
+    bool ok = expect(window->panes()->currentSession()->name == QStringLiteral("Untitled-1"),
+                     "a fresh start shows Untitled-1");
+    enter(window, QStringLiteral("6*7"));
+    ok &= expect(QTest::qWaitFor([&] { return historyEntriesIn(file) == 1; }, 10000), "the calculation is on disk");
+    if (!ok)
+        return ScenarioFailed;
+    std::printf("%s\n", KilledScenarioReady);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// The start after the kill shows the first start's session with its
+// calculation, and no other tab.
+int restartAfterKill()
+{
+    MainWindow *window = startRestoredWindow();
+    Session *shown = window->panes()->currentSession();
+    bool ok = expect(shown && shown->name == QStringLiteral("Untitled-1"), "the first session is shown");
+    ok &= expect(window->panes()->sessionTable().keys() == QStringList{QStringLiteral("Untitled-1")},
+                 "it is the only tab");
+    ok &= expect(shown && shown->historySize() == 1
+                     && NumberFormatting::formatQuantity(shown->historyEntry(0).result()) == QStringLiteral("42"),
+                 "its calculation is back");
+    delete window;
+    return ok ? 0 : ScenarioFailed;
+}
+
+// Each scenario with the exit code it ends with when all goes as it should.
+struct ScenarioCase
+{
+    Scenario run = nullptr;
+    int exitCode = 0;
+};
+const QHash<QString, ScenarioCase> &scenarios()
+{
+    static const QHash<QString, ScenarioCase> table{
+        {QStringLiteral("lastWindowCloses"), {lastWindowCloses}},
+        {QStringLiteral("primaryClosesThenTerminate"), {primaryClosesThenTerminate}},
+        {QStringLiteral("quitAsksWhileSavesFail"), {quitAsksWhileSavesFail}},
+        {QStringLiteral("terminateWhileSavesFail"), {terminateWhileSavesFail}},
+        {QStringLiteral("terminateWithUnwritableFolder"), {terminateWithUnwritableFolder, UnsavedFilesExitCode}},
+        {QStringLiteral("quitAnywayWithUnwritableFolder"), {quitAnywayWithUnwritableFolder}},
+    };
+    return table;
+}
+
+// The phases of a kill and a restart, run by the test itself.
+const Scenarios &killPhases()
+{
+    static const Scenarios table{
+        {QStringLiteral("firstCalculationThenKilled"), firstCalculationThenKilled},
+        {QStringLiteral("restartAfterKill"), restartAfterKill},
     };
     return table;
 }
@@ -232,37 +387,65 @@ private slots:
     {
         QFETCH(QString, name);
         QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-            env.insert(QString::fromLatin1(variable), home.filePath(QString::fromLatin1(variable)));
-        env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
+        // Standard error is read (and passed on to the test's log).
+        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
         QVERIFY(child.waitForFinished(120000));
+        const QByteArray said = child.readAllStandardError();
+        std::fprintf(stderr, "%s", said.constData());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         if (child.exitCode() == ScenarioSkipped)
-            QSKIP("a small tmpfs could not be mounted over the data folder (this needs root)");
-        QCOMPARE(child.exitCode(), 0);
+            QSKIP("the data folder could not be made to refuse writes (a mount needs root)");
+        QVERIFY2(!said.contains("scenario check failed"), said.constData());
+        QCOMPARE(child.exitCode(), scenarios().value(name).exitCode);
+        // A failure names every file that could not be written.
+        if (child.exitCode() == UnsavedFilesExitCode) {
+            QVERIFY2(said.contains("Quarkulator: Could not save the session to Untitled-1.json: "), said.constData());
+            QVERIFY2(said.contains("Quarkulator: Could not save the settings to Quarkulator.ini: "), said.constData());
+        }
+    }
+
+    // A first start, one calculation, kill -9 right after its file is
+    // written, and a start again: the tab is back with its calculation.
+    void killedAfterFirstCalculation()
+    {
+        QTemporaryDir home;
+        QProcess first;
+        first.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--scenario"), QStringLiteral("firstCalculationThenKilled")});
+        QVERIFY(first.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains(KilledScenarioReady) && first.state() == QProcess::Running
+               && first.waitForReadyRead(120000))
+            said += first.readAllStandardOutput();
+        QVERIFY2(said.contains(KilledScenarioReady), said.constData());
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+
+        QProcess restart;
+        restart.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
+        restart.setProcessChannelMode(QProcess::ForwardedChannels);
+        restart.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--scenario"), QStringLiteral("restartAfterKill")});
+        QVERIFY(restart.waitForFinished(120000));
+        QCOMPARE(restart.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(restart.exitCode(), 0);
     }
 };
 
 int main(int argc, char *argv[])
 {
-    TestHelper::enableTestMode();
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    if (argc == 3 && qstrcmp(argv[1], "--scenario") == 0) {
-        const Scenario run = scenarios().value(QString::fromLocal8Bit(argv[2]));
-        if (!run || !seedSettingsFile())
-            return 2;
-        return run();
-    }
-    ShutdownTest test;
-    return QTest::qExec(&test, argc, argv);
+    // The kill phases run as scenarios of their own, but are not cases of the
+    // scenario table: the test runs them in turn in one home.
+    Scenarios runnable = killPhases();
+    for (auto it = scenarios().cbegin(); it != scenarios().cend(); ++it)
+        runnable.insert(it.key(), it.value().run);
+    return scenarioTestMain<ShutdownTest>(argc, argv, runnable);
 }
 
 #include "tst_shutdown.moc"

@@ -1,11 +1,15 @@
 // The single-instance channel without a window: the request codec against
 // lines computed by Python's json module (tools/gen_launch_requests.py), the
 // server over a raw local socket (replies, limits, duplicates, shutdown),
-// the locks (of the runtime folder and of the data folder, with the address
-// they record), a second start with another runtime folder or none, a
-// runtime folder too long for a socket address, the private runtime folder,
-// and the peer check against a process of another user (run as root;
-// skipped otherwise).
+// the locks (of the runtime folder, of the data folder itself and of its
+// lock file, with the address they record), a second start with another
+// runtime folder or none, a data folder that takes no writes or that
+// another user may write into, a runtime folder too long for a socket
+// address, the private runtime folder, and the peer check against
+// processes of another user: single clients, a flood of them, a holder of
+// the folder's lock (run as root; skipped otherwise).
+#include "disktestsupport.h"
+#include "otherusertestsupport.h"
 #include "runtimefolder.h"
 #include "singleinstance.h"
 #include "testhelper.h"
@@ -21,6 +25,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -122,29 +127,6 @@ int modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
-// The user id of "nobody", or -1.
-struct OtherUser {
-    uid_t uid = 0;
-    gid_t gid = 0;
-    bool found = false;
-};
-OtherUser nobody()
-{
-    OtherUser user;
-    if (const passwd *entry = ::getpwnam("nobody")) {
-        user.uid = entry->pw_uid;
-        user.gid = entry->pw_gid;
-        user.found = user.uid != ::geteuid();
-    }
-    return user;
-}
-
-// In a forked child: becomes user for good; false when that fails.
-bool becomeUser(const OtherUser &user)
-{
-    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0 && ::getuid() == user.uid;
-}
-
 // Waits (running the event loop) for the child and returns its exit code, or -1.
 int waitForChild(pid_t child, int ms)
 {
@@ -174,6 +156,53 @@ int startElsewhere(const QString &runtimeFolder, const QString &dataFolder)
     delete thread;
     return result;
 }
+
+// A child process that holds an flock on a path (file or folder), as
+// another user when one is given, until the object goes.
+class FlockHolder
+{
+public:
+    explicit FlockHolder(const QString &path, const OtherUser *asUser = nullptr)
+    {
+        const QByteArray encoded = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            const int fd = asUser && !becomeUser(*asUser) ? -1 : ::open(encoded.constData(), O_RDONLY);
+            const char go = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            if (::write(ready[1], &go, 1) != 1 || !go)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char go = 0;
+        held = child > 0 && ::read(ready[0], &go, 1) == 1 && go == 1;
+        ::close(ready[0]);
+    }
+    ~FlockHolder() { letGo(); }
+    FlockHolder(const FlockHolder &) = delete;
+    FlockHolder &operator=(const FlockHolder &) = delete;
+
+    bool holds() const { return held; }
+    // Ends the child; its lock goes with it.
+    void letGo()
+    {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        child = -1;
+        held = false;
+    }
+
+private:
+    pid_t child = -1;
+    bool held = false;
+};
 
 // A runtime folder (0700) whose socket path is too long for a socket address.
 QString longRuntimeFolderIn(const QTemporaryDir &root)
@@ -472,22 +501,43 @@ private slots:
         QCOMPARE(other.tryTake(), InstanceLock::Attempt::Taken);
     }
 
-    // Someone holds the lock and no server answers: after 5000 ms of trying
-    // the start gives up.
-    void heldLockWithoutServerFails()
+    void heldLockWithoutServer_data()
     {
+        QTest::addColumn<QString>("atLock"); // what is at the runtime folder's lock path
+        QTest::addColumn<int>("result");
+        QTest::newRow("held by a process that takes no launch") << "held" << int(SingleInstance::Refused);
+        QTest::newRow("a folder that no lock can be taken on") << "folder" << int(SingleInstance::Failed);
+    }
+
+    // Someone holds the lock and no server answers: after 5000 ms of trying
+    // the start gives up, told that the program runs already. A lock that
+    // cannot be had at all fails the start.
+    void heldLockWithoutServer()
+    {
+        QFETCH(QString, atLock);
+        QFETCH(int, result);
         QTemporaryDir folder;
         SingleInstance instance(folder.path());
-        const int fd = ::open(QFile::encodeName(instance.lockFilePath(ServerName)).constData(), O_RDWR | O_CREAT, 0600);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const QString lockPath = instance.lockFilePath(ServerName);
+        int fd = -1;
+        if (atLock == QLatin1String("held")) {
+            fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        } else {
+            QVERIFY(QDir().mkpath(lockPath));
+        }
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::Failed));
-        QVERIFY(clock.elapsed() >= 5000);
+        QCOMPARE(instance.start(ServerName, LaunchRequest()), result);
+        if (result == SingleInstance::Refused)
+            QVERIFY(clock.elapsed() >= 5000);
         QVERIFY(!instance.isListening());
         QVERIFY(!instance.holdsLock());
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
+        else
+            QVERIFY(QDir().rmdir(lockPath));
         // Once the holder is gone, the next start becomes the instance.
         QCOMPARE(instance.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
     }
@@ -721,6 +771,218 @@ private slots:
         QVERIFY(!QFileInfo::exists(first.dataFolderLockPath()));
     }
 
+    void folderLock_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("attempt");
+        QTest::newRow("free") << "free" << int(FolderLock::Attempt::Taken);
+        QTest::newRow("held by a process of ours") << "held" << int(FolderLock::Attempt::Busy);
+        QTest::newRow("held by a process of another user")
+            << "held by another user" << int(FolderLock::Attempt::HeldByOtherUser);
+        QTest::newRow("a folder of another user") << "foreign" << int(FolderLock::Attempt::Unavailable);
+        QTest::newRow("a file") << "file" << int(FolderLock::Attempt::Unavailable);
+        QTest::newRow("nothing there") << "missing" << int(FolderLock::Attempt::Unavailable);
+    }
+
+    // The lock on a folder itself (0755, as a data folder usually is, so
+    // that any user may open it): a holder of another user is told apart
+    // from one of ours; a taken lock keeps out every other taker until it
+    // goes.
+    void folderLock()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, attempt);
+        const OtherUser other = nobody();
+        if ((setup == QLatin1String("held by another user") || setup == QLatin1String("foreign")) && !canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir root;
+        // The other user may pass through to the folder.
+        QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+        const QString path = root.filePath(QStringLiteral("Quarkulator"));
+        const QByteArray encoded = QFile::encodeName(path);
+        if (setup == QLatin1String("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (setup != QLatin1String("missing")) {
+            QCOMPARE(::mkdir(encoded.constData(), 0755), 0);
+        }
+        if (setup == QLatin1String("foreign"))
+            QCOMPARE(::chown(encoded.constData(), other.uid, other.gid), 0);
+        std::optional<FlockHolder> holder;
+        if (setup == QLatin1String("held"))
+            holder.emplace(path);
+        else if (setup == QLatin1String("held by another user"))
+            holder.emplace(path, &other);
+        QVERIFY(!holder || holder->holds());
+
+        FolderLock lock;
+        lock.setPath(path);
+        QCOMPARE(int(lock.tryTake()), attempt);
+        QCOMPARE(lock.isHeld(), attempt == int(FolderLock::Attempt::Taken));
+        if (lock.isHeld()) {
+            FolderLock second;
+            second.setPath(path);
+            QCOMPARE(second.tryTake(), FolderLock::Attempt::Busy);
+            lock.release();
+            QCOMPARE(second.tryTake(), FolderLock::Attempt::Taken);
+        }
+        if (holder) {
+            holder->letGo();
+            QCOMPARE(lock.tryTake(), FolderLock::Attempt::Taken);
+        }
+    }
+
+    void readOnlyDataFolder_data()
+    {
+        QTest::addColumn<bool>("leftover"); // a lock file that a killed instance left behind
+        QTest::addColumn<QString>("runtime"); // the second start's: "same", "other"; "long" for both
+        QTest::addColumn<bool>("writableAgain"); // the folder takes writes again before the second start
+        QTest::addColumn<int>("result");
+        QTest::newRow("no lock file, the same runtime folder")
+            << false << "same" << false << int(SingleInstance::Forwarded);
+        QTest::newRow("no lock file, another runtime folder")
+            << false << "other" << false << int(SingleInstance::Refused);
+        QTest::newRow("writable again, another runtime folder")
+            << false << "other" << true << int(SingleInstance::Refused);
+        QTest::newRow("a lock file left behind, the same runtime folder")
+            << true << "same" << false << int(SingleInstance::Forwarded);
+        QTest::newRow("no lock file, a runtime folder too long for a socket")
+            << false << "long" << false << int(SingleInstance::Forwarded);
+    }
+
+    // A data folder that takes no writes at the start (no lock file can be
+    // made in it) still has one running copy: a second start hands its
+    // launch over where it can reach the first (the runtime folder's socket
+    // or lock file), and is refused where it cannot, also once the folder
+    // takes writes again; it writes nothing.
+    void readOnlyDataFolder()
+    {
+        QFETCH(bool, leftover);
+        QFETCH(QString, runtime);
+        QFETCH(bool, writableAgain);
+        QFETCH(int, result);
+        QTemporaryDir root, firstRuntime, otherRuntime;
+        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
+        QVERIFY(QDir().mkpath(dataFolder));
+        if (leftover) {
+            QFile file(dataFolder + QLatin1Char('/') + dataFolderLockFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("@quarkulator-test-long-gone\n");
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        UnwritableFolder readOnly(dataFolder);
+        if (!readOnly.isReadOnly())
+            QSKIP(qPrintable(QStringLiteral("the data folder cannot be made read-only here (%1)")
+                                 .arg(QLatin1String(UnwritableFolder::way()))));
+        const QMap<QString, QByteArray> before = folderContent(dataFolder);
+        const QString runtimeFolder = runtime == QLatin1String("long") ? longRuntimeFolderIn(root) : firstRuntime.path();
+
+        SingleInstance first(runtimeFolder, dataFolder);
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(first.holdsDataFolderLock());
+        QVERIFY(first.isListening());
+        if (writableAgain)
+            QVERIFY(readOnly.makeWritable());
+
+        QCOMPARE(startElsewhere(runtime == QLatin1String("other") ? otherRuntime.path() : runtimeFolder, dataFolder),
+                 result);
+        if (result == SingleInstance::Forwarded)
+            QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        else
+            QCOMPARE(launches.size(), 0);
+        QVERIFY(first.holdsDataFolderLock());
+        // Nothing came into the folder. A lock file left behind that still
+        // takes writes (where only the folder's mode keeps writes out) may
+        // name the new channel.
+        QCOMPARE(folderContent(dataFolder).keys(), before.keys());
+        if (!leftover)
+            QCOMPARE(folderContent(dataFolder), before);
+        QCOMPARE(folderContent(otherRuntime.path()), (QMap<QString, QByteArray>()));
+    }
+
+    void plantedLockFile_data()
+    {
+        QTest::addColumn<bool>("sameRuntime");
+        QTest::addColumn<int>("result");
+        QTest::newRow("the same runtime folder") << true << int(SingleInstance::Forwarded);
+        QTest::newRow("another runtime folder") << false << int(SingleInstance::Refused);
+    }
+
+    // A data folder that others may write into (0777), where another user
+    // put a Quarkulator.lock of their own: the folder's lock still keeps a
+    // second copy out, and the planted file is neither trusted nor changed.
+    void plantedLockFile()
+    {
+        QFETCH(bool, sameRuntime);
+        QFETCH(int, result);
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir data, runtime, otherRuntime;
+        QCOMPARE(::chmod(QFile::encodeName(data.path()).constData(), 0777), 0);
+        const PlantedFile planted(data.filePath(dataFolderLockFileName()), other, "@quarkulator-planted\n");
+        QVERIFY(planted.isPlanted());
+
+        SingleInstance first(runtime.path(), data.path());
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(first.holdsDataFolderLock());
+        QCOMPARE(startElsewhere(sameRuntime ? runtime.path() : otherRuntime.path(), data.path()), result);
+        if (result == SingleInstance::Forwarded)
+            QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        else
+            QCOMPARE(launches.size(), 0);
+        first.close();
+        QVERIFY(planted.isUntouched());
+    }
+
+    // Another user who may open the data folder (0755) holds its lock: that
+    // blocks no start. The lock file guards in its place, and once the
+    // other user lets go a start that takes the folder still finds the
+    // running copy through the file.
+    void foreignFolderHolderBlocksNothing()
+    {
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir data, runtime, otherRuntime;
+        QCOMPARE(::chmod(QFile::encodeName(data.path()).constData(), 0755), 0);
+        FlockHolder foreign(data.path(), &other);
+        QVERIFY(foreign.holds());
+        SingleInstance first(runtime.path(), data.path());
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(first.holdsDataFolderLock());
+        QCOMPARE(startElsewhere(otherRuntime.path(), data.path()), int(SingleInstance::Forwarded));
+        foreign.letGo();
+        QCOMPARE(startElsewhere(otherRuntime.path(), data.path()), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 2; }, 5000));
+    }
+
+    // The locks hold no file of the data folder open for writing, so the
+    // folder can be remounted read-only while the instance runs; a later
+    // start still finds it.
+    void remountReadOnlyWhileHeld()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to mount");
+        QTemporaryDir root, runtime, otherRuntime;
+        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
+        ReadOnlyFolder mount(dataFolder, false);
+        if (!mount.isMounted())
+            QSKIP("a bind mount is not allowed here");
+        SingleInstance first(runtime.path(), dataFolder);
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY(first.holdsDataFolderLock());
+        QVERIFY(mount.setReadOnly(true));
+        QCOMPARE(startElsewhere(otherRuntime.path(), dataFolder), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        first.close();
+        QVERIFY(mount.setReadOnly(false));
+    }
+
     // ---- a channel where the runtime folder cannot hold one ----
 
     void longRuntimeFolder_data()
@@ -863,6 +1125,33 @@ private slots:
         QCOMPARE(server.launches.size(), 0);
         // Our own user is still served.
         QCOMPARE(exchange(server.path(), "activate\n"), QByteArray("accepted\n"));
+    }
+
+    // Processes of another user connect to the instance's abstract socket
+    // and close again in a loop: a launch of ours is still handed over, no
+    // foreign connection causes one, and our clients are served after it.
+    void floodOfForeignConnections()
+    {
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir root, data;
+        const QString runtime = longRuntimeFolderIn(root);
+        SingleInstance first(runtime, data.path());
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        const QString address = first.channelAddress();
+        QVERIFY2(address.startsWith(QLatin1Char('@')), qPrintable(address));
+
+        ForeignConnectionFlood flood(other, address.mid(1).toUtf8(), 4);
+        QVERIFY(flood.isRunning());
+        QCOMPARE(startElsewhere(runtime, data.path()), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        const qint64 connections = flood.stop();
+        QVERIFY2(connections > 0, qPrintable(QString::number(connections)));
+        QCOMPARE(launches.size(), 1);
+        QCOMPARE(exchange(address, "activate\n"), QByteArray("accepted\n"));
+        QCOMPARE(launches.size(), 2);
     }
 
     // A server of another user at our socket's place is not trusted: it gets

@@ -6,10 +6,15 @@
 // terminate save the session once and exit 0; one data folder has one
 // running copy: a start with another runtime folder (or none) hands its
 // launch over, one that cannot reach the owner is refused and writes
-// nothing, and a killed owner does not block; a folder another user made in
-// the temporary folder, and runtime or temporary folders too long for a
-// socket address, still give a running instance that takes later launches.
+// nothing, and a killed owner does not block; so it is with a data folder
+// that takes no writes at the start and with one where another user put a
+// lock file of their own; a folder another user made in the temporary
+// folder, and runtime or temporary folders too long for a socket address,
+// still give a running instance that takes later launches, also while
+// processes of another user flood its channel with connections.
+#include "disktestsupport.h"
 #include "layouttestsupport.h"
+#include "otherusertestsupport.h"
 #include "processtestsupport.h"
 #include "testhelper.h"
 #include <QCoreApplication>
@@ -23,12 +28,11 @@ namespace {
 
 const QString Binary = QStringLiteral(QUARKULATOR_BINARY);
 
-// The running instance answers at the address it recorded in its data
-// folder's lock: an invalid line is told so, which changes nothing in the
+// The running instance answers at address (a socket path, or "@" and an
+// abstract name): an invalid line is told so, which changes nothing in the
 // instance.
-bool answersOnItsSocket(const CalculatorProcessHome &home)
+bool answersAt(const QString &address)
 {
-    const QString address = home.recordedAddress();
     if (address.isEmpty())
         return false;
     QLocalSocket socket;
@@ -48,6 +52,9 @@ bool answersOnItsSocket(const CalculatorProcessHome &home)
         reply += socket.readAll();
     return reply == "invalid\n";
 }
+
+// The same at the address the instance recorded in its data folder's lock.
+bool answersOnItsSocket(const CalculatorProcessHome &home) { return answersAt(home.recordedAddress()); }
 
 bool waitUntilServing(const CalculatorProcessHome &home)
 {
@@ -69,6 +76,38 @@ int laterStart(const CalculatorProcessHome &home, const QProcessEnvironment &env
 }
 
 int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home.environment()); }
+
+// Runs a later start to its end; true when it was refused as a second copy
+// of a running one: exit code 1 and the message that names the data folder.
+bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironment &env)
+{
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(Binary, {});
+    if (!second.waitForFinished(30000)) {
+        second.kill();
+        second.waitForFinished();
+        qWarning("the later start did not end");
+        return false;
+    }
+    const QByteArray said = second.readAllStandardError();
+    const QString message =
+        QStringLiteral("Quarkulator is already running with the data folder %1.").arg(home.appData);
+    if (second.exitStatus() == QProcess::NormalExit && second.exitCode() == 1
+        && QString::fromLocal8Bit(said).contains(message))
+        return true;
+    qWarning("the later start was not refused as a second copy: status %d, code %d, said: %s",
+             int(second.exitStatus()), second.exitCode(), said.constData());
+    return false;
+}
+
+// The environment of a later start with a runtime folder of its own.
+QProcessEnvironment withRuntimeFolder(const CalculatorProcessHome &home, const QString &runtime)
+{
+    QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
 
 // Every entry below folder with the time of its last change and its
 // content: whatever a process writes there shows.
@@ -286,19 +325,9 @@ private slots:
         QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
         const QMap<QString, QByteArray> before = folderContent(home.appData);
         QTemporaryDir otherRuntime;
-        QProcessEnvironment env = home.environment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
-        QProcess second;
-        second.setProcessEnvironment(env);
-        second.start(Binary, {});
-        QVERIFY(second.waitForFinished(30000));
-        const QByteArray said = second.readAllStandardError();
+        const bool refused = refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path()));
         QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 1);
-        const QString message =
-            QStringLiteral("Quarkulator is already running with the data folder %1.").arg(home.appData);
-        QVERIFY2(QString::fromLocal8Bit(said).contains(message), said.constData());
+        QVERIFY(refused);
         QCOMPARE(folderContent(home.appData), before);
         QVERIFY(endWithSignal(first, SIGTERM));
     }
@@ -320,6 +349,80 @@ private slots:
         QCOMPARE(laterStart(home), 0);
         QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
         QVERIFY(endWithSignal(next, SIGTERM));
+    }
+
+    // A data folder that takes no writes at the start, so that no lock file
+    // can be made in it: the calculator runs; a start with the same runtime
+    // folder hands its launch over, and one with another runtime folder is
+    // refused, also once the folder takes writes again.
+    void readOnlyDataFolder()
+    {
+        CalculatorProcessHome home;
+        UnwritableFolder readOnly(home.appData);
+        if (!readOnly.isReadOnly())
+            QSKIP(qPrintable(QStringLiteral("the data folder cannot be made read-only here (%1)")
+                                 .arg(QLatin1String(UnwritableFolder::way()))));
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(QTest::qWaitFor([&] { return answersAt(home.socketPath()); }, 60000));
+        QCOMPARE(laterStart(home), 0);
+        QTemporaryDir otherRuntime;
+        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QVERIFY(readOnly.makeWritable());
+        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QCOMPARE(first.state(), QProcess::Running);
+        // The way out is not what this is about: files may have been left unwritten.
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(waitForSignalledEnd(first, 30000));
+    }
+
+    // A data folder others may write into (0777), where another user put a
+    // Quarkulator.lock of their own: the calculator runs, a start with the
+    // same runtime folder opens its tab there, and one with another runtime
+    // folder is refused; the planted file is left as it was.
+    void plantedLockFile()
+    {
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        CalculatorProcessHome home(2);
+        QCOMPARE(::chmod(QFile::encodeName(home.appData).constData(), 0777), 0);
+        const PlantedFile planted(home.lockPath(), other, "@quarkulator-planted\n");
+        QVERIFY(planted.isPlanted());
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(QTest::qWaitFor([&] { return answersAt(home.socketPath()); }, 60000));
+        QCOMPARE(laterStart(home), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        QTemporaryDir otherRuntime;
+        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QVERIFY(endWithSignal(first, SIGTERM));
+        QCOMPARE(home.layoutWindows().value(0).size(), 2);
+        QVERIFY(planted.isUntouched());
+    }
+
+    // Processes of another user connect to the instance's abstract socket
+    // (a runtime folder too long for a socket path) and close again in a
+    // loop: a later start is still handed over and opens its tab.
+    void floodOfForeignConnections()
+    {
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        CalculatorProcessHome home(2);
+        const QProcessEnvironment env = withRuntimeFolder(home, longPrivateFolder(home, 75));
+        QProcess calculator;
+        QVERIFY(home.start(calculator, Binary, env));
+        QVERIFY(waitUntilServing(home));
+        const QString address = home.recordedAddress();
+        QVERIFY2(address.startsWith(QLatin1Char('@')), qPrintable(address));
+        ForeignConnectionFlood flood(other, address.mid(1).toUtf8(), 4);
+        QVERIFY(flood.isRunning());
+        QCOMPARE(laterStart(home, env), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        const qint64 connections = flood.stop();
+        QVERIFY2(connections > 0, qPrintable(QString::number(connections)));
+        QVERIFY(endWithSignal(calculator, SIGTERM));
     }
 
     void longRuntimeFolder_data()

@@ -431,30 +431,48 @@ private slots:
         }
     }
 
-    // Reserved names are refused, with or without the suffix; nothing is written.
+    // Reserved names are refused, with or without the suffix, and so are the
+    // names import refuses (blank, or a hidden file's), with import's reason;
+    // nothing is written.
     void exportRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Dracula") << QStringLiteral("Dracula") << QStringLiteral("Dracula");
-        QTest::newRow("Dracula.json")
-            << QStringLiteral("Dracula.json") << QStringLiteral("Dracula");
+        QTest::addColumn<QString>("message"); // %1: the file that would be written
+        QTest::addColumn<QString>("file");    // the name of that file in the chosen folder
+        const QString conflict = QStringLiteral(
+            "Can't export theme as \"%1\" because it conflicts with a built-in theme.");
+        const QString unusable = QStringLiteral(
+            "Can't export theme file %1 because its name is empty or starts with a dot.");
+        QTest::newRow("Dracula") << QStringLiteral("Dracula")
+                                 << conflict.arg(QStringLiteral("Dracula")) << QString();
+        QTest::newRow("Dracula.json") << QStringLiteral("Dracula.json")
+                                      << conflict.arg(QStringLiteral("Dracula")) << QString();
         QTest::newRow("accented alias")
-            << QStringLiteral("Ros\u00e9 Pine Dawn") << QStringLiteral("Ros\u00e9 Pine Dawn");
-        QTest::newRow("Custom") << QStringLiteral("Custom") << QStringLiteral("Custom");
-        QTest::newRow("Custom.json") << QStringLiteral("Custom.json") << QStringLiteral("Custom");
+            << QStringLiteral("Ros\u00e9 Pine Dawn")
+            << conflict.arg(QStringLiteral("Ros\u00e9 Pine Dawn")) << QString();
+        QTest::newRow("Custom") << QStringLiteral("Custom")
+                                << conflict.arg(QStringLiteral("Custom")) << QString();
+        QTest::newRow("Custom.json")
+            << QStringLiteral("Custom.json") << conflict.arg(QStringLiteral("Custom")) << QString();
+        QTest::newRow("empty name")
+            << QStringLiteral(".json") << unusable << QStringLiteral(".json");
+        QTest::newRow("hidden name")
+            << QStringLiteral(".hidden") << unusable << QStringLiteral(".hidden.json");
+        QTest::newRow("hidden name with the suffix")
+            << QStringLiteral(".hidden.json") << unusable << QStringLiteral(".hidden.json");
+        QTest::newRow("blank name")
+            << QStringLiteral("  ") << unusable << QStringLiteral("  .json");
     }
 
     void exportRefused()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, file);
         ThemeDialog dialog(Settings::instance(), prompts, &owner, {});
         prompts.files = {userFolder() + QLatin1Char('/') + typed};
         dialog.exportTheme();
-        checkError(QStringLiteral(
-                       "Can't export theme as \"%1\" because it conflicts with a built-in theme.")
-                       .arg(name));
+        checkError(file.isEmpty() ? message : message.arg(userFolder() + QLatin1Char('/') + file));
         QVERIFY(filesIn(userFolder()).isEmpty());
         QCOMPARE(dialog.themeName(), QStringLiteral("One Dark"));
     }

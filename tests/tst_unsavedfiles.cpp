@@ -2,12 +2,15 @@
 // file once, with its latest message, in the order its failures began, and
 // asks for a retry every few seconds while it lists any file. The quit's rule
 // asks until nothing is unsaved, an export succeeded or the user quits anyway,
-// and never while the system ends the program; its question names every file
-// and offers the export only for sessions. In a window on a disk that refuses
+// and never while the system ends the program; its question names every file,
+// offers the export only for sessions, follows the record while it is open
+// and closes by itself once every file was written; a loss the user accepted
+// by quitting is told apart from one nobody chose. In a window on a disk that refuses
 // writes (a full tmpfs, a read-only bind mount: both need root and are
 // skipped elsewhere, saying so), the state label keeps saying how many files
 // are unsaved and why until the retry, without any further calculation, has
-// written every one; and a quit exports the unsaved sessions on request.
+// written every one; a quit exports the unsaved sessions on request; and a
+// quit's question goes by itself once the retry has written everything.
 // Offscreen, with its own data folders (test mode).
 #include "disktestsupport.h"
 #include "editor/editor.h"
@@ -31,7 +34,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using File = UnsavedFiles::File;
@@ -66,6 +71,18 @@ int historyEntriesIn(const QString &path)
     return readSessionFile(path, &body)
                ? int(body.value(QStringLiteral("history")).toArray().size())
                : -1;
+}
+
+// A modal responder's action that hands message boxes to act and closes
+// every other modal widget.
+std::function<void(QWidget *)> answerMessageBox(std::function<void(QMessageBox *)> act)
+{
+    return [act = std::move(act)](QWidget *top) {
+        if (auto *box = qobject_cast<QMessageBox *>(top))
+            act(box);
+        else
+            top->close();
+    };
 }
 
 // A disk under the data folder that refuses writes until it is mended.
@@ -110,6 +127,20 @@ class TestUnsavedFiles : public QObject
 private:
     QTemporaryDir home;
     MainWindow *window = nullptr;
+
+    // The test's window with one line on disk and two more that the disk
+    // refused; the session file's path, or empty when a step failed.
+    QString startWithRefusedLines(RefusingDisk &disk)
+    {
+        window = startRestoredWindow();
+        const QString path = sessionFilePath(window->panes()->currentSession()->name);
+        enter(window, QStringLiteral("1+2"));
+        if (!QTest::qWaitFor([&] { return historyEntriesIn(path) == 1; }, 5000) || !disk.refuse())
+            return QString();
+        enter(window, QStringLiteral("2+3"));
+        enter(window, QStringLiteral("3+4"));
+        return QTest::qWaitFor([] { return !UnsavedFiles::instance()->isEmpty(); }, 5000) ? path : QString();
+    }
 
 private slots:
     void initTestCase()
@@ -168,6 +199,47 @@ private slots:
         QCOMPARE(changed.count(), 5);
     }
 
+    // Quitting without the listed files accepts their loss; a file that
+    // fails afterwards, or fails again once written, is not accepted.
+    void acceptedLoss_data()
+    {
+        // steps: "fail:<name>", "written:<name>" or "accept", in order.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("unaccepted");
+        QTest::newRow("nothing accepted") << QStringList{"fail:t1", "fail:t2"} << QStringList{"t1", "t2"};
+        QTest::newRow("all accepted") << QStringList{"fail:t1", "fail:t2", "accept"} << QStringList{};
+        QTest::newRow("a failure after the acceptance")
+            << QStringList{"fail:t1", "accept", "fail:t2"} << QStringList{"t2"};
+        QTest::newRow("a new reason keeps the acceptance")
+            << QStringList{"fail:t1", "accept", "fail:t1"} << QStringList{};
+        QTest::newRow("written, then failing anew")
+            << QStringList{"fail:t1", "accept", "written:t1", "fail:t1"} << QStringList{"t1"};
+    }
+
+    void acceptedLoss()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, unaccepted);
+        UnsavedFiles record;
+        int failures = 0;
+        for (const QString &step : steps) {
+            const QString name = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("fail:")))
+                record.noteFailed(sessionFile(name, QStringLiteral("reason %1").arg(++failures)));
+            else if (step.startsWith(QLatin1String("written:")))
+                record.noteWritten(sessionFile(name).path);
+            else
+                record.acceptLossOfListed();
+        }
+        QStringList paths;
+        for (const File &file : record.unacceptedFiles())
+            paths.append(file.path);
+        QStringList expected;
+        for (const QString &name : unaccepted)
+            expected.append(sessionFile(name).path);
+        QCOMPARE(paths, expected);
+    }
+
     // Retries are asked for every interval while a file is listed, and no
     // more once the list is empty.
     void retryTimerRunsWhileListed()
@@ -192,7 +264,9 @@ private slots:
         // unsaved: the number of unsaved files each time they are counted
         // (the last number stays); choices and exports: the user's answers
         // and the export's results in order; interruptAfter: the system
-        // ends the program once this many questions were asked (-1 never).
+        // ends the program once this many questions were asked (-1 never);
+        // exported: the number of files each export was given (those still
+        // unsaved when Export was chosen).
         QTest::addColumn<QList<int>>("unsaved");
         QTest::addColumn<QList<Choice>>("choices");
         QTest::addColumn<QList<bool>>("exports");
@@ -200,27 +274,40 @@ private slots:
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("retried");
+        QTest::addColumn<QList<int>>("exported");
         const QList<bool> none;
         QTest::newRow("nothing unsaved")
-            << QList<int>{0} << QList<Choice>{} << none << -1 << Outcome::AllSaved << 0 << 0;
+            << QList<int>{0} << QList<Choice>{} << none << -1 << Outcome::AllSaved << 0 << 0 << QList<int>{};
         QTest::newRow("try again saves") << QList<int>{2, 0} << QList<Choice>{Choice::TryAgain}
-                                         << none << -1 << Outcome::AllSaved << 1 << 1;
+                                         << none << -1 << Outcome::AllSaved << 1 << 1 << QList<int>{};
         QTest::newRow("try again until saved")
             << QList<int>{2, 1, 1, 0}
             << QList<Choice>{Choice::TryAgain, Choice::TryAgain, Choice::TryAgain} << none << -1
-            << Outcome::AllSaved << 3 << 3;
+            << Outcome::AllSaved << 3 << 3 << QList<int>{};
         QTest::newRow("export") << QList<int>{1} << QList<Choice>{Choice::Export}
-                                << QList<bool>{true} << -1 << Outcome::Exported << 1 << 0;
+                                << QList<bool>{true} << -1 << Outcome::Exported << 1 << 0 << QList<int>{1};
         QTest::newRow("export fails, then quit anyway")
             << QList<int>{1} << QList<Choice>{Choice::Export, Choice::QuitAnyway}
-            << QList<bool>{false} << -1 << Outcome::QuitAnyway << 2 << 0;
+            << QList<bool>{false} << -1 << Outcome::QuitAnyway << 2 << 0 << QList<int>{1};
         QTest::newRow("quit anyway") << QList<int>{1} << QList<Choice>{Choice::QuitAnyway} << none
-                                     << -1 << Outcome::QuitAnyway << 1 << 0;
+                                     << -1 << Outcome::QuitAnyway << 1 << 0 << QList<int>{};
         QTest::newRow("system ends the program while asked")
             << QList<int>{1} << QList<Choice>{Choice::TryAgain, Choice::TryAgain} << none << 1
-            << Outcome::Interrupted << 1 << 1;
+            << Outcome::Interrupted << 1 << 1 << QList<int>{};
         QTest::newRow("system ends the program first")
-            << QList<int>{1} << QList<Choice>{} << none << 0 << Outcome::Interrupted << 0 << 0;
+            << QList<int>{1} << QList<Choice>{} << none << 0 << Outcome::Interrupted << 0 << 0 << QList<int>{};
+        QTest::newRow("the question closes once the retry wrote all")
+            << QList<int>{2, 0} << QList<Choice>{Choice::NothingLeft} << none << -1 << Outcome::AllSaved
+            << 1 << 0 << QList<int>{};
+        QTest::newRow("closed by the retry, then a file fails anew")
+            << QList<int>{2, 1, 1} << QList<Choice>{Choice::NothingLeft, Choice::QuitAnyway} << none << -1
+            << Outcome::QuitAnyway << 2 << 0 << QList<int>{};
+        QTest::newRow("export after the retry wrote part: what is left")
+            << QList<int>{2, 1} << QList<Choice>{Choice::Export} << QList<bool>{true} << -1
+            << Outcome::Exported << 1 << 0 << QList<int>{1};
+        QTest::newRow("everything written before Export was chosen")
+            << QList<int>{2, 0} << QList<Choice>{Choice::Export} << none << -1 << Outcome::AllSaved << 1 << 0
+            << QList<int>{};
     }
 
     void settle()
@@ -232,7 +319,9 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(int, asked);
         QFETCH(int, retried);
-        int counted = 0, askedNow = 0, retriedNow = 0, exported = 0;
+        QFETCH(QList<int>, exported);
+        int counted = 0, askedNow = 0, retriedNow = 0;
+        QList<int> exportedNow;
         QuitDecision::Steps steps;
         steps.unsaved = [&] {
             const int n = unsaved.value(counted, unsaved.constLast());
@@ -247,13 +336,15 @@ private slots:
             return choices.value(askedNow++, Choice::QuitAnyway);
         };
         steps.saveAgain = [&] { ++retriedNow; };
-        steps.exportSessions = [&](const QList<File> &) {
-            return exports.value(exported++, false);
+        steps.exportSessions = [&](const QList<File> &files) {
+            exportedNow.append(int(files.size()));
+            return exports.value(exportedNow.size() - 1, false);
         };
         steps.interrupted = [&] { return interruptAfter >= 0 && askedNow >= interruptAfter; };
         QCOMPARE(QuitDecision::settle(steps), outcome);
         QCOMPARE(askedNow, asked);
         QCOMPARE(retriedNow, retried);
+        QCOMPARE(exportedNow, exported);
     }
 
     void question_data()
@@ -281,12 +372,7 @@ private slots:
         QFETCH(Choice, expected);
         QString text;
         bool exportOffered = false;
-        ModalResponder responder([&](QWidget *top) {
-            auto *box = qobject_cast<QMessageBox *>(top);
-            if (!box) {
-                top->close();
-                return;
-            }
+        ModalResponder responder(answerMessageBox([&](QMessageBox *box) {
             text = box->text();
             exportOffered =
                 box->findChild<QPushButton *>(QStringLiteral("exportButton")) != nullptr;
@@ -296,13 +382,59 @@ private slots:
                 b->click();
             else
                 box->close();
-        });
+        }));
         const Choice choice = QuitDecision::ask(nullptr, files);
         QCOMPARE(responder.titles, QStringList{QStringLiteral("Unsaved Calculations")});
         QCOMPARE(choice, expected);
         QCOMPARE(exportOffered, QuitDecision::holdsSession(files));
         for (const File &file : files)
             QVERIFY2(text.contains(file.message), qPrintable(text));
+    }
+
+    // The question follows the record while it is open: a file written
+    // meanwhile leaves its text, and once every file is written it closes by
+    // itself.
+    void questionFollowsTheRecord_data()
+    {
+        QTest::addColumn<QList<File>>("files");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<Choice>("expected");
+        const QList<File> both{sessionFile(QStringLiteral("t1")), settingsFile()};
+        QTest::newRow("every file written: it closes by itself")
+            << both << QStringList{sessionFile(QStringLiteral("t1")).path, settingsFile().path}
+            << Choice::NothingLeft;
+        QTest::newRow("one of two written: it stays with the other")
+            << both << QStringList{sessionFile(QStringLiteral("t1")).path} << Choice::QuitAnyway;
+        QTest::newRow("nothing written") << both << QStringList{} << Choice::QuitAnyway;
+    }
+
+    void questionFollowsTheRecord()
+    {
+        QFETCH(QList<File>, files);
+        QFETCH(QStringList, written);
+        QFETCH(Choice, expected);
+        UnsavedFiles record;
+        for (const File &file : files)
+            record.noteFailed(file);
+        QString textLeft;
+        bool stayedOpen = false;
+        ModalResponder responder(answerMessageBox([&](QMessageBox *box) {
+            for (const QString &path : written)
+                record.noteWritten(path);
+            stayedOpen = box->isVisible();
+            textLeft = box->text();
+            if (stayedOpen)
+                box->findChild<QPushButton *>(QStringLiteral("quitAnywayButton"))->click();
+        }));
+        const QList<File> listed = record.list();
+        const Choice choice = QuitDecision::ask(nullptr, listed, &record);
+        QCOMPARE(responder.titles, QStringList{QStringLiteral("Unsaved Calculations")});
+        QCOMPARE(choice, expected);
+        QCOMPARE(stayedOpen, expected != Choice::NothingLeft);
+        if (stayedOpen) {
+            for (const File &file : files)
+                QCOMPARE(textLeft.contains(file.message), !written.contains(file.path));
+        }
     }
 
     // ---- in a window -----------------------------------------------------------------------
@@ -374,6 +506,46 @@ private slots:
         closeWindow(window);
     }
 
+    void quitQuestionGoesOnceRetrySaved_data()
+    {
+        QTest::addColumn<Refusal>("refusal");
+        QTest::newRow("full disk") << Refusal::FullDisk;
+        QTest::newRow("read-only mount") << Refusal::ReadOnlyMount;
+    }
+
+    // A quit while the session and the settings cannot be written asks; the
+    // disk takes writes again while the question is open and nobody answers:
+    // the retry writes every file, the question closes by itself and the
+    // quit goes on with nothing lost.
+    void quitQuestionGoesOnceRetrySaved()
+    {
+        QFETCH(Refusal, refusal);
+        RefusingDisk disk(refusal);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString path = startWithRefusedLines(disk);
+        QVERIFY(!path.isEmpty());
+
+        // Unanswered, the question would stay: a late answer ends the test
+        // rather than leaving it waiting.
+        bool answeredLate = false;
+        ModalResponder responder(answerMessageBox([&](QMessageBox *box) {
+            QVERIFY(disk.mend());
+            QTimer::singleShot(30000, box, [box, &answeredLate] {
+                answeredLate = true;
+                box->findChild<QPushButton *>(QStringLiteral("quitAnywayButton"))->click();
+            });
+        }));
+        window->layouts()->persistStateAskingAboutUnsavedFiles(window);
+        QCOMPARE(responder.titles, QStringList{QStringLiteral("Unsaved Calculations")});
+        QVERIFY(!answeredLate);
+        QVERIFY(UnsavedFiles::instance()->isEmpty());
+        waitForPendingSaves();
+        QCOMPARE(historyEntriesIn(path), 3);
+        QCOMPARE(exitCodeAfterShutdown(0), 0);
+        closeWindow(window);
+    }
+
     // A quit while the session cannot be written asks; Export writes every
     // line of it into the folder the user chose, as the JSON export does.
     void quitExportsUnsavedSessions()
@@ -383,15 +555,9 @@ private slots:
             QSKIP(qPrintable(disk.skipReason()));
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
-        window = startRestoredWindow();
+        const QString path = startWithRefusedLines(disk);
+        QVERIFY(!path.isEmpty());
         const QString name = window->panes()->currentSession()->name;
-        const QString path = sessionFilePath(name);
-        enter(window, QStringLiteral("1+2"));
-        QTRY_COMPARE(historyEntriesIn(path), 1);
-        QVERIFY(disk.refuse());
-        enter(window, QStringLiteral("2+3"));
-        enter(window, QStringLiteral("3+4"));
-        QTRY_VERIFY(!UnsavedFiles::instance()->isEmpty());
 
         ModalResponder responder([&](QWidget *top) {
             if (auto *box = qobject_cast<QMessageBox *>(top)) {

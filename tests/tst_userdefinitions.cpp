@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTranslator>
 #include <memory>
 #include <unistd.h>
@@ -162,12 +163,38 @@ void setDefinitionsText(QWidget *dialog, const QString &text)
     dialog->findChild<QPlainTextEdit *>(QStringLiteral("UserDefinitionsEditor"))->setPlainText(text);
 }
 
-// A message box step that keeps the box's title and text and closes it.
+// A box's text as its reader sees it: rich text read as a text document
+// shows it, without its tags.
+QString shownText(const QMessageBox *box)
+{
+    const bool rich = box->textFormat() == Qt::RichText ||
+                      (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
+    if (!rich)
+        return box->text();
+    QTextDocument document;
+    document.setHtml(box->text());
+    return document.toPlainText();
+}
+
+// The parts of a box's rich text that show in bold.
+QStringList boldParts(const QMessageBox *box)
+{
+    QTextDocument document;
+    document.setHtml(box->text());
+    QStringList bold;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+                bold.append(it.fragment().text());
+    return bold;
+}
+
+// A message box step that keeps the box's title and shown text and closes it.
 ModalScript::Step closeBox(QStringList *seen)
 {
     return {true, [seen](QWidget *w) {
                 auto *box = qobject_cast<QMessageBox *>(w);
-                seen->append(box->windowTitle() + QLatin1Char('|') + box->text());
+                seen->append(box->windowTitle() + QLatin1Char('|') + shownText(box));
                 box->accept();
             }};
 }
@@ -697,7 +724,8 @@ private slots:
                                        }),
                                        {true, [&questions, saveAnyway](QWidget *w) {
                                             auto *box = qobject_cast<QMessageBox *>(w);
-                                            questions.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                                            questions.append(box->windowTitle() + QLatin1Char('|') +
+                                                             shownText(box));
                                             box->button(saveAnyway ? QMessageBox::Yes : QMessageBox::No)->click();
                                         }}};
         if (!saveAnyway)
@@ -719,6 +747,90 @@ private slots:
             QVERIFY(!QFileInfo::exists(startupDefinitionsFilePath()));
             QVERIFY(!evaluator()->definitions().hasVariable(QStringLiteral("good")));
         }
+    }
+
+    // The evaluator's message is rich text (the name it names in bold): both
+    // boxes show it as such, and read as plain text it has no tags.
+    void errorMarkupShownAsRichText_data()
+    {
+        QTest::addColumn<bool>("validate");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Validate")
+            << true
+            << QStringLiteral("Test Results|Imported variables: 2\nImported functions: 0\n"
+                              "Imported units: 0\nLine numbers with errors: 4\n\n"
+                              "Line 4: foo: unknown function or variable");
+        QTest::newRow("OK") << false
+                            << QStringLiteral("User Definitions|These lines have errors:\n"
+                                              "Line 4: foo: unknown function or variable\n\n"
+                                              "Save the definitions anyway?");
+    }
+    void errorMarkupShownAsRichText()
+    {
+        QFETCH(bool, validate);
+        QFETCH(QString, shown);
+        QStringList boxes;
+        QStringList bold;
+        Qt::TextFormat format = Qt::AutoText;
+        ModalScript script(
+            {onDialog([validate](QWidget *dialog) {
+                 setDefinitionsText(dialog, QStringLiteral("a1=1\nb1=2\n\nc1=foo+1"));
+                 if (validate)
+                     dialogButton(dialog, QStringLiteral("Validate"))->click();
+                 else
+                     okButton(dialog)->click();
+             }),
+             {true,
+              [&boxes, &bold, &format](QWidget *w) {
+                  auto *box = qobject_cast<QMessageBox *>(w);
+                  format = box->textFormat();
+                  boxes.append(box->windowTitle() + QLatin1Char('|') + shownText(box));
+                  bold = boldParts(box);
+                  if (QAbstractButton *no = box->button(QMessageBox::No))
+                      no->click();
+                  else
+                      box->accept();
+              }},
+             onDialog([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); })});
+        window->globalDefinitions()->showUserDefinitionsImportDialog();
+        QVERIFY(script.finished());
+        QCOMPARE(format, Qt::RichText);
+        QCOMPARE(boxes, QStringList{shown});
+        QCOMPARE(bold, QStringList{QStringLiteral("foo")});
+        QCOMPARE(Settings::instance()->startupDefinitions, QString());
+    }
+
+    // Each failed line's error as the boxes show it: the evaluator's rich
+    // text keeps its markup, a plain message reads exactly as written.
+    void lineErrorsReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("name in bold")
+            << QStringLiteral("<b>foo</b>: unknown function or variable")
+            << QStringLiteral("Line 3: foo: unknown function or variable");
+        QTest::newRow("call on a second line")
+            << QStringLiteral("<b>f</b>: wrong number of arguments<br/>f(x; y)")
+            << QStringLiteral("Line 3: f: wrong number of arguments\nf(x; y)");
+        QTest::newRow("plain message with markup characters")
+            << QStringLiteral("2 < 3 & 4 > 1 is not a definition")
+            << QStringLiteral("Line 3: 2 < 3 & 4 > 1 is not a definition");
+        QTest::newRow("plain message with an entity")
+            << QStringLiteral("a &amp; b") << QStringLiteral("Line 3: a &amp; b");
+        QTest::newRow("plain message") << QStringLiteral("not a valid definition")
+                                       << QStringLiteral("Line 3: not a valid definition");
+    }
+    void lineErrorsReadAsWritten()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        RunCounts counts;
+        counts.errors = 1;
+        counts.errorLines = {3};
+        counts.errorTexts.insert(3, message);
+        QTextDocument document;
+        document.setHtml(UserDefinitionsDialog::lineErrorsHtml(counts));
+        QCOMPARE(document.toPlainText(), shown);
     }
 
     // A definitions file with failing lines says so once, in the state label

@@ -1,5 +1,6 @@
 // A window's persistence state without a window: the deferred save folds a
-// burst into one, and the start-up read threads read the visible sessions and
+// burst into one and still writes within its bound while changes keep
+// coming (on a driven clock), and the start-up read threads read the visible sessions and
 // defer the others (unless a visible one failed). The record of files that
 // could not be saved has a test of its own (tst_unsavedfiles).
 #include "mainwindow/windowpersistence.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
+#include <limits>
 #include <optional>
 #include <QTemporaryDir>
 
@@ -97,6 +100,67 @@ private slots:
         persistence.markSaveDue();
         QVERIFY(persistence.isSaveRequested());
         QVERIFY(!persistence.isSaveTimerActive());
+    }
+
+    // A stream of changes on a driven clock: the save timer is read after
+    // each change and fired by the test when its time comes before the next
+    // change (a change at the very moment the timer is due comes after it).
+    // Each write takes the save, as the window's flush does. Whatever the
+    // stream, a change is written at most saveBoundMs after the first change
+    // not yet written, and a burst still gives few writes.
+    void boundedSaveDuringBurst_data()
+    {
+        QTest::addColumn<QList<qint64>>("changes");
+        QTest::addColumn<QList<qint64>>("writes");
+        auto stream = [](qint64 spacing, int count) {
+            QList<qint64> times;
+            for (int i = 0; i < count; ++i)
+                times.append(i * spacing);
+            return times;
+        };
+        QTest::newRow("one change") << QList<qint64>{0} << QList<qint64>{200};
+        QTest::newRow("a short burst: one write after the last change")
+            << stream(150, 4) << QList<qint64>{650};
+        QTest::newRow("pauses longer than the delay") << stream(300, 3) << QList<qint64>{200, 500, 800};
+        QTest::newRow("120 ms apart for three seconds") << stream(120, 25) << QList<qint64>{1000, 2080, 3080};
+        QTest::newRow("100 ms apart") << stream(100, 26) << QList<qint64>{1000, 2000, 2700};
+        QTest::newRow("199 ms apart: the bound counts from each burst's first change")
+            << stream(199, 12) << QList<qint64>{1000, 2194};
+    }
+
+    void boundedSaveDuringBurst()
+    {
+        QFETCH(QList<qint64>, changes);
+        QFETCH(QList<qint64>, writes);
+        qint64 now = 0;
+        WindowPersistence persistence(nullptr);
+        persistence.setClock([&now] { return now; });
+        auto *timer = persistence.findChild<QTimer *>();
+        QVERIFY(timer);
+        QList<qint64> written;
+        connect(&persistence, &WindowPersistence::saveDue, &persistence, [&] {
+            written.append(now);
+            QVERIFY(persistence.takeSaveRequest());
+        });
+        // Fires the timer when it is due at or before the time `until`.
+        auto runTimerUntil = [&](qint64 until) {
+            if (!timer->isActive())
+                return;
+            const qint64 due = now + timer->interval();
+            if (due > until)
+                return;
+            timer->stop();
+            now = due;
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        };
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            now = changes.at(i);
+            persistence.requestSave();
+            QVERIFY(timer->isActive());
+            runTimerUntil(i + 1 < changes.size() ? changes.at(i + 1) : std::numeric_limits<qint64>::max());
+        }
+        QCOMPARE(written, writes);
+        QVERIFY(!persistence.isSaveRequested());
     }
 
     void scrollMemory()

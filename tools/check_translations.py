@@ -15,6 +15,16 @@ plural message must have exactly the plural forms its language needs, or
 lrelease would drop or blank some of them. The catalogue of the source
 language itself must hold no message at all.
 
+Two more rules of the full check keep what Qt draws and parses intact. A
+mnemonic never splits the lam-alef ligature of Arabic script: the mark
+stands neither on a lam that an alef follows nor between the two, since
+the underlined letter is drawn apart from the letter after it. A
+translated file filter ("Text file (*.txt);;Any file (*.*)") keeps each
+filter of its source, ending with the source's patterns in brackets and
+nothing after them, which is how Qt's file dialog finds the patterns; in
+a right-to-left language a left-to-right isolate (U+2066) stands right
+before each "(", so that the patterns read as they are typed.
+
 Menu check (with --action-table, for the catalogues of the full check):
 the main window's menus are rebuilt from its action table
 (gui/keys/actiontable.cpp: the action rows, the groups, the menus and the
@@ -25,12 +35,28 @@ its states.
 
 Missing check (with --lupdate): lupdate is run over the source folders
 into a fresh catalogue, and every message it finds must be present in
-every catalogue of the catalogue folder, except the source language's own.
+every catalogue of the catalogue folder, except the source language's own
+and the catalogues of Qt's texts.
+
+Catalogues of Qt's texts: "qt_<code>.ts" in the catalogue folder holds
+texts of Qt's own widgets (standard buttons, the text fields' menus, the
+file dialog, key names) in the language <code>, for languages that Qt's
+own catalogues ("qtbase_<code>.qm" in Qt's translations folder) leave out
+or get wrong; the program asks them before Qt's. Each is held to the full
+check whenever the catalogue folder is known. With --qt-catalogues (Qt's
+translations folder) and --lconvert, two more checks: every language of
+the catalogue folder that Qt has no catalogue of (English, the language of
+the sources, needs none) has a catalogue of Qt's texts, holding every
+message that another such language's holds; and in Arabic and Persian no
+message of a Qt context, as the program shows it (ours where we have one,
+else Qt's), has a mnemonic inside a word: between two letters of Arabic
+script, or splitting the lam-alef ligature.
 
 Usage:
     check_translations.py [--catalogues DIR] [--complete-list FILE]
                           [--action-table FILE]
                           [--lupdate EXE --source-root DIR --source-dirs D ...]
+                          [--qt-catalogues DIR --lconvert EXE]
                           [CATALOGUE.ts ...]
 
 The list of complete catalogues names one language code a line; blank
@@ -72,6 +98,21 @@ ARABIC_SCRIPT_LANGUAGES = {'ar', 'fa'}
 
 # The translation context of the main window's menus and actions.
 MENU_CONTEXT = 'MainWindow'
+
+# Languages written right to left: the interface is mirrored for them.
+RIGHT_TO_LEFT_LANGUAGES = {'ar', 'fa', 'he'}
+
+# Obligatory ligatures of Arabic script, from the first letter of the pair
+# to the letters that may follow it: lam with each form of alef.
+LIGATURES = {'\u0644': frozenset('\u0622\u0623\u0625\u0627\u0671\u0672\u0673\u0675')}
+
+# One filter of a file dialog's filter list: a name, then its patterns in
+# brackets at the very end. This is the expression by which Qt's file
+# dialog finds the patterns (QPlatformFileDialogHelper::cleanFilterList);
+# the patterns are separated by spaces.
+FILTER = re.compile(r'(.*)\(([a-zA-Z0-9_.,*? +;#\-\[\]@{}/!<>$%&=^~:|]*)\)\Z', re.S)
+FILTER_SEPARATOR = ';;'
+LEFT_TO_RIGHT_ISOLATE = '\u2066'
 
 PLACEHOLDER = re.compile(r'%L?([1-9][0-9]?|n)')
 HTML_TAG = re.compile(r'<(/?)([A-Za-z][A-Za-z0-9]*)\b[^<>]*>')
@@ -178,6 +219,88 @@ def splits_arabic_word(text):
     return False
 
 
+def skip_vowel_signs(text, index, step):
+    """The first index from `index` on, going by `step`, that is not a
+    non-spacing mark (a vowel sign belongs to the letter before it)."""
+    while 0 <= index < len(text) and unicodedata.category(text[index]) == 'Mn':
+        index += step
+    return index
+
+
+def joins_as_ligature(first, second):
+    return second in LIGATURES.get(first, ())
+
+
+def splits_ligature(text):
+    """Whether a mnemonic mark splits an obligatory ligature of Arabic
+    script: the mark stands between the two letters of the pair, or on its
+    first letter, which the underline then draws on its own."""
+    for mark in mnemonic_marks(text):
+        marked = skip_vowel_signs(text, mark + 1, 1)
+        if marked >= len(text):
+            continue
+        before = skip_vowel_signs(text, mark - 1, -1)
+        after = skip_vowel_signs(text, marked + 1, 1)
+        if before >= 0 and joins_as_ligature(text[before], text[marked]):
+            return True
+        if after < len(text) and joins_as_ligature(text[marked], text[after]):
+            return True
+    return False
+
+
+def ligature_problems(message):
+    """The problem of a message whose mnemonic splits a ligature."""
+    if any(splits_ligature(form) for form in message.forms if form):
+        return ['mnemonic (&) splits the lam-alef ligature']
+    return []
+
+
+def filter_parts(text):
+    """The filters of a filter list as (name, patterns) pairs, patterns a
+    list; None when some filter does not end with its patterns in
+    brackets."""
+    parts = []
+    for part in text.split(FILTER_SEPARATOR):
+        match = FILTER.match(part)
+        if not match:
+            return None
+        parts.append((match.group(1), match.group(2).split()))
+    return parts
+
+
+def file_filter(text):
+    """The filters of a text that is a file filter list, every filter with
+    wildcard patterns; None for any other text."""
+    parts = filter_parts(text)
+    if not parts or not all(patterns and all('*' in p for p in patterns) for _, patterns in parts):
+        return None
+    return parts
+
+
+def file_filter_problems(message, language):
+    """The problems of a translated file filter list: each filter of the
+    source, with its patterns unchanged and in brackets at the end, and in
+    a right-to-left language a left-to-right isolate right before the
+    brackets."""
+    wanted = file_filter(message.source)
+    if wanted is None:
+        return []
+    problems = []
+    for form in message.forms:
+        if not form:
+            continue
+        found = filter_parts(form)
+        if found is None or len(found) != len(wanted):
+            problems.append('file filter not ending with its patterns in brackets')
+            continue
+        if [patterns for _, patterns in found] != [patterns for _, patterns in wanted]:
+            problems.append('file filter patterns differ from the source')
+        if language in RIGHT_TO_LEFT_LANGUAGES and not all(
+                name.endswith(LEFT_TO_RIGHT_ISOLATE) for name, _ in found):
+            problems.append('file filter without a left-to-right isolate (U+2066) before "("')
+    return list(dict.fromkeys(problems))
+
+
 def describe(message):
     source = message.source if len(message.source) <= 60 else message.source[:57] + '...'
     return f'[{message.context}] "{source}"'
@@ -231,7 +354,7 @@ def check_catalogue(path):
     code = code_of(path)
     language, source_language, messages = read_catalogue(path)
     lines = []
-    if language != code:
+    if language != language_of(path):
         lines.append(f'{code}: the catalogue declares the language "{language}"')
     if language and language == source_language:
         if messages:
@@ -242,7 +365,9 @@ def check_catalogue(path):
     mnemonic_optional = language in ARABIC_SCRIPT_LANGUAGES
     counts = collections.Counter()
     for message in messages:
-        for problem in message_problems(message, plural_forms, mnemonic_optional):
+        problems = (message_problems(message, plural_forms, mnemonic_optional)
+                    + ligature_problems(message) + file_filter_problems(message, language))
+        for problem in problems:
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
     if counts:
@@ -282,6 +407,141 @@ def check_missing(catalogue_paths, found):
         if missing:
             lines.append(f'{code}: {len(missing)} messages of the sources missing: '
                          'run the update_translations target')
+    return lines
+
+
+# The file name prefix of a catalogue of Qt's texts, "qt_<code>.ts".
+QT_TEXTS_PREFIX = 'qt_'
+
+
+def is_qt_texts_catalogue(path):
+    """Whether the file is a catalogue of Qt's texts (qt_<code>.ts)."""
+    return os.path.basename(path).startswith(QT_TEXTS_PREFIX) and path.endswith('.ts')
+
+
+def language_of(path):
+    """The language code a catalogue's file name gives: <code>.ts and
+    qt_<code>.ts both give <code>."""
+    code = code_of(path)
+    return code[len(QT_TEXTS_PREFIX):] if is_qt_texts_catalogue(path) else code
+
+
+def qt_texts_catalogues(folder):
+    """The catalogues of Qt's texts in the folder, sorted by name."""
+    return sorted(os.path.join(folder, name) for name in os.listdir(folder)
+                  if is_qt_texts_catalogue(name))
+
+
+def is_qt_context(context):
+    """A translation context of Qt's own classes: 'Q' and a capital, as in
+    QPlatformTheme or QLineEdit; QObject is the program's own catch-all."""
+    return (len(context) > 1 and context[0] == 'Q' and context[1].isupper()
+            and context != 'QObject')
+
+
+def breaks_arabic_word(text):
+    """Whether a mnemonic mark stands inside a word of Arabic script: between
+    two of its letters, or on the lam of a lam-alef, whose ligature it
+    would break."""
+    return splits_arabic_word(text) or splits_ligature(text)
+
+
+def has_qt_catalogue(qt_folder, code):
+    """Whether Qt's translations folder has a catalogue of the code's
+    language (qtbase_<language>.qm or one of its regions), which the
+    program loads for the code."""
+    language = code.split('_')[0]
+    return any(name.endswith('.qm') and name.startswith('qtbase_')
+               and name[len('qtbase_'):-len('.qm')].split('_')[0] == language
+               for name in os.listdir(qt_folder))
+
+
+def read_qt_catalogue(lconvert, qt_folder, code):
+    """The live messages of Qt's own catalogue of the language
+    (qtbase_<code>.qm), read through lconvert; None when Qt has none."""
+    path = os.path.join(qt_folder, f'qtbase_{code}.qm')
+    if not os.path.exists(path):
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        converted = os.path.join(folder, f'qtbase_{code}.ts')
+        result = subprocess.run([lconvert, '-i', path, '-o', converted], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise CatalogueError(f'lconvert failed on {path} ({result.returncode}): {result.stderr.strip()}')
+        return read_catalogue(converted)[2]
+
+
+def shown_qt_texts(layers):
+    """The translation the program shows for each message of a Qt context,
+    by (context, source), with where it comes from. `layers` holds (messages,
+    where) pairs in the order the catalogues are asked from last to first:
+    Qt's own, the program's of Qt's texts, the program's own."""
+    shown = {}
+    for messages, where in layers:
+        for message in messages or []:
+            if is_qt_context(message.context) and message.kind != 'unfinished' and message.forms:
+                shown[(message.context, message.source)] = (message.forms[0], where)
+    return shown
+
+
+def check_qt_marks(code, layers):
+    """The report lines for a Qt-context message of an Arabic-script
+    language shown with a mnemonic inside a word; `layers` as for
+    shown_qt_texts."""
+    lines = []
+    for (context, source), (text, where) in sorted(shown_qt_texts(layers).items()):
+        if breaks_arabic_word(text):
+            lines.append(f'{code}: [{context}] "{source}": mnemonic (&) inside a word in "{text}" ({where})')
+    return lines
+
+
+def check_qt_coverage(bare_languages, catalogues):
+    """The report lines for a language Qt has no catalogue of: it needs a
+    catalogue of Qt's texts, holding every message that another such
+    language has. `catalogues` maps a language code to the messages of its
+    qt_<code>.ts."""
+    everything = {}
+    for code in bare_languages:
+        for message in catalogues.get(code, []):
+            everything.setdefault(key(message), message)
+    lines = []
+    for code in sorted(bare_languages):
+        if code not in catalogues:
+            lines.append(f'{code}: Qt has no catalogue of the language, and there is no qt_{code}.ts')
+            continue
+        present = {key(message) for message in catalogues[code]}
+        for wanted in sorted(everything):
+            if wanted not in present:
+                lines.append(f'qt_{code}: {describe(everything[wanted])}: missing, '
+                             'where Qt has no catalogue of the language')
+    return lines
+
+
+def check_qt_texts(folder, qt_folder, lconvert):
+    """The checks of the catalogues of Qt's texts against Qt's own
+    catalogues: every language of the program that Qt has no catalogue of
+    (English, the language of the sources, needs none) has all of Qt's
+    texts; in Arabic script no mnemonic inside a word."""
+    if not os.path.isdir(qt_folder) or not any(name.startswith('qtbase_') for name in os.listdir(qt_folder)):
+        # Qt's catalogues are a package of their own; without them there is
+        # nothing to hold ours against.
+        print(f"{qt_folder}: no catalogues of Qt's own, the checks of Qt's texts are left out", file=sys.stderr)
+        return []
+    catalogues = {language_of(path): read_catalogue(path)[2] for path in qt_texts_catalogues(folder)}
+    languages = set(catalogues)
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if name.endswith('.ts') and not is_qt_texts_catalogue(name):
+            language, source_language, _ = read_catalogue(path)
+            if language.split('_')[0] != source_language.split('_')[0]:
+                languages.add(language_of(path))
+    bare = [code for code in languages if not has_qt_catalogue(qt_folder, code)]
+    lines = check_qt_coverage(bare, catalogues)
+    for code in sorted(ARABIC_SCRIPT_LANGUAGES):
+        own = os.path.join(folder, f'{code}.ts')
+        layers = [(read_qt_catalogue(lconvert, qt_folder, code), f"Qt's qtbase_{code}.qm, not replaced in qt_{code}.ts"),
+                  (catalogues.get(code), f'qt_{code}.ts'),
+                  (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
+        lines.extend(check_qt_marks(code, layers))
     return lines
 
 
@@ -421,6 +681,8 @@ def main(argv):
     parser.add_argument('--lupdate', help='lupdate to run for the missing check')
     parser.add_argument('--source-root', default='.', help='folder lupdate runs in')
     parser.add_argument('--source-dirs', nargs='+', default=[], help='source folders lupdate scans')
+    parser.add_argument('--qt-catalogues', help="Qt's translations folder, for the checks of Qt's texts")
+    parser.add_argument('--lconvert', help="lconvert, to read Qt's compiled catalogues")
     args = parser.parse_args(argv)
 
     folder = args.folder
@@ -428,6 +690,8 @@ def main(argv):
         folder = os.path.dirname(os.path.abspath(args.complete_list))
     if args.lupdate and (folder is None or not args.source_dirs):
         parser.error('--lupdate needs --source-dirs and the catalogue folder')
+    if bool(args.qt_catalogues) != bool(args.lconvert) or (args.qt_catalogues and folder is None):
+        parser.error('--qt-catalogues and --lconvert go together, with the catalogue folder')
 
     lines = []
     try:
@@ -439,18 +703,22 @@ def main(argv):
                     full.append(path)
                 else:
                     lines.append(f'{code}: listed as complete, but there is no {code}.ts')
+        if folder is not None:
+            full.extend(path for path in qt_texts_catalogues(folder) if path not in full)
         menus = read_action_table(args.action_table) if args.action_table else None
         if menus:
             lines.extend(menu_clashes('source texts', {}, menus))
         for path in full:
             lines.extend(check_catalogue(path))
-            if menus:
+            if menus and not is_qt_texts_catalogue(path):
                 lines.extend(check_menus(path, menus))
         if args.lupdate:
             everything = sorted(os.path.join(folder, name) for name in os.listdir(folder)
-                                if name.endswith('.ts'))
+                                if name.endswith('.ts') and not is_qt_texts_catalogue(name))
             found = source_messages(args.lupdate, args.source_root, args.source_dirs)
             lines.extend(check_missing(everything, found))
+        if args.qt_catalogues:
+            lines.extend(check_qt_texts(folder, args.qt_catalogues, args.lconvert))
     except CatalogueError as error:
         print(error, file=sys.stderr)
         return 2

@@ -23,6 +23,16 @@ QString qtPrefix()
     return QStringLiteral("qtbase_");
 }
 
+QString qtTextsFolder()
+{
+    return QStringLiteral(":/locale/qt/");
+}
+
+QString qtTextsPrefix()
+{
+    return QStringLiteral("qt_");
+}
+
 bool load(QTranslator &translator, const QString &code, const QString &folder, const QString &prefix)
 {
     const QString name = code == u"C" ? QLocale().name() : code;

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionDockWidget>
@@ -108,6 +114,126 @@ private:
     QStyle::StandardPixmap which;
     QPointer<const QWidget> widget;
     std::optional<QIcon> resolved;
+};
+
+// The native icon of a dock's float or close button, sharp at every device
+// pixel ratio. Where the base style's icon has an image for the ratio asked,
+// that image is used; where it would be a smaller image scaled up (Fusion
+// has one 1x image of each), the glyph is drawn at the ratio instead, in the
+// colour of the style's image and in the shapes of Fusion's: a rounded
+// frame holding a cross (close) or two overlapping squares (float), centred
+// where the style's image sits.
+class SharpTitleButtonIconEngine : public QIconEngine
+{
+public:
+    SharpTitleButtonIconEngine(const QIcon &native, bool close) : native(native), close(close) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_ASSERT(painter);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap image = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        const QSizeF logical = QSizeF(image.size()) / image.devicePixelRatio();
+        const QPointF origin(rect.x() + (rect.width() - logical.width()) / 2,
+                             rect.y() + (rect.height() - logical.height()) / 2);
+        painter->drawPixmap(QRectF(origin, logical), image, QRectF(image.rect()));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // Qt 6 asks with the size in device pixels.
+    QPixmap scaledPixmap(const QSize &deviceSize, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        Q_ASSERT(scale > 0);
+        const QSize logical = (QSizeF(deviceSize) / scale).toSize();
+        QPixmap image = native.pixmap(logical, scale, mode, state);
+        if (image.isNull() || image.devicePixelRatio() >= scale)
+            return image;
+        return drawnGlyph(deviceSize, scale, image);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return native.availableSizes(mode, state);
+    }
+    bool isNull() override { return native.isNull(); }
+    QString key() const override { return QStringLiteral("SharpDockTitleButtonIcon"); }
+    QIconEngine *clone() const override { return new SharpTitleButtonIconEngine(*this); }
+
+private:
+    // The glyph on a transparent square of deviceSize pixels at the ratio,
+    // placed and coloured as the style's image (at its own ratio) shows it.
+    QPixmap drawnGlyph(const QSize &deviceSize, qreal ratio, const QPixmap &styleImage) const
+    {
+        QPixmap drawn(deviceSize);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        const QSizeF area = QSizeF(deviceSize) / ratio;
+        const QSizeF glyph = QSizeF(styleImage.size()) / styleImage.devicePixelRatio();
+        const qreal side = std::min(glyph.width(), glyph.height());
+        // The frame square, centred on whole logical pixels as the image is.
+        const QPointF corner(std::floor((area.width() - side) / 2), std::floor((area.height() - side) / 2));
+
+        const QColor ink = inkOf(styleImage);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(corner);
+        painter.scale(side / GlyphFrameSide, side / GlyphFrameSide);
+        painter.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, GlyphFrameSide - 1, GlyphFrameSide - 1), 1.5, 1.5);
+        if (close) {
+            painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(2.5, 2.5), QPointF(8.5, 8.5));
+            painter.drawLine(QPointF(8.5, 2.5), QPointF(2.5, 8.5));
+        } else {
+            const QRectF front(2.5, 4.5, 4, 4);
+            const QRectF back(4.5, 2.5, 4, 4);
+            painter.drawRect(front);
+            // The back square shows only outside the front one.
+            QPainterPath outside;
+            outside.addRect(QRectF(0, 0, GlyphFrameSide, GlyphFrameSide));
+            outside.addRect(front.adjusted(-0.5, -0.5, 0.5, 0.5));
+            painter.setClipPath(outside);
+            painter.drawRect(back);
+        }
+        return drawn;
+    }
+
+    // The image's ink: the colour most of its most opaque pixels have (the
+    // lighter shades at its corners smooth the outline).
+    static QColor inkOf(const QPixmap &image)
+    {
+        const QImage pixels = image.toImage().convertToFormat(QImage::Format_ARGB32);
+        QHash<QRgb, int> counts;
+        int opaque = 1;
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (qAlpha(row[x]) > opaque) {
+                    opaque = qAlpha(row[x]);
+                    counts.clear();
+                }
+                if (qAlpha(row[x]) == opaque)
+                    ++counts[row[x]];
+            }
+        }
+        QRgb ink = qRgba(0, 0, 0, 0);
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most || (it.value() == most && it.key() < ink)) {
+                most = it.value();
+                ink = it.key();
+            }
+        return QColor::fromRgba(ink);
+    }
+
+    // The side of Fusion's frame, in the logical pixels of its image.
+    static constexpr qreal GlyphFrameSide = 11;
+
+    QIcon native;
+    bool close;
 };
 
 // The first valid value of the property on the widget or up its parents.
@@ -283,9 +409,13 @@ QIcon DockChromeStyle::standardIcon(StandardPixmap icon, const QStyleOption *opt
     const char *name = icon == SP_TitleBarCloseButton ? CloseButtonName
                        : icon == SP_TitleBarNormalButton ? FloatButtonName
                                                          : nullptr;
-    if (name)
+    if (name) {
         if (const QAbstractButton *button = markedTitleButton(widget, name))
             return button->icon();
+        if (qobject_cast<const QDockWidget *>(widget))
+            return QIcon(new SharpTitleButtonIconEngine(QProxyStyle::standardIcon(icon, option, widget),
+                                                        icon == SP_TitleBarCloseButton));
+    }
     // The menu bar's extension button shows only when the menus do not fit.
     if (icon == SP_ToolBarHorizontalExtensionButton && !option && qobject_cast<const QMenuBar *>(widget))
         return QIcon(new DeferredStandardIconEngine(this, icon, widget));

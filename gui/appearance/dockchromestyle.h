@@ -2,8 +2,10 @@
 // style. It draws the separators between docks as a thin stroke in the
 // colours that the splitter colouring puts on the window, keeps the themed
 // icons of a dock's marked close and float buttons and centres them in the
-// title bar, hands a menu bar the icon of its extension button as an icon
-// that is read from the base style when first drawn, and (on Windows with a
+// title bar, draws the native close and float icons sharp at the device
+// pixel ratio they are shown at where the base style has a 1x image only,
+// hands a menu bar the icon of its extension button as an icon that is read
+// from the base style when first drawn, and (on Windows with a
 // dark colour scheme, where the native style cannot draw dark) answers a
 // fixed set of metrics, sizes and hints from a hidden native style while
 // "fusion" draws.

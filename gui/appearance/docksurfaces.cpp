@@ -210,6 +210,7 @@ void applyDockTabBarStyle(QMainWindow *window)
             continue;
         rememberNativeDockSurface(bar);
         recordNativeTabBar(bar);
+        keepDockTabTextsWhole(bar);
         QWidget *surface = dockTabBarSurface(bar);
         if (surface)
             rememberNativeDockSurface(surface);
@@ -218,6 +219,17 @@ void applyDockTabBarStyle(QMainWindow *window)
         else
             restoreNativeTabBar(window, bar, surface);
     }
+}
+
+void keepDockTabTextsWhole(QTabBar *bar)
+{
+    if (!bar)
+        return;
+    // QMainWindow makes its dock tab bars eliding, down to two letters.
+    if (bar->elideMode() != Qt::ElideNone)
+        bar->setElideMode(Qt::ElideNone);
+    if (!bar->usesScrollButtons())
+        bar->setUsesScrollButtons(true);
 }
 
 void styleDockTabBackground(QWidget *widget, const ThemeColorPair &pair)

@@ -6,7 +6,11 @@
 // and re-polishes the widget with the system palette, only when something
 // changed since its last restore. The tab bars that QMainWindow adds for
 // tabified docks become rounded pills in the theme colours, with the area
-// behind them in the deepest tone, or get their recorded state back.
+// behind them in the deepest tone, or get their recorded state back. In
+// either look a dock tab shows its whole title (the full title is also its
+// tool tip): a row wider than its dock area scrolls instead of cutting the
+// titles down to a letter or two, which left "User Variables", "User
+// Functions" and "User Units" all reading "U…".
 //
 // Invariants: a widget is recorded once in its life and the record is never
 // rewritten; the system palette is always the one of the moment of the
@@ -46,8 +50,11 @@ void rememberNativeDockSurface(QWidget *widget);
 // restore; nothing for a widget without a record.
 void applyNativeDockSurface(QWidget *widget, bool force);
 // Styles every dock tab bar of the window (themed pills or the recorded
-// native state, as "DockAppearance" says) and the surface behind each.
+// native state, as "DockAppearance" says) and the surface behind each, and
+// keeps each bar's tab titles whole.
 void applyDockTabBarStyle(QMainWindow *window);
+// Makes the bar show whole tab texts and scroll when they do not fit.
+void keepDockTabTextsWhole(QTabBar *bar);
 // Themes the widget behind a dock tab bar with the pair.
 void styleDockTabBackground(QWidget *widget, const ThemeColorPair &pair);
 // The style sheet of a themed dock tab bar from the theme colours.

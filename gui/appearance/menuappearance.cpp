@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
@@ -514,6 +515,28 @@ void styleMenuWhenFirstShown(QMenu *menu)
         menu->setProperty(StylePendingProperty, QVariant());
         applyMenuAppearance(menu);
     });
+}
+
+void takeInterfaceDirection(QMenu *menu)
+{
+    if (menu)
+        menu->setLayoutDirection(QGuiApplication::layoutDirection());
+}
+
+void execActionsContextMenu(QWidget *widget, const QPoint &pos)
+{
+    Q_ASSERT(widget);
+    if (widget->actions().isEmpty())
+        return;
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget);
+    const QPoint global = area ? area->viewport()->mapToGlobal(pos) : widget->mapToGlobal(pos);
+    // Made on the heap: a widget deleted while its menu is open takes the
+    // menu with it.
+    const QPointer<QMenu> menu = new QMenu(widget);
+    menu->addActions(widget->actions());
+    takeInterfaceDirection(menu);
+    menu->exec(global);
+    delete menu.data();
 }
 
 void refreshMenuAppearance()

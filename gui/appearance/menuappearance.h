@@ -35,6 +35,7 @@ class QComboBox;
 class QMenu;
 class QMenuBar;
 class QObject;
+class QPoint;
 class QStyleOption;
 class QWidget;
 
@@ -78,6 +79,20 @@ QPalette resolvedPalette(const QPalette &palette);
 // classic style makes it, the computed height kept; otherwise the computed size.
 QSize menuSizeHint(const QStyleOption *option, const QSize &contentsSize, const QSize &computed,
                    const QWidget *widget);
+// Gives a context menu the interface's reading direction. A menu otherwise
+// takes the direction of the widget it belongs to, and several widgets keep
+// their contents left to right in every language (the history display, the
+// dock lists, the keypad); the menu's own texts read in the interface's
+// direction all the same. Sub-menus opened from the menu follow it. For a
+// menu made for one showing: it keeps this direction until it is deleted.
+// Nothing for a null menu.
+void takeInterfaceDirection(QMenu *menu);
+// Shows the widget's own actions as its context menu (what
+// Qt::ActionsContextMenu shows), in the interface's direction, at a point
+// given in the coordinates of the widget's viewport for a scroll area and
+// of the widget itself otherwise (those of customContextMenuRequested).
+// Nothing when the widget has no actions. Returns when the menu has closed.
+void execActionsContextMenu(QWidget *widget, const QPoint &pos);
 // Sets a menu's title; nothing for a null menu. The menu bars showing the
 // menu lay out their entries again afterwards.
 void setMenuTitle(QMenu *menu, const QString &title);

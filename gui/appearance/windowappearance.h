@@ -8,8 +8,9 @@
 // at every call; nothing of the theme is cached here. An appearance slot
 // stores its choice through the window's settings side and applies it to
 // every window in creation order. The translators are the only state: the
-// catalogue of the program and Qt's beside it, both children of the window,
-// replaced together at each installLanguage.
+// catalogue of the program, the program's catalogue of Qt's texts and Qt's
+// own, all children of the window, replaced together at each
+// installLanguage.
 //
 // Invariants: a WindowAppearance is a child of its window and lives as long
 // as it; the translators, once installed, are installed in the application
@@ -76,13 +77,16 @@ public:
     bool scheduleStatusBarRefresh(const QEvent *event);
     bool scheduleToolTipRefresh(const QEvent *event);
 
-    // The catalogue of the program and Qt's that this window installed last;
-    // null before the first installLanguage.
+    // The catalogue of the program, the program's catalogue of Qt's texts
+    // and Qt's own that this window installed last; null before the first
+    // installLanguage.
     const QTranslator *translator() const { return ownTranslator; }
+    const QTranslator *qtTextsTranslator() const { return qtTextsOwnTranslator; }
     const QTranslator *qtTranslator() const { return qtOwnTranslator; }
     // The interface font of the language's script, and this window's
     // catalogues of the "Language" setting in place of the ones it
-    // installed before (Qt's first, so that the program's are asked first).
+    // installed before (Qt's first, then the program's of Qt's texts, then
+    // the program's, so that a text is looked up in the reverse order).
     void installLanguage();
     // A translator loaded with the catalogue for the language code ("C":
     // the system's language), owned by the caller; never null, empty when
@@ -122,5 +126,6 @@ private:
     // The settings record, read here; written through the window's settings side.
     const Settings *settings;
     QTranslator *ownTranslator = nullptr;
+    QTranslator *qtTextsOwnTranslator = nullptr;
     QTranslator *qtOwnTranslator = nullptr;
 };

@@ -1,9 +1,9 @@
 // The interface language of one main window (see windowappearance.h): the
-// catalogue of the "Language" setting and Qt's catalogue of its own texts in
-// the same language beside it, the interface font that follows the
-// language's script, the right-to-left layout where the language writes so,
-// and the dialogs that choose the language and the font of the editors and
-// result displays.
+// catalogue of the "Language" setting and, beside it, Qt's texts in the same
+// language (the program's catalogue of them over Qt's own), the interface
+// font that follows the language's script, the right-to-left layout where
+// the language writes so, and the dialogs that choose the language and the
+// font of the editors and result displays.
 #include "windowappearance.h"
 
 #include "appearance/catalogues.h"
@@ -64,11 +64,14 @@ void WindowAppearance::installLanguage()
     applyLanguageFont(settings->language);
 
     // This window's catalogues replace the ones it installed before: Qt's
-    // first, so that ours, installed after it, are asked first.
+    // first, then ours of Qt's texts, then ours; the application asks the
+    // translator installed last first.
     QTranslator *loaded = createTranslator(settings->language);
+    auto *qtTextsLoaded = new QTranslator;
+    Catalogues::load(*qtTextsLoaded, settings->language, Catalogues::qtTextsFolder(), Catalogues::qtTextsPrefix());
     auto *qtLoaded = new QTranslator;
     Catalogues::load(*qtLoaded, settings->language, Catalogues::qtFolder(), Catalogues::qtPrefix());
-    for (QTranslator *old : {ownTranslator, qtOwnTranslator}) {
+    for (QTranslator *old : {ownTranslator, qtTextsOwnTranslator, qtOwnTranslator}) {
         if (old) {
             QCoreApplication::removeTranslator(old);
             old->deleteLater();
@@ -78,6 +81,9 @@ void WindowAppearance::installLanguage()
     qtLoaded->setParent(window);
     QCoreApplication::installTranslator(qtLoaded);
     qtOwnTranslator = qtLoaded;
+    qtTextsLoaded->setParent(window);
+    QCoreApplication::installTranslator(qtTextsLoaded);
+    qtTextsOwnTranslator = qtTextsLoaded;
     loaded->setParent(window);
     QCoreApplication::installTranslator(loaded);
     ownTranslator = loaded;

@@ -527,7 +527,7 @@ void ThemeDialog::exportTheme()
         return;
     const QString fileName = themeExportFileName(chosen);
     const QString name = QFileInfo(fileName).completeBaseName();
-    const QString refusal = themeExportNameRefusal(name);
+    const QString refusal = themeExportNameRefusal(fileName);
     if (!refusal.isEmpty()) {
         prompts.error(promptParent(), errorTitle, refusal);
         return;

@@ -142,8 +142,16 @@ QString themeExportFileName(const QString &chosenPath)
     return chosenPath + QStringLiteral(".json");
 }
 
-QString themeExportNameRefusal(const QString &name)
+QString themeExportNameRefusal(const QString &fileName)
 {
+    Q_ASSERT(!fileName.isEmpty());
+    const QString name = QFileInfo(fileName).completeBaseName();
+    // Import would refuse the file, and no theme list would show it.
+    if (!isUsableThemeName(name))
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "Can't export theme file %1 because its name is empty or starts with a dot.")
+            .arg(fileName);
     if (!isReservedThemeName(name))
         return QString();
     return QCoreApplication::translate(

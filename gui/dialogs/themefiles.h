@@ -5,9 +5,8 @@
 // the user theme folder (the first of ColorScheme::userFolders, which the
 // scheme search visits before the built-in schemes). Export writes a theme
 // object as indented UTF-8 JSON wherever the user chose. Both refuse the
-// names of built-in schemes and the reserved customColorSchemeName; import
-// also refuses a name that no theme list would show (blank, or a hidden
-// file's).
+// names of built-in schemes and the reserved customColorSchemeName, and a
+// name that no theme list would show (blank, or a hidden file's).
 //
 // Invariants: a theme file is replaced only through the checked atomic
 // writer, so a failed import or export leaves the file that was there byte
@@ -62,8 +61,10 @@ QString themeOverwriteQuestion(const QString &name);
 QString themeExportStartFolder(const QString &themeName);
 // The chosen file name with ".json" appended unless it ends so in any case.
 QString themeExportFileName(const QString &chosenPath);
-// The refusal of an export under a reserved name; empty when the name is free.
-QString themeExportNameRefusal(const QString &name);
+// The refusal of an export to fileName (the name with its suffix): the
+// theme's name, the file's complete base name, is one import refuses (blank,
+// or a hidden file's) or a reserved one; empty when the name may be used.
+QString themeExportNameRefusal(const QString &fileName);
 // Writes the theme object as indented JSON to path; the message when it
 // could not be written (the old file is then kept).
 QString writeThemeFile(const QString &path, const QJsonObject &theme);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +21,33 @@ namespace {
 // The contrast the editor's text reaches on its background.
 constexpr double editorTextContrast = 10.0;
 constexpr int gutterWidth = 36;
+
+// A plain text (a translated one with line breaks) as rich text that reads
+// the same; its place markers stay for arg().
+QString plainToHtml(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// The numbers of the failed lines, ascending.
+QList<int> failedLinesInOrder(const UserDefinitions::RunCounts &counts)
+{
+    QList<int> failed = counts.errorLines;
+    std::sort(failed.begin(), failed.end());
+    return failed;
+}
+
+// Shows a box over parent with rich text; the button pressed.
+QMessageBox::StandardButton askInRichText(QWidget *parent, QMessageBox::Icon icon,
+                                          const QString &title, const QString &html,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, html, buttons, parent);
+    box.setTextFormat(Qt::RichText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
 
 } // namespace
 
@@ -92,30 +120,45 @@ QString UserDefinitionsDialog::text() const
     return editor->toPlainText();
 }
 
-QString UserDefinitionsDialog::runResultsText(const UserDefinitions::RunCounts &counts)
+QString UserDefinitionsDialog::runResultsHtml(const UserDefinitions::RunCounts &counts)
 {
     QStringList lines;
     for (int line : counts.errorLines)
         lines.append(QString::number(line));
-    const QString failed = lines.isEmpty() ? tr("none") : lines.join(QStringLiteral(", "));
-    QString text =
-        tr("Imported variables: %1\nImported functions: %2\nImported units: %3\nLine numbers with errors: %4")
-            .arg(counts.variables)
-            .arg(counts.functions)
-            .arg(counts.units)
-            .arg(failed);
-    const QString errors = lineErrorsText(counts, QStringLiteral("\n"));
+    const QString failed =
+        lines.isEmpty() ? tr("none").toHtmlEscaped() : lines.join(QStringLiteral(", "));
+    QString html = plainToHtml(tr("Imported variables: %1\nImported functions: %2\nImported units: "
+                                  "%3\nLine numbers with errors: %4"))
+                       .arg(counts.variables)
+                       .arg(counts.functions)
+                       .arg(counts.units)
+                       .arg(failed);
+    const QString errors = lineErrorsHtml(counts);
     if (!errors.isEmpty())
-        text += QStringLiteral("\n\n") + errors;
-    return text;
+        html += QStringLiteral("<br><br>") + errors;
+    return html;
+}
+
+QString UserDefinitionsDialog::lineErrorsHtml(const UserDefinitions::RunCounts &counts)
+{
+    QStringList lines;
+    for (int line : failedLinesInOrder(counts))
+        lines.append(
+            plainToHtml(tr("Line %1: %2"))
+                .arg(QString::number(line), errorMessageHtml(counts.errorTexts.value(line))));
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QString UserDefinitionsDialog::errorMessageHtml(const QString &message)
+{
+    // The rule the state label applies to the same messages (Qt::AutoText).
+    return Qt::mightBeRichText(message) ? message : plainToHtml(message);
 }
 
 QString UserDefinitionsDialog::lineErrorsText(const UserDefinitions::RunCounts &counts, const QString &separator)
 {
-    QList<int> failed = counts.errorLines;
-    std::sort(failed.begin(), failed.end());
     QStringList lines;
-    for (int line : failed)
+    for (int line : failedLinesInOrder(counts))
         lines.append(tr("Line %1: %2").arg(QString::number(line), counts.errorTexts.value(line)));
     return lines.join(separator);
 }
@@ -126,10 +169,10 @@ void UserDefinitionsDialog::acceptAfterTrial()
     if (trialRun) {
         const UserDefinitions::RunCounts counts = trialRun(definitions);
         if (counts.errors > 0) {
-            const QMessageBox::StandardButton answer = QMessageBox::question(
-                this, windowTitle(),
-                tr("These lines have errors:\n%1\n\nSave the definitions anyway?")
-                    .arg(lineErrorsText(counts, QStringLiteral("\n"))),
+            const QMessageBox::StandardButton answer = askInRichText(
+                this, QMessageBox::Question, windowTitle(),
+                plainToHtml(tr("These lines have errors:\n%1\n\nSave the definitions anyway?"))
+                    .arg(lineErrorsHtml(counts)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return;
@@ -159,7 +202,8 @@ void UserDefinitionsDialog::rehighlight()
 
 void UserDefinitionsDialog::showRunResults(const QString &title, const UserDefinitions::RunCounts &counts)
 {
-    QMessageBox::information(this, title, runResultsText(counts));
+    askInRichText(this, QMessageBox::Information, title, runResultsHtml(counts), QMessageBox::Ok,
+                  QMessageBox::Ok);
 }
 
 void UserDefinitionsDialog::rebuildLineNumbers()

@@ -7,7 +7,9 @@
 // applyRequested and acceptRequested, and the window answers Validate and
 // Apply with showRunResults. OK first runs the text on trial (the window's
 // trial run, when one is set); when lines fail, it names each with its error
-// and asks whether to save anyway, and No keeps the dialog open. Then OK
+// and asks whether to save anyway, and No keeps the dialog open. Both boxes
+// are rich text: the evaluator's messages keep their markup, every other text
+// in them is escaped. Then OK
 // emits acceptRequested with the text and accepts; Cancel and Escape reject
 // without any request.
 //
@@ -40,12 +42,20 @@ public:
     QPlainTextEdit *definitionsEditor() const { return editor; }
     QPlainTextEdit *lineNumbers() const { return gutter; }
 
-    // "Imported variables: …\nImported functions: …\nImported units: …\n
-    // Line numbers with errors: …" with the failed lines joined by ", ", or
-    // "none"; then, after an empty line, lineErrorsText when a line failed.
-    static QString runResultsText(const UserDefinitions::RunCounts &counts);
+    // As rich text: "Imported variables: …", "Imported functions: …",
+    // "Imported units: …" and "Line numbers with errors: …" (the failed lines
+    // joined by ", ", or "none") on lines of their own; then, after an empty
+    // line, lineErrorsHtml when a line failed.
+    static QString runResultsHtml(const UserDefinitions::RunCounts &counts);
+    // "Line N: error" for each failed line in ascending order, one a line, as
+    // rich text (errorMessageHtml); empty when no line failed.
+    static QString lineErrorsHtml(const UserDefinitions::RunCounts &counts);
+    // The error of a failed line as rich text: the evaluator's message is rich
+    // text already (a name in bold) and stays as it is; a plain message is
+    // escaped, so that its text reads as written.
+    static QString errorMessageHtml(const QString &message);
     // "Line N: error" for each failed line in ascending order, joined by
-    // separator; empty when no line failed.
+    // separator, the errors as they came; empty when no line failed.
     static QString lineErrorsText(const UserDefinitions::RunCounts &counts, const QString &separator);
 
     // The run OK makes on trial before it saves; none: OK saves at once.

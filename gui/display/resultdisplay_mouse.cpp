@@ -481,6 +481,9 @@ void ResultDisplay::copyMenuInto(const QMenu *source, QMenu *target)
 QMenu *ResultDisplay::showContextMenu(const QPoint &viewportPoint)
 {
     auto *menu = new QMenu(this);
+    // The display keeps its expressions left to right; the menu reads in
+    // the interface's direction, and its sub-menus follow it.
+    takeInterfaceDirection(menu);
     const int entry = entryAt(viewportPoint);
     const bool hit = entry >= 0;
     const QString calculation = hit ? calculationText(entry) : QString();

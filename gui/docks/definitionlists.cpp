@@ -1,6 +1,7 @@
 #include "definitionlists.h"
 
 #include "appearance/docklists.h"
+#include "appearance/menuappearance.h"
 #include "editor/themedlineedit.h"
 #include "evaluator.h"
 
@@ -62,13 +63,17 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
     layout->addWidget(searchRow);
     layout->addWidget(list);
 
-    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The list's actions are its context menu, which reads in the
+    // interface's direction although the list is kept left to right.
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->addActions({insertAction, editAction, deleteAction, deleteAllAction});
 
     setTabOrder(searchEdit, list);
     setFocusProxy(searchEdit);
     retranslateText();
 
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { execActionsContextMenu(list, pos); });
     connect(filterTimer, &QTimer::timeout, this, &DefinitionListWidget::updateList);
     connect(searchEdit, &QLineEdit::textChanged, this, &DefinitionListWidget::triggerFilter);
     connect(list, &QTreeWidget::itemActivated, this, &DefinitionListWidget::activateItem);

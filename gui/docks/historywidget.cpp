@@ -1,6 +1,7 @@
 #include "historywidget.h"
 
 #include "appearance/docklists.h"
+#include "appearance/menuappearance.h"
 #include "digitgrouping.h"
 #include "docktext.h"
 #include "session.h"
@@ -219,6 +220,7 @@ void HistoryWidget::handleContextMenuRequested(const QPoint &position)
     if (row < 0)
         return;
     QMenu menu(list);
+    takeInterfaceDirection(&menu);
     QAction *above = menu.addAction(tr("Remove All Calculations Above"));
     QAction *one = menu.addAction(tr("Remove This Calculation"));
     QAction *below = menu.addAction(tr("Remove All Calculations Below"));

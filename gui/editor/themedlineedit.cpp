@@ -1,10 +1,13 @@
 #include "themedlineedit.h"
 
+#include "appearance/menuappearance.h"
 #include "editor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
@@ -100,6 +103,17 @@ void ThemedLineEdit::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
         updateFocusRectAttribute();
+}
+
+void ThemedLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The base class's menu, shown as the base class shows it.
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    takeInterfaceDirection(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void ThemedLineEdit::focusInEvent(QFocusEvent *event)

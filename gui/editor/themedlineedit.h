@@ -7,6 +7,8 @@
 // answers a text-cursor width of 0 while the line edit's own painting runs,
 // which it marks with the property "quarkulatorHideNativeTextCursor".
 // Without a caret colour it is a plain QLineEdit with the native caret.
+// Its text-field menu reads in the interface's direction, also in the dock
+// lists that keep their contents, the field among them, left to right.
 //
 // Invariants: the blink timer runs only while the field has the focus; the
 // proxy style is installed exactly while the caret colour is valid; the
@@ -54,6 +56,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -152,24 +152,33 @@ CustomKeypadDialog::~CustomKeypadDialog() = default;
 
 void CustomKeypadDialog::fillCells(const CustomKeypadLayout &layout)
 {
-    cells = QList<CustomKeypadCell>(qsizetype(rows) * columns);
+    cells = QList<CustomKeypadCell>(qsizetype(CustomKeypadLayout::MaximumRows) * CustomKeypadLayout::MaximumColumns);
     for (const CustomKeypadButton &button : layout.buttons) {
-        if (button.row < 0 || button.row >= rows || button.column < 0 || button.column >= columns)
+        if (button.row < 0 || button.row >= CustomKeypadLayout::MaximumRows || button.column < 0
+            || button.column >= CustomKeypadLayout::MaximumColumns)
             continue;
-        cells[button.row * columns + button.column] = {button.label, button.text, button.action};
+        cellAt(button.row, button.column) = {button.label, button.text, button.action};
     }
+}
+
+CustomKeypadCell &CustomKeypadDialog::cellAt(int row, int column)
+{
+    Q_ASSERT(row >= 0 && row < CustomKeypadLayout::MaximumRows && column >= 0
+             && column < CustomKeypadLayout::MaximumColumns);
+    return cells[qsizetype(row) * CustomKeypadLayout::MaximumColumns + column];
 }
 
 void CustomKeypadDialog::rebuildTable()
 {
     const int r = rowsSpinBox->value();
     const int c = columnsSpinBox->value();
-    Q_ASSERT(r == rows && c == columns && cells.size() == qsizetype(r) * c);
+    Q_ASSERT(r == rows && c == columns);
+    Q_ASSERT(cells.size() == qsizetype(CustomKeypadLayout::MaximumRows) * CustomKeypadLayout::MaximumColumns);
     table->setRowCount(r * c);
     for (int i = 0; i < r; ++i) {
         for (int j = 0; j < c; ++j) {
             const int d = i * c + j;
-            const CustomKeypadCell &cell = cells[d];
+            const CustomKeypadCell &cell = cellAt(i, j);
             auto *rowItem = new QTableWidgetItem(QString::number(i + 1));
             setReadOnly(rowItem, true);
             table->setItem(d, RowColumn, rowItem);
@@ -211,15 +220,21 @@ QList<CustomKeypadCell> CustomKeypadDialog::tableCells() const
     return result;
 }
 
+void CustomKeypadDialog::keepTableCells()
+{
+    const QList<CustomKeypadCell> shown = tableCells();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            cellAt(row, column) = shown[qsizetype(row) * columns + column];
+}
+
 void CustomKeypadDialog::resizeGrid(int newRows, int newColumns)
 {
-    Q_ASSERT(newRows >= 1 && newColumns >= 1);
-    const QList<CustomKeypadCell> old = tableCells();
-    QList<CustomKeypadCell> resized(qsizetype(newRows) * newColumns);
-    for (int row = 0; row < std::min(newRows, rows); ++row)
-        for (int column = 0; column < std::min(newColumns, columns); ++column)
-            resized[row * newColumns + column] = old[row * columns + column];
-    cells = resized;
+    Q_ASSERT(newRows >= 1 && newRows <= CustomKeypadLayout::MaximumRows);
+    Q_ASSERT(newColumns >= 1 && newColumns <= CustomKeypadLayout::MaximumColumns);
+    // The edits in the table go into the grid before the table shows
+    // another part of it; the cells it no longer shows stay in the grid.
+    keepTableCells();
     rows = newRows;
     columns = newColumns;
     rebuildTable();

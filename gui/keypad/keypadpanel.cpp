@@ -11,34 +11,46 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QLayoutItem>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenu>
+#include <QMetaObject>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSize>
 #include <QWidget>
 
 namespace {
 
 // The frameless scroll area around the keypad's container. It asks for the
-// container's size; its minimum width is the container's, bounded by the
-// width the window's screen leaves for it, and where that bound cuts the
-// keypad its minimum height keeps room for the horizontal scroll bar. The
-// container always fills the viewport, so where the keypad fits nothing of
-// the scroll area shows.
+// container's size; its minimum size is the container's, bounded in each
+// direction by the room the window's screen leaves for it (roomOnScreen),
+// and where that bound cuts the keypad in one direction its minimum size
+// keeps room for the scroll bar of that direction. The container always
+// fills the viewport, so where the keypad fits nothing of the scroll area
+// shows. The room is measured again whenever it may have changed (the
+// window shown, moved to another screen or resized, the area resized), and
+// the area asks its layout again when it has.
 class KeypadScrollArea : public QScrollArea
 {
 public:
     explicit KeypadScrollArea(QWidget *parent) : QScrollArea(parent)
     {
+        Q_ASSERT(parent);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setWidgetResizable(true);
         setFocusPolicy(Qt::NoFocus);
         // As the bare container: preferred size, no urge to grow.
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // A resize of the window can change what it shows above and below
+        // the area.
+        parent->window()->installEventFilter(this);
     }
 
     // Takes the container; a change of its size hints reaches the host layout.
@@ -52,7 +64,7 @@ public:
     QSize sizeHint() const override
     {
         const QWidget *inner = widget();
-        return inner ? inner->sizeHint() + QSize(0, scrollBarRoom()) : QScrollArea::sizeHint();
+        return inner ? inner->sizeHint() + scrollBarRoom() : QScrollArea::sizeHint();
     }
 
     QSize minimumSizeHint() const override
@@ -60,61 +72,134 @@ public:
         const QWidget *inner = widget();
         if (!inner)
             return QScrollArea::minimumSizeHint();
-        return {minimumAreaWidth(), inner->minimumSizeHint().height() + scrollBarRoom()};
+        const QSize area = boundedSize();
+        const QSize bars = scrollBarRoom();
+        const QSize room = roomOnScreen();
+        // The bar of one direction takes room in the other, within the room.
+        return {keypadAreaMinimumExtent(area.width() + bars.width(), room.width()),
+                keypadAreaMinimumExtent(area.height() + bars.height(), room.height())};
     }
 
 protected:
     bool event(QEvent *e) override
     {
-        // The window's screen (and with it the width left for the keypad)
-        // is known or has changed.
+        // The window's screen (and with it the room left for the keypad)
+        // is known or has changed; a new size of the area can come with a
+        // bar or dock shown or hidden.
         if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
-            updateGeometry();
+            askLayoutAgain();
+        else if (e->type() == QEvent::Resize)
+            checkRoomLater();
         return QScrollArea::event(e);
     }
 
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (watched == widget() && e->type() == QEvent::LayoutRequest)
-            updateGeometry();
+            askLayoutAgain();
+        else if (watched == window() && e->type() == QEvent::Resize)
+            checkRoomLater();
         return QScrollArea::eventFilter(watched, e);
     }
 
 private:
-    // The width the screen leaves for the keypad area: the screen's available
-    // width less the window's frame and the margins of every widget and
-    // layout between the window and this area; 0 when there is no screen.
-    int availableWidth() const
+    // The room the screen leaves for this area, per direction: the screen's
+    // available size less the window's frame and the margins of the host
+    // and of every widget and layout between it and the window; in height
+    // also less what the window shows above and below the host (its bars
+    // and docks, measured once the window is shown) and the other items of
+    // the host's column at their minimum height with the spacing between
+    // them. The docks beside the keypad do not count: they would widen into
+    // the room a narrower keypad left, and narrow it again. At least 1 in
+    // each direction; 0 × 0 when there is no screen.
+    QSize roomOnScreen() const
     {
         const QWidget *top = window();
+        const QWidget *host = parentWidget();
         const QScreen *screen = top->screen();
-        if (!screen)
-            return 0;
-        int width = screen->availableGeometry().width();
+        if (!screen || !host)
+            return {0, 0};
+        QSize room = screen->availableGeometry().size();
         if (top->isVisible())
-            width -= top->frameGeometry().width() - top->geometry().width();
-        for (const QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            const QMargins margins = w->contentsMargins();
-            width -= margins.left() + margins.right();
-            if (const QLayout *layout = w->layout()) {
-                const QMargins layoutMargins = layout->contentsMargins();
-                width -= layoutMargins.left() + layoutMargins.right();
+            room -= top->frameGeometry().size() - top->geometry().size();
+        for (const QWidget *w = host; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            room -= marginsOf(w);
+        if (host != top && top->isVisible())
+            room.rheight() -= top->height() - host->height() - marginsOf(top).height();
+        if (const auto *column = qobject_cast<const QBoxLayout *>(host->layout());
+            column && (column->direction() == QBoxLayout::TopToBottom
+                       || column->direction() == QBoxLayout::BottomToTop)) {
+            int others = 0;
+            for (int i = 0; i < column->count(); ++i) {
+                const QLayoutItem *item = column->itemAt(i);
+                if (item->widget() == this || item->isEmpty())
+                    continue;
+                room.rheight() -= item->minimumSize().height();
+                ++others;
             }
+            room.rheight() -= others * qMax(0, column->spacing());
         }
-        return qMax(1, width);
+        return room.expandedTo(QSize(1, 1));
     }
 
-    int minimumAreaWidth() const
+    // The widget's contents margins and its layout's, as a size.
+    static QSize marginsOf(const QWidget *w)
     {
-        return keypadAreaMinimumWidth(widget()->minimumSizeHint().width(), availableWidth());
+        QMargins margins = w->contentsMargins();
+        if (const QLayout *layout = w->layout())
+            margins += layout->contentsMargins();
+        return {margins.left() + margins.right(), margins.top() + margins.bottom()};
     }
 
-    // The height of the horizontal scroll bar where the keypad may not fit, else 0.
-    int scrollBarRoom() const
+    // The container's minimum size, bounded by the room without the bars.
+    QSize boundedSize() const
     {
-        return minimumAreaWidth() < widget()->minimumSizeHint().width() ? horizontalScrollBar()->sizeHint().height()
-                                                                         : 0;
+        const QSize inner = widget()->minimumSizeHint();
+        const QSize room = roomOnScreen();
+        return {keypadAreaMinimumExtent(inner.width(), room.width()),
+                keypadAreaMinimumExtent(inner.height(), room.height())};
     }
+
+    // The room the scroll bars take: the height of the horizontal bar where
+    // the room cuts the keypad's width, the width of the vertical bar where
+    // it cuts its height.
+    QSize scrollBarRoom() const
+    {
+        const QSize inner = widget()->minimumSizeHint();
+        const QSize bounded = boundedSize();
+        return {bounded.height() < inner.height() ? verticalScrollBar()->sizeHint().width() : 0,
+                bounded.width() < inner.width() ? horizontalScrollBar()->sizeHint().height() : 0};
+    }
+
+    // Has the host layout ask for the size hints again, noting the room
+    // they are measured in.
+    void askLayoutAgain()
+    {
+        layoutRoom = roomOnScreen();
+        updateGeometry();
+    }
+
+    // Measures the room again on the next turn of the event loop, once the
+    // window's layout has followed the event at hand, and has the host
+    // layout ask again when it changed; one measurement for a burst.
+    void checkRoomLater()
+    {
+        if (roomCheckQueued)
+            return;
+        roomCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                roomCheckQueued = false;
+                if (widget() && roomOnScreen() != layoutRoom)
+                    askLayoutAgain();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The room when the host layout was last asked for the size hints.
+    QSize layoutRoom;
+    bool roomCheckQueued = false;
 };
 
 } // namespace
@@ -176,6 +261,27 @@ void KeypadPanel::createKeypad()
     connect(keypadWidget, &QWidget::customContextMenuRequested, this, &KeypadPanel::showKeypadContextMenu);
     // The keypad's colours, its style and its actions.
     emit keypadCreated();
+    keepWindowOnScreen();
+}
+
+void KeypadPanel::keepWindowOnScreen()
+{
+    QScreen *screen = window->screen();
+    if (!screen || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    // The window takes the minimum size of its new keypad now, rather than
+    // on the event loop's next turns: first the host's layout, which passes
+    // its new minimum to the window's.
+    host->activate();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    const QRect frame = window->frameGeometry();
+    const QSize frameExtra = frame.size() - window->size();
+    const QRect inside = windowFrameInsideArea(frame, window->minimumSize() + frameExtra, screen->availableGeometry());
+    if (inside.size() != frame.size())
+        window->resize(inside.size() - frameExtra);
+    if (inside.topLeft() != frame.topLeft())
+        window->move(inside.topLeft());
 }
 
 void KeypadPanel::removeKeypad(bool deferred)
@@ -195,6 +301,10 @@ void KeypadPanel::removeKeypad(bool deferred)
     Q_ASSERT(containerWidget && scrollArea);
     host->removeWidget(scrollArea);
     scrollArea->hide();
+    // The window's layout asks the host for its minimum size afresh rather
+    // than from what it kept, so that the window may shrink on its next
+    // layout pass.
+    host->parentWidget()->updateGeometry();
     dispose(keypadWidget);
     dispose(containerWidget);
     dispose(scrollArea);
@@ -237,6 +347,7 @@ void KeypadPanel::showKeypadContextMenu(const QPoint &pos)
     if (!keypadWidget)
         return;
     QMenu menu(window);
+    takeInterfaceDirection(&menu);
     for (const char *id :
          {"viewKeypadDisabled", "viewKeypadBasicWide", "viewKeypadScientificWide", "viewKeypadScientificNarrow",
           "viewKeypadCustom"})
@@ -293,7 +404,13 @@ void KeypadPanel::applySettings()
         zoom->setEnabled(shown);
 }
 
-int KeypadPanel::defaultWindowWidth() const { return keypadWidget ? keypadWidget->sizeHint().width() : 640; }
+int KeypadPanel::defaultWindowWidth() const
+{
+    if (!keypadWidget)
+        return 640;
+    // A keypad wider than the screen allows scrolls in a window as wide as the room.
+    return qMin(keypadWidget->sizeHint().width(), scrollArea->minimumSizeHint().width());
+}
 
 void KeypadPanel::setKeypadMode(QAction *action)
 {

@@ -2,7 +2,8 @@
 // container that centres it, the frameless scroll area that holds the
 // container, the keypad mode and the zoom; building, replacing and removing
 // the keypad, its context menu, the custom keypad, the keypad settings
-// slots and the restore of a saved window's keypad and zoom. The rules it
+// slots, the restore of a saved window's keypad and zoom, and keeping the
+// window on its screen when a keypad is built. The rules it
 // follows (modes, zooms, presses, the custom keypad's buttons) are the pure
 // functions of keypadrules.h.
 //
@@ -20,10 +21,15 @@
 // the container, the container the widget of the scroll area, the scroll
 // area in the host layout). A keypad exists only in a mode that shows one,
 // and a custom keypad exactly in mode 5. The scroll area asks for the
-// keypad's full size, but its minimum width is never more than the width its
-// window's screen leaves for it, so that the keypad never pushes the window
-// past the screen: where it does not fit it scrolls sideways. Where it fits
-// it looks and measures exactly as the bare container. The panel owns no
+// keypad's full size, but its minimum size is never more than the room its
+// window's screen leaves for it (the screen's available area less the
+// window's frame and margins and, in height, its bars and docks above and
+// below the keypad and the panes' minimum height), so that the keypad alone
+// never makes the window larger than the screen: where it does not fit it
+// scrolls. Where it fits it looks and measures
+// exactly as the bare container. A keypad built in a shown window keeps the
+// window inside the screen's available area: the window moves left and up
+// by what its new size passes the right and bottom edges. The panel owns no
 // widget (they are children of the window's central area) but is the one
 // place that creates and removes them. The panel is a child of its window
 // and is deleted by the window's destructor.
@@ -65,7 +71,8 @@ public:
     QWidget *container() const { return containerWidget; }
     int mode() const { return keypadMode; }
     int zoom() const { return keypadZoom; }
-    // The width of a window that has no saved geometry: the keypad's, or 640.
+    // The width of a window that has no saved geometry: the keypad's, no
+    // more than the room its screen leaves for the keypad, or 640.
     int defaultWindowWidth() const;
 
     // Builds the keypad of the current mode and zoom under the panes, in the
@@ -113,6 +120,11 @@ signals:
     void keypadCreated();
 
 private:
+    // Moves (and, where it is larger than the screen's available area,
+    // shrinks as far as its minimum allows) a shown, normal window so that
+    // it lies inside that area with its new keypad.
+    void keepWindowOnScreen();
+
     QMainWindow *window;
     WindowSettings *settings;
     ActionRegistry *actions;

@@ -1,9 +1,28 @@
 #include "keypad/keypadrules.h"
 
-int keypadAreaMinimumWidth(int keypadWidth, int availableWidth)
+int keypadAreaMinimumExtent(int keypadExtent, int room)
 {
-    const int width = qMax(0, keypadWidth);
-    return availableWidth > 0 ? qMin(width, availableWidth) : width;
+    const int extent = qMax(0, keypadExtent);
+    return room > 0 ? qMin(extent, room) : extent;
+}
+
+QRect windowFrameInsideArea(const QRect &frame, const QSize &minimumFrame, const QRect &available)
+{
+    if (available.isEmpty())
+        return frame;
+    QRect inside = frame;
+    // No larger than the area where the minimum allows.
+    inside.setWidth(qMax(qMin(frame.width(), available.width()), minimumFrame.width()));
+    inside.setHeight(qMax(qMin(frame.height(), available.height()), minimumFrame.height()));
+    // Left and up by what passes the right and bottom edges, as far as the
+    // left and top edges allow.
+    const int passRight = inside.right() - available.right();
+    if (passRight > 0)
+        inside.translate(-qMin(passRight, qMax(0, inside.left() - available.left())), 0);
+    const int passBottom = inside.bottom() - available.bottom();
+    if (passBottom > 0)
+        inside.translate(0, -qMin(passBottom, qMax(0, inside.top() - available.top())));
+    return inside;
 }
 
 bool keypadModeShowsKeypad(int mode) { return mode == 1 || mode == 3 || mode == 4 || mode == 5; }

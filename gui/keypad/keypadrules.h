@@ -2,7 +2,8 @@
 // keypad and with which standard grid, the zoom levels, the mode a saved
 // window puts back, the ids of the mode and zoom actions, the settings'
 // custom keypad as keypad buttons, what a press of a standard or custom
-// button does, and the minimum width of the keypad area on a screen.
+// button does, the minimum size of the keypad area on a screen and where a
+// window goes so that its new keypad keeps it on the screen.
 //
 // Keypad modes (the settings' "KeypadMode" and the keypad-mode actions):
 // 0 none, 1 basic, 3 scientific wide, 4 scientific narrow, 5 custom; a saved
@@ -17,6 +18,8 @@
 #include "keypad/keypad.h"
 
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 // What the window does for a standard keypad button.
@@ -29,10 +32,16 @@ enum class KeypadPressEffect {
     Backspace, // delete backward
 };
 
-// The minimum width of the keypad area: the keypad's width, but no more
-// than availableWidth (the screen's available width less the window's
-// frame and margins) when that is positive; never negative.
-int keypadAreaMinimumWidth(int keypadWidth, int availableWidth);
+// The minimum extent of the keypad area in one direction: the keypad's, but
+// no more than room (what the screen leaves for the area in that direction)
+// when that is positive; never negative.
+int keypadAreaMinimumExtent(int keypadExtent, int room);
+// The frame a window takes after its keypad changed, so that it lies inside
+// the screen's available area: first no larger than the area, as far as the
+// window's minimum frame size allows, then moved left and up by what passes
+// the area's right and bottom edges, never past its left and top edges. A
+// frame already inside stays as it is; an empty area changes nothing.
+QRect windowFrameInsideArea(const QRect &frame, const QSize &minimumFrame, const QRect &available);
 // Whether a mode shows a keypad: 1, 3, 4, 5.
 bool keypadModeShowsKeypad(int mode);
 // The standard layout of a mode: 1 for 1, 2 for 4, 0 otherwise.

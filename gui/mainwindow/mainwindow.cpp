@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -115,6 +116,9 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this, std::move(layoutDocument));
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
+    // From the first write of a session's file on, the saved layout names
+    // it, so that a restart after a crash shows it.
+    connect(sessionPanes, &SessionPanes::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -200,14 +204,19 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
         editor->setFocus(Qt::OtherFocusReason);
 
     // First run: the settings file had no number format yet; the question
-    // comes once the event loop runs. It is asked once per process: the
-    // answer (or the default kept on Cancel) is saved with the settings.
+    // comes once the event loop runs. It is asked once per process, and the
+    // answer (or the default kept on Cancel) is written as the dialog
+    // closes: only a program ended while it is open asks again.
     if (!settings->numberFormatStyleStored) {
         QTimer::singleShot(0, this, [this, settings] {
             if (settings->numberFormatStyleStored)
                 return;
             windowSettingsObject->markNumberFormatAsked();
-            windowSettingsObject->showNumberFormatDialog();
+            QPointer<WindowSettings> asking(windowSettingsObject);
+            asking->showNumberFormatDialog();
+            // A shutdown that closed the dialog saves the settings itself.
+            if (asking && !isShutdownInProgress())
+                asking->saveNow();
         });
     }
 

@@ -20,18 +20,29 @@ QuitDecision::Outcome QuitDecision::settle(const Steps &steps)
         case Choice::TryAgain:
             steps.saveAgain();
             break;
-        case Choice::Export:
-            if (steps.exportSessions(files))
+        case Choice::Export: {
+            // What the question showed last: the list may have shrunk while
+            // it was open.
+            const QList<UnsavedFiles::File> left = steps.unsaved();
+            if (left.isEmpty())
+                return Outcome::AllSaved;
+            if (steps.exportSessions(left))
                 return Outcome::Exported;
             break;
+        }
         case Choice::QuitAnyway:
             return Outcome::QuitAnyway;
+        case Choice::NothingLeft:
+            // Counted again above: nothing is left, or a file failed anew.
+            break;
         }
     }
 }
 
-QuitDecision::Choice QuitDecision::ask(QWidget *parent, const QList<UnsavedFiles::File> &files)
+QuitDecision::Choice QuitDecision::ask(QWidget *parent, const QList<UnsavedFiles::File> &files,
+                                      const UnsavedFiles *record)
 {
+    Q_ASSERT(!files.isEmpty());
     QMessageBox box(QMessageBox::Warning, tr("Unsaved Calculations"), questionText(files),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("UnsavedCalculationsQuestion"));
@@ -47,7 +58,20 @@ QuitDecision::Choice QuitDecision::ask(QWidget *parent, const QList<UnsavedFiles
     // Losing work takes a deliberate click: Return and Escape try again.
     box.setDefaultButton(tryAgain);
     box.setEscapeButton(tryAgain);
+    // The retry goes on while the box is open: the question follows it.
+    bool nothingLeft = false;
+    if (record)
+        QObject::connect(record, &UnsavedFiles::changed, &box, [&box, &nothingLeft, record] {
+            if (record->isEmpty()) {
+                nothingLeft = true;
+                box.done(QMessageBox::Ok);
+            } else {
+                box.setText(questionText(record->list()));
+            }
+        });
     box.exec();
+    if (nothingLeft)
+        return Choice::NothingLeft;
     const QAbstractButton *chosen = box.clickedButton();
     if (chosen == quitAnyway)
         return Choice::QuitAnyway;

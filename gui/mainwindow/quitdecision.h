@@ -6,7 +6,9 @@
 //
 // The steps (what is unsaved, saving again, exporting, asking) are given by
 // the caller, so the rule runs without a window; ask is the question box the
-// window uses.
+// window uses. The question follows the record while it is open: its text
+// lists what is still unsaved, and once the retry has written every file it
+// closes by itself and the quit goes on.
 //
 // Invariants: settle returns only when nothing is unsaved, an export
 // succeeded, the user chose to quit anyway or the quit was interrupted; it
@@ -30,7 +32,9 @@ class QuitDecision
     Q_DECLARE_TR_FUNCTIONS(QuitDecision)
 
 public:
-    enum class Choice { TryAgain, Export, QuitAnyway };
+    // NothingLeft: the question closed by itself, every file was written
+    // while it was open.
+    enum class Choice { TryAgain, Export, QuitAnyway, NothingLeft };
     enum class Outcome { AllSaved, Exported, QuitAnyway, Interrupted };
 
     struct Steps
@@ -51,8 +55,11 @@ public:
     static Outcome settle(const Steps &steps);
 
     // The question box over parent, modal; Export is offered only when a
-    // session is among the files. Escape (or a close) means try again.
-    static Choice ask(QWidget *parent, const QList<UnsavedFiles::File> &files);
+    // session is among the files. Escape (or a close) means try again. With
+    // a record, the text follows its list while the box is open, and the
+    // box closes (NothingLeft) once the list is empty.
+    static Choice ask(QWidget *parent, const QList<UnsavedFiles::File> &files,
+                      const UnsavedFiles *record = nullptr);
     // The question's text: each file's message on a line of its own.
     static QString questionText(const QList<UnsavedFiles::File> &files);
     // A session is among the files.

@@ -47,7 +47,24 @@ void UnsavedFiles::forget(const QString &path)
     if (at < 0)
         return;
     files.removeAt(at);
+    acceptedPaths.removeAll(path);
     listChanged();
+}
+
+void UnsavedFiles::acceptLossOfListed()
+{
+    for (const File &file : std::as_const(files))
+        if (!acceptedPaths.contains(file.path))
+            acceptedPaths.append(file.path);
+}
+
+QList<UnsavedFiles::File> UnsavedFiles::unacceptedFiles() const
+{
+    QList<File> unaccepted;
+    for (const File &file : files)
+        if (!acceptedPaths.contains(file.path))
+            unaccepted.append(file);
+    return unaccepted;
 }
 
 QString UnsavedFiles::notice() const

@@ -12,6 +12,8 @@
 //   its message and keeps its place.
 // - A file leaves the list only when a write of it succeeded (noteWritten) or
 //   when nothing in memory is left to be written there (forget).
+// - A file whose loss the user accepted (quitting without it) stays listed
+//   and stays accepted until it leaves the list.
 // - The retry timer runs exactly while the list is not empty.
 // - changed is emitted after every change of the list, and only then.
 // Errors: none; this object only remembers what the writers reported.
@@ -21,6 +23,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 
@@ -66,6 +69,12 @@ public:
     // In the order their failures began.
     const QList<File> &list() const { return files; }
 
+    // The user chose to quit without the files listed now (Quit Anyway, or
+    // the sessions exported elsewhere).
+    void acceptLossOfListed();
+    // The listed files whose loss the user did not accept, in list order.
+    QList<File> unacceptedFiles() const;
+
     // The state label's notice: how many files are not saved and the message
     // of the first; empty while nothing is listed.
     QString notice() const;
@@ -87,5 +96,6 @@ private:
     void listChanged();
 
     QList<File> files;
+    QStringList acceptedPaths;
     QTimer *retryTimer = nullptr;
 };

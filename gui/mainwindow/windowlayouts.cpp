@@ -41,6 +41,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include <cstdio>
+
 WindowLayouts::WindowLayouts(MainWindow *windowArg, std::optional<QString> layoutDocumentArg)
     : QObject(windowArg), window(windowArg), layoutDocument(std::move(layoutDocumentArg))
 {
@@ -251,6 +253,9 @@ bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
         return false;
 
     const LayoutDocument layout = parsed.layout;
+    // The sessions restored from it are named there already.
+    for (const LayoutRestoreItem &item : layout.items)
+        sessionsNamedByLayout().insert(item.name);
     window->persistence()->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
                                          [this, layout, restoreHistory](const LayoutRestoreResult &result) {
                                              applyWindowLayout(layout, restoreHistory, result);
@@ -424,17 +429,9 @@ void WindowLayouts::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
     writeState();
 
     QuitDecision::Steps steps;
-    steps.unsaved = [] {
-        // A session that went meanwhile has nothing left to save.
-        UnsavedFiles *unsaved = UnsavedFiles::instance();
-        const QList<UnsavedFiles::File> files = unsaved->list();
-        for (const UnsavedFiles::File &file : files)
-            if (file.kind == UnsavedFiles::Kind::Session && !unsavedSessionAt(file.path))
-                unsaved->forget(file.path);
-        return unsaved->list();
-    };
+    steps.unsaved = [] { return stillUnsavedFiles(); };
     steps.ask = [askingWindow](const QList<UnsavedFiles::File> &files) {
-        return QuitDecision::ask(askingWindow, files);
+        return QuitDecision::ask(askingWindow, files, UnsavedFiles::instance());
     };
     steps.saveAgain = [this] {
         retryUnsavedFiles();
@@ -445,7 +442,21 @@ void WindowLayouts::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
         return exportUnsavedSessions(askingWindow, files);
     };
     steps.interrupted = [] { return shutdownRequestedFlag().load() || isShutdownInProgress(); };
-    QuitDecision::settle(steps);
+    const QuitDecision::Outcome outcome = QuitDecision::settle(steps);
+    // What the user chose to leave behind does not make the exit a failure.
+    if (outcome == QuitDecision::Outcome::QuitAnyway || outcome == QuitDecision::Outcome::Exported)
+        UnsavedFiles::instance()->acceptLossOfListed();
+}
+
+QList<UnsavedFiles::File> WindowLayouts::stillUnsavedFiles()
+{
+    // A session that went meanwhile has nothing left to save.
+    UnsavedFiles *unsaved = UnsavedFiles::instance();
+    const QList<UnsavedFiles::File> files = unsaved->list();
+    for (const UnsavedFiles::File &file : files)
+        if (file.kind == UnsavedFiles::Kind::Session && !unsavedSessionAt(file.path))
+            unsaved->forget(file.path);
+    return unsaved->list();
 }
 
 void WindowLayouts::writeState()
@@ -492,6 +503,22 @@ void WindowLayouts::writeState()
         saveSessionLayout(true, false);
     // The window and dock state and the whole settings file.
     saveWindowState();
+    // The record now holds exactly what the exit leaves unsaved.
+    stillUnsavedFiles();
+}
+
+int exitCodeAfterShutdown(int eventLoopCode)
+{
+    if (eventLoopCode != 0)
+        return eventLoopCode;
+    const QList<UnsavedFiles::File> lost = UnsavedFiles::instance()->unacceptedFiles();
+    if (lost.isEmpty())
+        return 0;
+    // Each file once more as the program ends, on standard error whatever
+    // the logging rules, for the session manager's or the script's log.
+    for (const UnsavedFiles::File &file : lost)
+        std::fprintf(stderr, "Quarkulator: %s\n", file.message.toLocal8Bit().constData());
+    return UnsavedFilesExitCode;
 }
 
 void quitAskingAboutUnsavedFiles()

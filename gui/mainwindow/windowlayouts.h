@@ -16,12 +16,16 @@
 //
 // Invariants: a WindowLayouts is a child of its window and lives as long as
 // it; its only state is the count of accepted geometry restores, which only
-// grows. The state is persisted once per window (the window's lifecycle
-// records it). Errors: a file that cannot be written is listed with the
-// unsaved files and told in the state label; a refused import or a failed
-// export is told in a message box and changes nothing on disk; a session file
-// that is there but cannot be read is left unchanged and its session goes on
-// under a free name; nothing throws. GUI thread only.
+// grows. One record for the process lists the sessions the stored layout
+// names (replaced by every layout written, added to by every layout read),
+// so that a session's first save can make the layout name it. The state is
+// persisted once per window (the window's lifecycle records it).
+// Errors: a file that cannot be written is listed with the unsaved files and
+// told in the state label, and when it is still unwritten at the end the
+// exit is a failure unless the user chose to quit without it; a refused
+// import or a failed export is told in a message box and changes nothing on
+// disk; a session file that is there but cannot be read is left unchanged and
+// its session goes on under a free name; nothing throws. GUI thread only.
 #pragma once
 
 #include "unsavedfiles.h"
@@ -30,6 +34,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -70,6 +75,11 @@ public:
     // when asked) into the settings' layout and writes it to the settings
     // file; a failed write is listed with the unsaved files.
     void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
+    // Writes the layout when the stored one does not name the regular
+    // session sessionName yet (a window's first session before any change
+    // of tabs), unless a window still waits for its restore; then at the
+    // session's next save.
+    void nameSessionInLayout(const QString &sessionName);
     // The status choices of a window object, and with restoreLayout its
     // docks, window state, geometry, bit field and keypad.
     void restoreWindowUiState(const QJsonObject &window, bool restoreLayout);
@@ -126,6 +136,12 @@ public slots:
     void openSessionsFolder();
 
 private:
+    // The unsaved files, less the sessions that went meanwhile (they have
+    // nothing left to save and leave the record).
+    static QList<UnsavedFiles::File> stillUnsavedFiles();
+    // The sessions the stored layout names, for the whole process: those
+    // of the last layout written, with those of every layout read since.
+    static QSet<QString> &sessionsNamedByLayout();
     // The loaded, regular session of any window whose file is path, or null.
     static Session *unsavedSessionAt(const QString &path);
     // The results of the session writes that have ended, handed on now.
@@ -162,5 +178,14 @@ private:
 // asking over the window the user works in about what could not be saved,
 // then the application quits.
 void quitAskingAboutUnsavedFiles();
+// The exit status of a program that ends with files not written whose loss
+// the user did not accept.
+constexpr int UnsavedFilesExitCode = 1;
+// The exit status once the event loop has ended with eventLoopCode and the
+// windows have persisted their state: the event loop's code when it is not
+// 0; else UnsavedFilesExitCode when files could not be written and the user
+// did not choose to quit without them (as at a terminate signal or the end
+// of the desktop session), each file named on standard error; else 0.
+int exitCodeAfterShutdown(int eventLoopCode);
 // A session as the JSON export writes it (indented).
 QByteArray sessionJsonExport(Session &session);

@@ -55,6 +55,30 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
             written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
     }
     window->windowSettings()->saveLayoutDocument(QString::fromUtf8(writeLayoutDocument(written, privateNames)));
+
+    // What the stored layout names from now on.
+    QSet<QString> &named = sessionsNamedByLayout();
+    named.clear();
+    for (const LayoutWindow &w : std::as_const(written))
+        for (const QString &name : w.tabNames)
+            if (!privateNames.contains(name))
+                named.insert(name);
+}
+
+QSet<QString> &WindowLayouts::sessionsNamedByLayout()
+{
+    static QSet<QString> named;
+    return named;
+}
+
+void WindowLayouts::nameSessionInLayout(const QString &sessionName)
+{
+    if (sessionsNamedByLayout().contains(sessionName) || isAnyWindowRestoring())
+        return;
+    saveSessionLayout(false, false);
+    // A session the writer leaves out stays out at every later write too:
+    // it is not written again for it.
+    sessionsNamedByLayout().insert(sessionName);
 }
 
 LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured) const

@@ -9,7 +9,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // The ideal thread count the readers are counted from; 0: the machine's.
 int injectedIdealThreadCount = 0;
@@ -133,7 +141,7 @@ void setIdealThreadCountForReading(int count)
 }
 
 WindowPersistence::WindowPersistence(QObject *window)
-    : QObject(window)
+    : QObject(window), clock(steadyMilliseconds)
 {
     deferredSaveTimer = new QTimer(this);
     deferredSaveTimer->setSingleShot(true);
@@ -143,16 +151,29 @@ WindowPersistence::WindowPersistence(QObject *window)
 
 // ---- deferred save ----------------------------------------------------------------------------
 
+void WindowPersistence::setClock(Clock replacement)
+{
+    Q_ASSERT(replacement);
+    clock = std::move(replacement);
+}
+
 void WindowPersistence::requestSave()
 {
+    // One clock reading per change; the timer runs saveDelayMs after this
+    // change, or less when the first unsaved change's bound comes sooner.
+    const qint64 now = clock();
+    if (firstUnsavedAt < 0)
+        firstUnsavedAt = now;
     saveRequested = true;
-    deferredSaveTimer->start();
+    const qint64 untilBound = firstUnsavedAt + saveBoundMs - now;
+    deferredSaveTimer->start(int(qBound(qint64(0), untilBound, qint64(saveDelayMs))));
 }
 
 bool WindowPersistence::takeSaveRequest()
 {
     const bool due = saveRequested;
     saveRequested = false;
+    firstUnsavedAt = -1;
     return due;
 }
 
@@ -160,6 +181,7 @@ void WindowPersistence::cancelSave()
 {
     deferredSaveTimer->stop();
     saveRequested = false;
+    firstUnsavedAt = -1;
 }
 
 bool WindowPersistence::isSaveTimerActive() const

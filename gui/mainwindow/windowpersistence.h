@@ -1,8 +1,9 @@
 // What a main window keeps to bring its sessions to disk and back: the
-// deferred save that folds a burst of changes into one write, the scroll
-// memory of every session's history view and the background threads that
-// read session files at start-up. (The files that could not be saved are
-// one record for the process: unsavedfiles.h.)
+// deferred save that folds a burst of changes into one write (and still
+// writes within saveBoundMs of the first change however long the burst goes
+// on), the scroll memory of every session's history view and the background
+// threads that read session files at start-up. (The files that could not be
+// saved are one record for the process: unsavedfiles.h.)
 //
 // A WindowPersistence is a plain QObject owned by its window; it touches no
 // widget and no Session. The window decides what to save and applies what
@@ -11,6 +12,8 @@
 //
 // Invariants: saveRequested is true from requestSave until the save is taken
 // (takeSaveRequest) or cancelled; the timer runs only while a save is due.
+// firstUnsavedAt holds the clock time of the first change since the last
+// save taken (-1: none), and the timer never runs past it + saveBoundMs.
 // A scroll value of INT_MAX stands for a view scrolled to its end.
 // Threads: the read threads work on copies and on their own loading slots;
 // their results come back through a queued call to the continuation given,
@@ -30,6 +33,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 class QTimer;
@@ -68,11 +72,20 @@ class WindowPersistence : public QObject
 public:
     // The delay between the last change and the write it causes.
     static constexpr int saveDelayMs = 200;
+    // The longest a change waits for its write while further changes keep
+    // pushing the save back: a crash loses at most this much work.
+    static constexpr int saveBoundMs = 1000;
+    // A monotonic clock in milliseconds; tests give one they drive.
+    using Clock = std::function<qint64()>;
 
     explicit WindowPersistence(QObject *window);
+    // Replaces the clock the save bound is measured with (tests).
+    void setClock(Clock clock);
 
     // ---- deferred save ----
-    // A save of the window's current session is due; pushes a due save back.
+    // A save of the window's current session is due; pushes a due save
+    // back by saveDelayMs, but never past saveBoundMs after the first change
+    // not yet saved.
     void requestSave();
     // Marks a save as due without starting the timer (a bulk evaluation, a
     // failed write: the next change or quit saves it).
@@ -119,6 +132,8 @@ signals:
 private:
     QTimer *deferredSaveTimer = nullptr;
     bool saveRequested = false;
+    Clock clock;
+    qint64 firstUnsavedAt = -1;
     QHash<QString, ScrollAnchor> savedScrollAnchors;
     QHash<QString, int> savedScrollValues;
 };

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -21,10 +22,10 @@ namespace {
 
 // Connections a listening socket lets wait before they are accepted.
 constexpr int ListenBacklog = 30;
-// How long a client waits before it tries a full queue again.
-constexpr int FullQueueRetryMs = 5;
 // Bytes moved per read call.
 constexpr qsizetype ReadChunkBytes = 4096;
+// Connections accepted in one turn of the event loop; more wait for the next.
+constexpr int AcceptsPerTurn = 64;
 
 #if defined(MSG_NOSIGNAL)
 constexpr int SendFlags = MSG_NOSIGNAL;
@@ -124,13 +125,26 @@ LocalChannelError waitFor(int fd, short events, const QDeadlineTimer &deadline)
     }
 }
 
-// Sleeps up to ms, shorter when the deadline comes first.
-void pauseBefore(const QDeadlineTimer &deadline, int ms)
+// Makes a connect on fd wait up to ms for room in a full queue (blocking,
+// bounded by the send time-out), or try once when ms is 0 or less; false
+// when the system refuses.
+bool setConnectWait(int fd, qint64 ms)
 {
-    const qint64 remaining = deadline.remainingTime();
-    const int wait = remaining < 0 ? ms : int(qMin<qint64>(remaining, ms));
-    if (wait > 0)
-        (void)::poll(nullptr, 0, wait);
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    if (statusFlags < 0)
+        return false;
+    if (ms <= 0)
+        return ::fcntl(fd, F_SETFL, statusFlags | O_NONBLOCK) == 0;
+    const timeval wait{time_t(ms / 1000), suseconds_t((ms % 1000) * 1000)};
+    return ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) == 0
+           && ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) == 0;
+}
+
+// Makes fd non-blocking again; false when the system refuses.
+bool setNonBlocking(int fd)
+{
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    return statusFlags >= 0 && ::fcntl(fd, F_SETFL, statusFlags | O_NONBLOCK) == 0;
 }
 
 } // namespace
@@ -384,10 +398,14 @@ bool LocalServer::removeSocketFile(const QString &path)
 void LocalServer::acceptPending()
 {
     const qsizetype before = pending.size();
-    while (fd >= 0) {
+    for (int accepted = 0; fd >= 0 && accepted < AcceptsPerTurn; ++accepted) {
         const int connection = acceptStreamSocket(fd);
         if (connection >= 0) {
-            pending.append(new LocalConnection(connection, this));
+            // A connection the filter turns away is closed before anything is made for it.
+            if (acceptFilter && !acceptFilter(connection))
+                ::close(connection);
+            else
+                pending.append(new LocalConnection(connection, this));
             continue;
         }
         // A connection given up by its client before it was accepted is skipped.
@@ -423,8 +441,12 @@ LocalChannelError LocalClient::connectTo(const LocalAddress &address, int timeou
     if (socket < 0)
         return LocalChannelError::SystemError;
     for (;;) {
-        int error = 0;
-        if (::connect(socket, reinterpret_cast<const sockaddr *>(&target.address), target.length) != 0)
+        // A blocking connect waits in the kernel for room in a full queue and
+        // is woken as soon as the server accepts a connection, where tries at
+        // intervals would lose the room to peers that try more often (a
+        // flood); the send time-out bounds the wait.
+        int error = setConnectWait(socket, deadline.remainingTime()) ? 0 : errno;
+        if (error == 0 && ::connect(socket, reinterpret_cast<const sockaddr *>(&target.address), target.length) != 0)
             error = errno;
         if (error == EINTR)
             continue;
@@ -440,15 +462,16 @@ LocalChannelError LocalClient::connectTo(const LocalAddress &address, int timeou
                 return waited;
             }
         }
+        // The later steps wait with poll() on a non-blocking descriptor.
+        if ((error == 0 || error == EISCONN) && !setNonBlocking(socket))
+            error = errno;
         if (error == 0 || error == EISCONN) {
             fd = socket;
             return LocalChannelError::None;
         }
-        // The server's queue is full: try again until the time is up.
-        if ((error == EAGAIN || error == EWOULDBLOCK) && !deadline.hasExpired()) {
-            pauseBefore(deadline, FullQueueRetryMs);
+        // The server's queue is still full: try again until the time is up.
+        if ((error == EAGAIN || error == EWOULDBLOCK) && !deadline.hasExpired())
             continue;
-        }
         ::close(socket);
         if (error == EAGAIN || error == EWOULDBLOCK)
             return LocalChannelError::TimedOut;

@@ -134,14 +134,26 @@ private:
 // A listening local socket. Each incoming connection is accepted as the
 // event loop reports it, becomes a LocalConnection child of the server and
 // waits in a queue for nextPendingConnection; newConnection tells that the
-// queue is not empty.
+// queue is not empty. A server with an accept filter asks it first, with the
+// bare descriptor: a connection it turns away is closed at once, before
+// anything is made for it, so that a peer that connects in a loop costs the
+// server no more than the accept. Each turn of the event loop accepts a
+// bounded number of connections, so that a stream of them never holds the
+// loop.
 class LocalServer : public QObject
 {
     Q_OBJECT
 
 public:
+    // Whether the connection on a freshly accepted descriptor is taken; it
+    // must not keep, read or close the descriptor.
+    using AcceptFilter = bool (*)(int descriptor);
+
     explicit LocalServer(QObject *parent = nullptr);
     ~LocalServer() override;
+
+    // The filter of later connections; null takes every connection.
+    void setAcceptFilter(AcceptFilter filter) { acceptFilter = filter; }
 
     // Listens at address; a path socket gets mode 0600 before it listens.
     // AddressInUse when something is at the path or the name is taken.
@@ -163,6 +175,7 @@ signals:
 private:
     void acceptPending();
 
+    AcceptFilter acceptFilter = nullptr;
     int fd = -1;
     QByteArray socketFile;
     dev_t socketDevice = 0;
@@ -183,7 +196,8 @@ public:
     LocalClient &operator=(const LocalClient &) = delete;
 
     // Connects to address; NotFound when nothing listens there, TimedOut
-    // when the server's queue stays full.
+    // when the server's queue stays full (a full queue is waited on, and
+    // the wait ends as soon as the server accepts a connection).
     LocalChannelError connectTo(const LocalAddress &address, int timeoutMs);
     // The connected descriptor, else -1.
     int descriptor() const { return fd; }

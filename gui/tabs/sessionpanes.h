@@ -283,6 +283,8 @@ signals:
     // window connects its signals. Emitted right after the pane's widget is
     // made, before it joins the tree.
     void paneCreated(ResultDisplay *display, Editor *editor);
+    // The deferred save has scheduled the write of the named session's file.
+    void sessionSaveScheduled(const QString &sessionName);
 
 public slots:
     // Copies the selection of the copy source.

@@ -36,6 +36,7 @@ void SessionPanes::flushDeferredSave()
     const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
     const QString path = sessionFilePath(name);
     saveSessionAsync(*session, path);
+    emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.
     if (!UnsavedFiles::instance()->isEmpty())
         window->layouts()->retryUnsavedFiles(path);

@@ -863,6 +863,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     // The menu's own entries and what each does; the shared window actions
     // run their own handlers.
     QMenu menu(window);
+    takeInterfaceDirection(&menu);
     QHash<QAction *, std::function<void()>> effects;
     auto entry = [&effects](QMenu *in, const QString &text, std::function<void()> effect) {
         QAction *added = in->addAction(text);

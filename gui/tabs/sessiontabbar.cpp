@@ -86,6 +86,39 @@ SessionTabBar::~SessionTabBar() = default;
 
 QSize SessionTabBar::tabSizeHint(int index) const
 {
+    QSize size = measuredTabSize(index);
+    if (!measuringMinimum && index == currentIndex() && rowSqueezed())
+        size.rwidth() += currentTabExtraWidth();
+    return size;
+}
+
+QSize SessionTabBar::minimumTabSizeHint(int index) const
+{
+    // The base class measures the tab with its text cut to a few letters.
+    measuringMinimum = true;
+    QSize size = QTabBar::minimumTabSizeHint(index);
+    measuringMinimum = false;
+    if (index == currentIndex() && rowSqueezed())
+        size.rwidth() += currentTabExtraWidth();
+    return size;
+}
+
+bool SessionTabBar::rowSqueezed() const
+{
+    int row = 0;
+    for (int i = 0; i < count(); ++i)
+        row += measuredTabSize(i).width();
+    return row > width();
+}
+
+int SessionTabBar::currentTabExtraWidth() const
+{
+    const QWidget *button = tabButton(currentIndex(), QTabBar::RightSide);
+    return closeButtonTextRoom(button ? button->width() : tabButtonSide(QFontMetrics(font())));
+}
+
+QSize SessionTabBar::measuredTabSize(int index) const
+{
     const QString text = tabText(index);
     const bool hasIcon = !tabIcon(index).isNull();
     if (sizeFont != font() || measuredSizes.size() > 4 * count() + 64) {

@@ -19,9 +19,11 @@
 // so that widgets retired meanwhile outlive it.
 //
 // A row wider than the bar shrinks its tabs down to a few letters of each
-// name, then scrolls with the base class's scroll buttons, keeping the
-// current tab in view: the bar's minimum width is that of the scroll
-// buttons, whatever the number of tabs, so tabs never widen the window.
+// name, the current tab keeping the extra width its close button takes, so
+// that it never shows less of its name than the others; then it scrolls
+// with the base class's scroll buttons, keeping the current tab in view:
+// the bar's minimum width is that of the scroll buttons, whatever the
+// number of tabs, so tabs never widen the window.
 //
 // Under a right-to-left layout the tabs run from the right and each tab is
 // the mirror image of its left-to-right look; the reorder and drop rules work
@@ -136,7 +138,12 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A squeezed row (the tabs' own widths together wider than the bar)
+    // gives the current tab the room its close button takes from its text,
+    // so that it keeps as much of its name as the others keep of theirs;
+    // a row that fits keeps every tab at its own width.
     QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -162,10 +169,20 @@ private:
     // Runs the platform drag of the pressed tab, from the pointer at pos.
     void runExternalDrag(const QPoint &pos);
 
+    // The tab's own size: text, room for a close button, icon.
+    QSize measuredTabSize(int index) const;
+    // Whether the tabs' own widths together exceed the bar's width.
+    bool rowSqueezed() const;
+    // The text room the current tab's close button takes beyond the inset
+    // of a tab without one.
+    int currentTabExtraWidth() const;
+
     // The tab sizes measured in sizeFont, by text and icon: the row is laid
     // out again at every tab added, and measuring a text costs a shaping.
     mutable QHash<QString, QSize> measuredSizes;
     mutable QFont sizeFont;
+    // Set while the base class measures a tab's minimum with its text cut.
+    mutable bool measuringMinimum = false;
 };
 
 // The colours of one tab row; every invalid colour falls back as

@@ -12,6 +12,11 @@ int tabButtonSide(const QFontMetrics &metrics) { return std::max(metrics.height(
 
 int tabButtonGlyphPixelSize(const QFontMetrics &metrics) { return std::max(metrics.height() - 5, 11); }
 
+int closeButtonTextRoom(int buttonWidth)
+{
+    return buttonWidth + TabGeometry::ButtonRightMargin - TabGeometry::PlainRightInset;
+}
+
 QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasIcon)
 {
     const int extra = hasIcon ? 44 + TabGeometry::IconExtraWidth : 44;

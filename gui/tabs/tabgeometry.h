@@ -38,6 +38,9 @@ inline constexpr int ButtonRightMargin = 18;
 int tabButtonSide(const QFontMetrics &metrics);
 // The pixel size of the close button's glyph: max(height - 5, 11).
 int tabButtonGlyphPixelSize(const QFontMetrics &metrics);
+// The text room a visible close button of the given width takes from a tab
+// beyond the inset of a tab without one.
+int closeButtonTextRoom(int buttonWidth);
 // The size a session tab asks for: text advance + button side + 44 (66 with
 // an icon) wide, max(font height + 12, 30) high.
 QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasIcon);

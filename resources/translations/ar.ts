@@ -3050,23 +3050,23 @@
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الديكارتية</translation>
+        <translation>التحويل إلى الصيغة الديكارتية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة المثلثية</translation>
+        <translation>التحويل إلى الصيغة المثلثية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Exponential Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الأسية</translation>
+        <translation>التحويل إلى الصيغة الأسية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Cis Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة cis</translation>
+        <translation>التحويل إلى صيغة cis للعدد المركب</translation>
     </message>
     <message>
         <source>Convert to Phasor Complex Form</source>
-        <translation>التحويل إلى الصيغة المركبة الطورية</translation>
+        <translation>التحويل إلى الصيغة الطورية للعدد المركب</translation>
     </message>
     <message>
         <source>Convert Unix timestamp to Date</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>التقريب &amp;لأسفل (floor)</translation>
+        <translation>التقريب لأسفل (&amp;floor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4734,7 +4734,7 @@
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation>ملف JSON ‏(*.json);;أي ملف (*.*)</translation>
+        <translation>ملف JSON ⁦(*.json);;أي ملف ⁦(*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
@@ -4790,7 +4790,7 @@
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation>ملف HTML ‏(*.html)</translation>
+        <translation>ملف HTML ⁦(*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
@@ -4802,7 +4802,7 @@
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation>ملف نصي (*.txt);;أي ملف (*.*)</translation>
+        <translation>ملف نصي ⁦(*.txt);;أي ملف ⁦(*.*)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5134,7 +5134,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>التحرير</translation>
+        <translation>&amp;خيارات التحرير</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
@@ -5154,7 +5154,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;الصيغة المركبة</translation>
+        <translation>&amp;صيغة الأعداد المركبة</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>ملف سمة (*.json);;كل الملفات (*)</translation>
+        <translation>ملف سمة ⁦(*.json);;كل الملفات ⁦(*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>يتعذّر استيراد ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>يتعذّر تصدير ملف السمة %1 لأن اسمه فارغ أو يبدأ بنقطة.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

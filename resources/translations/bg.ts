@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Файлът с тема %1 не може да бъде импортиран, защото името му е празно или започва с точка.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Файлът с тема %1 не може да бъде експортиран, защото името му е празно или започва с точка.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Файлът на сесията %1 не може да бъде прочетен: %2; оставен е непроменен</translation>
     </message>

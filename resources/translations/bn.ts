@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>থিম ফাইল %1 ইমপোর্ট করা যাচ্ছে না, কারণ এর নাম খালি বা একটি বিন্দু দিয়ে শুরু হয়েছে।</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>থিম ফাইল %1 এক্সপোর্ট করা যাচ্ছে না, কারণ এর নাম খালি বা একটি বিন্দু দিয়ে শুরু হয়েছে।</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>সেশন ফাইল %1 পড়া যায়নি: %2; এটি অপরিবর্তিত রাখা হয়েছে</translation>
     </message>

@@ -5309,6 +5309,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <translation>No es pot importar el fitxer de tema %1 perquè el seu nom és buit o comença amb un punt.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>No es pot exportar el fitxer de tema %1 perquè el seu nom és buit o comença amb un punt.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No s&apos;ha pogut llegir el fitxer de sessió %1: %2; s&apos;ha deixat sense canvis</translation>
     </message>

@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>otáčka</translation>
+        <translation>plný úhel</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>O&amp;bnovit</translation>
+        <translation>&amp;Vyprázdnit relaci</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>O&amp;táčky</translation>
+        <translation>&amp;Plné úhly</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -4670,11 +4670,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnovit</translation>
+        <translation>Vyprázdnit relaci</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation>Obnovit výpočty této relace, nedokončený výraz, proměnné, funkce a jednotky?</translation>
+        <translation>Vymazat výpočty této relace, nedokončený výraz, proměnné, funkce a jednotky?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
@@ -5030,7 +5030,7 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Otáčky</translation>
+        <translation>Plné úhly</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5307,6 +5307,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Soubor motivu %1 nelze importovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Soubor motivu %1 nelze exportovat, protože jeho název je prázdný nebo začíná tečkou.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

@@ -5309,6 +5309,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <translation>Kan ikke importere temafilen %1, fordi dens navn er tomt eller begynder med et punktum.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan ikke eksportere temafilen %1, fordi dens navn er tomt eller begynder med et punktum.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke læse sessionsfilen %1: %2; den er ikke blevet ændret</translation>
     </message>

@@ -4690,7 +4690,7 @@
     </message>
     <message>
         <source>Apply Results</source>
-        <translation>Ergebnis der Übernahme</translation>
+        <translation>Ergebnis des Anwendens</translation>
     </message>
     <message>
         <source>User definitions saved.</source>
@@ -4978,7 +4978,7 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
     <message>
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>Tei&amp;len</translation>
+        <translation>Auftei&amp;len</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5307,6 +5307,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Die Design-Datei %1 kann nicht importiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Die Design-Datei %1 kann nicht exportiert werden, da ihr Name leer ist oder mit einem Punkt beginnt.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
@@ -5595,7 +5599,7 @@ Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner o
     </message>
     <message>
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5725,7 +5729,7 @@ f(x)=x^2+1
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Validate</source>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Δεν είναι δυνατή η εισαγωγή του αρχείου θέματος %1, επειδή το όνομά του είναι κενό ή αρχίζει με τελεία.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Δεν είναι δυνατή η εξαγωγή του αρχείου θέματος %1, επειδή το όνομά του είναι κενό ή αρχίζει με τελεία.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου συνεδρίας %1: %2· παρέμεινε αμετάβλητο</translation>
     </message>

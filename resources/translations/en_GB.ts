@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <translation>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Could not read session file %1: %2; it was left unchanged</translation>
     </message>

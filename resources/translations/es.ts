@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>R&amp;einiciar</translation>
+        <translation>Vaciar la s&amp;esión</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4670,11 +4670,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Vaciar la sesión</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation>¿Reiniciar los cálculos, la expresión sin terminar, las variables, las funciones y las unidades de esta sesión?</translation>
+        <translation>¿Borrar los cálculos, la expresión sin terminar, las variables, las funciones y las unidades de esta sesión?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
@@ -5038,7 +5038,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5046,7 +5046,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5309,6 +5309,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <translation>No se puede importar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>No se puede exportar el archivo de tema %1 porque su nombre está vacío o empieza por un punto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>No se pudo leer el archivo de sesión %1: %2; se dejó sin cambios</translation>
     </message>
@@ -5347,7 +5351,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5359,7 +5363,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Rational</source>

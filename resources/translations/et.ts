@@ -5309,6 +5309,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <translation>Teemafaili %1 ei saa importida, sest selle nimi on tühi või algab punktiga.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Teemafaili %1 ei saa eksportida, sest selle nimi on tühi või algab punktiga.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Seansifaili %1 ei saanud lugeda: %2; see jäeti muutmata</translation>
     </message>

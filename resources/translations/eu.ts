@@ -5309,6 +5309,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <translation>Ezin da %1 gai-fitxategia inportatu, bere izena hutsik dagoelako edo puntu batez hasten delako.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Ezin da %1 gai-fitxategia esportatu, bere izena hutsik dagoelako edo puntu batez hasten delako.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Ezin izan da %1 saio-fitxategia irakurri: %2; ez da aldatu</translation>
     </message>

@@ -3110,7 +3110,7 @@
     </message>
     <message>
         <source>Decode IEEE-754 Binary Value</source>
-        <translation>رمزگشایی مقدار دودویی IEEE-754</translation>
+        <translation>کدگشایی مقدار دودویی IEEE-754</translation>
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
@@ -3118,11 +3118,11 @@
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
-        <translation>رمزگشایی مقدار دودقتی 64 بیتی</translation>
+        <translation>کدگشایی مقدار دودقتی 64 بیتی</translation>
     </message>
     <message>
         <source>Encode 64-bit Double-Precision Value</source>
-        <translation>رمزگذاری مقدار دودقتی 64 بیتی</translation>
+        <translation>کدگذاری مقدار دودقتی 64 بیتی</translation>
     </message>
     <message>
         <source>Residual from 64-bit Double-Precision Rounding</source>
@@ -3130,7 +3130,7 @@
     </message>
     <message>
         <source>Encode IEEE-754 Binary Value</source>
-        <translation>رمزگذاری مقدار دودویی IEEE-754</translation>
+        <translation>کدگذاری مقدار دودویی IEEE-754</translation>
     </message>
     <message>
         <source>Residual from 32-bit Single-Precision Rounding</source>
@@ -3138,11 +3138,11 @@
     </message>
     <message>
         <source>Decode 16-bit Half-Precision Value</source>
-        <translation>رمزگشایی مقدار نیم‌دقتی 16 بیتی</translation>
+        <translation>کدگشایی مقدار نیم‌دقتی 16 بیتی</translation>
     </message>
     <message>
         <source>Encode 16-bit Half-Precision Value</source>
-        <translation>رمزگذاری مقدار نیم‌دقتی 16 بیتی</translation>
+        <translation>کدگذاری مقدار نیم‌دقتی 16 بیتی</translation>
     </message>
     <message>
         <source>Residual from 16-bit Half-Precision Rounding</source>
@@ -3150,15 +3150,15 @@
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation>رمزگشایی مقدار چهاردقتی 128 بیتی</translation>
+        <translation>کدگشایی مقدار 128 بیتی با دقت چهارگانه</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation>رمزگذاری مقدار چهاردقتی 128 بیتی</translation>
+        <translation>کدگذاری مقدار 128 بیتی با دقت چهارگانه</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation>باقی‌مانده گرد کردن به چهاردقتی 128 بیتی</translation>
+        <translation>باقی‌مانده گرد کردن به دقت چهارگانه 128 بیتی</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
@@ -3174,15 +3174,15 @@
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation>گرد کردن به مقدار چهاردقتی 128 بیتی</translation>
+        <translation>گرد کردن به مقدار 128 بیتی با دقت چهارگانه</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
-        <translation>رمزگشایی مقدار تک‌دقتی 32 بیتی</translation>
+        <translation>کدگشایی مقدار تک‌دقتی 32 بیتی</translation>
     </message>
     <message>
         <source>Encode 32-bit Single-Precision Value</source>
-        <translation>رمزگذاری مقدار تک‌دقتی 32 بیتی</translation>
+        <translation>کدگذاری مقدار تک‌دقتی 32 بیتی</translation>
     </message>
     <message>
         <source>Euclidean Modulo</source>
@@ -4734,7 +4734,7 @@
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation>پرونده JSON (*.json);;هر پرونده (*.*)</translation>
+        <translation>پرونده JSON ⁦(*.json);;هر پرونده ⁦(*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
@@ -4790,7 +4790,7 @@
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation>پرونده HTML (*.html)</translation>
+        <translation>پرونده HTML ⁦(*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
@@ -4802,7 +4802,7 @@
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation>پرونده متنی (*.txt);;هر پرونده (*.*)</translation>
+        <translation>پرونده متنی ⁦(*.txt);;هر پرونده ⁦(*.*)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>پرونده پوسته (*.json);;همه پرونده‌ها (*)</translation>
+        <translation>پرونده پوسته ⁦(*.json);;همه پرونده‌ها ⁦(*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>درون‌برد پرونده پوسته %1 ممکن نیست، زیرا نام آن خالی است یا با نقطه آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>برون‌برد پرونده پوسته %1 ممکن نیست، زیرا نام آن خالی است یا با نقطه آغاز می‌شود.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

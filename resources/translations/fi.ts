@@ -4978,7 +4978,7 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
     <message>
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Jaa</translation>
+        <translation>&amp;Jaa osiin</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5307,6 +5307,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Teematiedostoa %1 ei voi tuoda, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Teematiedostoa %1 ei voi viedä, koska sen nimi on tyhjä tai alkaa pisteellä.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
@@ -5595,7 +5599,7 @@ Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.
     </message>
     <message>
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message>
         <source>Left</source>

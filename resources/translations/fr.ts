@@ -5309,6 +5309,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <translation>Impossible d&apos;importer le fichier de thème %1, car son nom est vide ou commence par un point.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Impossible d&apos;exporter le fichier de thème %1, car son nom est vide ou commence par un point.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Impossible de lire le fichier de session %1 : %2 ; il n&apos;a pas été modifié</translation>
     </message>

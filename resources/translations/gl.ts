@@ -5309,6 +5309,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <translation>Non se pode importar o ficheiro de tema %1 porque o seu nome está baleiro ou comeza por un punto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Non se pode exportar o ficheiro de tema %1 porque o seu nome está baleiro ou comeza por un punto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Non se puido ler o ficheiro de sesión %1: %2; deixouse sen cambios</translation>
     </message>

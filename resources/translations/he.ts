@@ -4734,7 +4734,7 @@
     </message>
     <message>
         <source>JSON file (*.json);;Any file (*.*)</source>
-        <translation>קובץ JSON (*.json);;כל קובץ (*.*)</translation>
+        <translation>קובץ JSON ⁦(*.json);;כל קובץ ⁦(*.*)</translation>
     </message>
     <message>
         <source>Can&apos;t read from file %1</source>
@@ -4790,7 +4790,7 @@
     </message>
     <message>
         <source>HTML file (*.html)</source>
-        <translation>קובץ HTML (*.html)</translation>
+        <translation>קובץ HTML ⁦(*.html)</translation>
     </message>
     <message>
         <source>Export session as JSON</source>
@@ -4802,7 +4802,7 @@
     </message>
     <message>
         <source>Text file (*.txt);;Any file (*.*)</source>
-        <translation>קובץ טקסט (*.txt);;כל קובץ (*.*)</translation>
+        <translation>קובץ טקסט ⁦(*.txt);;כל קובץ ⁦(*.*)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5230,7 +5230,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>קובץ ערכת נושא (*.json);;כל הקבצים (*)</translation>
+        <translation>קובץ ערכת נושא ⁦(*.json);;כל הקבצים ⁦(*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>לא ניתן לייבא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>לא ניתן לייצא את קובץ ערכת הנושא %1 כי שמו ריק או מתחיל בנקודה.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

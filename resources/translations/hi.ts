@@ -2636,11 +2636,11 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>परिक्रमण</translation>
+        <translation>पूर्ण कोण</translation>
     </message>
     <message>
         <source>revolution per minute</source>
-        <translation>परिक्रमण प्रति मिनट</translation>
+        <translation>चक्कर प्रति मिनट</translation>
     </message>
     <message>
         <source>week</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; घातांक_बिट; सार्थक_बिट [; घातांक_अभिनति]</translation>
+        <translation>x; घातांक_बिट; अपूर्णांश_बिट [; घातांक_अभिनति]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;परिक्रमण</translation>
+        <translation>&amp;पूर्ण कोण</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -5030,7 +5030,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>परिक्रमण</translation>
+        <translation>पूर्ण कोण</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>थीम फ़ाइल %1 आयात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>थीम फ़ाइल %1 निर्यात नहीं की जा सकती, क्योंकि उसका नाम खाली है या बिंदु से शुरू होता है।</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

@@ -5309,6 +5309,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <translation>A(z) %1 témafájl nem importálható, mert a neve üres vagy ponttal kezdődik.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>A(z) %1 témafájl nem exportálható, mert a neve üres vagy ponttal kezdődik.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nem sikerült beolvasni a(z) %1 munkamenetfájlt: %2; változatlanul maradt</translation>
     </message>

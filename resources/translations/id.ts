@@ -5309,6 +5309,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <translation>Tidak dapat mengimpor berkas tema %1 karena namanya kosong atau diawali titik.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Tidak dapat mengekspor berkas tema %1 karena namanya kosong atau diawali titik.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Tidak dapat membaca berkas sesi %1: %2; berkas dibiarkan tanpa perubahan</translation>
     </message>

@@ -5309,6 +5309,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <translation>Impossibile importare il file del tema %1 perché il suo nome è vuoto o inizia con un punto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Impossibile esportare il file del tema %1 perché il suo nome è vuoto o inizia con un punto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Impossibile leggere il file di sessione %1: %2; è stato lasciato invariato</translation>
     </message>

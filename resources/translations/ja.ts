@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>テーマファイル %1 は、名前が空かドットで始まっているため、インポートできません。</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>テーマファイル %1 は、名前が空かドットで始まっているため、エクスポートできません。</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>セッションファイル %1 を読み込めませんでした: %2。ファイルは変更されていません</translation>
     </message>

@@ -3558,7 +3558,7 @@
     </message>
     <message>
         <source>Number formatting</source>
-        <translation>수 서식</translation>
+        <translation>숫자 서식</translation>
     </message>
     <message>
         <source>Integer arithmetic</source>
@@ -4270,7 +4270,7 @@
     </message>
     <message>
         <source>Number Format...</source>
-        <translation>수 서식...</translation>
+        <translation>숫자 서식...</translation>
     </message>
     <message>
         <source>Reset All Settings...</source>
@@ -4342,7 +4342,7 @@
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
-        <translation>선택한 수 서식에 따라 입력 숫자를 그룹화합니다.</translation>
+        <translation>선택한 숫자 서식에 따라 입력 숫자를 그룹화합니다.</translation>
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>테마 파일 %1의 이름이 비어 있거나 점으로 시작하므로 가져올 수 없습니다.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>테마 파일 %1의 이름이 비어 있거나 점으로 시작하므로 내보낼 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>세션 파일 %1을(를) 읽을 수 없습니다: %2. 파일은 변경되지 않았습니다</translation>
     </message>
@@ -5336,11 +5340,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <name>NumberFormatDialog</name>
     <message>
         <source>Number Format</source>
-        <translation>수 서식</translation>
+        <translation>숫자 서식</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the number format for results and input digit grouping.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Note: for input numbers, obvious formats are accepted even when they differ from the selected display format.&lt;br/&gt;</source>
-        <translation>&lt;b&gt;결과의 수 서식과 입력 숫자 그룹화를 선택하십시오.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;참고: 입력하는 수는 선택한 표시 서식과 달라도 명확한 형식이면 받아들입니다.&lt;br/&gt;</translation>
+        <translation>&lt;b&gt;결과의 숫자 서식과 입력 숫자 그룹화를 선택하십시오.&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;참고: 입력하는 수는 선택한 표시 서식과 달라도 명확한 형식이면 받아들입니다.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>

@@ -5309,6 +5309,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <translation>Nepavyko importuoti temos failo %1, nes jo pavadinimas tuščias arba prasideda tašku.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nepavyko eksportuoti temos failo %1, nes jo pavadinimas tuščias arba prasideda tašku.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nepavyko perskaityti sesijos failo %1: %2; jis paliktas nepakeistas</translation>
     </message>

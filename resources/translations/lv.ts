@@ -5309,6 +5309,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <translation>Nevar importēt motīva failu %1, jo tā nosaukums ir tukšs vai sākas ar punktu.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nevar eksportēt motīva failu %1, jo tā nosaukums ir tukšs vai sākas ar punktu.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Neizdevās nolasīt sesijas failu %1: %2; tas atstāts nemainīts</translation>
     </message>

@@ -5309,6 +5309,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <translation>Tidak dapat mengimport fail tema %1 kerana namanya kosong atau bermula dengan titik.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Tidak dapat mengeksport fail tema %1 kerana namanya kosong atau bermula dengan titik.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Tidak dapat membaca fail sesi %1: %2; fail itu dibiarkan tanpa perubahan</translation>
     </message>

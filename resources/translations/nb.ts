@@ -5309,6 +5309,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <translation>Kan ikke importere temafilen %1 fordi navnet er tomt eller begynner med punktum.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan ikke eksportere temafilen %1 fordi navnet er tomt eller begynner med punktum.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunne ikke lese øktfilen %1: %2; den ble ikke endret</translation>
     </message>

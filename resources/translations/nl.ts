@@ -5309,6 +5309,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <translation>Kan themabestand %1 niet importeren omdat de naam leeg is of met een punt begint.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan themabestand %1 niet exporteren omdat de naam leeg is of met een punt begint.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kan sessiebestand %1 niet lezen: %2; het is ongewijzigd gelaten</translation>
     </message>

@@ -5142,7 +5142,7 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
-        <translation>Historia pod strzałkami w górę/w dół</translation>
+        <translation>Przeglądanie historii strzałkami w górę/w dół</translation>
     </message>
     <message>
         <source>&amp;Results</source>
@@ -5307,6 +5307,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Nie można zaimportować pliku motywu %1, ponieważ jego nazwa jest pusta lub zaczyna się od kropki.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nie można wyeksportować pliku motywu %1, ponieważ jego nazwa jest pusta lub zaczyna się od kropki.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

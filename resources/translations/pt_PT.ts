@@ -5038,7 +5038,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5046,7 +5046,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5309,6 +5309,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <translation>Não foi possível importar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Não foi possível exportar o ficheiro de tema %1 porque o seu nome está vazio ou começa por um ponto.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Não foi possível ler o ficheiro de sessão %1: %2; foi mantido sem alterações</translation>
     </message>
@@ -5347,7 +5351,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automática</translation>
+        <translation>Decimal automático</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5359,7 +5363,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científico</translation>
     </message>
     <message>
         <source>Rational</source>

@@ -5309,6 +5309,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <translation>Nu se poate importa fișierul de temă %1 deoarece numele său este gol sau începe cu un punct.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Nu se poate exporta fișierul de temă %1 deoarece numele său este gol sau începe cu un punct.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Nu s-a putut citi fișierul sesiunii %1: %2; a fost lăsat neschimbat</translation>
     </message>

@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>оборот (вращение)</translation>
+        <translation>полный угол</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;Вращения</translation>
+        <translation>&amp;Полные углы</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -5030,7 +5030,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Вращения</translation>
+        <translation>Полные углы</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>Не удаётся импортировать файл темы %1, так как его имя пустое или начинается с точки.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Не удаётся экспортировать файл темы %1, так как его имя пустое или начинается с точки.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

@@ -5309,6 +5309,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <translation>Súbor témy %1 nemožno importovať, pretože jeho názov je prázdny alebo začína bodkou.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Súbor témy %1 nemožno exportovať, pretože jeho názov je prázdny alebo začína bodkou.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Súbor relácie %1 sa nepodarilo prečítať: %2; zostal nezmenený</translation>
     </message>

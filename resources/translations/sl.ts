@@ -5309,6 +5309,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <translation>Datoteke teme %1 ni mogoče uvoziti, ker je njeno ime prazno ali se začne s piko.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Datoteke teme %1 ni mogoče izvoziti, ker je njeno ime prazno ali se začne s piko.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Datoteke seje %1 ni bilo mogoče prebrati: %2; ostala je nespremenjena</translation>
     </message>

@@ -4978,7 +4978,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5042,7 +5042,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Decimal med fast decimal</translation>
+        <translation>Decimal med fast komma</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
@@ -5098,7 +5098,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Dela</translation>
+        <translation>&amp;Dela upp</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5309,6 +5309,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <translation>Kan inte importera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Kan inte exportera temafilen %1 eftersom dess namn är tomt eller börjar med en punkt.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Kunde inte läsa sessionsfilen %1: %2; den lämnades oförändrad</translation>
     </message>
@@ -5351,7 +5355,7 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
     </message>
     <message>
         <source>Fixed-point decimal</source>
-        <translation>Decimal med fast decimal</translation>
+        <translation>Decimal med fast komma</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5595,7 +5599,7 @@ Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att s
     </message>
     <message>
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message>
         <source>Left</source>

@@ -5309,6 +5309,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <translation>Haiwezi kuingiza faili ya mandhari %1 kwa sababu jina lake ni tupu au linaanza na nukta.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Haiwezi kuhamisha faili ya mandhari %1 kwa sababu jina lake ni tupu au linaanza na nukta.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Haikuweza kusoma faili ya kipindi %1: %2; imeachwa bila kubadilishwa</translation>
     </message>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>தீம் கோப்பு %1 ஐ இறக்குமதி செய்ய முடியவில்லை, ஏனெனில் அதன் பெயர் காலியாக உள்ளது அல்லது புள்ளியுடன் தொடங்குகிறது.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>தீம் கோப்பு %1 ஐ ஏற்றுமதி செய்ய முடியவில்லை, ஏனெனில் அதன் பெயர் காலியாக உள்ளது அல்லது புள்ளியுடன் தொடங்குகிறது.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>அமர்வுக் கோப்பு %1 ஐப் படிக்க முடியவில்லை: %2; அது மாற்றப்படாமல் விடப்பட்டது</translation>
     </message>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>థీమ్ ఫైల్ %1 ను దిగుమతి చేయలేము, ఎందుకంటే దాని పేరు ఖాళీగా ఉంది లేదా చుక్కతో మొదలవుతుంది.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>థీమ్ ఫైల్ %1 ను ఎగుమతి చేయలేము, ఎందుకంటే దాని పేరు ఖాళీగా ఉంది లేదా చుక్కతో మొదలవుతుంది.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>సెషన్ ఫైల్ %1 ను చదవలేకపోయింది: %2; అది మార్చబడకుండా ఉంచబడింది</translation>
     </message>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>ไม่สามารถนำเข้าไฟล์ธีม %1 ได้ เนื่องจากชื่อของไฟล์ว่างเปล่าหรือขึ้นต้นด้วยจุด</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>ไม่สามารถส่งออกไฟล์ธีม %1 ได้ เนื่องจากชื่อของไฟล์ว่างเปล่าหรือขึ้นต้นด้วยจุด</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>ไม่สามารถอ่านไฟล์เซสชัน %1: %2; ไฟล์ยังคงไม่ถูกเปลี่ยนแปลง</translation>
     </message>

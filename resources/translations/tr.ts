@@ -2392,7 +2392,7 @@
     </message>
     <message>
         <source>degree Fahrenheit</source>
-        <translation>Fahrenheit derece</translation>
+        <translation>Fahrenheit derecesi</translation>
     </message>
     <message>
         <source>fathom</source>
@@ -3186,7 +3186,7 @@
     </message>
     <message>
         <source>Euclidean Modulo</source>
-        <translation>Öklid Modu</translation>
+        <translation>Öklid Mod Alma</translation>
     </message>
     <message>
         <source>value; modulo</source>
@@ -5302,11 +5302,15 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     </message>
     <message>
         <source>Export Unsaved Sessions</source>
-        <translation>Kaydedilmeyen Oturumları Dışa Aktar</translation>
+        <translation>Kaydedilmemiş Oturumları Dışa Aktar</translation>
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>%1 tema dosyası içe aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>%1 tema dosyası dışa aktarılamıyor, çünkü adı boş ya da nokta ile başlıyor.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
@@ -5438,7 +5442,7 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     <name>QuitDecision</name>
     <message>
         <source>Unsaved Calculations</source>
-        <translation>Kaydedilmeyen hesaplamalar</translation>
+        <translation>Kaydedilmemiş hesaplamalar</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -5696,7 +5700,7 @@ Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmed
     <name>UnsavedFiles</name>
     <message>
         <source>Files not saved: %1. %2</source>
-        <translation>Kaydedilmeyen dosyalar: %1. %2</translation>
+        <translation>Kaydedilmemiş dosyalar: %1. %2</translation>
     </message>
 </context>
 <context>

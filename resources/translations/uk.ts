@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>Не вдалося імпортувати файл теми %1, оскільки його назва порожня або починається з крапки.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Не вдалося експортувати файл теми %1, оскільки його назва порожня або починається з крапки.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Не вдалося прочитати файл сеансу %1: %2; його залишено без змін</translation>
     </message>

@@ -5309,6 +5309,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <translation>%1 mavzu faylini import qilib boʻlmaydi, chunki uning nomi boʻsh yoki nuqta bilan boshlanadi.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>%1 mavzu faylini eksport qilib boʻlmaydi, chunki uning nomi boʻsh yoki nuqta bilan boshlanadi.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>%1 seans faylini oʻqib boʻlmadi: %2; u oʻzgarishsiz qoldirildi</translation>
     </message>

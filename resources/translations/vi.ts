@@ -5309,6 +5309,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>Không thể xuất tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>Không thể đọc tệp phiên %1: %2; tệp được giữ nguyên</translation>
     </message>

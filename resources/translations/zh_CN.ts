@@ -3150,15 +3150,15 @@
     </message>
     <message>
         <source>Decode 128-bit Quad-Precision Value</source>
-        <translation>解码 128 位四精度值</translation>
+        <translation>解码 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Encode 128-bit Quad-Precision Value</source>
-        <translation>编码 128 位四精度值</translation>
+        <translation>编码 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Residual from 128-bit Quad-Precision Rounding</source>
-        <translation>128 位四精度舍入的残差</translation>
+        <translation>128 位四倍精度舍入的残差</translation>
     </message>
     <message>
         <source>Round to 64-bit Double-Precision Value</source>
@@ -3174,7 +3174,7 @@
     </message>
     <message>
         <source>Round to 128-bit Quad-Precision Value</source>
-        <translation>舍入为 128 位四精度值</translation>
+        <translation>舍入为 128 位四倍精度值</translation>
     </message>
     <message>
         <source>Decode 32-bit Single-Precision Value</source>
@@ -5307,6 +5307,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
         <translation>无法导入主题文件 %1，因为其名称为空或以点开头。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>无法导出主题文件 %1，因为其名称为空或以点开头。</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>

@@ -5309,6 +5309,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <translation>無法匯入佈景主題檔案 %1，因為其名稱為空白或以點開頭。</translation>
     </message>
     <message>
+        <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
+        <translation>無法匯出佈景主題檔案 %1，因為其名稱為空白或以點開頭。</translation>
+    </message>
+    <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
         <translation>無法讀取工作階段檔案 %1：%2；該檔案保持不變</translation>
     </message>

@@ -7,9 +7,13 @@
 // the folder named on the command line, for a person to look at. In Arabic,
 // the keypad's bracket keys are drawn as their labels read and insert the
 // bracket drawn on them (which way a drawn bracket opens is read from its
-// ink); the menu bar and the keypad are kept as shots.
+// ink); the menu bar and the keypad are kept as shots. In Swedish, which Qt
+// has no catalogue of, the box that asks before a session is deleted shows
+// Qt's buttons in Swedish (from the program's catalogue of Qt's texts,
+// linked in as the calculator has it), their words drawn whole.
 #include <QtTest/QtTest>
 
+#include "../modaltestsupport.h"
 #include "../testhelper.h"
 #include "../windowtestsupport.h"
 #include "screenshotsupport.h"
@@ -18,6 +22,7 @@
 #include "mainwindow/mainwindow.h"
 #include "statusbar/windowsettings.h"
 #include "keys/actionregistry.h"
+#include "session.h"
 #include "settings.h"
 #include "tabs/sessionpanes.h"
 
@@ -26,12 +31,14 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMultiHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QXmlStreamReader>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -126,6 +133,45 @@ double bracketBulge(const QImage &image, const QRect &area)
     return middleSum / middleCount - outerSum / outerCount;
 }
 
+
+// A main window in English, shown at (10, 10) in the size given; null when
+// it never appeared.
+std::unique_ptr<MainWindow> showEnglishWindow(const QSize &size)
+{
+    Settings::instance()->language = QStringLiteral("C");
+    auto window = std::make_unique<MainWindow>(false);
+    window->resize(size);
+    window->move(10, 10);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get(), 60000))
+        return nullptr;
+    return window;
+}
+
+// The columns of an area that hold ink, as the first and the last; (-1, -1)
+// for none. Ink is a pixel far from the colour its row has at the area's
+// right end, so that a face shaded from top to bottom counts as background.
+std::pair<int, int> inkColumns(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return {-1, -1};
+    int first = -1;
+    int last = -1;
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            const QRgb background = image.pixel(r.right(), y);
+            if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background))
+                    + std::abs(qBlue(p) - qBlue(background))
+                > 150) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
 } // namespace
 
 class ScreenshotCatalogues : public QObject
@@ -159,12 +205,9 @@ private slots:
     {
         QFETCH(QString, code);
         Settings *settings = Settings::instance();
-        settings->language = QStringLiteral("C");
-        MainWindow window(false);
-        window.resize(720, 480);
-        window.move(10, 10);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
 
         QMenu *session = window.actionRegistry()->menu(QStringLiteral("sessionMenu"));
         QVERIFY(session);
@@ -224,12 +267,9 @@ private slots:
         if (!completeCodes().contains(QStringLiteral("ar")))
             QSKIP("the Arabic catalogue is not listed as complete");
         Settings *settings = Settings::instance();
-        settings->language = QStringLiteral("C");
-        MainWindow window(false);
-        window.resize(720, 560);
-        window.move(10, 10);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 560));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
         // The basic keypad at twice the size, for brackets of a clear shape.
         window.action(QStringLiteral("viewKeypadBasicWide"))->trigger();
         window.action(QStringLiteral("viewKeypadZoom200"))->trigger();
@@ -283,6 +323,66 @@ private slots:
         }
         editor->clear();
         adjustments->trigger();
+
+        settings->language = QStringLiteral("C");
+        emit window.windowSettings()->languageChanged();
+    }
+
+    // The Swedish window asks before deleting a session: the box's buttons
+    // read "Ja" and "Nej", each word drawn whole inside its button, and the
+    // answer No keeps the session.
+    void swedishDeleteSessionBox()
+    {
+        if (!completeCodes().contains(QStringLiteral("sv")))
+            QSKIP("the Swedish catalogue is not listed as complete");
+        Settings *settings = Settings::instance();
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
+        settings->language = QStringLiteral("sv");
+        emit window.windowSettings()->languageChanged();
+        QVERIFY(window.panes()->currentSession());
+        const QString sessionName = window.panes()->currentSession()->name;
+
+        QStringList failures;
+        bool answered = false;
+        ModalResponder responder([&](QWidget *top) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box) {
+                failures << QStringLiteral("not a message box: %1").arg(top->windowTitle());
+                top->close();
+                return;
+            }
+            answered = true;
+            if (!QTest::qWaitForWindowExposed(box, 30000))
+                failures << QStringLiteral("the box was never shown");
+            QTest::qWait(300);
+            const QImage shot = grabScreen();
+            saveShot(shot, QStringLiteral("catalogue-sv-delete-session.png"));
+            const std::pair<QMessageBox::StandardButton, QString> expected[] = {
+                {QMessageBox::Yes, QStringLiteral("&Ja")}, {QMessageBox::No, QStringLiteral("&Nej")}};
+            for (const auto &[which, text] : expected) {
+                QAbstractButton *button = box->button(which);
+                if (!button || button->text() != text) {
+                    failures << QStringLiteral("button %1 reads %2").arg(text, button ? button->text() : QString());
+                    continue;
+                }
+                // The word's ink stays clear of the button's frame.
+                const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
+                const auto [first, last] = inkColumns(shot, face);
+                if (first <= face.left() || last >= face.right() || last - first < 8)
+                    failures << QStringLiteral("the word of %1 spans %2..%3 in %4..%5")
+                                    .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
+            }
+            if (box->windowTitle() == u"Delete Session")
+                failures << QStringLiteral("the title is English");
+            box->button(QMessageBox::No)->click();
+        });
+        window.panes()->deleteCurrentSession();
+        QVERIFY(answered);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+        QVERIFY(window.panes()->currentSession());
+        QCOMPARE(window.panes()->currentSession()->name, sessionName);
 
         settings->language = QStringLiteral("C");
         emit window.windowSettings()->languageChanged();

@@ -2,6 +2,9 @@
 // "KeypadMode" 1 the window shows 20 equal buttons in 4 rows of 5, centred
 // under the editor, each on its button colour with its caption drawn; the
 // pointer resting on "=" shows the summary "Evaluate expression" beside it.
+// A window in the bottom right corner of the screen whose keypad is zoomed
+// to 200 % stays on the screen, and every button of its keypad can be
+// brought into view there and is drawn.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -16,9 +19,12 @@
 #include "settings.h"
 #include "tabs/sessionpanes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 
 namespace {
@@ -40,6 +46,20 @@ int inkPixels(const QImage &image, const QRect &area, const QColor &background)
         for (int x = r.left(); x <= r.right(); ++x)
             n += channelDistance(QColor(image.pixel(x, y)), background) > 60;
     return n;
+}
+
+// Why the button is not drawn in the screenshot on its colour (beside its
+// caption) with its caption's ink, or an empty text.
+QString buttonDrawingFault(const QImage &shot, const QPushButton *b)
+{
+    const QColor buttonColour = b->palette().color(QPalette::Button);
+    const QRect r = globalRect(b);
+    const QPoint side(r.left() + 4, r.center().y());
+    if (channelDistance(QColor(shot.pixel(side)), buttonColour) > 16)
+        return b->text() + QStringLiteral(": ") + describe(shot, side);
+    if (inkPixels(shot, r.adjusted(3, 3, -3, -3), buttonColour) < 3)
+        return b->text() + QStringLiteral(": no caption");
+    return QString();
 }
 
 } // namespace
@@ -112,12 +132,8 @@ private slots:
         // Each button shows its colour beside its caption and the caption's
         // ink (digits, operators and functions each have their own colour).
         for (QPushButton *b : shown) {
-            const QColor buttonColour = b->palette().color(QPalette::Button);
-            const QRect r = globalRect(b);
-            const QPoint side(r.left() + 4, r.center().y());
-            QVERIFY2(channelDistance(QColor(shot.pixel(side)), buttonColour) <= 16,
-                     qPrintable(b->text() + QStringLiteral(": ") + describe(shot, side)));
-            QVERIFY2(inkPixels(shot, r.adjusted(3, 3, -3, -3), buttonColour) >= 3, qPrintable(b->text()));
+            const QString fault = buttonDrawingFault(shot, b);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 
@@ -139,6 +155,63 @@ private slots:
         QVERIFY(inkPixels(shot, popup.adjusted(4, 3, -4, -3), popupColour) > 20);
         QVERIFY((popup.center() - evaluate->mapToGlobal(evaluate->rect().center())).manhattanLength() < 200);
         QVERIFY(movePointer(QPoint(5, 5)));
+    }
+
+    void zoomedKeypadOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("shot");
+        // The basic keypad fits the screen at 200 %; the wide scientific one
+        // does not and scrolls.
+        QTest::newRow("basic") << QStringLiteral("viewKeypadBasicWide") << QStringLiteral("keypad-zoom-basic.png");
+        QTest::newRow("scientific wide")
+            << QStringLiteral("viewKeypadScientificWide") << QStringLiteral("keypad-zoom-scientific.png");
+    }
+
+    void zoomedKeypadOnTheScreen()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, shot);
+        window->action(QStringLiteral("viewKeypadZoom100"))->trigger();
+        window->action(mode)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->keypadPanel()->keypad() && window->keypadPanel()->keypad()->zoom() == 100,
+                                 10000);
+        // At its smallest, in the bottom right corner of the screen.
+        const QRect screen = window->screen()->availableGeometry();
+        window->resize(1, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window->size() == window->minimumSize(), 10000);
+        const QSize before = window->frameGeometry().size();
+        window->move(screen.right() - before.width() - 3, screen.bottom() - before.height() - 3);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().bottomRight() == screen.bottomRight() - QPoint(4, 4), 10000);
+
+        window->action(QStringLiteral("viewKeypadZoom200"))->trigger();
+        Keypad *keypad = window->keypadPanel()->keypad();
+        QVERIFY(keypad && keypad->zoom() == 200);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() > before.width(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()),
+                                  qPrintable(QStringLiteral("window at %1,%2 %3×%4")
+                                                 .arg(window->frameGeometry().x())
+                                                 .arg(window->frameGeometry().y())
+                                                 .arg(window->frameGeometry().width())
+                                                 .arg(window->frameGeometry().height())),
+                                  10000);
+        QTest::qWait(300);
+        saveShot(grabScreen(), shot);
+
+        // Each button, scrolled into view, is on the screen on its colour
+        // with its caption drawn.
+        auto *area = qobject_cast<QScrollArea *>(window->keypadPanel()->container()->parentWidget()->parentWidget());
+        QVERIFY(area);
+        for (QPushButton *b : keypad->findChildren<QPushButton *>()) {
+            if (!b->isVisibleTo(keypad))
+                continue;
+            area->ensureWidgetVisible(b, 0, 0);
+            QTest::qWait(50);
+            QVERIFY2(screen.contains(globalRect(b)), qPrintable(b->text()));
+            const QString fault = buttonDrawingFault(grabScreen(), b);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        window->action(QStringLiteral("viewKeypadZoom100"))->trigger();
     }
 };
 

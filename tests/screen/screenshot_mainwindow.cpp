@@ -205,14 +205,17 @@ bool runInOwnMountNamespace(const QString &script, const QStringList &arguments 
 const QString ReadOnlyHome = QStringLiteral(
     "mount --make-rprivate / && mount --bind \"$H\" \"$H\" && mount -o remount,bind,ro \"$H\" \"$H\"");
 
-// Ends the program as the desktop does and checks that it ends well.
-#define END_CALCULATOR(process)                                                                     \
+// Ends the program as the desktop does and checks that it ends well: with
+// the exit code given (0 when every file was written, 1 when one could not
+// be).
+#define END_CALCULATOR_WITH(process, code)                                                          \
     do {                                                                                            \
         ::kill(pid_t((process).processId()), SIGTERM);                                              \
         QVERIFY(waitForSignalledEnd((process), 15000));                                             \
         QCOMPARE((process).exitStatus(), QProcess::NormalExit);                                     \
-        QCOMPARE((process).exitCode(), 0);                                                          \
+        QCOMPARE((process).exitCode(), (code));                                                     \
     } while (false)
+#define END_CALCULATOR(process) END_CALCULATOR_WITH(process, 0)
 
 } // namespace
 
@@ -337,7 +340,8 @@ private slots:
         // The message ("Could not save the session to Untitled-1.json: ...")
         // is a long label: its background runs well over 200 pixels.
         QVERIFY2(run >= 200, "no state label after the calculation");
-        END_CALCULATOR(calculator);
+        // The session is still not on disk: the end says so.
+        END_CALCULATOR_WITH(calculator, 1);
     }
 
     // A session that keeps two calculations: the second one says so over the
@@ -406,7 +410,8 @@ private slots:
     // Ctrl+Q while the session cannot be written (a home made read-only by a
     // bind mount in a mount namespace of the calculator's own): the question
     // names the file and waits for the user; the desktop's terminate signal
-    // still ends the program at once, with no further question.
+    // still ends the program at once, with no further question, and with an
+    // exit code that says the session was not saved.
     void quitAsksAboutTheUnsavedSession()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
@@ -446,7 +451,8 @@ private slots:
         // It waits for an answer.
         QTest::qWait(500);
         QCOMPARE(calculator.state(), QProcess::Running);
-        END_CALCULATOR(calculator);
+        // The terminate signal leaves the session unwritten: the end says so.
+        END_CALCULATOR_WITH(calculator, 1);
     }
 
     // What a user does: types a line on the keyboard, presses Return, quits,

@@ -43,24 +43,6 @@ int countOther(const QImage &image, const QRect &area, const QColor &color)
     return n;
 }
 
-// The colour most pixels of the area have.
-QColor dominantColor(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            best = it.key();
-            most = it.value();
-        }
-    return QColor(best);
-}
-
 // Pixels of the area in exactly the colour.
 int countOf(const QImage &image, const QRect &area, const QColor &color)
 {

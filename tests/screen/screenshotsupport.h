@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -79,6 +80,24 @@ inline int inkPixels(const QImage &image, const QRect &area)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             ink += image.pixel(x, y) != background;
     return ink;
+}
+
+// The colour most pixels of the area have.
+inline QColor dominantColor(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    return QColor(best);
 }
 
 // A widget's area on the screen.

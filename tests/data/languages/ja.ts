@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A small catalogue for the language tests: the title of the Settings menu
-     and its Language entry, compiled into the test under ":/locale/ja.qm". -->
+     and its Language entry, compiled into the test under ":/locale/ja.qm";
+     and one of Qt's texts, worded otherwise than in the program's catalogue
+     of Qt's texts, which it is asked before. -->
 <TS version="2.1" language="ja">
 <context>
     <name>MainWindow</name>
@@ -12,6 +14,13 @@
     <message>
         <source>&amp;Language...</source>
         <translation>言語(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>ディスク</translation>
     </message>
 </context>
 </TS>
