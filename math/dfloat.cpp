@@ -819,10 +819,7 @@ inline bool rounded_result(DecimalFloat *r, const DecimalFloat *x, const Decimal
     return dfloat_round(r, r, keep, mode);
 }
 
-} // namespace
-
-namespace {
-
+// dfloat_add and dfloat_sub in the form rounded_result takes.
 inline bool cut_sum(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
     return add_entry(r, x, y, n, false);
