@@ -374,7 +374,7 @@ private slots:
         if (how == QLatin1String("bar"))
             QCOMPARE(other->panes()->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
-        QVERIFY(!window->panes()->isSessionShown(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->tree().isSessionShown(QStringLiteral("Beta")));
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QCOMPARE(holders(QStringLiteral("Beta")), 1);
     }

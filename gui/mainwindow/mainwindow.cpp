@@ -87,9 +87,9 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
     // the activation from it.
-    sessionPanes->setOpensPrivateTabAfterRestore(lifecycleState.isRestoring() && primaryWindow() == this
+    lifecycleState.setOpensPrivateTabAfterRestore(lifecycleState.isRestoring() && primaryWindow() == this
                                                  && !creatingLayoutWindows() && settings->openPrivateTabOnStartup);
-    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->panes()->opensPrivateTabAfterRestore())
+    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->lifecycle()->opensPrivateTabAfterRestore())
         setAttribute(Qt::WA_ShowWithoutActivating);
 
     // Menus and menu bars follow the menu appearance from their first polish.
@@ -181,7 +181,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
-    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->centralLayout());
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->tree().centralLayout());
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
     connect(keypadPanelObject, &KeypadPanel::containerCreated, appearanceObject, &WindowAppearance::applyKeypadSurface);
     keypadPanelObject->setLookSource([this] { return appearanceObject->keypadLook(); });

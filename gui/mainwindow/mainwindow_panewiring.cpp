@@ -360,16 +360,16 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::renameSessionRequested, w, [w] { w->tabCommands()->showRenameSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, [w] { w->panes()->splitActivePaneLeft(); });
+        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, [w] { w->panes()->splitActivePane(Qt::Horizontal, false); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitRightRequested, w, [w] { w->panes()->splitActivePaneRight(); });
+        QObject::connect(d, &ResultDisplay::splitRightRequested, w, [w] { w->panes()->splitActivePane(Qt::Horizontal, true); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitUpRequested, w, [w] { w->panes()->splitActivePaneUp(); });
+        QObject::connect(d, &ResultDisplay::splitUpRequested, w, [w] { w->panes()->splitActivePane(Qt::Vertical, false); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitDownRequested, w, [w] { w->panes()->splitActivePaneDown(); });
+        QObject::connect(d, &ResultDisplay::splitDownRequested, w, [w] { w->panes()->splitActivePane(Qt::Vertical, true); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::closeSessionRequested, w, [w] { w->tabCommands()->closeCurrentSession(); });

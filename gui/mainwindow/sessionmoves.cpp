@@ -51,7 +51,7 @@ MainWindow *mainWindowOfBar(SessionTabBar *bar)
 ResultDisplay *displayOfBarIn(MainWindow *owner, SessionTabBar *bar)
 {
     Q_ASSERT(owner);
-    return owner->panes()->displayForTabBar(bar);
+    return owner->panes()->tree().displayForTabBar(bar);
 }
 
 // Inserts name at index (kept within the list) unless it is listed already,
@@ -115,8 +115,8 @@ bool SessionMoves::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
 {
     if (docks->resizeGuard().isRestorePending())
         return false;
-    ResultDisplay *source = panes->displayForTabBar(sourceBar);
-    ResultDisplay *target = panes->displayForTabBar(targetBar);
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
+    ResultDisplay *target = panes->tree().displayForTabBar(targetBar);
     if (!target || name.isEmpty())
         return false;
     MainWindow *sourceWindow = window;
@@ -173,7 +173,7 @@ void SessionMoves::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     if (!sourceBar || !target || name.isEmpty() || docks->resizeGuard().isRestorePending())
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
-    ResultDisplay *source = panes->displayForTabBar(sourceBar);
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
     if (source)
         sourceWindow = window;
     else if (sourceWindow)
@@ -219,7 +219,7 @@ void SessionMoves::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
 void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target,
                                     const QString &name, Qt::Orientation orientation, bool after)
 {
-    ResultDisplay *source = panes->displayForTabBar(sourceBar);
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
     Session *moved = panes->sessionTable().value(name);
     if (!source || !target || !moved ||
         !panes->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
@@ -264,7 +264,7 @@ void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
 MainWindow *SessionMoves::tearOffSessionTab(SessionTabBar *bar, const QString &name,
                                             const QPoint &globalPos)
 {
-    ResultDisplay *source = panes->displayForTabBar(bar);
+    ResultDisplay *source = panes->tree().displayForTabBar(bar);
     if (name.isEmpty() || !source || lifecycle->hasPersistedState() ||
         !panes->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;

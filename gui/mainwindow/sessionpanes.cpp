@@ -170,7 +170,7 @@ Session *SessionPanes::createNewSession(bool activate)
         Session *s = it.value();
         const int n = untitledSessionNumber(it.key());
         if (n <= 0 || (reused && n >= lowest) || s->hasDeferredLoader() || !isSessionEmpty(s) ||
-            isSessionShown(it.key()))
+            paneTree.isSessionShown(it.key()))
             continue;
         reused = s;
         lowest = n;
@@ -206,7 +206,7 @@ void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
 void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
 {
     removeSessionFromPane(paneDisplay, name, true);
-    if (!isSessionShown(name)) {
+    if (!paneTree.isSessionShown(name)) {
         Session *moved = sessions.value(name);
         if (moved && moved != session) {
             forgetSession(name);

@@ -80,15 +80,10 @@ public:
     // The editors of all panes, in pane order.
     QList<Editor *> editors() const;
     SessionTabBar *tabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
-    ResultDisplay *displayForTabBar(SessionTabBar *bar) const { return paneTree.displayForTabBar(bar); }
-    // Some pane of this window lists the session (ignoring case).
-    bool isSessionShown(const QString &name) const { return paneTree.isSessionShown(name); }
     // The pane registries, read-only: lookups and the sizes of its registries.
     const PaneTree &tree() const { return paneTree; }
-    // The root splitter of the pane tree and the layout of the central host
-    // (the keypad goes under the panes there).
+    // The root splitter of the pane tree and the central host.
     QSplitter *rootSplitter() const { return paneTree.splitter(); }
-    QVBoxLayout *centralLayout() const { return paneTree.centralLayout(); }
     QWidget *centralHost() const { return paneTree.centralHost(); }
     // The widget Copy copies from: the editor or display that last offered
     // a selection, else the active editor.
@@ -118,10 +113,6 @@ public:
     // the other windows' sessions, empty editor, no scroll memory.
     void prepareFirstSessionOfNewWindow();
 
-    // A start-up restore of the primary window opens a private tab once it
-    // is done.
-    bool opensPrivateTabAfterRestore() const { return openPrivateTabAfterRestore; }
-    void setOpensPrivateTabAfterRestore(bool on) { openPrivateTabAfterRestore = on; }
 
     // --- the history view's scroll -------------------------------------------
     // Puts the active display's scroll bar at value (clamped), now and once
@@ -256,10 +247,6 @@ public slots:
     // The next and the previous tab, then pane; no wrap-around.
     void activateNextChild();
     void activatePreviousChild();
-    void splitActivePaneLeft();
-    void splitActivePaneRight();
-    void splitActivePaneUp();
-    void splitActivePaneDown();
     // Closes the active pane: its regular sessions are saved (empty untitled
     // ones lose their files), its private ones dropped; the only pane gets a
     // fresh untitled session instead.
@@ -309,5 +296,4 @@ private:
     PaneTree paneTree;
     // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
     QHash<ResultDisplay *, int> recallScrollValues;
-    bool openPrivateTabAfterRestore = false;
 };

@@ -224,7 +224,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
             moves->moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
     };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
-        ResultDisplay *source = displayForTabBar(sourceBar);
+        ResultDisplay *source = paneTree.displayForTabBar(sourceBar);
         if (!source || source != d)
             return true;
         return paneSessionNames(d).size() > 1;
@@ -709,7 +709,7 @@ void SessionPanes::finishSessionRestore(bool applied)
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
     // file, when it has one, stays).
-    if (openPrivateTabAfterRestore) {
+    if (lifecycle->opensPrivateTabAfterRestore()) {
         const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
                            && (!editor || editor->text().trimmed().isEmpty());
         if (applied && !fresh) {
@@ -720,7 +720,7 @@ void SessionPanes::finishSessionRestore(bool applied)
             tabCommands->renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
             definitions->applyGlobalDefinitions();
         }
-        openPrivateTabAfterRestore = false;
+        lifecycle->setOpensPrivateTabAfterRestore(false);
         if (window->isVisible()) {
             window->raise();
             window->activateWindow();
@@ -754,11 +754,6 @@ void SessionPanes::rememberScroll(const QString &name, ResultDisplay *paneDispla
 }
 
 // ---- splits and pane removal ---------------------------------------------------------------------
-
-void SessionPanes::splitActivePaneLeft() { splitActivePane(Qt::Horizontal, false); }
-void SessionPanes::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true); }
-void SessionPanes::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
-void SessionPanes::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
 
 QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
@@ -921,7 +916,7 @@ void SessionPanes::closeCurrentPane()
     // except one whose save failed: it stays loaded, to be saved again.
     auto dropHidden = [this, &names, &unsaved](const QString &kept) {
         for (const QString &name : names) {
-            if (name == kept || unsaved.contains(name) || isSessionShown(name))
+            if (name == kept || unsaved.contains(name) || paneTree.isSessionShown(name))
                 continue;
             Session *s = sessions.value(name);
             forgetSession(name);

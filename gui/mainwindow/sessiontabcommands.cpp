@@ -220,7 +220,7 @@ void SessionTabCommands::showNewPrivateSession()
     definitions->applyGlobalDefinitions();
     panes->activateSession(created);
     // At start-up the restore writes the layout once it is done.
-    if (!panes->opensPrivateTabAfterRestore())
+    if (!lifecycle->opensPrivateTabAfterRestore())
         layouts->saveSessionLayout(false, false);
 }
 
