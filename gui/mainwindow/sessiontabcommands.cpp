@@ -231,14 +231,14 @@ void SessionTabCommands::renameSessionEverywhere(Session *target, const QString 
     target->setName(name);
     const QString renamed = target->name;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        w->tabCommands()->closedSessionTabs.removeIf(
-            [&old](const ClosedSessionTab &tab) { return tab.name == old; });
+        // A window still being built has no closed tabs yet.
+        if (SessionTabCommands *commands = w->tabCommands())
+            commands->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
         w->panes()->renameSessionInTables(target, old);
     }
 }
 
-// ---- open
-// ----------------------------------------------------------------------------------------
+// ---- open --------------------------------------------------------------------------------------
 
 void SessionTabCommands::showOpenSessionDialog()
 {
@@ -840,12 +840,14 @@ void SessionTabCommands::syncPrivacyAction()
     if (!target || !windows.contains(target))
         return;
     const Session *targetSession = target->panes()->currentSession();
+    // A target window still being built has no closed tabs yet.
+    const SessionTabCommands *targetCommands = target->tabCommands();
     const bool isPrivate = targetSession && targetSession->isPrivate;
     for (MainWindow *w : windows) {
         if (QAction *close = w->action(QStringLiteral("sessionClose")))
             close->setEnabled(targetSession != nullptr);
         if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
-            reopen->setEnabled(!target->tabCommands()->closedSessionTabs.isEmpty());
+            reopen->setEnabled(targetCommands && !targetCommands->closedSessionTabs.isEmpty());
         if (w->actionRegistry())
             w->actionRegistry()->updatePrivacyText(isPrivate);
     }
