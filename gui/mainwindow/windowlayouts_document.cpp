@@ -103,7 +103,6 @@ LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured)
         if (!dock->isHidden())
             state.openDocks.append(dock->objectName());
     state.dockColumnOrders = docks->dockColumnOrders();
-    const KeypadPanel *keypad = keypad;
     if (keypad->keypad())
         state.keypadMode = keypad->mode();
     state.keypadZoom = keypad->zoom();
