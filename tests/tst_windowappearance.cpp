@@ -30,7 +30,7 @@
 #include "shell/diagnosticsreport.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"

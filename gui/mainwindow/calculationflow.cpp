@@ -20,7 +20,7 @@
 #include "resultlines.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
 #include <QApplication>

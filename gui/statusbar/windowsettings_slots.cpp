@@ -19,7 +19,7 @@
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include "tabs/panetree.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "units.h"
 #include <QAction>
 #include <QActionGroup>
