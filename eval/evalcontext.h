@@ -23,11 +23,14 @@
 //   shown; the value stays trivially copyable.
 // - The number engine and the quantity code below this layer keep a few
 //   process-wide letters of their own (complex switch, imaginary unit, angle
-//   unit, output rounding, unit exponent style). They are written here only,
-//   through EngineLetters::apply: applyEngineLetters sets the ones that
-//   follow the settings, and EngineModeScope lends a context's letters for
-//   the length of one call and always puts the previous ones back, so a call
-//   under an old entry's context leaves no trace.
+//   unit, output rounding, unit exponent style). Above this layer they are
+//   set only through EngineLetters::apply: applyEngineLetters sets the ones
+//   that follow the settings, and EngineModeScope lends a context's letters
+//   for the length of one call and always puts the previous ones back, so a
+//   call under an old entry's context leaves no trace. (The settings record
+//   keeps its rounding and exponent letters in step when it loads; inside
+//   this layer the evaluation and the formatting lend single letters with
+//   scopes of their own.)
 //
 // Error discipline: nothing fails; unknown letters are kept as given and the
 // readers fall back as they do for the settings record; a letter the engine
