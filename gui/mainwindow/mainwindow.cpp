@@ -11,13 +11,12 @@
 #include "calculationflow.h"
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
-#include "complexnumber.h"
+#include "evalcontext.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "functionrepo.h"
-#include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "shell/windowhelp.h"
@@ -95,9 +94,8 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The engine's complex-number state.
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
+    // The engine's letters follow the settings.
+    applyEngineLetters(EvalContext::fromSettings(*settings));
 
     // The deferred save writes the current session once a burst of changes
     // has settled.

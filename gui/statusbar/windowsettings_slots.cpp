@@ -9,13 +9,11 @@
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "engineletters.h"
-#include "complexnumber.h"
+#include "evalcontext.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsactions.h"
 #include "mainwindow/windowregistry.h"
-#include "quantitymath.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include "tabs/panetree.h"
@@ -190,7 +188,7 @@ void WindowSettings::setComplexForm(char letter)
     settings->secondaryComplexForm = settings->tertiaryComplexForm = letter;
     settings->quaternaryComplexForm = settings->quinaryComplexForm = letter;
     recordChanged();
-    QuantityMath::complexNumbersEnabled = 1;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     refreshStatusIndicators();
     emit resultFormatChanged();
 }
@@ -206,10 +204,10 @@ void WindowSettings::setImaginaryUnit(char letter)
     if (settings->imaginaryUnit == letter)
         return;
     settings->complexNumbers = true;
-    QuantityMath::complexNumbersEnabled = 1;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     settings->imaginaryUnit = letter;
     recordChanged();
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(letter));
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     // i and j are redefined for the new letter.
     emit imaginaryUnitChanged();
     refreshStatusIndicators();
@@ -230,7 +228,7 @@ void WindowSettings::setResultRoundingMode(QAction *action)
     if (!isRoundingLetter(letter) || letter == settings->resultRoundingMode)
         return;
     change(&Settings::resultRoundingMode, char(letter));
-    setResultRoundingLetter(char(letter));
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     emit resultRoundingModeChanged();
 }
 
@@ -242,7 +240,7 @@ void WindowSettings::setUnitNegativeExponentStyle(QAction *action)
     if ((letter != 's' && letter != 'f') || letter == settings->unitNegativeExponentStyle)
         return;
     change(&Settings::unitNegativeExponentStyle, char(letter));
-    setUnitExponentStyleLetter(char(letter));
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     emit previewChanged();
 }
 
@@ -488,7 +486,7 @@ void WindowSettings::showResultSlotsDialog()
 
 void WindowSettings::handleResultSlotsApplied()
 {
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     if (settings->complexNumbers)
         emit resultSlotsApplied();
     currentResultFormat = settings->mainType;
