@@ -19,7 +19,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "statusbar/windowsettings.h"
 #include "modaltestsupport.h"
 #include "session.h"

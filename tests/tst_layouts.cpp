@@ -18,7 +18,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "statusbar/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"

@@ -8,7 +8,7 @@
 #include "display/resultdisplay.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"

@@ -13,7 +13,7 @@
 #include "functionrepo.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "statusbar/windowsettings.h"
 #include "markingtranslator.h"
 #include "modaltestsupport.h"

@@ -92,7 +92,7 @@
 #include "keypad/keypadrules.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "statelabel.h"
 #include "unsavedfiles.h"
 #include "windowlifecycle.h"

@@ -7,7 +7,7 @@
 #include "statusbar/windowsettings.h"
 
 #include "appearance/colorscheme.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "session.h"

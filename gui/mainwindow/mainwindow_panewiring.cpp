@@ -14,7 +14,7 @@
 #include "mainwindow.h"
 #include "statusbar/windowsettings.h"
 
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"

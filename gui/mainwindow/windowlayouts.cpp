@@ -9,11 +9,11 @@
 // windowlayouts_transfer.cpp.
 #include "windowlayouts.h"
 
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/docklayout.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "globaldefinitions.h"
@@ -26,7 +26,7 @@
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
 #include "settings.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "statelabel.h"
 #include "statusbar/windowsettings.h"
 #include "text/definitionlines.h"

@@ -12,7 +12,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
-#include "appearance/windowstyling.h"
+#include "theming/windowstyling.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"

@@ -1,4 +1,4 @@
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 
 #include "appearance/menuappearance.h"
 #include "keypad/customkeypaddialog.h"

@@ -1,4 +1,4 @@
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
