@@ -22,7 +22,7 @@
 #include "appearance/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"

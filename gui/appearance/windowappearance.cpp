@@ -31,7 +31,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>

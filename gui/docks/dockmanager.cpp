@@ -25,7 +25,7 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 
 #include "bitfieldwidget.h"
 #include "bookdock.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "constantswidget.h"
 #include "definitionlists.h"
 #include "editor/editor.h"

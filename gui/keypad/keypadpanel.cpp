@@ -4,7 +4,7 @@
 #include "keypad/customkeypaddialog.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include <QAction>
 #include <QActionGroup>

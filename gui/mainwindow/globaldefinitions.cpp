@@ -10,7 +10,7 @@
 #include "session.h"
 #include "settings.h"
 #include "startupdefinitions.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "text/definitionlines.h"
 #include "windowregistry.h"
 #include "tabs/sessionpanes.h"

@@ -21,7 +21,7 @@
 #include "session.h"
 #include "settings.h"
 #include "shell/windowhelp.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"

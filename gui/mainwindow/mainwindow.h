@@ -13,7 +13,8 @@
 //                               first session)
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
-//   statusbar/windowsettings.h  the settings slots and their change
+//   windowsettings/windowsettings.h  the settings owner: the Settings
+//                               menu's table of choices and their change
 //                               signals, the settings-only steps of
 //                               applySettings, the record's reset and save,
 //                               status choices, the status bar

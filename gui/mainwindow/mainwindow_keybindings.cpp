@@ -9,7 +9,7 @@
 #include "keys/actionregistry.h"
 #include "keys/keybindingsdialog.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "windowregistry.h"
 #include "tabs/sessionpanes.h"
 #include <QMenuBar>

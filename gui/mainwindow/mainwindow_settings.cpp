@@ -2,7 +2,7 @@
 // (applySettings, run step by step in a fixed order), resetting every
 // preference, and the history size limit of the current session. The
 // settings slots and the status choices are the window's settings side
-// (statusbar/windowsettings.h).
+// (windowsettings/windowsettings.h).
 #include "mainwindow.h"
 
 #include "calculationflow.h"
@@ -26,7 +26,7 @@
 #include "startupdefinitions.h"
 #include "units.h"
 #include "statusbar/statusindicators.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include "tabs/sessionpanes.h"

@@ -24,7 +24,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "text/definitionlines.h"
 #include "unsavedfiles.h"

@@ -20,7 +20,7 @@
 #include "session.h"
 #include "settings.h"
 #include "shell/windowhelp.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 #include "windowregistry.h"
 #include <QAction>

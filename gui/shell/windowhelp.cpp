@@ -15,7 +15,7 @@
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/sessionpanes.h"
 
 #include <QAction>

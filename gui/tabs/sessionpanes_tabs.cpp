@@ -21,7 +21,7 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
