@@ -196,6 +196,8 @@ public:
         recordChanged();
         return true;
     }
+    // The settings record as it stands, for the collaborators that read it.
+    const Settings &record() const { return *settings; }
     // Asks for the settings file to be written once control returns to the
     // event loop; the requests of every window in one turn of the loop make
     // one write, and a write made meanwhile (saveNow, resetRecord) serves
