@@ -48,8 +48,8 @@
 
 void MainWindow::applySettings(bool initial)
 {
-    const Settings *settings = Settings::instance();
     WindowSettings *record = windowSettings();
+    const Settings *settings = &record->record();
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
@@ -172,7 +172,7 @@ void MainWindow::resetAllSettings()
 
 void MainWindow::resetToSettings()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings()->record();
     docks()->setDockColumnOrders(QJsonObject());
     docks()->resetArrangement();
     keypadPanel()->resetKeypadToSettings();
