@@ -4,7 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -103,7 +104,7 @@ void LaunchController::dispatchNextRequest()
         served = target != nullptr;
         break;
     case OpenNewTab:
-        target->panes()->openNewSessionTab();
+        target->tabCommands()->openNewSessionTab();
         break;
     case ActivateWindow:
         break;

@@ -3,6 +3,7 @@
 
 #include "appearance/colorscheme.h"
 #include "mainwindow/windowregistry.h"
+#include "qtfeatures.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -39,7 +40,7 @@ StartupFontPreparation::StartupFontPreparation()
 {
     (void)QFontDatabase::standardSizes();
     // Fallback families for Indic scripts exist only from Qt 6.8 on.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QUARK_QT_FALLBACK_FONT_FAMILIES()
     const QStringList nirmala{QStringLiteral("Nirmala UI")};
     for (QChar::Script script : {QChar::Script_Bengali, QChar::Script_Devanagari, QChar::Script_Gujarati,
                                  QChar::Script_Gurmukhi, QChar::Script_Kannada, QChar::Script_Malayalam,

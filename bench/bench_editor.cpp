@@ -12,13 +12,26 @@
 // leaves the list's one row ("sqrt"), size and place as they are, so the
 // list is neither laid out nor painted again.
 //
+// Keystroke while the bounded save falls due: a window whose session holds
+// 10,000 entries; after a burst of entries the deferred save falls due at
+// its bound (one second after the first unsaved change) while the next line
+// is typed. Timed: the key press, the save's request and the event loop's
+// passes until idle (the save is taken there when due). Argument 1: the
+// bound has passed, the save runs in the timed passes; 0: the same with the
+// save still saveDelayMs away. The save should not show: /1 as /0.
+//
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
 //
 // Reported per call over repetitions: minimum and median.
 #include "editor/constantcompletion.h"
 #include "editor/editor.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowpersistence.h"
+#include "session.h"
+#include "sessionfiles.h"
 #include "settings.h"
+#include "tabs/sessionpanes.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
@@ -131,6 +144,93 @@ void BM_KeystrokeKeepingTheList(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeKeepingTheList)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
 
+// A main window whose session holds `Entries` entries, with the save
+// bound's clock in the benchmark's hand.
+struct SessionWindow {
+    static constexpr int Entries = 10000;
+    MainWindow *window = nullptr;
+    qint64 now = 0;
+
+    SessionWindow()
+    {
+        window = new MainWindow(false);
+        window->persistence()->setClock([this] { return now; });
+        Session *session = window->panes()->currentSession();
+        session->setHistorySizeLimit(Entries);
+        for (int k = 0; k < Entries; ++k) {
+            const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
+            session->addHistoryEntry(
+                HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
+        }
+        window->show();
+        window->activateWindow();
+        window->panes()->currentEditor()->setFocus();
+        settle();
+    }
+    ~SessionWindow()
+    {
+        window->persistence()->cancelSave();
+        waitForPendingSaves();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+std::unique_ptr<SessionWindow> &sessionWindowHolder()
+{
+    static std::unique_ptr<SessionWindow> window;
+    return window;
+}
+
+void BM_KeystrokeWithBoundedSave(benchmark::State &state)
+{
+    if (!sessionWindowHolder())
+        sessionWindowHolder() = std::make_unique<SessionWindow>();
+    SessionWindow &fixture = *sessionWindowHolder();
+    WindowPersistence *persistence = fixture.window->persistence();
+    Editor *editor = fixture.window->panes()->currentEditor();
+    editor->setAutoCompletionEnabled(true);
+    const bool due = state.range(0) != 0;
+    const QString key = QStringLiteral("i");
+    int saves = 0;
+    bool typed = false;
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        // The save of the last keystroke was taken when its request is gone.
+        if (typed && !persistence->isSaveRequested())
+            ++saves;
+        typed = true;
+        persistence->cancelSave();
+        waitForPendingSaves();
+        editor->setText(TypicalLine);
+        editor->setCursorPosition(int(TypicalLine.size()));
+        settle();
+        // The first change of the burst; the bound is reached when the
+        // save is next asked for, a second later.
+        fixture.now += 10 * WindowPersistence::saveBoundMs;
+        persistence->requestSave();
+        if (due)
+            fixture.now += WindowPersistence::saveBoundMs;
+        resumeTimedPart(state);
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, key);
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, key);
+        QApplication::sendEvent(editor, &release);
+        persistence->requestSave();
+        settle();
+    }
+    endMeasuredPart();
+    if (typed && !persistence->isSaveRequested())
+        ++saves;
+    persistence->cancelSave();
+    waitForPendingSaves();
+    settle();
+    if (saves != (due ? int(state.iterations()) : 0) || editor->text().size() != TypicalLine.size() + 1)
+        state.SkipWithError("the save was not taken as set up, or the key did not reach the editor");
+}
+BENCHMARK(BM_KeystrokeWithBoundedSave)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+
 void BM_ConstantListRefill(benchmark::State &state)
 {
     Editor *editor = fixture().editor;
@@ -165,5 +265,6 @@ int main(int argc, char **argv)
     Settings::instance()->numberFormatStyleStored = true;
     const int code = runRegisteredBenchmarks(argc, argv);
     fixtureHolder().reset();
+    sessionWindowHolder().reset();
     return code;
 }

@@ -10,7 +10,9 @@
 // ones. The pairs named real-… time the same operation through RealNumber's
 // operators (the value type around the core: its record, the error it
 // carries and the rounding to 81 digits), assigned into a kept variable, as
-// the evaluator uses them. At the end a table of all pairs is printed.
+// the evaluator uses them. Their operands hold every digit of the text, as
+// the results of earlier steps do: the number scanner would keep only 78 of
+// them. At the end a table of all pairs is printed.
 //
 // Options beyond Google Benchmark's own: none. --benchmark_filter selects pairs.
 #include <benchmark/benchmark.h>
@@ -83,6 +85,14 @@ bool sqrtChecked(DecimalFloat *x, int32_t n)
 bool powChecked(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
 {
     return dfmath_raise(r, x, y, n);
+}
+
+// A RealNumber holding every digit of a decimal text.
+RealNumber wholeReal(const char *text)
+{
+    RealNumber x;
+    dfloat_set_scientific(x.number(), text, DFLOAT_NUL_TERMINATED);
+    return x;
 }
 
 // Reads a text as the real layer does.
@@ -258,8 +268,8 @@ std::vector<Pair> makePairs(Workspace &w)
          THEIRS(mpfr_div), kA, kB, "1.5", "7"},
     };
     addBinaryPairs(pairs, w, reals, [](const RealCase &c, const char *ta, const char *tb) {
-        auto a = std::make_shared<RealNumber>(ta);
-        auto b = std::make_shared<RealNumber>(tb);
+        auto a = std::make_shared<RealNumber>(wholeReal(ta));
+        auto b = std::make_shared<RealNumber>(wholeReal(tb));
         auto kept = std::make_shared<RealNumber>();
         const auto f = c.ours;
         return std::function<void()>([=] { *kept = f(*a, *b); });

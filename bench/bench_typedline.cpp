@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "display/resultdisplay.h"
+#include "evalcontext.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "mainwindow/calculationflow.h"
@@ -72,14 +73,15 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
 {
     // Each round starts afresh: nothing of the round before is reused.
     forgetRecentScans();
-    const QString normalized = evaluator.normalizeInput(typed);
-    const HistoryEntryContext context = HistoryEntryContext::current();
+    // The settings are read once, into the line's context.
+    const EvalContext context = EvalContext::fromSettings(*settings);
+    const QString normalized = evaluator.normalizeInput(typed, context);
     evaluator.setExpression(normalized);
-    const Quantity result = evaluator.evaluateAndStoreAns();
+    const Quantity result = evaluator.evaluateAndStoreAns(context);
     if (!evaluator.error().isEmpty() || result.isNan())
         return false;
     HistoryEntry entry(typed, result, evaluator.interpretedExpression(), context);
-    entry.setRenderedLines(historyResultLines(entry, EvalContext::fromSettings(*settings), &evaluator));
+    entry.setRenderedLines(historyResultLines(entry, context, &evaluator));
     const QStringList shown = entry.renderedLines();
     const QString marked = ResultDisplay::markedResultLine(entry, &evaluator, shown);
     benchmark::DoNotOptimize(marked);

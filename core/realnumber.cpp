@@ -218,73 +218,10 @@ RealNumber &RealNumber::operator^=(const RealNumber &y)
 }
 
 namespace {
-// RealMath::roundResult, in line on the hot paths, for a result that holds
-// no error yet: the pending error of the library goes into result;
-// otherwise a number is rounded to 81 digits. True when result is a number
-// without an error afterwards.
-inline bool roundInLine(RealNumber &result)
-{
-    DecimalFloat *r = result.number();
-    const NumberError code = dfloat_get_error();
-    if (code != NoNumberError) {
-        result.setError(code);
-        return false;
-    }
-    if (dfloat_is_nan(r))
-        return false;
-    dfloat_round(r, r, RealNumber::ResultDigits, DFLOAT_ROUND_HALF_EVEN);
-    const NumberError roundingCode = dfloat_get_error();
-    if (roundingCode != NoNumberError) {
-        result.setError(roundingCode);
-        return false;
-    }
-    return !dfloat_is_nan(r);
-}
 
-// x + y, or x - y when subtract is set, at the working precision, rounded to
-// 81 digits, with the cancellation snap where the terms have opposite signs
-// (one result object, returned in place).
-RealNumber sum(const RealNumber &x, const RealNumber &y, bool subtract)
-{
-    RealNumber result;
-    if (x.isNan() || y.isNan()) {
-        result.setError(RealMath::nanOperandCode(x, y));
-        return result;
-    }
-    DecimalFloat *r = result.number();
-    if (subtract)
-        dfloat_sub(r, x.number(), y.number(), RealNumber::WorkingDigits);
-    else
-        dfloat_add(r, x.number(), y.number(), RealNumber::WorkingDigits);
-    if (!roundInLine(result))
-        return result;
-    const int ys = dfloat_sign(y.number());
-    if (dfloat_sign(x.number()) == (subtract ? ys : -ys))
-        RealMath::checkCancellation(x, y, result);
-    return result;
-}
-} // namespace
-
-RealNumber operator+(const RealNumber &x, const RealNumber &y)
-{
-    // Adding zero changes nothing, not even the digit count.
-    if (x.isZero())
-        return y;
-    if (y.isZero())
-        return x;
-    return sum(x, y, false);
-}
-
-RealNumber operator-(const RealNumber &x, const RealNumber &y)
-{
-    return sum(x, y, true);
-}
-
-namespace {
-
-// The product or quotient (op, which rounds its result as roundInLine does)
-// of two operands at the working digits; NaN with the operand's code when
-// either is NaN.
+// The sum, difference, product or quotient (op, which rounds its result to
+// the result digits as dfloat_round does) of two operands at the working
+// digits; NaN with the operand's code when either is NaN.
 template<bool (*OpRound)(DecimalFloat *, const DecimalFloat *, const DecimalFloat *, int32_t,
                          int32_t, int32_t)>
 inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
@@ -302,7 +239,35 @@ inline RealNumber roundedInLine(const RealNumber &x, const RealNumber &y)
     return result;
 }
 
+// x + y, or x - y when subtract is set, rounded to 81 digits, with the
+// cancellation snap where the terms have opposite signs (one result object,
+// returned in place).
+RealNumber sum(const RealNumber &x, const RealNumber &y, bool subtract)
+{
+    RealNumber result = subtract ? roundedInLine<dfloat_sub_round>(x, y)
+                                 : roundedInLine<dfloat_add_round>(x, y);
+    const int ys = dfloat_sign(y.number());
+    if (dfloat_sign(x.number()) == (subtract ? ys : -ys))
+        RealMath::checkCancellation(x, y, result);
+    return result;
+}
+
 } // namespace
+
+RealNumber operator+(const RealNumber &x, const RealNumber &y)
+{
+    // Adding zero changes nothing, not even the digit count.
+    if (x.isZero())
+        return y;
+    if (y.isZero())
+        return x;
+    return sum(x, y, false);
+}
+
+RealNumber operator-(const RealNumber &x, const RealNumber &y)
+{
+    return sum(x, y, true);
+}
 
 RealNumber operator*(const RealNumber &x, const RealNumber &y)
 {

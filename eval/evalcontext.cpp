@@ -1,5 +1,6 @@
-// The evaluation context made from the settings record, and the scope that
-// lends a context's letters to the number engine for one call.
+// The evaluation context made from the settings record, an entry's context
+// over the choices of the moment, and the one writer of the engine's
+// process-wide letters.
 #include "evalcontext.h"
 
 #include "complexnumber.h"
@@ -7,29 +8,82 @@
 #include "quantitymath.h"
 #include "settings.h"
 
+namespace {
+
+bool isRoundingLetter(char c)
+{
+    return c == 'a' || c == 'e' || c == 'm' || c == 'p' || c == 'z';
+}
+
+} // namespace
+
+// ---- extra result lines --------------------------------------------------------------------
+
+ResultSlotList::ResultSlotList(std::initializer_list<ResultSlot> list)
+{
+    for (const ResultSlot &slot : list)
+        append(slot);
+}
+
+const ResultSlot &ResultSlotList::at(qsizetype k) const
+{
+    Q_ASSERT(k >= 0 && k < count);
+    return lines[size_t(k)];
+}
+
+void ResultSlotList::append(const ResultSlot &slot)
+{
+    Q_ASSERT(count < Capacity);
+    if (count < Capacity)
+        lines[size_t(count++)] = slot;
+}
+
+bool ResultSlotList::operator==(const ResultSlotList &o) const
+{
+    return count == o.count && std::equal(begin(), end(), o.begin());
+}
+
+// ---- contexts ------------------------------------------------------------------------------
+
 EvalContext EvalContext::fromSettings(const Settings &s)
 {
     EvalContext c;
-    c.angleMode = s.angleMode;
+    c.main = ResultSlot{s.mainType, s.mainPrecision, s.mainComplexForm};
+    // The extra lines that are shown, in their order: a disabled line leaves
+    // no gap, and its complex switch goes with the line.
+    if (s.multipleLinesEnabled) {
+        const struct
+        {
+            bool enabled;
+            ResultSlot slot;
+            bool complexEnabled;
+        } lines[MaximumExtraLines] = {
+            {s.secondaryEnabled, {s.secondaryType, s.secondaryPrecision, s.secondaryComplexForm},
+             s.secondaryComplexEnabled},
+            {s.tertiaryEnabled, {s.tertiaryType, s.tertiaryPrecision, s.tertiaryComplexForm},
+             s.tertiaryComplexEnabled},
+            {s.quaternaryEnabled, {s.quaternaryType, s.quaternaryPrecision, s.quaternaryComplexForm},
+             s.quaternaryComplexEnabled},
+            {s.quinaryEnabled, {s.quinaryType, s.quinaryPrecision, s.quinaryComplexForm},
+             s.quinaryComplexEnabled},
+        };
+        for (const auto &line : lines) {
+            if (!line.enabled)
+                continue;
+            c.extraComplexEnabled[size_t(c.extra.size())] = line.complexEnabled;
+            c.extra.append(line.slot);
+        }
+    }
     c.complexNumbers = s.complexNumbers;
-    c.numberFormatStyle = s.numberFormatStyle;
-    c.radixCharacter = storedRadixCharacter();
-    c.groupIntegerPartOnly = s.digitGroupingIntegerPartOnly;
     c.imaginaryUnit = s.imaginaryUnit;
+    c.angleMode = s.angleMode;
     c.unitExponentStyle = s.unitNegativeExponentStyle;
     c.roundingMode = s.resultRoundingMode;
-    c.main = ResultLineFormat{true, s.mainType, s.mainPrecision, true, s.mainComplexForm};
-    c.multipleLines = s.multipleLinesEnabled;
-    c.extraLines = {{
-        {s.secondaryEnabled, s.secondaryType, s.secondaryPrecision, s.secondaryComplexEnabled,
-         s.secondaryComplexForm},
-        {s.tertiaryEnabled, s.tertiaryType, s.tertiaryPrecision, s.tertiaryComplexEnabled,
-         s.tertiaryComplexForm},
-        {s.quaternaryEnabled, s.quaternaryType, s.quaternaryPrecision, s.quaternaryComplexEnabled,
-         s.quaternaryComplexForm},
-        {s.quinaryEnabled, s.quinaryType, s.quinaryPrecision, s.quinaryComplexEnabled,
-         s.quinaryComplexForm},
-    }};
+    c.numberFormatStyle = s.numberFormatStyle;
+    c.radixCharacter = storedRadixCharacter();
+    c.inputNumberFormatStyle = c.numberFormatStyle;
+    c.inputRadixCharacter = c.radixCharacter;
+    c.groupIntegerPartOnly = s.digitGroupingIntegerPartOnly;
     c.simplifyResultExpressions = s.simplifyResultExpressions;
     c.removeTrailingZeroes = s.removeTrailingZeroes;
     return c;
@@ -38,6 +92,31 @@ EvalContext EvalContext::fromSettings(const Settings &s)
 EvalContext EvalContext::current()
 {
     return fromSettings(*Settings::instance());
+}
+
+HistoryEntryContext HistoryEntryContext::current()
+{
+    return EvalContext::current();
+}
+
+EvalContext HistoryEntryContext::evalContext(const EvalContext &base) const
+{
+    EvalContext c = base;
+    static_cast<HistoryEntryContext &>(c) = *this;
+    c.imaginaryUnit = imaginaryUnit == 'j' ? 'j' : 'i';
+    c.unitExponentStyle = (unitExponentStyle == 's' || unitExponentStyle == 'f') ? unitExponentStyle : 's';
+    c.roundingMode = isRoundingLetter(roundingMode) ? roundingMode : 'a';
+    return c;
+}
+
+EvalContext HistoryEntryContext::inputContext(const EvalContext &base) const
+{
+    EvalContext c = base;
+    if (inputNumberFormatStyle == 0)
+        return c;
+    c.numberFormatStyle = inputNumberFormatStyle;
+    c.radixCharacter = inputRadixCharacter;
+    return c;
 }
 
 EvalContext EvalContext::forDisplayScan() const
@@ -62,17 +141,6 @@ bool EvalContext::isRadixPointCharacter(QChar ch) const
     return ch == QLatin1Char(Settings::radixCharacterFor(radixCharacter));
 }
 
-ComplexSwitchScope::ComplexSwitchScope(bool on)
-    : saved(QuantityMath::complexNumbersEnabled)
-{
-    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
-}
-
-ComplexSwitchScope::~ComplexSwitchScope()
-{
-    QuantityMath::complexNumbersEnabled = saved;
-}
-
 QString EvalContext::groupSeparator() const
 {
     return Settings::groupSeparatorOfStyle(numberFormatStyle);
@@ -88,26 +156,66 @@ bool EvalContext::isIndianGrouping() const
     return numberFormatStyle == Settings::IndianCommaDot;
 }
 
-EngineModeScope::EngineModeScope(const EvalContext &context)
-    : savedComplex(QuantityMath::complexNumbersEnabled)
-    , savedImaginaryUnit(ComplexNumber::imaginaryUnit())
-    , savedAngleUnit(ComplexNumber::angleUnit())
-    , savedRounding(resultRoundingLetter())
-    , savedExponentStyle(unitExponentStyleLetter())
+// ---- the engine's letters ------------------------------------------------------------------
+
+ComplexSwitchScope::ComplexSwitchScope(bool on)
+    : saved(QuantityMath::complexNumbersEnabled)
 {
-    QuantityMath::complexNumbersEnabled = context.complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit == 'j' ? 'j' : 'i'));
-    ComplexNumber::setAngleUnit(context.angleMode);
-    // An unknown letter leaves the engine's rounding as it is.
-    setResultRoundingLetter(context.roundingMode);
-    setUnitExponentStyleLetter(context.unitExponentStyle == 'f' ? 'f' : 's');
+    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
+}
+
+ComplexSwitchScope::~ComplexSwitchScope()
+{
+    QuantityMath::complexNumbersEnabled = saved;
+}
+
+EngineLetters EngineLetters::inEngine()
+{
+    EngineLetters l;
+    l.complexNumbers = QuantityMath::complexNumbersEnabled;
+    l.imaginaryUnit = ComplexNumber::imaginaryUnit();
+    l.angleUnit = ComplexNumber::angleUnit();
+    l.rounding = resultRoundingLetter();
+    l.exponentStyle = unitExponentStyleLetter();
+    return l;
+}
+
+EngineLetters EngineLetters::with(const HistoryEntryContext &context, bool withAngleUnit) const
+{
+    EngineLetters l = *this;
+    l.complexNumbers = context.complexNumbers ? 1 : 0;
+    l.imaginaryUnit = QLatin1Char(context.imaginaryUnit == 'j' ? 'j' : 'i');
+    if (withAngleUnit)
+        l.angleUnit = context.angleMode;
+    if (isRoundingLetter(context.roundingMode))
+        l.rounding = context.roundingMode;
+    if (context.unitExponentStyle == 's' || context.unitExponentStyle == 'f')
+        l.exponentStyle = context.unitExponentStyle;
+    return l;
+}
+
+void EngineLetters::apply() const
+{
+    QuantityMath::complexNumbersEnabled = complexNumbers;
+    ComplexNumber::setImaginaryUnit(imaginaryUnit);
+    ComplexNumber::setAngleUnit(angleUnit);
+    // Also sets the engine's output rounding mode.
+    setResultRoundingLetter(rounding);
+    setUnitExponentStyleLetter(exponentStyle);
+}
+
+void applyEngineLetters(const HistoryEntryContext &context)
+{
+    EngineLetters::inEngine().with(context, false).apply();
+}
+
+EngineModeScope::EngineModeScope(const HistoryEntryContext &context)
+    : saved(EngineLetters::inEngine())
+{
+    saved.with(context, true).apply();
 }
 
 EngineModeScope::~EngineModeScope()
 {
-    QuantityMath::complexNumbersEnabled = savedComplex;
-    ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
-    ComplexNumber::setAngleUnit(savedAngleUnit);
-    setResultRoundingLetter(savedRounding);
-    setUnitExponentStyleLetter(savedExponentStyle);
+    saved.apply();
 }

@@ -577,49 +577,54 @@ QString Evaluator::normalizeInput(const QString &input) const
     return normalizeInput(input, EvalContext::current());
 }
 
-QString Evaluator::normalizeInput(const QString &input, const EvalContext &context) const
-{
-    // The comment is kept aside.
-    const qsizetype mark = input.indexOf(u'?');
-    const bool hasComment = mark >= 0;
-    const QString description = hasComment ? input.mid(mark + 1).trimmed() : QString();
-    const QString typed = hasComment ? input.left(mark) : input;
+namespace {
 
-    // White space to single spaces, control characters dropped, and every
-    // operator look-alike ("⋅", "–", "∕", ...) made the operator it stands for,
-    // so that the later steps and the scanner see one spelling of each. The
-    // look-alikes, superscripts and special signs all lie above the ASCII
-    // range: the rewrites of them are skipped for a plain ASCII line.
-    // A line whose only blanks are spaces and that has no control character
-    // is taken as it is.
+// The characters of a typed line outside a comment, and what the steps below
+// need to know of them.
+struct TypedText
+{
+    QString text;
+    // Every character lies in the ASCII range: the rewrites of look-alikes,
+    // superscripts and special signs, all above it, are skipped.
     bool ascii = true;
+};
+
+// White space to single spaces, control characters dropped, the ends
+// trimmed, and every operator look-alike ("⋅", "–", "∕", ...) made the
+// operator it stands for, so that the later steps and the scanner see one
+// spelling of each. A line whose only blanks are spaces and that has no
+// control character is taken as it is.
+TypedText tidyTypedText(const QString &typed)
+{
+    TypedText out;
     bool tidy = true;
     for (const QChar ch : typed) {
         const char16_t u = ch.unicode();
-        ascii = ascii && u < 0x80;
+        out.ascii = out.ascii && u < 0x80;
         tidy = tidy && (u == u' ' || (u > u' ' && !ch.isSpace()));
     }
-    QString text;
     if (tidy) {
-        text = typed;
+        out.text = typed;
     } else {
-        text.reserve(typed.size());
+        out.text.reserve(typed.size());
         for (QChar ch : typed) {
             if (ch.isSpace())
-                text += u' ';
+                out.text += u' ';
             else if (ch.unicode() >= 32)
-                text += ch;
+                out.text += ch;
         }
     }
-    text = text.trimmed();
-    if (!ascii)
-        text = replaceLookalikeOperatorCharacters(text);
+    out.text = out.text.trimmed();
+    if (!out.ascii)
+        out.text = replaceLookalikeOperatorCharacters(out.text);
+    return out;
+}
 
-    // Trailing "=".
+// Trailing "=" signs go; braces left open are closed at the end.
+void closeTypedEnd(QString &text)
+{
     while (text.endsWith(u'='))
         text.chop(1);
-
-    // Braces left open are closed at the end.
     int openBraces = 0;
     for (const QChar ch : std::as_const(text)) {
         if (ch == u'{')
@@ -629,78 +634,107 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     }
     if (openBraces > 0)
         text += QString(openBraces, u'}');
+}
 
-    // Rewrites of notation: a trailing operator, a function power before its
-    // argument, superscripts, empty powers, look-alike unit characters, the
-    // cube-root sign and units in parentheses.
-    // Each step below runs only when the characters it works on are there.
-    const auto holds = [&text](QStringView characters) {
-        for (const QChar ch : std::as_const(text)) {
-            for (const QChar wanted : characters) {
-                if (ch == wanted)
-                    return true;
-            }
+// Whether text holds any of the characters; the steps below run only when
+// the characters they work on are there.
+bool holdsAny(const QString &text, QStringView characters)
+{
+    for (const QChar ch : text) {
+        for (const QChar wanted : characters) {
+            if (ch == wanted)
+                return true;
         }
-        return false;
-    };
+    }
+    return false;
+}
+
+// Rewrites of notation: a trailing operator, a function power before its
+// argument, superscripts, empty powers, look-alike unit characters and the
+// cube-root sign.
+void rewriteNotation(QString &text, bool ascii)
+{
     // A text that ends in a letter, a digit or ")" has no trailing operator.
     const QChar last = text.isEmpty() ? QChar() : std::as_const(text).back();
     const bool plainEnd = last.unicode() < 0x80 && (last.isLetterOrNumber() || last == u')');
     QString shortened;
     if (!plainEnd && removeTrailingOperator(text, &shortened))
         text = shortened;
-    if (holds(u"^"))
+    if (holdsAny(text, u"^"))
         moveFunctionPowerAfterArgument(text);
     if (!ascii)
         superscriptsToCaret(text);
     static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
-    if (holds(u"^"))
+    if (holdsAny(text, u"^"))
         text.remove(emptyPower);
     if (!ascii)
         text = replaceLookalikeUnitCharacters(text);
     // The root and sum words hold a "u" or a "q"; the cube-root sign lies
     // above the ASCII range.
-    if (!ascii || holds(u"uUqQ"))
+    if (!ascii || holdsAny(text, u"uUqQ"))
         text = replaceCubeRootSign(text);
-    const bool unitBrackets = holds(u"[");
-    if (unitBrackets && holds(u"("))
-        unwrapParenthesizedUnit(text, this);
-    if (unitBrackets)
-        applyUnitToNumberQuotient(text, context);
+}
 
-    // Multiplication signs and micro prefixes in their shown form.
-    if (holds(u"*\u00B7\u00D7"))
-        markMultiplications(text, *this, context);
+// Units in brackets: out of parentheses around them, and onto the number of
+// a quotient.
+void placeBracketedUnits(QString &text, const Evaluator &evaluator, const EvalContext &context)
+{
+    if (holdsAny(text, u"("))
+        unwrapParenthesizedUnit(text, &evaluator);
+    applyUnitToNumberQuotient(text, context);
+}
+
+// Multiplication signs and micro prefixes (where the line has units in
+// brackets) in their shown form; two names side by side; a shift binds
+// tighter than an addition that follows it.
+void writeShownForms(QString &text, bool ascii, bool unitBrackets, const Evaluator &evaluator,
+                     const EvalContext &context)
+{
+    if (holdsAny(text, u"*\u00B7\u00D7"))
+        markMultiplications(text, evaluator, context);
     if (unitBrackets)
-        writeMicroPrefixes(text, *this, context);
-    if (holds(u"\u00B7"))
+        writeMicroPrefixes(text, evaluator, context);
+    if (holdsAny(text, u"\u00B7"))
         dropBlanksAroundDots(text);
-
-    // Two names side by side.
-    if (!ascii || holds(u" "))
-        joinNamePairs(text, *this, context);
-
-    // A shift binds tighter than an addition that follows it.
-    if (holds(u"<>")) {
-        for (int guard = 0; guard < 1000 && groupShift(text, *this, context); ++guard) {
+    if (!ascii || holdsAny(text, u" "))
+        joinNamePairs(text, evaluator, context);
+    if (holdsAny(text, u"<>")) {
+        for (int guard = 0; guard < 1000 && groupShift(text, evaluator, context); ++guard) {
         }
     }
+}
 
-    // Closers of brackets left open are added.
-    if (holds(u"([{")) {
-        closeOpenBrackets(text, *this, context);
-        if (holds(u"["))
-            unwrapParenthesizedUnit(text, this);
+// Closers of brackets left open are added, and a bare built-in function name
+// applies to the last result.
+void completeLine(QString &text, const Evaluator &evaluator, const EvalContext &context)
+{
+    if (holdsAny(text, u"([{")) {
+        closeOpenBrackets(text, evaluator, context);
+        if (holdsAny(text, u"["))
+            unwrapParenthesizedUnit(text, &evaluator);
     }
-
-    // A bare built-in function name applies to the last result.
-    const TokenList tokens = tokenize(text, context);
-    if (tokens.size() == 1 && tokens.at(0).type == Token::Identifier
-        && isBuiltInFunctionName(tokens.at(0).text))
+    const TokenList tokens = evaluator.tokenize(text, context);
+    if (tokens.size() == 1 && tokens.at(0).type == Token::Identifier && isBuiltInFunctionName(tokens.at(0).text))
         text += QStringLiteral("(ans)");
+}
 
-    // The comment goes back after the expression.
-    if (hasComment) {
+} // namespace
+
+QString Evaluator::normalizeInput(const QString &input, const EvalContext &context) const
+{
+    // The comment is kept aside and goes back after the expression.
+    const qsizetype mark = input.indexOf(u'?');
+    TypedText typed = tidyTypedText(mark >= 0 ? input.left(mark) : input);
+    QString &text = typed.text;
+    closeTypedEnd(text);
+    rewriteNotation(text, typed.ascii);
+    const bool unitBrackets = holdsAny(text, u"[");
+    if (unitBrackets)
+        placeBracketedUnits(text, *this, context);
+    writeShownForms(text, typed.ascii, unitBrackets, *this, context);
+    completeLine(text, *this, context);
+    if (mark >= 0) {
+        const QString description = input.mid(mark + 1).trimmed();
         text += QStringLiteral(" ?");
         if (!description.isEmpty())
             text += u' ' + description;

@@ -464,15 +464,14 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
         return lines;
 
     bool rationalExtraLine = false;
-    if (context.multipleLines) {
-        for (const ResultLineFormat &extra : context.extraLines) {
-            if (!extra.enabled || extra.notation == 0)
-                continue;
-            rationalExtraLine = rationalExtraLine || extra.notation == 'r';
-            appendUnique(lines, prefix + lineInFormat(extra.notation, extra.precision,
-                                                      context.complexNumbers && extra.complexEnabled,
-                                                      extra.complexForm));
-        }
+    for (qsizetype k = 0; k < context.extra.size(); ++k) {
+        const ResultSlot &extra = context.extra.at(k);
+        if (extra.notation == 0)
+            continue;
+        rationalExtraLine = rationalExtraLine || extra.notation == 'r';
+        appendUnique(lines, prefix + lineInFormat(extra.notation, extra.precision,
+                                                  context.complexNumbers && context.extraComplexEnabled[size_t(k)],
+                                                  extra.complexForm));
     }
 
     const QString radian = radianLineWith(cutExpression, cutInterpreted, result, context, clues);

@@ -819,7 +819,30 @@ inline bool rounded_result(DecimalFloat *r, const DecimalFloat *x, const Decimal
     return dfloat_round(r, r, keep, mode);
 }
 
+// dfloat_add and dfloat_sub in the form rounded_result takes.
+inline bool cut_sum(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    return add_entry(r, x, y, n, false);
+}
+
+inline bool cut_difference(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n)
+{
+    return add_entry(r, x, y, n, true);
+}
+
 } // namespace
+
+bool dfloat_add_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode)
+{
+    return rounded_result<cut_sum>(r, x, y, n, keep, mode);
+}
+
+bool dfloat_sub_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode)
+{
+    return rounded_result<cut_difference>(r, x, y, n, keep, mode);
+}
 
 bool dfloat_mul_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
                       int32_t keep, int32_t mode)

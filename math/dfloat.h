@@ -102,9 +102,14 @@ bool dfloat_mul(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
 // NumberErrorNanOperand, NumberErrorZeroDivide, NumberErrorUnderflow,
 // NumberErrorOverflow.
 bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n);
-// dfloat_mul or dfloat_div to n digits, then, when that succeeds,
-// dfloat_round of the result to keep digits in mode: the same value and the
-// same failures as the two steps, the fresh result rounded where it stands.
+// dfloat_add, dfloat_sub, dfloat_mul or dfloat_div to n digits, then, when
+// that succeeds, dfloat_round of the result to keep digits in mode: the same
+// value and the same failures as the two steps, the fresh result rounded
+// where it stands.
+bool dfloat_add_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode);
+bool dfloat_sub_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
+                      int32_t keep, int32_t mode);
 bool dfloat_mul_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
                       int32_t keep, int32_t mode);
 bool dfloat_div_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,

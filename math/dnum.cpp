@@ -43,14 +43,14 @@
 
 int32_t dnum_mul_threshold = 80;
 
-// The 256-bit vector unit (AVX2) is used only where the processor reports
-// it; functions that use it carry DNUM_AVX2 and are called only when
-// use_avx2 is set. Every step keeps an SSE2 path that gives the same
+// The 256-bit vector unit (AVX2), with the fused multiply-add beside it
+// (FMA), is used only where the processor reports both; functions that use
+// them carry DNUM_AVX2 and are called only when use_avx2 is set. Every step keeps an SSE2 path that gives the same
 // digits; setting the environment variable QUARK_BASELINE_VECTORS keeps
 // every step on it, so that the tests can run both.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DNUM_HAVE_AVX2 1
-#define DNUM_AVX2 __attribute__((target("avx2")))
+#define DNUM_AVX2 __attribute__((target("avx2,fma")))
 #else
 #define DNUM_HAVE_AVX2 0
 #define DNUM_AVX2
@@ -1820,11 +1820,20 @@ struct EarlyDigits {
 // LV, when not 0, is the divisor's length known at compile time, which
 // unrolls the subtraction for the lengths of the working precision. early,
 // when not null, receives the quotient's low limbs as digits (EarlyDigits).
-template <int32_t LV>
-DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V,
-                                             int32_t divisor_limbs, uint32_t *Q,
-                                             EarlyDigits *early)
+// Fused forms the estimate's product-and-sum steps with the fused
+// multiply-add: one rounding where there were two, so the bounds above
+// hold as they are, and a shorter chain from step to step.
+template <int32_t LV, bool Fused = false>
+[[gnu::always_inline]] inline DNUM_SCALAR_LOOPS void
+divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V, int32_t divisor_limbs,
+                      uint32_t *Q, EarlyDigits *early)
 {
+    auto mul_add = [](double a, double b, double c) {
+        if constexpr (Fused)
+            return __builtin_fma(a, b, c);
+        else
+            return a * b + c;
+    };
     const int32_t lv = LV > 0 ? LV : divisor_limbs;
     assert(lv == divisor_limbs);
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
@@ -1895,8 +1904,14 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
         // the estimate plus the offset is positive, so truncating it floors
         // it.
-        const double t = double(int64_t(t0)) * scale_top + lower;
-        const int64_t qj = int64_t(t) - int64_t(kOffset);
+        // The new top limb t1 + t0 B - q V[lv - 1] is formed as (t1 + t0 B +
+        // 2^20 V[lv - 1]) - (q + 2^20) V[lv - 1]: the first part does not wait
+        // for the estimate, and the second takes the truncated estimate as
+        // it comes, before the offset is taken off.
+        const uint64_t top_in = t1 + t0 * kLimbBase + uint64_t(kOffset) * V[lv - 1];
+        const double t = mul_add(double(int64_t(t0)), scale_top, lower);
+        const uint64_t raw = uint64_t(int64_t(t));
+        const int64_t qj = int64_t(raw) - int64_t(kOffset);
         q[j] = qj;
         if (j < early_limbs) {
             // Written in pairs from the top, the lowest alone when their
@@ -1917,7 +1932,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         }
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
-        const uint64_t n0 = t1 - uq * V[lv - 1] + t0 * kLimbBase;
+        const uint64_t n0 = top_in - raw * V[lv - 1];
         const uint64_t n1 = t2 - uq * V[lv - 2];
         const uint64_t entering = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
         uint64_t n2 = entering;
@@ -1926,7 +1941,7 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
         // The next step's lower terms from the limbs before this step, less
         // q times their share: only the top limb's term then waits for the
         // exact new top limb, and one addition joins the two.
-        lower = lower_terms(t2, entering) - double(qj) * lower_per_q;
+        lower = mul_add(-double(qj), lower_per_q, lower_terms(t2, entering));
         // The rest of the subtraction; a negative q adds |q| V.
         uint64_t *r = R + j;
         if (qj > 0) {
@@ -1968,8 +1983,25 @@ DNUM_SCALAR_LOOPS void divide_limbs_deferred(const uint32_t *U, int32_t lu, cons
     // changes the one above.
     if (early)
         early->complete = early_stood && settled;
-    carry_quotient_limbs(q, lq, Q);
+    int32_t carried_from = 0;
+    if (early && early->complete) {
+        // The early limbs stood in [0, B) and the last remainder moved none
+        // of them, so no carry leaves them: they are taken as they are.
+        for (; carried_from < early_limbs; ++carried_from)
+            Q[carried_from] = uint32_t(q[carried_from]);
+    }
+    carry_quotient_limbs(q + carried_from, lq - carried_from, Q + carried_from);
 }
+
+#if DNUM_HAVE_AVX2
+// divide_limbs_deferred for a divisor of nine limbs, with the fused
+// multiply-add (use_avx2 only): the same quotient limbs.
+[[gnu::noinline]] DNUM_AVX2 void
+divide_nine_fused(const uint32_t *U, int32_t lu, const uint32_t *V, uint32_t *Q, EarlyDigits *early)
+{
+    divide_limbs_deferred<9, true>(U, lu, V, 9, Q, early);
+}
+#endif
 
 // True when the limb number a[0..n) is below b[0..n).
 inline bool leading_limbs_below(const uint32_t *a, const uint32_t *b, int32_t n)
@@ -2048,7 +2080,15 @@ void divide_limbs(uint32_t *U, int32_t lu, uint32_t *V, int32_t lv, uint32_t *Q,
             Q[lu - lv] = 0;
         }
         switch (lv) {
-        case 9: divide_limbs_deferred<9>(U, top, V, lv, Q, early); break;
+        case 9:
+#if DNUM_HAVE_AVX2
+            if (use_avx2) {
+                divide_nine_fused(U, top, V, Q, early);
+                break;
+            }
+#endif
+            divide_limbs_deferred<9>(U, top, V, lv, Q, early);
+            break;
         case 10: divide_limbs_deferred<10>(U, top, V, lv, Q, early); break;
         default: divide_limbs_deferred<0>(U, top, V, lv, Q, early); break;
         }
@@ -2114,6 +2154,57 @@ void divide_digits(const uint8_t *p, int32_t used, int32_t zeros, int32_t plen, 
     LimbQuotient quotient(p, used, zeros, plen, d, n);
     unpack_limbs(quotient.limbs(), quotient.count(), q, K);
 }
+
+#if DNUM_HAVE_AVX2
+// Dividends of up to this many limbs go through nine_limb_quotient.
+constexpr int32_t kNineDividendLimbs = 28;
+
+// The digit string s[0..n) (73 <= n <= 81) followed by 81 - n zeros as nine
+// limbs, least significant first: the limbs LimbQuotient packs for such a
+// divisor.
+DNUM_AVX2 void pack_nine(const uint8_t *s, int32_t n, uint32_t *out)
+{
+    assert(n > 8 * kLimbDigits && n <= 9 * kLimbDigits);
+    const int32_t pad = 9 * kLimbDigits - n;
+    if (pad == 0) {
+        get72(s + kLimbDigits, out);
+        out[8] = uint32_t(s[0]) * 100000000u + get8(s + 1);
+        return;
+    }
+    // The last 9 - pad digits, shifted up by the zeros, then the 72 before.
+    uint64_t w;
+    std::memcpy(&w, s + n - 8, 8);
+    out[0] = fold8(w & (~uint64_t(0) << (8 * (pad - 1)))) * kPow10[pad];
+    get72(s, out + 1);
+}
+
+// LimbQuotient for a divisor of 73 to 81 digits and a dividend of at most
+// kNineDividendLimbs limbs once padded, with the 256-bit vector unit: the
+// same quotient limbs into Q, without the general set-up. Returns their
+// count.
+int32_t nine_limb_quotient(const uint8_t *x, int32_t m, int32_t shift, const uint8_t *y,
+                           int32_t n, uint32_t *Q, EarlyDigits *early)
+{
+    const int32_t pad = 9 * kLimbDigits - n;
+    const int32_t lu = limbs_for(m + shift + pad);
+    assert(use_avx2 && lu >= 9 && lu <= kNineDividendLimbs);
+    uint32_t U[kNineDividendLimbs + 1];
+    uint32_t V[9];
+    pack_nine(y, n, V);
+    pack_limbs_padded(x, m, shift + pad, U);
+    U[lu] = 0;
+    early->complete = false;
+    // A dividend whose top nine limbs are below the divisor starts one limb
+    // lower (see divide_limbs).
+    int32_t top = lu;
+    if (lu > 9 && leading_limbs_below(U + lu - 9, V, 9)) {
+        top = lu - 1;
+        Q[lu - 9] = 0;
+    }
+    divide_nine_fused(U, top, V, Q, early);
+    return lu - 8;
+}
+#endif
 
 // ---- integer square root on limbs -------------------------------------------
 
@@ -2987,7 +3078,8 @@ void dnum_init()
     // The start-up may run from a static constructor, before the run-time
     // library has read the processor's features.
     __builtin_cpu_init();
-    use_avx2 = __builtin_cpu_supports("avx2") && !std::getenv("QUARK_BASELINE_VECTORS");
+    use_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
+               && !std::getenv("QUARK_BASELINE_VECTORS");
 #endif
     shared_zero = dnum_new(1, 0);
     shared_one = dnum_new(1, 0);
@@ -3277,6 +3369,45 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
         // checks of digit_word.
         const int32_t top = std::min(oa + na, ob + nb);
         const int32_t bottom = std::max(oa, ob);
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+        if (na >= 8 && nb >= 8 && len - top < 8) {
+            // Two operands of eight digits or more whose ends both lie in the
+            // last word: that word, the run below it and, where the run
+            // leaves positions at the front, one word that holds them.
+            const int32_t below_last = len - 8;
+            const int32_t words = below_last - 8 >= bottom ? (below_last - bottom) / 8 : 0;
+            const int32_t front = below_last - 8 * words; // end of the front word
+            if (front <= 8) {
+                // An operand's last eight digits, moved up past the frame
+                // positions after its end.
+                auto last_word = [len](const uint8_t *p, int32_t o, int32_t n) {
+                    uint64_t v;
+                    std::memcpy(&v, p + n - 8, 8);
+                    return __builtin_bswap64(v) << (8 * (len - o - n));
+                };
+                // An operand's first eight digits, moved down to its start
+                // inside the front word; nothing when it starts after it.
+                auto first_word = [front](const uint8_t *p, int32_t o) {
+                    if (o >= front)
+                        return uint64_t(0);
+                    uint64_t v;
+                    std::memcpy(&v, p, 8);
+                    return __builtin_bswap64(v) >> (8 * (o - front + 8));
+                };
+                uint64_t d = eight(last_word(pa, oa, na), last_word(pb, ob, nb));
+                std::memcpy(out + below_last, &d, 8);
+                if (words > 0)
+                    carry = word_run<Subtract>(pa + (below_last - 8 - oa),
+                                               pb + (below_last - 8 - ob), out + below_last - 8,
+                                               words, static_cast<unsigned char>(carry));
+                if (front > 0) {
+                    d = eight(first_word(pa, oa), first_word(pb, ob));
+                    std::memcpy(out + front - 8, &d, 8);
+                }
+                return r;
+            }
+        }
+#endif
         int32_t e = len;
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
@@ -3554,21 +3685,13 @@ DigitNumber *dnum_product_head(const uint8_t *x, int32_t m, const uint8_t *y, in
 
 namespace {
 
-// dnum_quotient_head for a divisor of more than one limb. The quotient (at
-// least 1) has most = m + shift - n + 1 digits or one fewer; its record is
-// taken for most digits before the division, which writes the low limbs'
-// digits into it as it goes (EarlyDigits), so that only the few digits
-// above them are unpacked afterwards. A leading 0 is then stepped over.
-DigitNumber *quotient_head_long(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
-                                int32_t shift, int32_t *quotient_digits)
+// The record r of quotient_head_long completed from the quotient's limbs
+// Q[0..count): the digits above the early ones unpacked (all of them where
+// the early digits did not stand), a leading 0 stepped over, trailing zeros
+// dropped.
+DigitNumber *finish_quotient_head(DigitNumber *r, int32_t most, const EarlyDigits &early,
+                                  const uint32_t *Q, int32_t count, int32_t *quotient_digits)
 {
-    assert(n > kLimbDigits && m + shift >= n);
-    const int32_t most = m + shift - n + 1;
-    DigitNumber *r = dnum_new_unfilled(1, most - 1);
-    EarlyDigits early{r->first + most, most / kLimbDigits, false};
-    LimbQuotient quotient(x, m, shift, m + shift, y, n, &early);
-    const uint32_t *Q = quotient.limbs();
-    const int32_t count = quotient.count();
     const int32_t total = digit_count(Q, count);
     assert(total == most || total == most - 1);
     if (early.complete)
@@ -3582,6 +3705,33 @@ DigitNumber *quotient_head_long(const uint8_t *x, int32_t m, const uint8_t *y, i
         --r->frac_digits;
     *quotient_digits = total;
     return r;
+}
+
+// dnum_quotient_head for a divisor of more than one limb. The quotient (at
+// least 1) has most = m + shift - n + 1 digits or one fewer; its record is
+// taken for most digits before the division, which writes the low limbs'
+// digits into it as it goes (EarlyDigits), so that only the few digits
+// above them are unpacked afterwards. A leading 0 is then stepped over.
+// Divisors of nine limbs with dividends of the working precision's size
+// take nine_limb_quotient.
+DigitNumber *quotient_head_long(const uint8_t *x, int32_t m, const uint8_t *y, int32_t n,
+                                int32_t shift, int32_t *quotient_digits)
+{
+    assert(n > kLimbDigits && m + shift >= n);
+    const int32_t most = m + shift - n + 1;
+    DigitNumber *r = dnum_new_unfilled(1, most - 1);
+    EarlyDigits early{r->first + most, most / kLimbDigits, false};
+#if DNUM_HAVE_AVX2
+    if (use_avx2 && n > 8 * kLimbDigits && n <= 9 * kLimbDigits
+        && m + shift + (9 * kLimbDigits - n) <= kNineDividendLimbs * kLimbDigits) {
+        uint32_t Q[kNineDividendLimbs];
+        const int32_t count = nine_limb_quotient(x, m, shift, y, n, Q, &early);
+        return finish_quotient_head(r, most, early, Q, count, quotient_digits);
+    }
+#endif
+    LimbQuotient quotient(x, m, shift, m + shift, y, n, &early);
+    return finish_quotient_head(r, most, early, quotient.limbs(), quotient.count(),
+                                quotient_digits);
 }
 
 } // namespace

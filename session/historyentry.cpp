@@ -2,9 +2,7 @@
 
 #include "compactjson.h"
 #include "complexnumber.h"
-#include "engineletters.h"
 #include "literalconversion.h"
-#include "quantitymath.h"
 #include "settings.h"
 
 #include <QDateTime>
@@ -84,113 +82,6 @@ void shareWithEqual(QString &text, std::initializer_list<const QString *> candid
 }
 
 } // namespace
-
-// ---- context ----------------------------------------------------------------------------
-
-HistoryEntryContext HistoryEntryContext::current()
-{
-    const Settings *s = Settings::instance();
-    HistoryEntryContext c;
-    c.main = ResultSlot{s->mainType, s->mainPrecision, s->mainComplexForm};
-    if (s->multipleLinesEnabled) {
-        if (s->secondaryEnabled)
-            c.extra.append({s->secondaryType, s->secondaryPrecision, s->secondaryComplexForm});
-        if (s->tertiaryEnabled)
-            c.extra.append({s->tertiaryType, s->tertiaryPrecision, s->tertiaryComplexForm});
-        if (s->quaternaryEnabled)
-            c.extra.append({s->quaternaryType, s->quaternaryPrecision, s->quaternaryComplexForm});
-        if (s->quinaryEnabled)
-            c.extra.append({s->quinaryType, s->quinaryPrecision, s->quinaryComplexForm});
-    }
-    c.complexNumbers = s->complexNumbers;
-    c.imaginaryUnit = s->imaginaryUnit;
-    c.angleMode = s->angleMode;
-    c.unitExponentStyle = s->unitNegativeExponentStyle;
-    c.roundingMode = s->resultRoundingMode;
-    const EvalContext format = EvalContext::fromSettings(*s);
-    c.inputNumberFormatStyle = format.numberFormatStyle;
-    c.inputRadixCharacter = format.radixCharacter;
-    return c;
-}
-
-void HistoryEntryContext::applyTo(Settings &record) const
-{
-    Settings *s = &record;
-    s->mainType = main.notation;
-    s->mainPrecision = main.precision;
-    s->mainComplexForm = main.complexForm;
-
-    struct Line
-    {
-        bool *enabled;
-        char *type;
-        int *precision;
-        char *form;
-    };
-    const Line lines[MaximumExtraLines] = {
-        {&s->secondaryEnabled, &s->secondaryType, &s->secondaryPrecision, &s->secondaryComplexForm},
-        {&s->tertiaryEnabled, &s->tertiaryType, &s->tertiaryPrecision, &s->tertiaryComplexForm},
-        {&s->quaternaryEnabled, &s->quaternaryType, &s->quaternaryPrecision,
-         &s->quaternaryComplexForm},
-        {&s->quinaryEnabled, &s->quinaryType, &s->quinaryPrecision, &s->quinaryComplexForm},
-    };
-    for (const Line &line : lines)
-        *line.enabled = false;
-    s->multipleLinesEnabled = !extra.isEmpty();
-    for (int k = 0; k < extra.size() && k < MaximumExtraLines; ++k) {
-        *lines[k].enabled = true;
-        *lines[k].type = extra.at(k).notation;
-        *lines[k].precision = extra.at(k).precision;
-        *lines[k].form = extra.at(k).complexForm;
-    }
-
-    s->complexNumbers = complexNumbers;
-    s->imaginaryUnit = imaginaryUnit == 'j' ? 'j' : 'i';
-    s->angleMode = angleMode;
-    s->unitNegativeExponentStyle =
-        (unitExponentStyle == 's' || unitExponentStyle == 'f') ? unitExponentStyle : 's';
-    s->resultRoundingMode = isRoundingLetter(roundingMode) ? roundingMode : 'a';
-
-    QuantityMath::complexNumbersEnabled = complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit));
-    setUnitExponentStyleLetter(s->unitNegativeExponentStyle);
-    // Also sets the engine's output rounding mode (e 0, a 1, z 2, p 3, m 4).
-    setResultRoundingLetter(s->resultRoundingMode);
-}
-
-EvalContext HistoryEntryContext::evalContext(const EvalContext &base) const
-{
-    EvalContext c = base;
-    c.main.notation = main.notation;
-    c.main.precision = main.precision;
-    c.main.complexForm = main.complexForm;
-    c.multipleLines = !extra.isEmpty();
-    for (int k = 0; k < EvalContext::MaximumExtraLines; ++k) {
-        ResultLineFormat &line = c.extraLines[k];
-        line.enabled = k < extra.size();
-        if (!line.enabled)
-            continue;
-        line.notation = extra.at(k).notation;
-        line.precision = extra.at(k).precision;
-        line.complexForm = extra.at(k).complexForm;
-    }
-    c.complexNumbers = complexNumbers;
-    c.imaginaryUnit = imaginaryUnit == 'j' ? 'j' : 'i';
-    c.angleMode = angleMode;
-    c.unitExponentStyle = (unitExponentStyle == 's' || unitExponentStyle == 'f') ? unitExponentStyle : 's';
-    c.roundingMode = isRoundingLetter(roundingMode) ? roundingMode : 'a';
-    return c;
-}
-
-EvalContext HistoryEntryContext::inputContext(const EvalContext &base) const
-{
-    EvalContext c = base;
-    if (inputNumberFormatStyle == 0)
-        return c;
-    c.numberFormatStyle = inputNumberFormatStyle;
-    c.radixCharacter = inputRadixCharacter;
-    return c;
-}
 
 // ---- JSON of slots and contexts ---------------------------------------------------------------
 

@@ -1,14 +1,13 @@
 // History entries of a session and the result settings they were made with.
 //
 // A HistoryEntry is one calculation: the typed expression, its interpreted
-// form, the result, and a HistoryEntryContext, the snapshot of the result
-// settings in force when it was computed (line formats, complex numbers,
-// imaginary unit, angle mode, unit exponent style, rounding) and the number
-// format its expression was typed in (number-format style and radix
-// character, so that the expression can be read, and recalled, with the
-// meaning it had). The context can be captured from the global Settings and
-// written into a Settings record it is given, with the process-wide letters
-// of the number engine.
+// form, the result, and a HistoryEntryContext (eval/evalcontext.h), the part
+// of the line's evaluation context that travels with it: the result settings
+// in force when it was computed (line formats, complex numbers, imaginary
+// unit, angle mode, unit exponent style, rounding) and the number format its
+// expression was typed in (number-format style and radix character, so that
+// the expression can be read, and recalled, with the meaning it had). This
+// module holds the entry and the JSON form of it and of its context.
 //
 // Invariants: a context never holds more than four extra result lines; an
 // entry's result reads back exactly as it was given, whichever form holds it;
@@ -27,65 +26,6 @@
 #include <memory>
 
 #include "evalcontext.h"
-
-class Settings;
-
-// The format of one result line.
-struct ResultSlot
-{
-    char notation = 'g';
-    int precision = -1;
-    char complexForm = 'r';
-
-    bool operator==(const ResultSlot &o) const
-    {
-        return notation == o.notation && precision == o.precision && complexForm == o.complexForm;
-    }
-};
-
-// The result settings of one history entry.
-struct HistoryEntryContext
-{
-    static constexpr int MaximumExtraLines = 4;
-
-    ResultSlot main;
-    QList<ResultSlot> extra;
-    bool complexNumbers = false;
-    char imaginaryUnit = 'i';
-    char angleMode = 'r';
-    char unitExponentStyle = 's';
-    char roundingMode = 'a';
-    // The number format the expression was typed in, as EvalContext holds
-    // it: style 1 to 15 and the stored radix character (0 automatic, '.',
-    // ',', '*' both). Style 0: not known (an entry of an older file), read
-    // in the format of the moment.
-    int inputNumberFormatStyle = 0;
-    char inputRadixCharacter = 0;
-
-    // A context captured from the global Settings record.
-    static HistoryEntryContext current();
-    // Writes this context into record, and its letters into the
-    // process-wide state of the number engine and quantity code (not the
-    // engine's angle). The session layer never writes the global record; a
-    // caller that passes it takes over telling what changed.
-    void applyTo(Settings &record) const;
-    // The evaluation context of the entry: its own fields over base, which
-    // gives what an entry does not store (number-format style, radix, the
-    // extra lines' complex switches, the display choices). The letters are
-    // checked the way applyTo() checks them.
-    EvalContext evalContext(const EvalContext &base) const;
-    // The context the expression was typed under: base with the recorded
-    // number format, where one is known.
-    EvalContext inputContext(const EvalContext &base) const;
-
-    bool operator==(const HistoryEntryContext &o) const
-    {
-        return main == o.main && extra == o.extra && complexNumbers == o.complexNumbers
-               && imaginaryUnit == o.imaginaryUnit && angleMode == o.angleMode
-               && unitExponentStyle == o.unitExponentStyle && roundingMode == o.roundingMode
-               && inputNumberFormatStyle == o.inputNumberFormatStyle && inputRadixCharacter == o.inputRadixCharacter;
-    }
-};
 
 QJsonObject resultSlotToJson(const ResultSlot &slot);
 ResultSlot resultSlotFromJson(const QJsonObject &json);

@@ -14,7 +14,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>

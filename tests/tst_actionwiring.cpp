@@ -21,7 +21,8 @@
 #include "modaltestsupport.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -453,7 +454,7 @@ private slots:
             << "navigationNextTab"
             << Prepare([](MainWindow *w) {
                    const QString firstName = w->panes()->currentSession()->name;
-                   w->panes()->openNewSessionTab();
+                   w->tabCommands()->openNewSessionTab();
                    w->panes()->showSessionByName(w->panes()->currentDisplay(), firstName);
                })
             << Probe([](MainWindow *w) { return w->panes()->currentSession()->name; }) << false;
@@ -689,18 +690,18 @@ private slots:
     {
         MainWindow *other = openWindow(first);
         QVERIFY(makeActive(other));
-        other->panes()->openNewSessionTab();
+        other->tabCommands()->openNewSessionTab();
         enter(other, QStringLiteral("2+3"));
         const QString closed = other->panes()->currentSession()->name;
-        other->panes()->closeCurrentSession();
-        QCOMPARE(other->panes()->closedTabs().size(), 1);
+        other->tabCommands()->closeCurrentSession();
+        QCOMPARE(other->tabCommands()->closedTabs().size(), 1);
         QVERIFY(makeActive(other));
         first->action(QStringLiteral("sessionReopen"))->trigger();
         // Not yet: the menu or shortcut that fired it finishes first.
-        QCOMPARE(other->panes()->closedTabs().size(), 1);
-        QTRY_COMPARE(other->panes()->closedTabs().size(), 0);
+        QCOMPARE(other->tabCommands()->closedTabs().size(), 1);
+        QTRY_COMPARE(other->tabCommands()->closedTabs().size(), 0);
         QCOMPARE(other->panes()->currentSession()->name, closed);
-        QVERIFY(first->panes()->closedTabs().isEmpty());
+        QVERIFY(first->tabCommands()->closedTabs().isEmpty());
     }
 
     // Runs last: the quit ends the application's event loop and closes the

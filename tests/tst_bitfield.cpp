@@ -16,7 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QDockWidget>

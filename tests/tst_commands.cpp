@@ -25,7 +25,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowtestsupport.h"
 

@@ -278,6 +278,14 @@ private slots:
             QVERIFY(operation(&inPlace, &a, &b, n));
             QVERIFY(dfloat_round(&inPlace, &inPlace, m, mode));
             QCOMPARE(show(inPlace), rounded[mode]);
+            // The two steps in one call, also into an operand.
+            const auto operationThenRounding = op == "add" ? dfloat_add_round : dfloat_sub_round;
+            Value joined;
+            QVERIFY(operationThenRounding(&joined, &a, &b, n, m, mode));
+            QCOMPARE(show(joined), rounded[mode]);
+            Value joinedLeft(x.constData());
+            QVERIFY(operationThenRounding(&joinedLeft, &joinedLeft, &b, n, m, mode));
+            QCOMPARE(show(joinedLeft), rounded[mode]);
         }
         QCOMPARE(int(dfloat_get_error()), 0);
     }
@@ -452,9 +460,10 @@ private slots:
         QCOMPARE(show(r), QByteArray("2e0"));
     }
 
-    // A product or quotient cut to n digits and then rounded to keep digits
-    // in one step: the value and the code of the two steps. A tie is judged
-    // on the cut result (1.23450001 cut to five digits is a tie).
+    // A sum, difference, product or quotient cut to n digits and then
+    // rounded to keep digits in one step: the value and the code of the two
+    // steps. A tie is judged on the cut result (1.23450001 cut to five
+    // digits is a tie).
     void operationThenRounding_data()
     {
         QTest::addColumn<QByteArray>("op");
@@ -493,6 +502,22 @@ private slots:
         row("quotient down", "div", "1", "3", 10, 3, 0, "3.33e-1");
         row("quotient of 9s carries", "div", "9.995", "1", 10, 3, 0, "1e1");
         row("division by zero", "div", "1", "0", 10, 3, 0, "NaN", int(NumberErrorZeroDivide));
+        row("sum tie to the even digit below", "add", "1.24", "0.01", 10, 2, 0, "1.2e0");
+        row("sum tie to the even digit above", "add", "1.34", "0.01", 10, 2, 0, "1.4e0");
+        row("sum of 9s carries into a new digit", "add", "9.99", "0.005", 10, 3, 0, "1e1");
+        row("the cut decides the tie of a sum", "add", "1.2345", "0.00000001", 5, 4, 0, "1.234e0");
+        row("uncut sum is no tie", "add", "1.2345", "0.00000001", 10, 4, 0, "1.235e0");
+        row("sum of negative terms", "add", "-1.25", "-0.01", 10, 2, 0, "-1.3e0");
+        row("difference down", "sub", "2", "0.0051", 10, 3, 0, "1.99e0");
+        row("difference up through 9s", "sub", "2", "0.0049", 10, 3, 0, "2e0");
+        row("difference with cancelled digits", "sub", "1.0001", "0.99", 10, 1, 0, "1e-2");
+        row("difference of opposite signs", "sub", "1.25", "-0.1", 10, 2, 0, "1.4e0");
+        row("sum carried past the maximum exponent", "add", "9.95e536870911", "1e536870909", 10, 2,
+            0, "NaN", int(NumberErrorOverflow));
+        row("sum with a NaN operand", "add", "1", "NaN", 10, 3, 0, "NaN",
+            int(NumberErrorNanOperand));
+        row("difference without digits kept", "sub", "1.5", "1", 10, 0, 0, "NaN",
+            int(NumberErrorInvalidPrecision));
     }
     void operationThenRounding()
     {
@@ -505,6 +530,10 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(int, code);
         auto apply = [&](DecimalFloat *r, const DecimalFloat *a, const DecimalFloat *b) {
+            if (op == "add")
+                return dfloat_add_round(r, a, b, n, keep, mode);
+            if (op == "sub")
+                return dfloat_sub_round(r, a, b, n, keep, mode);
             return op == "mul" ? dfloat_mul_round(r, a, b, n, keep, mode)
                                : dfloat_div_round(r, a, b, n, keep, mode);
         };

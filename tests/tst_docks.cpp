@@ -30,7 +30,8 @@
 #include "markingtranslator.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "dockwindowtestsupport.h"
@@ -422,7 +423,7 @@ private slots:
         enter(w, QStringLiteral("1+1"));
         QTRY_COMPARE(history->listWidget()->count(), 1);
         Evaluator *before = w->panes()->currentEvaluator();
-        w->panes()->openNewSessionTab();
+        w->tabCommands()->openNewSessionTab();
         QVERIFY(w->panes()->currentEvaluator() != before);
         QCOMPARE(history->listWidget()->count(), 0);
         QCOMPARE(variables->evaluator(), w->panes()->currentEvaluator());

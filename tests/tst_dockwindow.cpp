@@ -21,7 +21,7 @@
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "dockwindowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 
 #include <QAbstractButton>

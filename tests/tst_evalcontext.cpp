@@ -225,8 +225,7 @@ void TestEvalContext::resultLinesUnderTwoContexts()
 
     EvalContext hex;
     hex.main.notation = 'h';
-    hex.multipleLines = true;
-    hex.extraLines[0] = ResultLineFormat{true, 'b', -1, true, 'r'};
+    hex.extra = {ResultSlot{'b', -1, 'r'}};
     const Quantity n = run(*m_e, QStringLiteral("255"), hex);
     QCOMPARE(ResultLineFormatUtils::resultLines(QStringLiteral("255"), QStringLiteral("255"), n, m_e.get(), false,
                                                 false, hex),
@@ -261,9 +260,9 @@ void TestEvalContext::contextFromSettings()
     QCOMPARE(c.roundingMode, 'z');
     QCOMPARE(c.main.notation, 'e');
     QCOMPARE(c.precision(), 4);
-    QVERIFY(c.multipleLines);
-    QVERIFY(c.extraLines[1].enabled);
-    QCOMPARE(c.extraLines[1].notation, 'o');
+    // The one extra line shown is the tertiary one.
+    QCOMPARE(c.extra.size(), 1);
+    QCOMPARE(c.extra.at(0).notation, 'o');
     // The display scan's own form reads both "." and "," as the radix.
     const EvalContext scan = c.forDisplayScan();
     QCOMPARE(scan.numberFormatStyle, int(Settings::PlainDot));

@@ -18,7 +18,7 @@
 #include "testhelper.h"
 #include "urlcatchersupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -12,7 +12,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -28,7 +28,8 @@
 #include "sessiontabtestsupport.h"
 #include "settings.h"
 #include "tabs/panetree.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -217,7 +218,7 @@ private slots:
         for (int i = 0; i < 40; ++i)
             enter(first, QStringLiteral("%1*2").arg(i));
         // A tab that no pane shows, with content on disk.
-        first->panes()->openNewSessionTab();
+        first->tabCommands()->openNewSessionTab();
         const QString hidden = first->panes()->currentSession()->name;
         enter(first, QStringLiteral("7*6"));
         first->panes()->showSessionByName(first->panes()->currentDisplay(), left);
@@ -773,11 +774,11 @@ private slots:
         const QStringList renamed{"zeta", "beta", "mid"};
         for (int i = 0; i < renamed.size(); ++i) {
             if (i > 0)
-                w->panes()->openNewSessionTab();
+                w->tabCommands()->openNewSessionTab();
             QCOMPARE(w->panes()->currentDisplay(), d);
             enter(w, QStringLiteral("%1+1").arg(i));
             ModalDriver driver({answerName(renamed.at(i))});
-            w->panes()->showRenameSessionDialog();
+            w->tabCommands()->showRenameSessionDialog();
             QVERIFY(driver.done());
         }
         SessionTabBar *bar = w->panes()->tabBar(d);

@@ -59,7 +59,7 @@ void TestLineMemo::keptByKindContextAndEvaluator()
     keepsZeros.removeTrailingZeroes = !context.removeTrailingZeroes;
     QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, keepsZeros, evaluator));
     EvalContext thirdLine;
-    thirdLine.extraLines[2].precision = 7;
+    thirdLine.extra = {ResultSlot{}, ResultSlot{}, ResultSlot{'g', 7, 'r'}};
     QVERIFY(!LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, thirdLine, evaluator));
 }
 

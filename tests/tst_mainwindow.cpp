@@ -30,7 +30,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

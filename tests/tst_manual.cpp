@@ -24,7 +24,7 @@
 #include "testhelper.h"
 #include "urlcatchersupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>

@@ -16,7 +16,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(registries.tabs, 1);
         QCOMPARE(registries.bars, 1);
         QCOMPARE(registries.barDisplays, 1);
-        QCOMPARE(window->panes()->displayForTabBar(window->panes()->tabBar(d)), d);
+        QCOMPARE(window->panes()->tree().displayForTabBar(window->panes()->tabBar(d)), d);
         QList<ResultDisplay *> found;
         collectResultDisplays(Access::splitter(window), found);
         QCOMPARE(found, QList<ResultDisplay *>{d});
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(window->panes()->paneSessionNames(d), QStringList{name});
         ResultDisplay stranger;
         QVERIFY(window->panes()->paneSessionNames(&stranger).isEmpty());
-        QVERIFY(window->panes()->isSessionShown(name.toUpper()));
+        QVERIFY(window->panes()->tree().isSessionShown(name.toUpper()));
     }
 
     void retiredDuringDragLivesUntilItEnds()

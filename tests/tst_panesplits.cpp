@@ -19,7 +19,7 @@
 #include "tabs/panetree.h"
 #include "sessiontabtestsupport.h"
 #include "mainwindow/unsavedfiles.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 

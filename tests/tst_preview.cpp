@@ -16,7 +16,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QDir>
 #include <QLabel>

@@ -9,30 +9,14 @@
 // Keyboard Shortcuts dialog lists it.
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
-#include "settings.h"
+#include "readmetestsupport.h"
 #include "testhelper.h"
-#include "windowtestsupport.h"
 
 #include <QAction>
-#include <QFile>
 #include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
-
-const QString PathSeparator = QStringLiteral(u" \u203A ");
-
-// The README's text; empty when it cannot be read.
-QString readmeText()
-{
-    QFile file(QStringLiteral(QUARK_TEST_DATA_DIR "/../../README.md"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
 
 // The bold texts that hold the path separator, each once, in the order met.
 QStringList menuPaths(const QString &text)
@@ -74,51 +58,6 @@ QList<KeyRow> keyRows(const QString &text)
     return rows;
 }
 
-// The entry of menu whose text without mnemonics is text, or null.
-QAction *entryNamed(const QList<QAction *> &entries, const QString &text)
-{
-    for (QAction *entry : entries) {
-        const QString shown = entry->menu() ? entry->menu()->title() : entry->text();
-        if (!entry->isSeparator() && KeyBindings::stripMnemonic(shown) == text)
-            return entry;
-    }
-    return nullptr;
-}
-
-// The texts of the entries, for failure messages.
-QString entryTexts(const QList<QAction *> &entries)
-{
-    QStringList texts;
-    for (QAction *entry : entries)
-        if (!entry->isSeparator())
-            texts.append(KeyBindings::stripMnemonic(entry->menu() ? entry->menu()->title() : entry->text()));
-    return texts.join(QStringLiteral(", "));
-}
-
-// Follows path from the window's menu bar: the action it ends at (a menu's
-// own action for a menu), or null with *fault saying where it left the menus.
-QAction *followPath(MainWindow *window, const QString &path, QString *fault)
-{
-    const QStringList steps = path.split(PathSeparator);
-    QList<QAction *> entries = window->menuBar()->actions();
-    QAction *reached = nullptr;
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        reached = entryNamed(entries, steps.at(i));
-        if (!reached) {
-            *fault = QStringLiteral("\"%1\" is not among: %2").arg(steps.at(i), entryTexts(entries));
-            return nullptr;
-        }
-        if (i + 1 < steps.size()) {
-            if (!reached->menu()) {
-                *fault = QStringLiteral("\"%1\" is a command, not a menu").arg(steps.at(i));
-                return nullptr;
-            }
-            entries = reached->menu()->actions();
-        }
-    }
-    return reached;
-}
-
 } // namespace
 
 class TestReadme : public QObject
@@ -126,33 +65,27 @@ class TestReadme : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir home;
-    MainWindow *window = nullptr;
-    QString readme;
+    ReadmeWindow fixture;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(useOwnHomeWithSettings(home));
-        Settings::instance()->language = QStringLiteral("en_US");
-        window = startRestoredWindow();
-        QVERIFY(!window->lifecycle()->isRestoring());
-        readme = readmeText();
-        QVERIFY2(!readme.isEmpty(), "README.md not found beside tests/");
+        const QString fault = fixture.start();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    void cleanupTestCase() { closeWindow(window); }
+    void cleanupTestCase() { fixture.close(); }
 
     // Every separator stands in a path the checks below read, so that no
     // path written in another form escapes them.
     void everyPathInTheCheckedForm()
     {
-        const QStringList paths = menuPaths(readme);
+        const QStringList paths = menuPaths(fixture.readme);
         QVERIFY2(paths.size() >= 20, qPrintable(QString::number(paths.size())));
         qsizetype inPaths = 0;
         for (const QString &path : paths)
-            inPaths += readme.count(QStringLiteral("**") + path + QStringLiteral("**")) * path.count(u'\u203A');
-        QCOMPARE(inPaths, readme.count(u'\u203A'));
+            inPaths += fixture.readme.count(QStringLiteral("**") + path + QStringLiteral("**")) * path.count(u'\u203A');
+        QCOMPARE(inPaths, fixture.readme.count(u'\u203A'));
     }
 
     void menuPath_data()
@@ -165,9 +98,9 @@ private slots:
     void menuPath()
     {
         QFETCH(QString, path);
-        QVERIFY2(path.count(PathSeparator) >= 1, "a path names a menu and an entry in it");
+        QVERIFY2(path.count(ReadmePathSeparator) >= 1, "a path names a menu and an entry in it");
         QString fault;
-        QAction *reached = followPath(window, path, &fault);
+        QAction *reached = followMenuPath(fixture.window, path, &fault);
         QVERIFY2(reached, qPrintable(fault));
         QVERIFY(reached->isVisible());
     }
@@ -194,14 +127,14 @@ private slots:
         if (command.startsWith(QLatin1String("**"))) {
             QVERIFY(command.endsWith(QLatin1String("**")));
             QString fault;
-            const QAction *action = followPath(window, command.mid(2, command.size() - 4), &fault);
+            const QAction *action = followMenuPath(fixture.window, command.mid(2, command.size() - 4), &fault);
             QVERIFY2(action, qPrintable(fault));
             QVERIFY2(action->shortcuts().contains(sequence),
                      qPrintable(KeyBindings::shortcutText(action->shortcuts())));
             return;
         }
         QStringList found;
-        for (const KeyBindings::Action &action : window->keyBindingDefinitions()) {
+        for (const KeyBindings::Action &action : fixture.window->keyBindingDefinitions()) {
             if (action.description != command)
                 continue;
             if (action.defaultShortcuts.contains(sequence))

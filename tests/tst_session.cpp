@@ -3,6 +3,8 @@
 #include "testhelper.h"
 
 #include "compactjson.h"
+#include "engineletters.h"
+#include "evalcontext.h"
 #include "historyentry.h"
 #include "session.h"
 #include "sessionfiles.h"
@@ -233,8 +235,18 @@ private slots:
     {
         Settings *s = Settings::instance();
         s->startupDefinitions.clear();
-        s->complexNumbers = true;
-        HistoryEntryContext().applyTo(*s);
+        // The result settings of a default entry context, in the record
+        // and in the engine.
+        s->mainType = 'g';
+        s->mainPrecision = -1;
+        s->mainComplexForm = 'r';
+        s->multipleLinesEnabled = false;
+        s->secondaryEnabled = s->tertiaryEnabled = s->quaternaryEnabled = s->quinaryEnabled = false;
+        s->imaginaryUnit = 'i';
+        s->angleMode = 'r';
+        s->unitNegativeExponentStyle = 's';
+        s->resultRoundingMode = 'a';
+        applyEngineLetters(HistoryEntryContext());
         Settings::instance()->complexNumbers = true;
     }
 
@@ -643,6 +655,85 @@ private slots:
         QCOMPARE(contextToJson(c).contains(QStringLiteral("nfs")), style != 0);
     }
 
+    // A stored "ctx" read and written back gives the same bytes, through
+    // the object writer and through the compact writer of session files;
+    // the rows are the forms files hold, older ones without the typed
+    // number format among them.
+    void contextBytesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("ctx");
+        QTest::newRow("default, older file")
+            << QByteArray(R"({"ang":"r","cpx":"off","lns":{"ext":[],"main":{"cpx":"r","ntn":"g","prc":-1}},)"
+                          R"("rnd":"a","uxp":"s"})");
+        QTest::newRow("complex j, extra lines, comma style")
+            << QByteArray(R"({"ang":"d","cpx":"j","lns":{"ext":[{"cpx":"e","ntn":"h","prc":3},)"
+                          R"({"cpx":"r","ntn":"b","prc":-1}],"main":{"cpx":"p","ntn":"f","prc":12}},)"
+                          R"("nfs":7,"rdx":",","rnd":"z","uxp":"f"})");
+        QTest::newRow("four extra lines, automatic radix")
+            << QByteArray(R"({"ang":"g","cpx":"i","lns":{"ext":[{"cpx":"r","ntn":"h","prc":-1},)"
+                          R"({"cpx":"t","ntn":"o","prc":0},{"cpx":"c","ntn":"b","prc":8},)"
+                          R"({"cpx":"r","ntn":"e","prc":50}],"main":{"cpx":"r","ntn":"n","prc":-1}},)"
+                          R"("nfs":3,"rdx":"a","rnd":"m","uxp":"s"})");
+        QTest::newRow("both radix characters, unknown angle letter")
+            << QByteArray(R"({"ang":"x","cpx":"i","lns":{"ext":[],"main":{"cpx":"r","ntn":"r","prc":2}},)"
+                          R"("nfs":15,"rdx":"*","rnd":"e","uxp":"s"})");
+        QTest::newRow("revolutions, older file with lines")
+            << QByteArray(R"({"ang":"v","cpx":"off","lns":{"ext":[{"cpx":"r","ntn":"s","prc":-1}],)"
+                          R"("main":{"cpx":"r","ntn":"g","prc":20}},"rnd":"p","uxp":"f"})");
+    }
+
+    void contextBytesRoundTrip()
+    {
+        QFETCH(QByteArray, ctx);
+        const QJsonObject stored = QJsonDocument::fromJson(ctx).object();
+        QVERIFY(!stored.isEmpty());
+        const HistoryEntryContext c = contextFromJson(stored);
+        QCOMPARE(QJsonDocument(contextToJson(c)).toJson(QJsonDocument::Compact), ctx);
+        QByteArray compact;
+        CompactJson::appendObject(compact, contextToJson(c));
+        QCOMPARE(compact, ctx);
+        // A whole entry keeps its "ctx" as it was.
+        const HistoryEntry entry(QJsonObject{{QStringLiteral("xpr"), QStringLiteral("1")},
+                                             {QStringLiteral("ctx"), stored}});
+        QCOMPARE(QJsonDocument(entry.toJson().value(QStringLiteral("ctx")).toObject())
+                     .toJson(QJsonDocument::Compact),
+                 ctx);
+    }
+
+    // A new line's entry keeps the part of the line's context that "ctx"
+    // holds: the lines shown (a disabled one leaves no gap), the letters as
+    // the record has them and the number format the line was typed in.
+    void lineContextWritesItsCtx()
+    {
+        Settings record;
+        record.mainType = 'f';
+        record.mainPrecision = 4;
+        record.mainComplexForm = 'e';
+        record.multipleLinesEnabled = true;
+        record.secondaryEnabled = false;
+        record.tertiaryEnabled = true;
+        record.tertiaryType = 'h';
+        record.tertiaryPrecision = -1;
+        record.tertiaryComplexForm = 'r';
+        record.quaternaryEnabled = false;
+        record.quinaryEnabled = true;
+        record.quinaryType = 'b';
+        record.quinaryPrecision = 2;
+        record.quinaryComplexForm = 'c';
+        record.complexNumbers = true;
+        record.imaginaryUnit = 'j';
+        record.angleMode = 'd';
+        record.unitNegativeExponentStyle = 'f';
+        record.resultRoundingMode = 'z';
+        record.numberFormatStyle = 7;
+        const HistoryEntry entry(QStringLiteral("1"), Quantity(1), QStringLiteral("1"),
+                                 EvalContext::fromSettings(record));
+        const QByteArray radix = storedRadixCharacter() ? QByteArray(1, storedRadixCharacter()) : "a";
+        QCOMPARE(QJsonDocument(entry.toJson().value(QStringLiteral("ctx")).toObject()).toJson(QJsonDocument::Compact),
+                 R"({"ang":"d","cpx":"j","lns":{"ext":[{"cpx":"r","ntn":"h","prc":-1},{"cpx":"c","ntn":"b","prc":2}],)"
+                 R"("main":{"cpx":"e","ntn":"f","prc":4}},"nfs":7,"rdx":")" + radix + R"(","rnd":"z","uxp":"f"})");
+    }
+
     // An entry is recalled in the format of the moment with its value kept;
     // one without a known format (or without a context) as it was typed.
     void expressionInCurrentFormat_data()
@@ -741,18 +832,18 @@ private slots:
         s->quinaryEnabled = false;
         const HistoryEntryContext captured = HistoryEntryContext::current();
         QCOMPARE(captured.extra.size(), 1);
-        captured.applyTo(*s);
-        QVERIFY(s->secondaryEnabled);
-        QCOMPARE(s->secondaryType, 'h');
-        QCOMPARE(s->secondaryPrecision, 3);
-        QCOMPARE(s->secondaryComplexForm, 'p');
-        QVERIFY(!s->tertiaryEnabled);
+        // Applied over settings with other extra lines, the entry's one line
+        // is the first extra line, and the only one.
+        EvalContext base;
+        base.extra = {ResultSlot{'b', 1, 'r'}, ResultSlot{'o', 2, 'e'}};
+        const EvalContext applied = captured.evalContext(base);
+        QCOMPARE(applied.extra.size(), 1);
+        QCOMPARE(applied.extra.at(0).notation, 'h');
+        QCOMPARE(applied.extra.at(0).precision, 3);
+        QCOMPARE(applied.extra.at(0).complexForm, 'p');
 
         HistoryEntryContext none;
-        none.applyTo(*s);
-        QVERIFY(!s->multipleLinesEnabled);
-        QVERIFY(!s->secondaryEnabled);
-        QCOMPARE(s->secondaryType, 'h'); // format kept, line disabled
+        QVERIFY(none.evalContext(base).extra.isEmpty());
     }
 
     // ---- body reader ----

@@ -23,7 +23,8 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -244,7 +245,7 @@ private slots:
         Access::addSession(window, QStringLiteral("Untitled-5"));
         Access::addSession(window, QStringLiteral("Untitled-3"));
         Access::addSession(window, QStringLiteral("Untitled-2"))->addHistoryEntry(entryOf("1+1", 2));
-        window->panes()->openNewSessionTab();
+        window->tabCommands()->openNewSessionTab();
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-3"));
         QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), (QStringList{"Untitled-1", "Untitled-3"}));
         QCOMPARE(window->panes()->sessionTable().size(), 4);
@@ -285,7 +286,7 @@ private slots:
             view.names.append(dialog->windowTitle());
             qobject_cast<QDialog *>(dialog)->reject();
         }});
-        window->panes()->showOpenSessionDialog();
+        window->tabCommands()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(view.names, (QStringList{"A", "b", "c", "Untitled-1", "Open Session"}));
         QCOMPARE(view.current, QStringLiteral("Untitled-1"));
@@ -304,7 +305,7 @@ private slots:
         const QByteArray bytesB = fileBytes(pathB);
 
         ModalDriver driver({chooseEntry(QStringLiteral("A"))});
-        window->panes()->showOpenSessionDialog();
+        window->tabCommands()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("A"));
         QCOMPARE(window->panes()->currentSession()->historySize(), 1);
@@ -327,7 +328,7 @@ private slots:
         QStringList seen;
         ModalDriver driver({chooseEntry(QStringLiteral("Alpha"), [path] { writeFile(path, "{\"$schema\": 1"); }),
                        answerBox(&seen, QMessageBox::Ok)});
-        window->panes()->showOpenSessionDialog();
+        window->tabCommands()->showOpenSessionDialog();
         QTRY_VERIFY(driver.done());
         const QString told = seen.value(0);
         QVERIFY(told.startsWith(QStringLiteral("Open Session|Could not open session file")));
@@ -348,7 +349,7 @@ private slots:
         Access::setTabs(second, second->panes()->currentDisplay(), {second->panes()->currentSession()->name, QStringLiteral("Beta")});
 
         ModalDriver driver({chooseEntry(QStringLiteral("Beta"))});
-        window->panes()->showOpenSessionDialog();
+        window->tabCommands()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Beta"));
         QCOMPARE(window->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
@@ -375,7 +376,7 @@ private slots:
             menu->setActiveAction(choice);
             QTest::keyClick(menu, Qt::Key_Return);
         }});
-        window->panes()->showLoadedSessionsMenu(QPoint(10, 10));
+        window->tabCommands()->showLoadedSessionsMenu(QPoint(10, 10));
         QVERIFY(driver.done());
         QCOMPARE(entries, (QStringList{"Alpha", "beta", "gamma", "Untitled-1"}));
         QCOMPARE(checked, QStringList{"Untitled-1"});
@@ -430,7 +431,7 @@ private slots:
         ResultDisplay *d = window->panes()->currentDisplay();
         Access::setTabs(window, d, {"Untitled-1", name});
         window->panes()->showSessionByName(d, name);
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         waitForPendingSaves();
         QCOMPARE(QFile::exists(sessionFilePath(name)), fileKept);
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
@@ -457,7 +458,7 @@ private slots:
             closeWindow(window);
             QVERIFY(!hasOtherOpenWindow(second));
         }
-        second->panes()->closeCurrentSession();
+        second->tabCommands()->closeCurrentSession();
         settle();
         if (otherOpen) {
             QTRY_VERIFY(!closing);
@@ -467,7 +468,7 @@ private slots:
             QCOMPARE(second->panes()->sessionTable().keys(), QStringList{"Untitled-1"});
             QCOMPARE(second->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
             QCOMPARE(second->panes()->paneSessionNames(second->panes()->currentDisplay()), QStringList{"Untitled-1"});
-            QCOMPARE(second->panes()->closedTabs().size(), 1);
+            QCOMPARE(second->tabCommands()->closedTabs().size(), 1);
         }
         // The closed calculation is on disk.
         QTRY_COMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-2"))), QStringList{"2+2"});
@@ -488,10 +489,10 @@ private slots:
             window->panes()->showSessionByName(d, name);
             window->panes()->currentEditor()->setText(QStringLiteral("draft of ") + name);
             before.prepend(window->panes()->paneSessionNames(d));
-            window->panes()->closeCurrentSession();
+            window->tabCommands()->closeCurrentSession();
         }
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "B"}));
-        QCOMPARE(window->panes()->closedTabs().size(), 3);
+        QCOMPARE(window->tabCommands()->closedTabs().size(), 3);
 
         for (const QString &name : {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("C")}) {
             window->action(QStringLiteral("sessionReopen"))->trigger();
@@ -499,7 +500,7 @@ private slots:
             QCOMPARE(window->panes()->paneSessionNames(d), before.takeFirst());
             QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("draft of ") + name);
         }
-        QVERIFY(window->panes()->closedTabs().isEmpty());
+        QVERIFY(window->tabCommands()->closedTabs().isEmpty());
     }
 
     // A tab whose pane is gone comes back in the active pane.
@@ -508,10 +509,10 @@ private slots:
         ResultDisplay *first = window->panes()->currentDisplay();
         window->panes()->splitActivePane(Qt::Horizontal, true);
         enter(window, QStringLiteral("9+9"));
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         settle();
         QCOMPARE(window->panes()->displays(), QList<ResultDisplay *>{first});
-        window->panes()->restoreClosedSessionTab();
+        window->tabCommands()->restoreClosedSessionTab();
         // At its old position in the active pane's tabs.
         QCOMPARE(window->panes()->paneSessionNames(first), (QStringList{"Untitled-2", "Untitled-1"}));
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
@@ -525,18 +526,18 @@ private slots:
         Access::addSession(window, QStringLiteral("Secret"), true)->addHistoryEntry(entryOf("8+8", 16));
         Access::setTabs(window, d, {"Untitled-1", "Regular", "Secret"});
         window->panes()->showSessionByName(d, QStringLiteral("Regular"));
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         window->panes()->showSessionByName(d, QStringLiteral("Secret"));
         // Its calculations are lost: the user agrees first.
         ModalDriver agree({answerBox(nullptr, QMessageBox::Close)});
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         QVERIFY(agree.done());
         // The private session is gone with its tab.
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Secret")));
-        QCOMPARE(window->panes()->closedTabs().size(), 1);
-        window->panes()->restoreClosedSessionTab();
+        QCOMPARE(window->tabCommands()->closedTabs().size(), 1);
+        window->tabCommands()->restoreClosedSessionTab();
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Regular"));
-        window->panes()->restoreClosedSessionTab();
+        window->tabCommands()->restoreClosedSessionTab();
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Regular"}));
     }
 
@@ -570,7 +571,7 @@ private slots:
             closing = window->panes()->currentSession()->name;
             enter(window, QStringLiteral("2+3"));
         } else {
-            window->panes()->showNewPrivateSession();
+            window->tabCommands()->showNewPrivateSession();
             closing = window->panes()->currentSession()->name;
             QVERIFY(window->panes()->currentSession()->isPrivate);
             enter(window, QStringLiteral("2+3"));
@@ -596,18 +597,18 @@ private slots:
         QCOMPARE(window->panes()->currentSession()->name, shownAfter);
         if (layout == QLatin1String("private")) {
             // Nothing to reopen: a private session is gone when closed.
-            QVERIFY(window->panes()->closedTabs().isEmpty());
+            QVERIFY(window->tabCommands()->closedTabs().isEmpty());
             QVERIFY(!window->panes()->sessionTable().contains(closing));
             return;
         }
-        QCOMPARE(window->panes()->closedTabs().size(), 1);
-        QCOMPARE(window->panes()->closedTabs().first().name, closing);
+        QCOMPARE(window->tabCommands()->closedTabs().size(), 1);
+        QCOMPARE(window->tabCommands()->closedTabs().first().name, closing);
 
         // Reopen Closed Tab brings it back with its calculations.
         window->action(QStringLiteral("sessionReopen"))->trigger();
         QTRY_COMPARE(window->panes()->currentSession()->name, closing);
         QVERIFY(window->panes()->currentSession()->historySize() > 0);
-        QVERIFY(window->panes()->closedTabs().isEmpty());
+        QVERIFY(window->tabCommands()->closedTabs().isEmpty());
     }
 
     // A private tab that holds calculations closes only when the user
@@ -696,7 +697,7 @@ private slots:
         // The regular sessions are on the stack, the last tab on top; the
         // private one is gone.
         QStringList stacked;
-        for (const SessionPanes::ClosedSessionTab &tab : window->panes()->closedTabs())
+        for (const SessionTabCommands::ClosedSessionTab &tab : window->tabCommands()->closedTabs())
             stacked.append(tab.name);
         QCOMPARE(stacked, (QStringList{shown, "Kept"}));
         QVERIFY(window->action(QStringLiteral("sessionReopen"))->isEnabled());
@@ -708,7 +709,7 @@ private slots:
         }
         QCOMPARE(expressionsOfSession(window->panes()->sessionTable().value(QStringLiteral("Kept"))), QStringList{"5+5"});
         QCOMPARE(expressionsOfSession(window->panes()->sessionTable().value(shown)), QStringList{"4+4"});
-        QVERIFY(window->panes()->closedTabs().isEmpty());
+        QVERIFY(window->tabCommands()->closedTabs().isEmpty());
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding
@@ -797,7 +798,7 @@ private slots:
             else
                 box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
         }});
-        window->panes()->deleteCurrentSession();
+        window->tabCommands()->deleteCurrentSession();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringLiteral("Delete Session|Delete the session \"Untitled-1\" and its file?"));
         QCOMPARE(QFile::exists(path), !deleted);
@@ -826,7 +827,7 @@ private slots:
         window->panes()->startDeferredSave();
 
         ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
-        window->panes()->deleteCurrentSession();
+        window->tabCommands()->deleteCurrentSession();
         QVERIFY(driver.done());
         QTest::qWait(500);
         waitForPendingSaves();
@@ -852,12 +853,12 @@ private slots:
         QCOMPARE(window->width(), 600);
         const QRect screen = window->screen()->availableGeometry();
         enter(window, QStringLiteral("1+1"));
-        window->panes()->openNewSessionTab();
+        window->tabCommands()->openNewSessionTab();
         settle();
         const int minimumWithTwo = window->minimumSizeHint().width();
         for (int i = 2; i < 20; ++i) {
             enter(window, QStringLiteral("%1+1").arg(i));
-            window->panes()->openNewSessionTab();
+            window->tabCommands()->openNewSessionTab();
         }
         settle();
         ResultDisplay *d = window->panes()->currentDisplay();
@@ -879,7 +880,7 @@ private slots:
 
         // Closing all but three tabs: the row fits again.
         for (int i = 0; i < 17; ++i)
-            window->panes()->closeCurrentSession();
+            window->tabCommands()->closeCurrentSession();
         settle();
         QCOMPARE(window->panes()->paneSessionNames(d).size(), 3);
         QVERIFY(bar->visibleScrollButtons().isEmpty());
@@ -919,7 +920,7 @@ private slots:
         ResultDisplay *d = window->panes()->currentDisplay();
         while (window->panes()->paneSessionNames(d).size() < 10) {
             enter(window, QStringLiteral("1+1"));
-            window->panes()->openNewSessionTab();
+            window->tabCommands()->openNewSessionTab();
         }
         settle();
         SessionTabBar *bar = window->panes()->tabBar(d);

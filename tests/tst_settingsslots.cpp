@@ -27,7 +27,7 @@
 #include "statusbar/statusindicators.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QActionGroup>

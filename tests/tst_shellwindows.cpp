@@ -16,7 +16,8 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
@@ -104,7 +105,7 @@ private slots:
     {
         MainWindow *a = first();
         QCOMPARE(a->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
-        a->panes()->openNewSessionTab();
+        a->tabCommands()->openNewSessionTab();
         QCOMPARE(a->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
         QCOMPARE(a->panes()->sessionTable().keys(), (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}));
         QCOMPARE(a->panes()->paneSessionNames(a->panes()->currentDisplay()),
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(a->createNewWindow(true), nullptr);
         QCOMPARE(WindowRegistry::liveWindows().size(), 1);
         // No new tab either.
-        a->panes()->openNewSessionTab();
+        a->tabCommands()->openNewSessionTab();
         QCOMPARE(a->panes()->sessionTable().size(), 1);
     }
 

@@ -27,7 +27,7 @@
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QMessageBox>

@@ -6,6 +6,7 @@
 // The cases are the rules of the design written out by hand; sampling a
 // real GTK theme runs under Xvfb (screen/screenshot_languages.cpp).
 #include "appearance/systempalette.h"
+#include "qtfeatures.h"
 #include "settings.h"
 #include "testhelper.h"
 
@@ -216,7 +217,7 @@ private slots:
         for (int mode : modes) {
             Settings::instance()->systemColorMode = mode;
             syncApplicationPalette();
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
             if (mode == 1 || mode == 2) {
                 QCOMPARE(QApplication::palette(), forcedModePalette(mode == 2));
                 QCOMPARE(appliedForcedPaletteMode(), mode);
@@ -224,7 +225,7 @@ private slots:
                 QCOMPARE(QApplication::palette(), before);
                 QCOMPARE(appliedForcedPaletteMode(), 0);
             }
-#elif QT_VERSION < QT_VERSION_CHECK(6, 10, 0)
+#elif QT_VERSION < QUARK_QT_FUSION_FOLLOWS_COLOR_SCHEME()
             QCOMPARE(QApplication::palette(), before);
 #endif
         }

@@ -26,7 +26,9 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionmoves.h"
+#include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
 #include "testhelper.h"
@@ -76,7 +78,7 @@ public:
     }
     static void setSizeRestorePending(MainWindow *w, bool pending) { w->docks()->resizeGuard().setRestorePending(pending); }
     static QString shown(MainWindow *w, ResultDisplay *d) { return w->panes()->tree().shownSession(d); }
-    static void syncPrivacyAction(MainWindow *w) { w->panes()->syncPrivacyAction(); }
+    static void syncPrivacyAction(MainWindow *w) { w->tabCommands()->syncPrivacyAction(); }
 };
 
 using Access = MainWindowTestAccess;
@@ -205,7 +207,7 @@ private slots:
         Access::addTab(window, d, QStringLiteral("Beta"));
         Access::addTab(window, d, QStringLiteral("Gamma"));
         SessionTabBar *bar = barOf(window, d);
-        QVERIFY(window->panes()->moveSessionTab(bar, bar, name, index));
+        QVERIFY(window->moves()->moveSessionTab(bar, bar, name, index));
         QCOMPARE(window->panes()->paneSessionNames(d), order);
         QCOMPARE(Access::shown(window, d), QStringLiteral("Untitled-1"));
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Untitled-1"));
@@ -233,7 +235,7 @@ private slots:
         const QString moving = lastTab ? QStringLiteral("Untitled-2") : QStringLiteral("Beta");
         ResultDisplay *source = lastTab ? second : first;
         ResultDisplay *target = lastTab ? first : second;
-        window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone::Centre));
+        window->moves()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone::Centre));
         settle();
         QVERIFY(window->panes()->paneSessionNames(target).contains(moving));
         QCOMPARE(Access::shown(window, target), moving);
@@ -250,7 +252,7 @@ private slots:
         }
         // A drop on the centre of the pane the tab came from changes nothing.
         const QStringList before = window->panes()->paneSessionNames(target);
-        window->panes()->moveSessionTabToNewSplit(barOf(window, target), target, moving, pointIn(target, DropZone::Centre));
+        window->moves()->moveSessionTabToNewSplit(barOf(window, target), target, moving, pointIn(target, DropZone::Centre));
         QCOMPARE(window->panes()->paneSessionNames(target), before);
     }
 
@@ -276,7 +278,7 @@ private slots:
         sizes = root->sizes();
         const int c = sizes.at(1);
         QCOMPARE(c % 2, 1);
-        window->panes()->moveSessionTabToNewSplit(barOf(window, upper), lower, QStringLiteral("Beta"),
+        window->moves()->moveSessionTabToNewSplit(barOf(window, upper), lower, QStringLiteral("Beta"),
                                          pointIn(lower, DropZone::Top));
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), QStringLiteral("H[V[Untitled-1,Beta,Untitled-2]]"));
@@ -322,7 +324,7 @@ private slots:
         ResultDisplay *source = moving == QLatin1String("Beta") ? upper : window->panes()->displays().at(1);
         Session *object = window->panes()->sessionTable().value(moving);
         settle();
-        window->panes()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
+        window->moves()->moveSessionTabToNewSplit(barOf(window, source), target, moving, pointIn(target, DropZone(zone)));
         settle();
         QCOMPARE(paneTreeText(Access::root(window)), tree);
         QCOMPARE(window->panes()->sessionTable().value(moving), object);
@@ -356,9 +358,9 @@ private slots:
         QCOMPARE(other->panes()->currentSession()->name, QStringLiteral("Untitled-2"));
         ResultDisplay *target = other->panes()->currentDisplay();
         if (how == QLatin1String("bar"))
-            QVERIFY(other->panes()->moveSessionTab(barOf(window, source), barOf(other, target), QStringLiteral("Beta"), 0));
+            QVERIFY(other->moves()->moveSessionTab(barOf(window, source), barOf(other, target), QStringLiteral("Beta"), 0));
         else
-            other->panes()->moveSessionTabToNewSplit(barOf(window, source), target, QStringLiteral("Beta"),
+            other->moves()->moveSessionTabToNewSplit(barOf(window, source), target, QStringLiteral("Beta"),
                                             pointIn(target, how == QLatin1String("centre") ? DropZone::Centre
                                                                                            : DropZone::Right));
         settle();
@@ -372,7 +374,7 @@ private slots:
         if (how == QLatin1String("bar"))
             QCOMPARE(other->panes()->paneSessionNames(target), (QStringList{"Beta", "Untitled-2"}));
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
-        QVERIFY(!window->panes()->isSessionShown(QStringLiteral("Beta")));
+        QVERIFY(!window->panes()->tree().isSessionShown(QStringLiteral("Beta")));
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QCOMPARE(holders(QStringLiteral("Beta")), 1);
     }
@@ -386,9 +388,9 @@ private slots:
         MainWindow *other = otherWindow();
         Session *own = Access::addTab(other, other->panes()->currentDisplay(), QStringLiteral("beta"), {QStringLiteral("2+2")});
         const QStringList before = other->panes()->paneSessionNames(other->panes()->currentDisplay());
-        QVERIFY(!other->panes()->moveSessionTab(barOf(window, source), barOf(other, other->panes()->currentDisplay()),
+        QVERIFY(!other->moves()->moveSessionTab(barOf(window, source), barOf(other, other->panes()->currentDisplay()),
                                        QStringLiteral("Beta"), 0));
-        other->panes()->moveSessionTabToNewSplit(barOf(window, source), other->panes()->currentDisplay(), QStringLiteral("Beta"),
+        other->moves()->moveSessionTabToNewSplit(barOf(window, source), other->panes()->currentDisplay(), QStringLiteral("Beta"),
                                         pointIn(other->panes()->currentDisplay(), DropZone::Right));
         settle();
         QCOMPARE(window->panes()->sessionTable().value(QStringLiteral("Beta")), beta);
@@ -416,7 +418,7 @@ private slots:
         QCOMPARE(window->panes()->currentDisplay(), first);
 
         MainWindow *other = otherWindow();
-        QVERIFY(other->panes()->moveSessionTab(barOf(window, second), barOf(other, other->panes()->currentDisplay()),
+        QVERIFY(other->moves()->moveSessionTab(barOf(window, second), barOf(other, other->panes()->currentDisplay()),
                                       QStringLiteral("Beta"), 1));
         settle();
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
@@ -453,11 +455,11 @@ private slots:
         Session *original = window->panes()->currentSession();
         MainWindow *target = nullptr;
         if (tearOff) {
-            target = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
+            target = window->moves()->tearOffSessionTab(barOf(window, source), QStringLiteral("Untitled-1"), QPoint(500, 400));
             extra.adopt(target);
         } else {
             target = otherWindow();
-            QVERIFY(target->panes()->moveSessionTab(barOf(window, source), barOf(target, target->panes()->currentDisplay()),
+            QVERIFY(target->moves()->moveSessionTab(barOf(window, source), barOf(target, target->panes()->currentDisplay()),
                                            QStringLiteral("Untitled-1"), 0));
         }
         settle();
@@ -515,7 +517,7 @@ private slots:
             pointer = area.bottomRight();
         else if (where == QLatin1String("outside"))
             pointer = area.topLeft() - QPoint(50, 50);
-        MainWindow *torn = window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
+        MainWindow *torn = window->moves()->tearOffSessionTab(barOf(window, source), QStringLiteral("Beta"), pointer);
         extra.adopt(torn);
         settle();
         QTest::qWait(20);
@@ -553,7 +555,7 @@ private slots:
         QCOMPARE(window->panes()->paneSessionNames(source), QStringList{"Untitled-1"});
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Beta")));
         // A name the bar's pane does not list opens nothing.
-        QCOMPARE(window->panes()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
+        QCOMPARE(window->moves()->tearOffSessionTab(barOf(window, source), QStringLiteral("Gamma"), pointer), nullptr);
     }
 
     // A tab dragged onto the empty part of another pane's tab row is marked
@@ -609,8 +611,8 @@ private slots:
         window->panes()->splitActivePane(Qt::Horizontal, true);
         ResultDisplay *second = window->panes()->currentDisplay();
         Access::setSizeRestorePending(window, true);
-        QVERIFY(!window->panes()->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
-        window->panes()->moveSessionTabToNewSplit(barOf(window, d), second, QStringLiteral("Beta"),
+        QVERIFY(!window->moves()->moveSessionTab(barOf(window, d), barOf(window, second), QStringLiteral("Beta"), 0));
+        window->moves()->moveSessionTabToNewSplit(barOf(window, d), second, QStringLiteral("Beta"),
                                          pointIn(second, DropZone::Right));
         Access::setSizeRestorePending(window, false);
         QCOMPARE(window->panes()->displays().size(), 2);
@@ -648,7 +650,7 @@ private slots:
             list->setCurrentItem(found.first());
             w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
         }});
-        window->panes()->showOpenSessionDialog();
+        window->tabCommands()->showOpenSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(holders(QStringLiteral("Gamma")), 1);
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("Gamma")));
@@ -688,7 +690,7 @@ private slots:
         MainWindow *other = otherWindow();
         QStringList seen;
         ModalDriver driver({answerName(answer, &seen)});
-        window->panes()->showRenameSessionDialog();
+        window->tabCommands()->showRenameSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Rename Session|Alpha"});
         QCOMPARE(alpha->name, expected);
@@ -734,7 +736,7 @@ private slots:
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
         if (failWrite)
             setAtomicWriteFailure(AtomicWriteFailure::FailedFlush);
-        window->panes()->showRenameSessionDialog();
+        window->tabCommands()->showRenameSessionDialog();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         const QString shownMessage =
@@ -766,13 +768,13 @@ private slots:
         QFETCH(bool, isPrivate);
         QFETCH(QString, proposal);
         if (isPrivate)
-            window->panes()->showNewPrivateSession();
+            window->tabCommands()->showNewPrivateSession();
         enter(window, QStringLiteral("7+1"));
         settle();
         Session *original = window->panes()->currentSession();
         QStringList seen;
         ModalDriver driver({answerName(proposal, &seen)});
-        window->panes()->showDuplicateSessionDialog();
+        window->tabCommands()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Clone Session|" + proposal});
         Session *clone = window->panes()->currentSession();
@@ -802,7 +804,7 @@ private slots:
         Access::addTab(window, d, QStringLiteral("Gamma"));
         window->panes()->showSessionByName(d, QStringLiteral("Beta"));
         ModalDriver driver({answerName(QStringLiteral("Copy"))});
-        window->panes()->showDuplicateSessionDialog();
+        window->tabCommands()->showDuplicateSessionDialog();
         QVERIFY(driver.done());
         QCOMPARE(window->panes()->currentSession()->name, QStringLiteral("Copy"));
         QCOMPARE(window->panes()->paneSessionNames(d), (QStringList{"Untitled-1", "Beta", "Copy", "Gamma"}));
@@ -837,7 +839,7 @@ private slots:
         ModalDriver driver({answerName(answer, &seen), answerBox(&seen, QMessageBox::Ok), answerName(QString(), &seen)});
         if (failWrite)
             setAtomicWriteFailure(AtomicWriteFailure::BeforeCommit);
-        window->panes()->showDuplicateSessionDialog();
+        window->tabCommands()->showDuplicateSessionDialog();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         QCOMPARE(seen, (QStringList{"Clone Session|Untitled-1 (copy)", message, "Clone Session|Untitled-1 (copy)"}));
@@ -879,7 +881,7 @@ private slots:
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
             box->button(confirm ? QMessageBox::Yes : QMessageBox::Cancel)->click();
         }});
-        window->panes()->convertSessionPrivacy();
+        window->tabCommands()->convertSessionPrivacy();
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Make Session Private|The saved session Untitled-1 will be deleted. Its contents "
                                    "will stay open in a private session and will be discarded when that session is "
@@ -900,7 +902,7 @@ private slots:
     void keepPrivateSession()
     {
         MainWindow *other = otherWindow();
-        window->panes()->showNewPrivateSession();
+        window->tabCommands()->showNewPrivateSession();
         enter(window, QStringLiteral("2+21"));
         settle();
         Session *p = window->panes()->currentSession();
@@ -912,7 +914,7 @@ private slots:
         for (MainWindow *w : {window, other})
             QCOMPARE(w->action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Keep"));
 
-        window->panes()->convertSessionPrivacy();
+        window->tabCommands()->convertSessionPrivacy();
         QVERIFY(!p->isPrivate);
         QCOMPARE(p->name, QStringLiteral("Untitled-3"));
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("Untitled-3"))), QStringList{"2+21"});
@@ -925,12 +927,12 @@ private slots:
     // Keep whose file cannot be written leaves the session private.
     void keepFailsWithMessage()
     {
-        window->panes()->showNewPrivateSession();
+        window->tabCommands()->showNewPrivateSession();
         Session *p = window->panes()->currentSession();
         QStringList seen;
         ModalDriver driver({answerBox(&seen, QMessageBox::Ok)});
         setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
-        window->panes()->convertSessionPrivacy();
+        window->tabCommands()->convertSessionPrivacy();
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QVERIFY(driver.done());
         QCOMPARE(seen, QStringList{"Keep Session|Could not save the session. It remains private."});
@@ -960,7 +962,7 @@ private slots:
                 }
                 w->close();
             }});
-            window->panes()->showSessionTabContextMenu(d, paneEditor(d), name, barOf(window, d)->mapToGlobal(QPoint(5, 5)));
+            window->tabCommands()->showSessionTabContextMenu(d, paneEditor(d), name, barOf(window, d)->mapToGlobal(QPoint(5, 5)));
             return std::make_pair(entries, reopen);
         };
         auto [entries, reopen] = openMenu(QStringLiteral("Secret"));
@@ -973,13 +975,13 @@ private slots:
         QVERIFY(!reopen);
 
         // A private tab closed is not remembered; a regular one is.
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         Access::syncPrivacyAction(window);
         QVERIFY(!window->action(QStringLiteral("sessionReopen"))->isEnabled());
         std::tie(entries, reopen) = openMenu(QStringLiteral("Beta"));
         QCOMPARE(entries.at(2), QStringLiteral("Make Private..."));
         QVERIFY(!reopen);
-        window->panes()->closeCurrentSession();
+        window->tabCommands()->closeCurrentSession();
         std::tie(entries, reopen) = openMenu(QStringLiteral("Untitled-1"));
         QVERIFY(reopen);
         QVERIFY(window->action(QStringLiteral("sessionReopen"))->isEnabled());
@@ -1002,7 +1004,7 @@ private slots:
                 }
             w->close();
         }});
-        window->panes()->showSessionTabContextMenu(first, paneEditor(first), QStringLiteral("Untitled-1"),
+        window->tabCommands()->showSessionTabContextMenu(first, paneEditor(first), QStringLiteral("Untitled-1"),
                                           barOf(window, first)->mapToGlobal(QPoint(5, 5)));
         settle();
         QCOMPARE(window->panes()->currentDisplay(), first);

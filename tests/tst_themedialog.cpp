@@ -24,7 +24,7 @@
 #include "testhelper.h"
 #include "themeprompttestsupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -21,7 +21,7 @@
 #include "testhelper.h"
 #include "units.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

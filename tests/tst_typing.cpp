@@ -13,7 +13,7 @@
 #include "settings.h"
 #include "editortestsupport.h"
 #include "testhelper.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -25,7 +25,7 @@
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QFileDialog>
 #include <QJsonArray>

@@ -23,7 +23,7 @@
 #include "text/definitionlines.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -24,12 +24,13 @@
 #include "keypad/keypadpanel.h"
 #include "windowsettings/windowsettings.h"
 #include "mainwindow/windowregistry.h"
+#include "qtfeatures.h"
 #include "session.h"
 #include "settings.h"
 #include "shell/diagnosticsreport.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
@@ -236,7 +237,7 @@ private slots:
 
     void forcedColorModeReachesEveryWidget()
     {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QUARK_QT_SETS_COLOR_SCHEME()
         QSKIP("this Qt forces the colour scheme itself");
 #else
         QFETCH(QStringList, chosen);

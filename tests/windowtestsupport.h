@@ -10,7 +10,7 @@
 #include "sessionfiles.h"
 #include "settings.h"
 #include "themetestsupport.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QDir>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "appearancepresets.h"
 
 #include "dockchromestyle.h"
+#include "qtfeatures.h"
 #include "settings.h"
 #include "systempalette.h"
 
@@ -55,7 +56,7 @@ bool isValidColorMode(int mode)
 
 void applyColorModeHint(int mode)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QUARK_QT_SETS_COLOR_SCHEME()
     const Qt::ColorScheme scheme = mode == 1   ? Qt::ColorScheme::Light
                                    : mode == 2 ? Qt::ColorScheme::Dark
                                                : Qt::ColorScheme::Unknown;

@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include "menuappearance.h"
+#include "qtfeatures.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ QPointer<QStyle> &dockChromeSubstituteStyle()
 QString recordedTargetName()
 {
     const QString &recorded = dockChromeBaseStyleName();
-#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if defined(Q_OS_WIN) && QT_VERSION >= QUARK_QT_READS_COLOR_SCHEME()
     if (recorded.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0
         && QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark)
         return QStringLiteral("fusion");
@@ -293,7 +294,7 @@ StyleInstalledHook &styleInstalledHook()
 // A platform colour scheme change re-installs the style, after the signal.
 void connectColorSchemeChanges()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_VERSION >= QUARK_QT_READS_COLOR_SCHEME()
     static bool connected = false;
     if (connected)
         return;

@@ -24,6 +24,7 @@
 #include "colorscheme.h"
 #include "colorutils.h"
 #include "dockcombobox.h"
+#include "qtfeatures.h"
 #include "settings.h"
 #include "styling.h"
 #include "systempalette.h"
@@ -43,7 +44,7 @@ constexpr char StylePendingProperty[] = "quarkulatorMenuStylePending";
 
 constexpr QPalette::ColorGroup ThemedGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 // The last colour role that a resolved palette sets explicitly.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+#if QT_VERSION >= QUARK_QT_PALETTE_ACCENT()
 constexpr QPalette::ColorRole LastResolvedRole = QPalette::Accent;
 #else
 constexpr QPalette::ColorRole LastResolvedRole = QPalette::PlaceholderText;

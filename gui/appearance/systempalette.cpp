@@ -13,6 +13,7 @@
 
 #include "dockchromestyle.h"
 #include "menuappearance.h"
+#include "qtfeatures.h"
 #include "settings.h"
 
 namespace {
@@ -280,7 +281,7 @@ QPalette sampleGtkMenuPalette(const GtkApi &api, const QPalette &base)
 
 // ---- the forced colour mode --------------------------------------------------
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0) || QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION >= QUARK_QT_FUSION_FOLLOWS_COLOR_SCHEME() || QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
 // The application palette the standard or forced palette replaced, and its mode.
 struct SavedApplicationPalette {
     std::optional<QPalette> palette;
@@ -294,7 +295,7 @@ SavedApplicationPalette &savedApplicationPalette()
 }
 #endif
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
 // The application palette, taken up at once by every top-level widget as
 // well: Qt tells the widgets inside windows, and a window only through its
 // native window, so a window shown meanwhile would keep the old palette.
@@ -401,7 +402,7 @@ bool isDarkPalette(const QPalette &palette)
 
 void syncApplicationPalette()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#if QT_VERSION >= QUARK_QT_FUSION_FOLLOWS_COLOR_SCHEME()
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     SavedApplicationPalette &saved = savedApplicationPalette();
@@ -437,7 +438,7 @@ void syncApplicationPalette()
         }
         QApplication::setPalette(standard);
     }
-#elif QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#elif QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
     applyForcedModePalette(Settings::instance()->systemColorMode);
 #else
     // From Qt 6.8 the colour scheme hint forces the mode; the contrast
@@ -447,7 +448,7 @@ void syncApplicationPalette()
 
 void applyForcedModePalette(int mode)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
     // Qt cannot force the colour scheme before 6.8: the forced mode's
     // palette replaces the application palette, which is kept and comes back
     // when the system is followed again.
@@ -476,7 +477,7 @@ void applyForcedModePalette(int mode)
 
 int appliedForcedPaletteMode()
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QUARK_QT_SETS_COLOR_SCHEME()
     const SavedApplicationPalette &saved = savedApplicationPalette();
     return saved.palette ? saved.mode : 0;
 #else

@@ -32,7 +32,7 @@
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>

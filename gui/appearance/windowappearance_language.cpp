@@ -13,7 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

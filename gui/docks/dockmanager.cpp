@@ -26,7 +26,7 @@
 #include "session.h"
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

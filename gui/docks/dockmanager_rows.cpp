@@ -16,7 +16,7 @@
 #include "session.h"
 #include "settings.h"
 #include "text/insertedtext.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QUrl>
 

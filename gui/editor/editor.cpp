@@ -13,6 +13,7 @@
 #include "editortext.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "qtfeatures.h"
 #include "session.h"
 #include "settings.h"
 #include "syntaxhighlighter.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -32,7 +32,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
-#include <QVersionNumber>
 #include <QWindow>
 
 #include <algorithm>
@@ -872,7 +871,7 @@ TokenList Editor::tokenizeForCompletion(const Evaluator &evaluator, const QStrin
 bool Editor::isWaylandPopupPlatform()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && QLibraryInfo::version() >= QVersionNumber(6, 6);
+        && runningQtHas(QUARK_QT_WAYLAND_POPUP_ANCHOR());
 }
 
 void Editor::ensurePopupTransientParent(QWidget *popup, QWidget *anchor)

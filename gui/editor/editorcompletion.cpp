@@ -14,6 +14,7 @@
 #include <QRawFont>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -408,6 +409,22 @@ void EditorCompletionPopup::wheelEvent(QWheelEvent *event)
     completionWheelScroll(this, event);
 }
 
+bool EditorCompletionPopup::setColumnWidthsNow(const int (&widths)[3])
+{
+    bool changed = false;
+    // The header tells the view of each resized section, and the view
+    // answers on a later pass (a layout and a paint of its own): the
+    // widths are set without telling it, and the caller lays it out.
+    const QSignalBlocker quiet(header());
+    for (int column = 0; column < 3; ++column) {
+        if (columnWidth(column) != widths[column]) {
+            header()->resizeSection(column, widths[column]);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void EditorCompletionPopup::changeEvent(QEvent *event)
 {
     CompletionPopup<QTreeWidget>::changeEvent(event);
@@ -422,14 +439,6 @@ EditorCompletion::EditorCompletion(Editor *editor)
     , editor(editor)
 {
     Q_ASSERT(editor);
-    // A fill that shows, moves or resizes the popup turns its updates off.
-    // The window's change brings an expose event on a later pass, which
-    // would paint the popup a second time; the updates come back on after
-    // it, from this zero-interval timer (started after the view's own), and
-    // the popup is painted once, whole.
-    updatesTimer = new QTimer(this);
-    updatesTimer->setSingleShot(true);
-    updatesTimer->setInterval(0);
 }
 
 EditorCompletionPopup *EditorCompletion::ensurePopup()
@@ -459,14 +468,6 @@ EditorCompletionPopup *EditorCompletion::ensurePopup()
     popup->setFrameStyle(0);
     popup->setAutoFillBackground(true);
     popup->hide();
-
-    connect(updatesTimer, &QTimer::timeout, popup, [this] {
-        popup->setUpdatesEnabled(true);
-        // A paint the window asked for while updates were off was dropped,
-        // and the window would not ask again: paint now.
-        if (popup->isVisible())
-            popup->repaint();
-    });
 
     // The application filter sees the popup's and its viewport's events as
     // well, so it is installed once: a second filter on the popup would
@@ -639,20 +640,13 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     // row already is keeps its selection as it is.
     if (!firstRowIsSoleSelection())
         popup->setCurrentItem(popup->topLevelItem(0));
-    // In place, the view's deferred item layout (after rows came or went)
-    // runs now: on a later pass it would mark the list for a second paint.
-    if (staysInPlace)
-        popup->layoutItemsNow();
 
     // Column widths and the popup's size: at most VisibleRows rows high.
     const RowMeasure measure = measureRows();
     const int widths[] = {measure.widths[KindColumn] + (inUnit ? 0 : KindColumnPadding),
                           measure.widths[NameColumn] + TextColumnPadding,
                           measure.widths[DescriptionColumn] + TextColumnPadding};
-    for (int column : {KindColumn, NameColumn, DescriptionColumn}) {
-        if (popup->columnWidth(column) != widths[column])
-            popup->setColumnWidth(column, widths[column]);
-    }
+    const bool columnsChanged = popup->setColumnWidthsNow(widths);
     // The scroll bar shows exactly when the rows do not fit. Its range, set
     // here as the view will set it (a row per step, VisibleRows rows in
     // view), places it in the layout the popup's new size makes, instead
@@ -665,16 +659,23 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
 
     // Placement beside the editor, from the start of the word being typed.
     const QRect geometry = popup->placeBeside(editor, site, size, colors.cornerRadius);
-    // Started after the view's own zero-interval timers of this fill.
-    if (!popup->updatesEnabled())
-        updatesTimer->start();
     if (!geometry.isValid()) {
         popup->hide();
+        popup->setUpdatesEnabled(true);
         return;
     }
     const bool resized = popup->size() != geometry.size();
     if (popup->geometry() != geometry)
         popup->setGeometry(geometry);
+    // A resize lays the view and its items out for the new rows and column
+    // widths; without one it is done here. On a later pass the view's
+    // deferred item layout would mark the list for a second paint.
+    popup->layoutItemsNow();
+    if (columnsChanged && !resized)
+        popup->updateGeometriesNow();
+    // The cells of columns that moved or changed width are painted again.
+    if (columnsChanged)
+        popup->viewport()->update();
     // A resize reshapes the corners itself (CompletionPopup::resizeEvent);
     // the shape made for this size and radius in this look is kept.
     if (!resized && (geometry.size() != shapedSize || colors.cornerRadius != shapedRadius))
@@ -687,6 +688,10 @@ void EditorCompletion::showRows(const QList<CompletionRow> &rows, bool inUnit)
     // that comes or goes with the rows takes its place now.
     if (popup->verticalScrollBar()->isVisibleTo(popup) != (hiddenRows > 0))
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Nothing of this fill is left for a later pass to lay out: the popup
+    // whose updates were off is painted whole, once, on the next pass.
+    if (!popup->updatesEnabled())
+        popup->setUpdatesEnabled(true);
     editor->setFocus(Qt::OtherFocusReason);
 }
 

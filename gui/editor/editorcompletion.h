@@ -48,7 +48,6 @@
 class Editor;
 class QAbstractScrollArea;
 class QKeyEvent;
-class QTimer;
 class QWheelEvent;
 
 // One row of the completion list.
@@ -101,6 +100,13 @@ public:
     int measuresGeneration() const { return measureGeneration; }
     // Lays the items out now instead of on the view's deferred pass.
     void layoutItemsNow() { executeDelayedItemsLayout(); }
+    // Sets the widths of the three columns without the view's deferred
+    // update of the resized columns; true when one changed. The caller
+    // lays the view out for them (a resize does, or updateGeometriesNow)
+    // and has it painted.
+    bool setColumnWidthsNow(const int (&widths)[3]);
+    // The view's scroll bars and header for its size and columns, now.
+    void updateGeometriesNow() { updateGeometries(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -241,9 +247,6 @@ private:
     // empty size once the look changed.
     QSize shapedSize;
     int shapedRadius = 0;
-    // Turns the popup's updates back on after a fill that showed, moved or
-    // resized it, once the window system has answered the change.
-    QTimer *updatesTimer = nullptr;
     // The direction and kind font the popup's items were made for.
     bool itemsRightToLeft = false;
     QFont itemsKindFont;

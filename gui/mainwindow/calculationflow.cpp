@@ -20,7 +20,7 @@
 #include "resultlines.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
 #include <QApplication>
@@ -128,9 +128,10 @@ CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
 {
     // Normalise the typed line; the caller ends on an empty one.
     TypedLine line;
+    line.context = EvalContext::fromSettings(*settings);
     line.editingAtEntry = editingHistoryIndex >= 0;
     line.typed = window->panes()->currentEditor()->text();
-    line.normalized = window->panes()->currentEvaluator()->normalizeInput(line.typed);
+    line.normalized = window->panes()->currentEvaluator()->normalizeInput(line.typed, line.context);
     line.commentOnly = Evaluator::isCommentOnly(line.normalized);
     return line;
 }
@@ -156,9 +157,8 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
     HistoryEntry edited = snapshot.at(editingHistoryIndex);
     edited.setExpression(line.typed);
     // The new text was typed in the number format of the moment.
-    const EvalContext typedFormat = EvalContext::current();
-    edited.context().inputNumberFormatStyle = typedFormat.numberFormatStyle;
-    edited.context().inputRadixCharacter = typedFormat.radixCharacter;
+    edited.context().inputNumberFormatStyle = line.context.numberFormatStyle;
+    edited.context().inputRadixCharacter = line.context.radixCharacter;
     snapshot[editingHistoryIndex] = edited;
     int failed = -1;
     QString errorText;
@@ -194,9 +194,8 @@ CalculationFlow::Evaluation CalculationFlow::evaluateLine(const TypedLine &line)
     // label and adds nothing.
     Evaluator *evaluator = window->panes()->currentEvaluator();
     Evaluation done;
-    done.context = HistoryEntryContext::current();
     evaluator->setExpression(line.normalized);
-    done.result = evaluator->evaluateAndStoreAns();
+    done.result = evaluator->evaluateAndStoreAns(line.context);
     if (!evaluator->error().isEmpty()) {
         noteBulkFailure(line.typed, evaluator->error());
         window->stateLabel()->showText(evaluator->error());
@@ -240,8 +239,9 @@ bool CalculationFlow::storeEntry(const TypedLine &line, const Evaluation &done)
     Session *session = window->panes()->currentSession();
     Evaluator *evaluator = window->panes()->currentEvaluator();
     const bool fillsHistory = session->nextEntryFillsHistory();
-    HistoryEntry entry(line.typed, done.result, evaluator->interpretedExpression(), done.context);
-    entry.setRenderedLines(historyResultLines(entry, EvalContext::fromSettings(*settings), evaluator));
+    // The entry keeps the line's context; its lines are written under it.
+    HistoryEntry entry(line.typed, done.result, evaluator->interpretedExpression(), line.context);
+    entry.setRenderedLines(historyResultLines(entry, line.context, evaluator));
     session->addHistoryEntry(entry);
     return fillsHistory;
 }
@@ -381,11 +381,12 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
         autoAnsArmed = false;
     }
 
-    // Replay each entry under the context it was made with; the first
-    // failure rolls everything back.
+    // Replay each entry under the context it was made with, over the
+    // settings of the moment; the first failure rolls everything back.
+    const EvalContext now = EvalContext::fromSettings(*settings);
     for (int i = start; i < entries.size(); ++i) {
         const HistoryEntry &old = entries.at(i);
-        const EvalContext context = entryEvalContext(EvalContext::fromSettings(*settings), old.context());
+        const EvalContext context = entryEvalContext(now, old.context());
         const EngineModeScope engine(context);
         // The expression is read with the meaning it was typed with, also
         // after the number format changed.
@@ -408,7 +409,7 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
             continue;
         HistoryEntry fresh(old.expression(), result, evaluator->interpretedExpression(), old.context());
         fresh.setEditTime(old.editTime());
-        fresh.setRenderedLines(historyResultLines(fresh, EvalContext::fromSettings(*settings), evaluator));
+        fresh.setRenderedLines(historyResultLines(fresh, now, evaluator));
         session->addHistoryEntry(fresh);
     }
 

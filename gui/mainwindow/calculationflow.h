@@ -127,16 +127,17 @@ public slots:
 private:
     // The typed line of one evaluation.
     struct TypedLine {
+        // The settings the line is evaluated and shown with, read once.
+        EvalContext context;
         QString typed;
         QString normalized;
         bool commentOnly = false;
         // An earlier entry was in edit when the line was taken.
         bool editingAtEntry = false;
     };
-    // What a line evaluated to, under the settings of the moment.
+    // What a line evaluated to, under its context.
     struct Evaluation {
         bool ok = false;
-        HistoryEntryContext context;
         Quantity result;
     };
     // What a line that evaluated defines.

@@ -23,7 +23,7 @@
 #include "quantityformatting.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include "text/insertedtext.h"
 #include "windowregistry.h"
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "windowsettings/windowsettings.h"
 #include "text/definitionlines.h"
 #include "windowregistry.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>

@@ -11,18 +11,20 @@
 #include "calculationflow.h"
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
-#include "complexnumber.h"
+#include "evalcontext.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "functionrepo.h"
-#include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "shell/windowhelp.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "panelayout.h"
+#include "sessionmoves.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"
 #include "windowpersistence.h"
@@ -84,17 +86,16 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The primary window of a start-up restore may open a private tab after
     // it; the further windows of a restored layout then show without taking
     // the activation from it.
-    sessionPanes->setOpensPrivateTabAfterRestore(lifecycleState.isRestoring() && primaryWindow() == this
+    lifecycleState.setOpensPrivateTabAfterRestore(lifecycleState.isRestoring() && primaryWindow() == this
                                                  && !creatingLayoutWindows() && settings->openPrivateTabOnStartup);
-    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->panes()->opensPrivateTabAfterRestore())
+    if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->lifecycle()->opensPrivateTabAfterRestore())
         setAttribute(Qt::WA_ShowWithoutActivating);
 
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The engine's complex-number state.
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(settings->imaginaryUnit == 'j' ? 'j' : 'i'));
+    // The engine's letters follow the settings.
+    applyEngineLetters(EvalContext::fromSettings(*settings));
 
     // The deferred save writes the current session once a burst of changes
     // has settled.
@@ -159,10 +160,26 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this);
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
+    // The session tab commands, the tab moves and the panes' side of the
+    // layout document; the panes are handed the
+    // siblings they work with, and their signals become the window's.
+    tabCommandsObject = new SessionTabCommands(this, sessionPanes, persistenceObject, globalDefinitionsObject,
+                                               layoutsObject, windowSettingsObject, calculationFlow, dockManager,
+                                               actionsAndMenus, &lifecycleState);
+    movesObject = new SessionMoves(this, sessionPanes, globalDefinitionsObject, layoutsObject, dockManager,
+                                   &lifecycleState);
+    paneLayoutObject = new PaneLayout(this, sessionPanes, persistenceObject);
+    sessionPanes->connectSiblings(persistenceObject, dockManager, globalDefinitionsObject, calculationFlow,
+                                  appearanceObject, layoutsObject, stateLabelObject, tabCommandsObject, movesObject,
+                                  &lifecycleState);
+    connect(tabCommandsObject, &SessionTabCommands::historyChanged, this, &MainWindow::historyChanged);
+    connect(sessionPanes, &SessionPanes::variablesChanged, this, &MainWindow::variablesChanged);
+    connect(sessionPanes, &SessionPanes::functionsChanged, this, &MainWindow::functionsChanged);
+    connect(sessionPanes, &SessionPanes::unitsChanged, this, &MainWindow::unitsChanged);
     // The keypad under the panes, first built by applySettings: its presses
     // reach the editor, a new keypad takes the window's look, a standard one
     // follows the radix character.
-    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->centralLayout());
+    keypadPanelObject = new KeypadPanel(this, windowSettingsObject, actionsAndMenus, sessionPanes->tree().centralLayout());
     connect(keypadPanelObject, &KeypadPanel::pressed, calculationFlow, &CalculationFlow::applyKeypadPress);
     connect(keypadPanelObject, &KeypadPanel::containerCreated, appearanceObject, &WindowAppearance::applyKeypadSurface);
     keypadPanelObject->setLookSource([this] { return appearanceObject->keypadLook(); });
@@ -173,6 +190,15 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
     // The manual window, the version check, About, diagnostics and the web pages.
     helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
+    // The sessions on disk work with every side made so far.
+    layoutsObject->connectSiblings(sessionPanes, paneLayoutObject, tabCommandsObject, persistenceObject,
+                                   windowSettingsObject, dockManager, globalDefinitionsObject, calculationFlow,
+                                   appearanceObject, stateLabelObject, keypadPanelObject, helpObject,
+                                   &lifecycleState);
+    connect(layoutsObject, &WindowLayouts::historyChanged, this, &MainWindow::historyChanged);
+    connect(layoutsObject, &WindowLayouts::variablesChanged, this, &MainWindow::variablesChanged);
+    connect(layoutsObject, &WindowLayouts::functionsChanged, this, &MainWindow::functionsChanged);
+    connect(layoutsObject, &WindowLayouts::unitsChanged, this, &MainWindow::unitsChanged);
     createFixedConnections();
     // Menus and actions take their texts whenever the language is applied.
     connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
@@ -184,7 +210,7 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // current state.
     sessionPanes->setCopySource(sessionPanes->currentEditor());
     syncEditActions();
-    sessionPanes->syncPrivacyAction();
+    tabCommandsObject->syncPrivacyAction();
 
     // Apply the settings; for a restoring window this starts the restore.
     applySettings(true);
@@ -254,6 +280,9 @@ MainWindow::~MainWindow()
     // The window's sides go before the panes and docks, newest first.
     delete std::exchange(helpObject, nullptr);
     delete std::exchange(keypadPanelObject, nullptr);
+    delete std::exchange(paneLayoutObject, nullptr);
+    delete std::exchange(movesObject, nullptr);
+    delete std::exchange(tabCommandsObject, nullptr);
     delete std::exchange(layoutsObject, nullptr);
     delete std::exchange(appearanceObject, nullptr);
     delete std::exchange(calculationFlow, nullptr);

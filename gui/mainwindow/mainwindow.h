@@ -4,13 +4,12 @@
 // A MainWindow composes collaborators that own their state and offer narrow
 // interfaces, each a child of the window, created in this order (the
 // destructor deletes those that reach others before the window's widgets):
-//   tabs/sessionpanes.h         the sessions and the panes that show them:
+//   sessionpanes.h              the sessions and the panes that show them:
 //                               the current session, evaluator, display and
 //                               editor, the pane tree, switching, tabs,
-//                               splits, moves, the session tab commands, the
-//                               deferred save, the panes' side of the layout
-//                               document (made first: it holds the window's
-//                               first session)
+//                               splits, the deferred save (made first: it
+//                               holds the window's first session; handed
+//                               its siblings once the state label is made)
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   windowsettings/windowsettings.h  the settings owner: the Settings
@@ -36,6 +35,14 @@
 //   keys/actionregistry.h       the actions, groups and menus by id
 //   statelabel.h                the state label over the active editor
 //                               (made with the central area)
+//   sessiontabcommands.h        the session tab commands (new, open, close,
+//                               reopen, delete, rename, clone, privacy) and
+//                               the tabs closed for Reopen
+//   sessionmoves.h              the moves of session tabs between panes and
+//                               windows, tearing a tab off
+//   panelayout.h                the panes' side of the layout document:
+//                               what they record, their rebuild from a
+//                               restored layout, their scroll positions
 //   keypad/keypadpanel.h        the keypad under the panes: building and
 //                               removing it, its mode, zoom and menu, the
 //                               custom keypad, a saved window's keypad
@@ -107,7 +114,10 @@ class QKeyEvent;
 class QColor;
 class QLineEdit;
 class ResultDisplay;
+class PaneLayout;
+class SessionMoves;
 class SessionPanes;
+class SessionTabCommands;
 class WindowPersistence;
 class WindowSettings;
 class WindowAppearance;
@@ -162,6 +172,12 @@ public:
     // The sessions and panes: the current session, evaluator, display and
     // editor, the tab commands, closed tabs and tab moves.
     SessionPanes *panes() const { return sessionPanes; }
+    // The session tab commands and the closed tabs.
+    SessionTabCommands *tabCommands() const { return tabCommandsObject; }
+    // The moves of session tabs between panes and windows.
+    SessionMoves *moves() const { return movesObject; }
+    // The panes' side of the layout document.
+    PaneLayout *paneLayout() const { return paneLayoutObject; }
     // The deferred save timer, the scroll memory and the start-up reads.
     WindowPersistence *persistence() const { return persistenceObject; }
     // The settings side: applySettings' steps, the record, the status choices.
@@ -327,6 +343,9 @@ private:
     WindowLayouts *layoutsObject = nullptr;
     ActionRegistry *actionsAndMenus = nullptr;
     StateLabel *stateLabelObject = nullptr;
+    SessionTabCommands *tabCommandsObject = nullptr;
+    SessionMoves *movesObject = nullptr;
+    PaneLayout *paneLayoutObject = nullptr;
     KeypadPanel *keypadPanelObject = nullptr;
     WindowHelp *helpObject = nullptr;
     WindowLifecycle lifecycleState;

@@ -11,7 +11,8 @@
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "session.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,7 @@ void MainWindow::createMenus()
     // The privacy entry and the edit actions follow the state each time
     // their menu opens.
     connect(actionsAndMenus->menu(QStringLiteral("sessionMenu")), &QMenu::aboutToShow, this,
-            [this] { sessionPanes->syncPrivacyAction(); });
+            [this] { tabCommandsObject->syncPrivacyAction(); });
     connect(actionsAndMenus->menu(QStringLiteral("editMenu")), &QMenu::aboutToShow, this, &MainWindow::syncEditActions);
     // Escape out of a menu leaves the menu bar holding the keyboard focus
     // with no visible mark, where the next letters typed would open menus

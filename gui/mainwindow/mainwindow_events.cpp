@@ -23,7 +23,7 @@
 #include "keys/tabswitchkeys.h"
 #include "popups/popups.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QAbstractButton>

@@ -19,7 +19,8 @@
 #include "appearance/colorscheme.h"
 #include "appearance/themecolors.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "windowregistry.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -138,7 +139,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
     if (w && isOwnWidget(w))
         paneFocus().lastFocusedWidget = w;
     syncEditActions();
-    sessionPanes->syncPrivacyAction();
+    tabCommandsObject->syncPrivacyAction();
     if (focused && docks()->ownsWidget(focused) && docks()->isDockTextInputFocused(focused)) {
         const int generation = setFocusedDockInput(focused);
         QPointer<QWidget> input(focused);

@@ -11,7 +11,7 @@
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
 #include "windowregistry.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include <QMenuBar>
 
 QList<KeyBindings::Action> MainWindow::keyBindingDefinitions() const

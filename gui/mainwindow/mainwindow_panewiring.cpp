@@ -19,7 +19,8 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "quantity.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include <QPointer>
@@ -328,16 +329,16 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     // The display's session and pane requests (every pane, after the menus).
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::newSessionRequested, w, [w] { w->panes()->showNewSessionDialog(); });
+        QObject::connect(d, &ResultDisplay::newSessionRequested, w, [w] { w->tabCommands()->showNewSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, [w] { w->panes()->showNewPrivateSession(); });
+        QObject::connect(d, &ResultDisplay::newPrivateSessionRequested, w, [w] { w->tabCommands()->showNewPrivateSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::convertSessionPrivacyRequested, w, [w] { w->panes()->convertSessionPrivacy(); });
+        QObject::connect(d, &ResultDisplay::convertSessionPrivacyRequested, w, [w] { w->tabCommands()->convertSessionPrivacy(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::openSessionRequested, w, [w] { w->panes()->showOpenSessionDialog(); });
+        QObject::connect(d, &ResultDisplay::openSessionRequested, w, [w] { w->tabCommands()->showOpenSessionDialog(); });
     }},
     // Import and export from the display's menu.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
@@ -353,35 +354,35 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(d, &ResultDisplay::exportSessionHtmlRequested, w, [w] { w->layouts()->exportHtml(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, [w] { w->panes()->showDuplicateSessionDialog(); });
+        QObject::connect(d, &ResultDisplay::duplicateSessionRequested, w, [w] { w->tabCommands()->showDuplicateSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::renameSessionRequested, w, [w] { w->panes()->showRenameSessionDialog(); });
+        QObject::connect(d, &ResultDisplay::renameSessionRequested, w, [w] { w->tabCommands()->showRenameSessionDialog(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, [w] { w->panes()->splitActivePaneLeft(); });
+        QObject::connect(d, &ResultDisplay::splitLeftRequested, w, [w] { w->panes()->splitActivePane(Qt::Horizontal, false); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitRightRequested, w, [w] { w->panes()->splitActivePaneRight(); });
+        QObject::connect(d, &ResultDisplay::splitRightRequested, w, [w] { w->panes()->splitActivePane(Qt::Horizontal, true); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitUpRequested, w, [w] { w->panes()->splitActivePaneUp(); });
+        QObject::connect(d, &ResultDisplay::splitUpRequested, w, [w] { w->panes()->splitActivePane(Qt::Vertical, false); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::splitDownRequested, w, [w] { w->panes()->splitActivePaneDown(); });
+        QObject::connect(d, &ResultDisplay::splitDownRequested, w, [w] { w->panes()->splitActivePane(Qt::Vertical, true); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::closeSessionRequested, w, [w] { w->panes()->closeCurrentSession(); });
+        QObject::connect(d, &ResultDisplay::closeSessionRequested, w, [w] { w->tabCommands()->closeCurrentSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::closePaneRequested, w, [w] { w->panes()->closeCurrentPane(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
-        QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, [w] { w->panes()->deleteCurrentSession(); });
+        QObject::connect(d, &ResultDisplay::deleteSessionRequested, w, [w] { w->tabCommands()->deleteCurrentSession(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &ResultDisplay::loadedSessionsMenuRequested, w,
-                         [w](const QPoint &globalPos) { w->panes()->showLoadedSessionsMenu(globalPos); });
+                         [w](const QPoint &globalPos) { w->tabCommands()->showLoadedSessionsMenu(globalPos); });
     }},
 };
 // clang-format on

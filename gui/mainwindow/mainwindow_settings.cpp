@@ -29,7 +29,7 @@
 #include "windowsettings/windowsettings.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>

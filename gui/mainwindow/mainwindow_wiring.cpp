@@ -23,7 +23,8 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 
@@ -287,25 +288,25 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "sessionNewWindow", G::Triggered, R::Owner, Slot(&MainWindow::showNewSessionWindow)},
     {S::Action, "sessionNewPrivate", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->panes()->showNewPrivateSession();
+            target->tabCommands()->showNewPrivateSession();
     })},
     {S::Action, "sessionConvertPrivacy", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->panes()->convertSessionPrivacy();
+            target->tabCommands()->convertSessionPrivacy();
     })},
-    {S::Action, "sessionOpen", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showOpenSessionDialog>)},
-    {S::Action, "sessionRename", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showRenameSessionDialog>)},
-    {S::Action, "sessionClone", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::showDuplicateSessionDialog>)},
+    {S::Action, "sessionOpen", G::Triggered, R::Target, Handler(&call<&MainWindow::tabCommands, &SessionTabCommands::showOpenSessionDialog>)},
+    {S::Action, "sessionRename", G::Triggered, R::Target, Handler(&call<&MainWindow::tabCommands, &SessionTabCommands::showRenameSessionDialog>)},
+    {S::Action, "sessionClone", G::Triggered, R::Target, Handler(&call<&MainWindow::tabCommands, &SessionTabCommands::showDuplicateSessionDialog>)},
     // "Clear History" (in the Edit menu) clears the history; "Reset" (in the
     // Session menu, editClearHistory below) resets the whole session.
     {S::Action, "sessionClear", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearHistory>)},
-    {S::Action, "sessionClose", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::closeCurrentSession>)},
+    {S::Action, "sessionClose", G::Triggered, R::Target, Handler(&call<&MainWindow::tabCommands, &SessionTabCommands::closeCurrentSession>)},
     // Reopen runs once the shortcut or menu that fired it has finished.
     {S::Action, "sessionReopen", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         QPointer<MainWindow> target = commandTargetWindow(w);
         QTimer::singleShot(0, w, [target] {
             if (target)
-                target->panes()->restoreClosedSessionTab();
+                target->tabCommands()->restoreClosedSessionTab();
         });
     })},
     {S::Action, "sessionOpenSessionsFolder", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->layouts()->openSessionsFolder(); })},
@@ -323,10 +324,10 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "editRedo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::redo)},
     {S::Action, "editCut", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::cut)},
     {S::Action, "editPaste", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::paste)},
-    {S::Action, "viewSplitLeft", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneLeft>)},
-    {S::Action, "viewSplitRight", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneRight>)},
-    {S::Action, "viewSplitUp", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneUp>)},
-    {S::Action, "viewSplitDown", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::splitActivePaneDown>)},
+    {S::Action, "viewSplitLeft", G::Triggered, R::Target, Handler([](MainWindow *w) { w->panes()->splitActivePane(Qt::Horizontal, false); })},
+    {S::Action, "viewSplitRight", G::Triggered, R::Target, Handler([](MainWindow *w) { w->panes()->splitActivePane(Qt::Horizontal, true); })},
+    {S::Action, "viewSplitUp", G::Triggered, R::Target, Handler([](MainWindow *w) { w->panes()->splitActivePane(Qt::Vertical, false); })},
+    {S::Action, "viewSplitDown", G::Triggered, R::Target, Handler([](MainWindow *w) { w->panes()->splitActivePane(Qt::Vertical, true); })},
     {S::Action, "viewClosePane", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::closeCurrentPane>)},
     {S::Clipboard, "", G::DataChanged, R::Owner, Slot(&MainWindow::syncEditActions)},
 

@@ -13,21 +13,25 @@
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "docks/docklayout.h"
+#include "docks/dockmanager.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "globaldefinitions.h"
 #include "layoutdocument.h"
-#include "docks/dockmanager.h"
 #include "mainwindow.h"
+#include "panelayout.h"
 #include "quitdecision.h"
-#include "shell/windowhelp.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "sessionpanes.h"
+#include "sessiontabcommands.h"
 #include "settings.h"
+#include "shell/windowhelp.h"
+#include "statelabel.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
 #include "text/definitionlines.h"
 #include "unsavedfiles.h"
+#include "windowlifecycle.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QCoreApplication>
@@ -47,6 +51,32 @@ WindowLayouts::WindowLayouts(MainWindow *windowArg, std::optional<QString> layou
     : QObject(windowArg), window(windowArg), layoutDocument(std::move(layoutDocumentArg))
 {
     Q_ASSERT(windowArg);
+}
+
+void WindowLayouts::connectSiblings(
+    SessionPanes *panesArg, PaneLayout *paneLayoutArg, SessionTabCommands *tabCommandsArg,
+    WindowPersistence *persistenceArg, WindowSettings *settingsOwnerArg, DockManager *docksArg,
+    GlobalDefinitions *definitionsArg, CalculationFlow *calculationArg,
+    WindowAppearance *appearanceArg, StateLabel *stateLabelArg, KeypadPanel *keypadArg,
+    WindowHelp *helpArg, WindowLifecycle *lifecycleArg)
+{
+    Q_ASSERT(!panes);
+    Q_ASSERT(panesArg && paneLayoutArg && tabCommandsArg && persistenceArg && settingsOwnerArg &&
+             docksArg && definitionsArg && calculationArg && appearanceArg && stateLabelArg &&
+             keypadArg && helpArg && lifecycleArg);
+    panes = panesArg;
+    paneLayout = paneLayoutArg;
+    tabCommands = tabCommandsArg;
+    persistence = persistenceArg;
+    settingsOwner = settingsOwnerArg;
+    docks = docksArg;
+    definitions = definitionsArg;
+    calculation = calculationArg;
+    appearance = appearanceArg;
+    stateLabel = stateLabelArg;
+    keypad = keypadArg;
+    help = helpArg;
+    lifecycle = lifecycleArg;
 }
 
 // ---- files that could not be saved --------------------------------------------------------------
@@ -76,21 +106,24 @@ void WindowLayouts::noteFileSaveResult(const QString &path, bool ok, const QStri
     if (!unsaved->contains(path))
         qWarning("%s", qPrintable(message));
     const bool isSettings = QFileInfo(path) == QFileInfo(Settings::filePath());
-    unsaved->noteFailed({path, isSettings ? UnsavedFiles::Kind::Settings : UnsavedFiles::Kind::Session, message});
+    unsaved->noteFailed(
+        {path, isSettings ? UnsavedFiles::Kind::Settings : UnsavedFiles::Kind::Session, message});
 }
 
-void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok, const QString &errorText)
+void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok,
+                                              const QString &errorText)
 {
-    Session *saved = window->panes()->sessionSavedTo(path);
+    Session *saved = panes->sessionSavedTo(path);
     if (!saved)
         return;
     // What is not on disk is saved again at the next change, by the retry
     // and at quit.
-    if (!ok && saved == window->panes()->currentSession() && !saved->isPrivate)
-        window->persistence()->markSaveDue();
-    noteFileSaveResult(path, ok,
-                       QCoreApplication::translate("MainWindow", "Could not save the session to %1: %2")
-                           .arg(QFileInfo(path).fileName(), errorText));
+    if (!ok && saved == panes->currentSession() && !saved->isPrivate)
+        persistence->markSaveDue();
+    noteFileSaveResult(
+        path, ok,
+        QCoreApplication::translate("MainWindow", "Could not save the session to %1: %2")
+            .arg(QFileInfo(path).fileName(), errorText));
 }
 
 void WindowLayouts::connectUnsavedFilesRetry()
@@ -115,7 +148,7 @@ void WindowLayouts::retryUnsavedFiles(const QString &except)
         if (file.path == except)
             continue;
         if (file.kind == UnsavedFiles::Kind::Settings) {
-            window->windowSettings()->saveNow();
+            settingsOwner->saveNow();
             continue;
         }
         if (Session *s = unsavedSessionAt(file.path))
@@ -142,17 +175,18 @@ void WindowLayouts::restoreSession(bool restoreHistory)
     if (restoreSessionLayout(restoreHistory))
         return;
 
-    window->docks()->restoreWindowLayoutState(Settings::instance()->windowState);
-    const QString name = window->panes()->currentSession()->name;
-    window->persistence()->startSessionFileRead(
+    docks->restoreWindowLayoutState(Settings::instance()->windowState);
+    const QString name = panes->currentSession()->name;
+    persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
-        [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body) {
+        [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable,
+                                     const QJsonObject &body) {
             // A file that is there but could not be used is never replaced
             // by the empty session shown in its place: that one takes
             // another name.
-            Session *current = window->panes()->currentSession();
+            Session *current = panes->currentSession();
             if (!unreadable.reason.isEmpty() && current && current->name == name)
-                window->stateLabel()->showText(keepUnreadableSession(current, unreadable));
+                stateLabel->showText(keepUnreadableSession(current, unreadable));
             finishSingleSessionRestore(ok, body, name, restoreHistory);
             if (!unreadable.reason.isEmpty() && !isAnyWindowRestoring())
                 saveSessionLayout(false, false);
@@ -161,45 +195,47 @@ void WindowLayouts::restoreSession(bool restoreHistory)
 
 QString WindowLayouts::keepUnreadableSession(Session *target, const UnreadableSessionFile &file)
 {
-    Q_ASSERT(target && window->panes()->sessionTable().value(target->name) == target);
+    Q_ASSERT(target && panes->sessionTable().value(target->name) == target);
     target->isPrivate = false;
-    window->panes()->renameSessionEverywhere(target, uniqueSessionName(target->name, openSessionNames(nullptr)));
-    return QCoreApplication::translate("MainWindow", "Could not read session file %1: %2; it was left unchanged")
+    tabCommands->renameSessionEverywhere(
+        target, uniqueSessionName(target->name, openSessionNames(nullptr)));
+    return QCoreApplication::translate("MainWindow",
+                                       "Could not read session file %1: %2; it was left unchanged")
         .arg(QFileInfo(file.path).fileName(), file.reason);
 }
 
-void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name,
-                                               bool restoreHistory)
+void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
+                                               const QString &name, bool restoreHistory)
 {
     if (!ok) {
-        window->panes()->finishSessionRestore(false);
+        panes->finishSessionRestore(false);
         return;
     }
     auto *restored = new Session(&GlobalDefinitions::sharedNames());
     const bool accepted = restored->deSerialize(body);
     if (accepted)
-        window->windowSettings()->adoptLegacyDefinitions(*restored);
+        settingsOwner->adoptLegacyDefinitions(*restored);
     restored->setName(name);
     // A body that the reader refuses leaves an empty session that must not
     // be saved over its file.
     if (!accepted)
         restored->isPrivate = true;
-    window->panes()->replaceCurrentSession(restored);
-    window->globalDefinitions()->applyGlobalDefinitions();
-    window->appearance()->applyThemeToPanes();
-    emit window->historyChanged();
-    emit window->variablesChanged();
-    emit window->functionsChanged();
-    emit window->unitsChanged();
-    window->panes()->focusEditorAfterSwitch();
-    window->calculation()->armAutoAnsAfterRestore(restoreHistory);
-    window->panes()->finishSessionRestore(true);
+    panes->replaceCurrentSession(restored);
+    definitions->applyGlobalDefinitions();
+    appearance->applyThemeToPanes();
+    emit historyChanged();
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
+    panes->focusEditorAfterSwitch();
+    calculation->armAutoAnsAfterRestore(restoreHistory);
+    panes->finishSessionRestore(true);
 }
 
 void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool restoreHistory)
 {
     Q_ASSERT(target);
-    QPointer<MainWindow> self(window);
+    QPointer<WindowLayouts> self(this);
     target->deferLoading(path, [self, path, restoreHistory](Session &s) {
         QJsonObject body;
         QString reason;
@@ -209,14 +245,16 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             // as the caller that loaded it is done with it.
             s.isPrivate = true;
             if (self && QFileInfo::exists(path))
-                QTimer::singleShot(0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
-                    if (!self || self->panes()->sessionTable().value(name) != loaded || !loaded->isPrivate)
-                        return;
-                    self->stateLabel()->showText(
-                        self->layouts()->keepUnreadableSession(loaded, UnreadableSessionFile{path, reason}));
-                    if (!isAnyWindowRestoring())
-                        self->layouts()->saveSessionLayout(false, false);
-                });
+                QTimer::singleShot(
+                    0, self.data(), [self, loaded = &s, name = s.name, path, reason] {
+                        if (!self || self->panes->sessionTable().value(name) != loaded ||
+                            !loaded->isPrivate)
+                            return;
+                        self->stateLabel->showText(self->keepUnreadableSession(
+                            loaded, UnreadableSessionFile{path, reason}));
+                        if (!isAnyWindowRestoring())
+                            self->saveSessionLayout(false, false);
+                    });
             return;
         }
         if (!restoreHistory)
@@ -225,26 +263,30 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
         body.insert(QStringLiteral("session"), name);
         if (!s.deSerialize(body))
             s.isPrivate = true;
-        else if (MainWindow *owner = self ? self.data() : primaryWindow())
+        else if (self)
+            self->settingsOwner->adoptLegacyDefinitions(s);
+        else if (MainWindow *owner = primaryWindow())
             owner->windowSettings()->adoptLegacyDefinitions(s);
         s.setName(name);
         if (self) {
             defineBuiltIns(s.evaluator.get());
             // The loaded session is not the one the window shows: no change
             // signal may make the window's lists show it.
-            const QSignalBlocker quiet(self.data());
-            self->globalDefinitions()->runUserDefinitions(s, Settings::instance()->startupDefinitions.trimmed(), false);
+            const QSignalBlocker quiet(self->window);
+            self->definitions->runUserDefinitions(
+                s, Settings::instance()->startupDefinitions.trimmed(), false);
         }
     });
 }
 
-// ---- the layout restore --------------------------------------------------------------------------
+// ---- the layout restore
+// --------------------------------------------------------------------------
 
 bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
 {
     const Settings *record = Settings::instance();
-    const LayoutParseResult parsed =
-        parseLayoutDocument(layoutDocument.value_or(record->sessionLayoutJson).toUtf8(), sessionsFolderPath());
+    const LayoutParseResult parsed = parseLayoutDocument(
+        layoutDocument.value_or(record->sessionLayoutJson).toUtf8(), sessionsFolderPath());
     // The chosen window's size, docks and status bar apply before any
     // session file is read.
     if (parsed.windowChosen())
@@ -256,10 +298,10 @@ bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
     // The sessions restored from it are named there already.
     for (const LayoutRestoreItem &item : layout.items)
         sessionsNamedByLayout().insert(item.name);
-    window->persistence()->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
-                                         [this, layout, restoreHistory](const LayoutRestoreResult &result) {
-                                             applyWindowLayout(layout, restoreHistory, result);
-                                         });
+    persistence->startLayoutRead(layout.items, layout.visibleNames, restoreHistory,
+                                 [this, layout, restoreHistory](const LayoutRestoreResult &result) {
+                                     applyWindowLayout(layout, restoreHistory, result);
+                                 });
     return true;
 }
 
@@ -268,7 +310,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
 {
     // Nothing could be read: the window keeps the session it was built with.
     if (result.loaded.isEmpty() && result.unreadable.isEmpty()) {
-        window->panes()->finishSessionRestore(false);
+        panes->finishSessionRestore(false);
         return;
     }
 
@@ -294,7 +336,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
             if (!s->deSerialize(result.loaded.value(name)))
                 s->isPrivate = true;
             else
-                window->windowSettings()->adoptLegacyDefinitions(*s);
+                settingsOwner->adoptLegacyDefinitions(*s);
             s->setName(name);
         } else {
             s->setName(name);
@@ -302,7 +344,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
         }
         fresh.insert(name, s);
     }
-    window->persistence()->replaceScrollMemory(result.anchors, result.values);
+    persistence->replaceScrollMemory(result.anchors, result.values);
 
     QString activeName = layout.activeName;
     Session *active = fresh.value(activeName);
@@ -313,35 +355,35 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     }
 
     // The panes rebuilt over the new table, the active session shown.
-    const SessionTable old = window->panes()->rebuildFromLayout(layout, fresh, active, activeName);
+    const SessionTable old = paneLayout->rebuildFromLayout(layout, fresh, active, activeName);
 
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
-    window->globalDefinitions()->runGlobalDefinitions(false);
-    window->panes()->currentEditor()->setSession(window->panes()->currentSession());
+    definitions->runGlobalDefinitions(false);
+    panes->currentEditor()->setSession(panes->currentSession());
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
         if (!kept.contains(it.value()))
             delete it.value();
-    window->calculation()->armAutoAnsAfterRestore(restoreHistory);
+    calculation->armAutoAnsAfterRestore(restoreHistory);
 
     // The status choices once more, now that the sessions exist; the theme
     // on the new panes.
-    window->panes()->updateActivePaneMarker();
+    panes->updateActivePaneMarker();
     restoreWindowUiState(layout.window, false);
-    window->appearance()->applyRestoredLayoutAppearance();
-    emit window->historyChanged();
-    emit window->variablesChanged();
-    emit window->functionsChanged();
-    emit window->unitsChanged();
+    appearance->applyRestoredLayoutAppearance();
+    emit historyChanged();
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
 
     // The scroll positions now, and again once the views have laid
     // themselves out.
-    window->panes()->restoreScrollPositions();
-    QPointer<MainWindow> self(window);
+    paneLayout->restoreScrollPositions();
+    QPointer<WindowLayouts> self(this);
     QTimer::singleShot(0, window, [self] {
         if (self)
-            self->panes()->restoreScrollPositions();
+            self->paneLayout->restoreScrollPositions();
     });
 
     // The sessions of unreadable files go on under free names; the layout
@@ -355,10 +397,10 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
         messages.append(QCoreApplication::translate(
             "MainWindow", "The saved layout was simplified to be restored; every tab was kept."));
     if (!messages.isEmpty())
-        window->stateLabel()->showText(messages.join(QLatin1Char('\n')));
+        stateLabel->showText(messages.join(QLatin1Char('\n')));
 
     openFurtherLayoutWindows(layout);
-    window->panes()->finishSessionRestore(true);
+    panes->finishSessionRestore(true);
     if (!unreadableSessions.isEmpty() && !isAnyWindowRestoring())
         saveSessionLayout(false, false);
 }
@@ -368,8 +410,8 @@ void WindowLayouts::openFurtherLayoutWindows(const LayoutDocument &layout)
     // Only the primary window opens them, once per process; the further
     // windows restore from documents of their own window alone.
     // A window whose state is persisted opens none: the program is ending.
-    if (primaryWindow() != window || creatingLayoutWindows() || layoutWindowsCreated()
-        || window->lifecycle()->hasPersistedState() || isShutdownInProgress())
+    if (primaryWindow() != window || creatingLayoutWindows() || layoutWindowsCreated() ||
+        lifecycle->hasPersistedState() || isShutdownInProgress())
         return;
     const QList<LayoutFurtherWindow> further =
         furtherLayoutWindows(layout.document, layout.window.value(QStringLiteral("id")).toString());
@@ -385,35 +427,37 @@ void WindowLayouts::openFurtherLayoutWindows(const LayoutDocument &layout)
     creatingLayoutWindows() = false;
 }
 
-// ---- the window's geometry -----------------------------------------------------------------------
+// ---- the window's geometry
+// -----------------------------------------------------------------------
 
 void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
 {
     if (geometry.isEmpty() || !window->restoreGeometry(geometry))
         return;
-    window->lifecycle()->setGeometryRestored(true);
+    lifecycle->setGeometryRestored(true);
     const int generation = ++geometryRestoreGeneration;
-    window->docks()->takePendingDockState();
+    docks->takePendingDockState();
     if (window->isMaximized() || window->isFullScreen())
         return;
 
     // The window manager may still move or resize a window that is being
     // shown; the geometry is applied twice more once the event loop has
     // turned, unless a later restore or a maximized window took over.
-    QPointer<MainWindow> self(window);
+    QPointer<WindowLayouts> self(this);
     auto stillCurrent = [self, generation] {
-        return self && self->layouts()->geometryRestoreGeneration == generation && !self->isMaximized()
-               && !self->isFullScreen();
+        return self && self->geometryRestoreGeneration == generation &&
+               !self->window->isMaximized() && !self->window->isFullScreen();
     };
-    QTimer::singleShot(0, window, [w = window, geometry, stillCurrent] {
+    QTimer::singleShot(0, window, [self, geometry, stillCurrent] {
         if (!stillCurrent())
             return;
-        w->restoreGeometry(geometry);
-        QTimer::singleShot(0, w, [w, geometry, stillCurrent] {
+        self->window->restoreGeometry(geometry);
+        QTimer::singleShot(0, self->window, [self, geometry, stillCurrent] {
             if (!stillCurrent())
                 return;
+            MainWindow *w = self->window;
             w->restoreGeometry(geometry);
-            const QByteArray state = w->docks()->takePendingDockState();
+            const QByteArray state = self->docks->takePendingDockState();
             if (!state.isEmpty() && w->restoreState(state, DockStateVersion))
                 applyDockCorners(w);
         });
@@ -424,17 +468,17 @@ void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
 
 void WindowLayouts::persistState()
 {
-    if (window->lifecycle()->hasPersistedState())
+    if (lifecycle->hasPersistedState())
         return;
-    window->lifecycle()->setStatePersisted(true);
+    lifecycle->setStatePersisted(true);
     writeState();
 }
 
 void WindowLayouts::persistStateAskingAboutUnsavedFiles(QWidget *askingWindow)
 {
-    if (window->lifecycle()->hasPersistedState())
+    if (lifecycle->hasPersistedState())
         return;
-    window->lifecycle()->setStatePersisted(true);
+    lifecycle->setStatePersisted(true);
     writeState();
 
     QuitDecision::Steps steps;
@@ -474,14 +518,14 @@ void WindowLayouts::writeState()
     // queued; that session is then done (a second write of the same body
     // would run whenever the first thread had already started).
     QSet<Session *> handled;
-    if (window->persistence()->isSaveRequested()) {
-        window->panes()->flushDeferredSave();
-        if (window->panes()->currentSession())
-            handled.insert(window->panes()->currentSession());
+    if (persistence->isSaveRequested()) {
+        panes->flushDeferredSave();
+        if (panes->currentSession())
+            handled.insert(panes->currentSession());
     }
     // The open manual window's geometry (empty while positions are not kept).
-    if (window->help()->manualWindowObject())
-        window->help()->storeManualWindowGeometry();
+    if (help->manualWindowObject())
+        help->storeManualWindowGeometry();
     // Every loaded session of every window, each once; a session never
     // opened since start-up still has its file as it was.
     ensureSessionsFolder();

@@ -41,9 +41,22 @@
 
 #include <optional>
 
+class CalculationFlow;
+class DockManager;
+class GlobalDefinitions;
+class KeypadPanel;
 class MainWindow;
+class PaneLayout;
 class QWidget;
 class Session;
+class SessionPanes;
+class SessionTabCommands;
+class StateLabel;
+class WindowAppearance;
+class WindowHelp;
+class WindowLifecycle;
+class WindowPersistence;
+class WindowSettings;
 struct LayoutDocument;
 struct LayoutRestoreResult;
 struct LayoutWindow;
@@ -60,6 +73,17 @@ public:
     // layoutDocument: the layout the window's restore reads instead of the
     // settings' one (see MainWindow's constructor).
     WindowLayouts(MainWindow *window, std::optional<QString> layoutDocument);
+
+
+    // Hands over the window's collaborators the layouts work with, most made
+    // after the layouts; once, where the window has made them all; none may
+    // be null.
+    void connectSiblings(SessionPanes *panes, PaneLayout *paneLayout,
+                         SessionTabCommands *tabCommands, WindowPersistence *persistence,
+                         WindowSettings *settingsOwner, DockManager *docks,
+                         GlobalDefinitions *definitions, CalculationFlow *calculation,
+                         WindowAppearance *appearance, StateLabel *stateLabel, KeypadPanel *keypad,
+                         WindowHelp *help, WindowLifecycle *lifecycle);
 
     // ---- the restore at start-up ----------------------------------------
     // The saved layout, else the window's one session file, read on worker
@@ -137,6 +161,14 @@ public slots:
     void exportPlainText();
     void openSessionsFolder();
 
+signals:
+    // A restore replaced the current session's history and definitions: the
+    // views of the history, variables, functions and units follow.
+    void historyChanged();
+    void variablesChanged();
+    void functionsChanged();
+    void unitsChanged();
+
 private:
     // The unsaved files, less the sessions that went meanwhile (they have
     // nothing left to save and leave the record).
@@ -171,6 +203,20 @@ private:
     void runExportDialog(ExportKind kind);
 
     MainWindow *window;
+    // the siblings, null until connectSiblings
+    SessionPanes *panes = nullptr;
+    PaneLayout *paneLayout = nullptr;
+    SessionTabCommands *tabCommands = nullptr;
+    WindowPersistence *persistence = nullptr;
+    WindowSettings *settingsOwner = nullptr;
+    DockManager *docks = nullptr;
+    GlobalDefinitions *definitions = nullptr;
+    CalculationFlow *calculation = nullptr;
+    WindowAppearance *appearance = nullptr;
+    StateLabel *stateLabel = nullptr;
+    KeypadPanel *keypad = nullptr;
+    WindowHelp *help = nullptr;
+    WindowLifecycle *lifecycle = nullptr;
     // The layout the restore reads in place of the settings' one, if any.
     std::optional<QString> layoutDocument;
     int geometryRestoreGeneration = 0;

@@ -21,7 +21,10 @@
 #include "settings.h"
 #include "shell/windowhelp.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "panelayout.h"
+#include "sessionpanes.h"
+#include "statelabel.h"
+#include "windowlifecycle.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
@@ -37,11 +40,11 @@
 void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
 {
     const bool editorsCaptured =
-        captureEditors || window->lifecycle()->hasPersistedState() || isShutdownInProgress();
+        captureEditors || lifecycle->hasPersistedState() || isShutdownInProgress();
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (captureScroll)
         for (MainWindow *w : windows)
-            w->panes()->captureScrollState();
+            w->paneLayout()->captureScrollState();
 
     // A window without a current session gets no entry and no number.
     QList<LayoutWindow> written;
@@ -54,7 +57,7 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
         if (w->panes()->currentSession())
             written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
     }
-    window->windowSettings()->saveLayoutDocument(QString::fromUtf8(writeLayoutDocument(written, privateNames)));
+    settingsOwner->saveLayoutDocument(QString::fromUtf8(writeLayoutDocument(written, privateNames)));
 
     // What the stored layout names from now on.
     QSet<QString> &named = sessionsNamedByLayout();
@@ -86,21 +89,20 @@ LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured)
     // The panes' part: tabs, active session, scroll memory, editor and the
     // pane tree.
     LayoutWindow state;
-    window->panes()->recordLayout(state, editorsCaptured);
+    paneLayout->recordLayout(state, editorsCaptured);
     state.active = active;
     const QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     state.statusBarVisible = bar && !bar->isHidden();
-    const WindowSettings *choices = window->windowSettings();
+    const WindowSettings *choices = settingsOwner;
     state.angleUnit = choices->angleUnit();
     state.resultFormat = choices->resultFormat();
     state.precision = choices->precision();
-    const QDockWidget *bitfieldDock = window->docks()->dock(DockRow::Bitfield);
+    const QDockWidget *bitfieldDock = docks->dock(DockRow::Bitfield);
     state.bitfieldVisible = bitfieldDock && !bitfieldDock->isHidden();
-    for (QDockWidget *dock : window->docks()->dockList())
+    for (QDockWidget *dock : docks->dockList())
         if (!dock->isHidden())
             state.openDocks.append(dock->objectName());
-    state.dockColumnOrders = window->docks()->dockColumnOrders();
-    const KeypadPanel *keypad = window->keypadPanel();
+    state.dockColumnOrders = docks->dockColumnOrders();
     if (keypad->keypad())
         state.keypadMode = keypad->mode();
     state.keypadZoom = keypad->zoom();
@@ -116,7 +118,7 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
 {
     const LayoutWindowUi ui = readLayoutWindowUi(windowObject);
     // The status-bar choices, and the bar itself with the layout.
-    WindowSettings *choices = window->windowSettings();
+    WindowSettings *choices = settingsOwner;
     choices->setStatusChoices(ui.angleUnit.value_or(choices->angleUnit()),
                               ui.resultFormat.value_or(choices->resultFormat()),
                               ui.precision.value_or(choices->precision()));
@@ -131,36 +133,36 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
 
     // The docks, the window state and the geometry.
     if (ui.dockColumnOrders)
-        window->docks()->setDockColumnOrders(*ui.dockColumnOrders);
+        docks->setDockColumnOrders(*ui.dockColumnOrders);
     const QByteArray state = ui.windowState.isEmpty() ? Settings::instance()->windowState : ui.windowState;
     if (!ui.geometry.isEmpty())
         restoreWindowGeometry(ui.geometry);
     if (ui.openDocks)
-        window->docks()->restoreDockLayout(state, *ui.openDocks);
+        docks->restoreDockLayout(state, *ui.openDocks);
     else
-        window->docks()->restoreWindowLayoutState(state);
+        docks->restoreWindowLayoutState(state);
 
     // Documents that predate the open-dock list name the bit field alone.
     if (ui.bitfieldVisible) {
         if (*ui.bitfieldVisible) {
-            window->docks()->createBitfieldDock();
+            docks->createBitfieldDock();
         } else {
-            if (QDockWidget *bitfieldDock = window->docks()->dock(DockRow::Bitfield))
+            if (QDockWidget *bitfieldDock = docks->dock(DockRow::Bitfield))
                 bitfieldDock->hide();
             if (QAction *view = window->action(QStringLiteral("viewBitfield"))) {
                 const QSignalBlocker block(view);
                 view->setChecked(false);
             }
-            window->windowSettings()->change(&Settings::bitfieldVisible, false);
+            settingsOwner->change(&Settings::bitfieldVisible, false);
         }
     }
 
     // The keypad and its zoom.
     if (ui.keypadVisible)
-        window->keypadPanel()->restoreWindowKeypadLayout(*ui.keypadVisible,
-                                                         ui.keypadMode.value_or(window->keypadPanel()->mode()));
+        keypad->restoreWindowKeypadLayout(*ui.keypadVisible,
+                                                         ui.keypadMode.value_or(keypad->mode()));
     if (ui.keypadZoom)
-        window->keypadPanel()->restoreWindowKeypadZoom(*ui.keypadZoom);
+        keypad->restoreWindowKeypadZoom(*ui.keypadZoom);
 }
 
 // ---- the window state in the settings ------------------------------------------------------------
@@ -168,10 +170,10 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
 void WindowLayouts::saveWindowState()
 {
     // The contents of this window's docks.
-    window->docks()->saveDockContents();
+    docks->saveDockContents();
     // The layout, the dock flags and the keypad of the window the user works in.
     MainWindow *target = commandTargetWindow(window);
-    WindowSettings *record = window->windowSettings();
+    WindowSettings *record = settingsOwner;
     record->change(&Settings::windowGeometry,
                    Settings::instance()->windowPositionSave ? target->saveGeometry() : QByteArray());
     record->change(&Settings::windowState, target->saveState(DockStateVersion));
@@ -185,9 +187,9 @@ void WindowLayouts::saveWindowState()
     record->change(&Settings::keypadZoomPercent, keypad->zoom());
     record->change(&Settings::keypadVisible, keypad->keypad() != nullptr);
     // The manual window and the display font of this window.
-    if (window->help()->manualWindowObject())
-        window->help()->storeManualWindowGeometry();
-    if (ResultDisplay *display = window->panes()->currentDisplay())
+    if (help->manualWindowObject())
+        help->storeManualWindowGeometry();
+    if (ResultDisplay *display = panes->currentDisplay())
         record->change(&Settings::displayFont, display->font().toString());
     record->saveNow();
 }

@@ -11,7 +11,10 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "panelayout.h"
+#include "sessionpanes.h"
+#include "statelabel.h"
+#include "windowlifecycle.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QBuffer>
@@ -128,7 +131,7 @@ bool WindowLayouts::importSessionFile(const QString &path)
     if (!imported->deSerialize(json))
         return refuse(
             QCoreApplication::translate("MainWindow", "The selected JSON file has invalid or incomplete Quarkulator session data."));
-    window->windowSettings()->adoptLegacyDefinitions(*imported);
+    settingsOwner->adoptLegacyDefinitions(*imported);
     addImportedSession(imported.release());
     return true;
 }
@@ -136,17 +139,17 @@ bool WindowLayouts::importSessionFile(const QString &path)
 void WindowLayouts::addImportedSession(Session *imported)
 {
     Q_ASSERT(imported);
-    if (window->persistence()->isSaveRequested())
-        window->panes()->flushDeferredSave();
+    if (persistence->isSaveRequested())
+        panes->flushDeferredSave();
     // Unique across every open window and the files of the sessions folder.
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
-    window->panes()->adoptSession(imported);
-    window->panes()->updatePaneChrome();
-    window->globalDefinitions()->applyGlobalDefinitions();
-    window->panes()->activateSession(imported);
+    panes->adoptSession(imported);
+    panes->updatePaneChrome();
+    definitions->applyGlobalDefinitions();
+    panes->activateSession(imported);
 
     // Its file now, whole, and the layout that names it.
-    window->panes()->captureEditorText();
+    panes->captureEditorText();
     QJsonObject body;
     imported->serialize(body);
     body.insert(QStringLiteral("session"), imported->name);
@@ -168,7 +171,7 @@ void WindowLayouts::exportPlainText() { runExportDialog(ExportKind::PlainText); 
 
 void WindowLayouts::runExportDialog(ExportKind kind)
 {
-    const Session *session = window->panes()->currentSession();
+    const Session *session = panes->currentSession();
     if (!session)
         return;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -219,8 +222,8 @@ QByteArray sessionJsonExport(Session &session)
 
 bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
 {
-    Session *session = window->panes()->currentSession();
-    ResultDisplay *display = window->panes()->currentDisplay();
+    Session *session = panes->currentSession();
+    ResultDisplay *display = panes->currentDisplay();
     if (!session)
         return false;
     QByteArray bytes;
@@ -230,7 +233,7 @@ bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
             bytes = display->exportHtml().toUtf8();
         break;
     case ExportKind::Json:
-        window->panes()->captureEditorText();
+        panes->captureEditorText();
         bytes = sessionJsonExport(*session);
         break;
     case ExportKind::PlainText: {

@@ -43,6 +43,11 @@ public:
     bool isGeometryRestored() const { return geometryRestored; }
     void setGeometryRestored(bool on) { geometryRestored = on; }
 
+    // A start-up restore of the primary window opens a private tab once it
+    // is done.
+    bool opensPrivateTabAfterRestore() const { return privateTabAfterRestore; }
+    void setOpensPrivateTabAfterRestore(bool on) { privateTabAfterRestore = on; }
+
 private:
     bool initializing = true;
     bool restoringAtStart = false;
@@ -50,4 +55,5 @@ private:
     bool showPending = false;
     bool statePersisted = false;
     bool geometryRestored = false;
+    bool privateTabAfterRestore = false;
 };

@@ -3,6 +3,7 @@
 
 #include "buildinfo.h"
 #include "launchtime.h"
+#include "qtfeatures.h"
 #include "appearance/systempalette.h"
 #include "settings.h"
 #include "versioncheck.h"
@@ -97,7 +98,7 @@ QString effectiveColorScheme()
     default:
         break;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_VERSION >= QUARK_QT_READS_COLOR_SCHEME()
     switch (QGuiApplication::styleHints()->colorScheme()) {
     case Qt::ColorScheme::Light:
         return QStringLiteral("Light");

@@ -16,7 +16,7 @@
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
 #include "windowsettings/windowsettings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QMainWindow>

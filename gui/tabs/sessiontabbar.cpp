@@ -4,8 +4,7 @@
 #include "sessiontabbar.h"
 
 #include "glyphs.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/windowregistry.h"
+#include "panefocus.h"
 #include "popups/popups.h"
 #include "tabdrag.h"
 #include "tabgeometry.h"
@@ -665,10 +664,7 @@ void SessionTabBar::runExternalDrag(const QPoint &pos)
     refreshCloseButtons();
     repaint();
 
-    QString windowId;
-    if (windowProvider)
-        if (MainWindow *source = windowProvider())
-            windowId = source->objectName();
+    const QString windowId = windowIdProvider ? windowIdProvider() : QString();
     auto *data = new QMimeData;
     data->setData(sessionTabMimeType(), sessionTabPayload(pressedSessionName, windowId));
     auto *drag = new QDrag(this);

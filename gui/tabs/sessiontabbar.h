@@ -51,7 +51,6 @@
 
 #include "appearance/styling.h"
 
-class MainWindow;
 class QLabel;
 class QPainter;
 class QToolButton;
@@ -67,7 +66,8 @@ public:
     // Callbacks the window installs; each is skipped while empty.
     std::function<void(const QString &sessionName, const QPoint &globalPos)> onContextMenuRequested;
     std::function<void(SessionTabBar *sourceBar, const QString &sessionName, int index)> onTabDropped;
-    std::function<MainWindow *()> windowProvider;
+    // The identifier of the window the bar belongs to, carried by its drags.
+    std::function<QString()> windowIdProvider;
     std::function<void(const QString &sessionName, const QPoint &globalPos)> onTabDroppedOutside;
     std::function<void(const QString &sessionName)> onTabCloseRequested;
     std::function<void(const QString &sessionName)> onTabPressed;

@@ -5,15 +5,13 @@
 
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
-#include "complexnumber.h"
+#include "evalcontext.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "engineletters.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsactions.h"
 #include "mainwindow/windowregistry.h"
-#include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
@@ -203,8 +201,7 @@ void WindowSettings::enableComplexNumbers(bool)
     s->complexNumbers = true;
     s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
     s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
-    QuantityMath::complexNumbersEnabled = 1;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
+    applyEngineLetters(EvalContext::fromSettings(*s));
 }
 
 void WindowSettings::checkComplexChoices(bool)
@@ -224,8 +221,7 @@ void WindowSettings::applyRounding(bool)
     const bool known = isRoundingLetter(letter);
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("roundingModeGroup")),
                                     known ? letter : 'a'));
-    if (known)
-        setResultRoundingLetter(letter);
+    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // The unit exponent entry (superscript unless 'f'); the engine follows 's'
@@ -235,8 +231,7 @@ void WindowSettings::applyUnitExponentStyle(bool)
     const char letter = settings->unitNegativeExponentStyle;
     checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("unitNotationGroup")),
                                     letter == 'f' ? 'f' : 's'));
-    if (letter == 's' || letter == 'f')
-        setUnitExponentStyleLetter(letter);
+    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // Switches whose slot runs when their entry is checked: on checks the entry,
@@ -392,8 +387,7 @@ bool WindowSettings::resetRecord()
         return false;
     // The reset wrote the whole record.
     cancelRequestedSave();
-    QuantityMath::complexNumbersEnabled = s->complexNumbers ? 1 : 0;
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(s->imaginaryUnit == 'j' ? 'j' : 'i'));
+    applyEngineLetters(EvalContext::fromSettings(*s));
     return true;
 }
 

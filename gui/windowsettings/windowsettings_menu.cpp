@@ -9,17 +9,15 @@
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "engineletters.h"
-#include "complexnumber.h"
+#include "evalcontext.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsactions.h"
 #include "mainwindow/windowregistry.h"
-#include "quantitymath.h"
 #include "settings.h"
 #include "statusbar/statusindicators.h"
 #include "tabs/panetree.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "units.h"
 #include <QAction>
 #include <QActionGroup>
@@ -170,7 +168,7 @@ void WindowSettings::setComplexForm(char letter)
     settings->secondaryComplexForm = settings->tertiaryComplexForm = letter;
     settings->quaternaryComplexForm = settings->quinaryComplexForm = letter;
     recordChanged();
-    QuantityMath::complexNumbersEnabled = 1;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     refreshStatusIndicators();
     emit resultFormatChanged();
 }
@@ -181,10 +179,10 @@ void WindowSettings::setImaginaryUnit(char letter)
     if (settings->imaginaryUnit == letter)
         return;
     settings->complexNumbers = true;
-    QuantityMath::complexNumbersEnabled = 1;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     settings->imaginaryUnit = letter;
     recordChanged();
-    ComplexNumber::setImaginaryUnit(QChar::fromLatin1(letter));
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     // i and j are redefined for the new letter.
     emit imaginaryUnitChanged();
     refreshStatusIndicators();
@@ -437,14 +435,14 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
         if (!isRoundingLetter(value) || value == settings->resultRoundingMode)
             return;
         change(&Settings::resultRoundingMode, char(value));
-        setResultRoundingLetter(char(value));
+        applyEngineLetters(EvalContext::fromSettings(*settings));
         emit resultRoundingModeChanged();
         return;
     case SettingsEntry::UnitNegativeExponentStyle:
         if ((value != 's' && value != 'f') || value == settings->unitNegativeExponentStyle)
             return;
         change(&Settings::unitNegativeExponentStyle, char(value));
-        setUnitExponentStyleLetter(char(value));
+        applyEngineLetters(EvalContext::fromSettings(*settings));
         emit previewChanged();
         return;
     case SettingsEntry::DigitGrouping:
@@ -576,7 +574,7 @@ void WindowSettings::showResultSlotsDialog()
 
 void WindowSettings::handleResultSlotsApplied()
 {
-    QuantityMath::complexNumbersEnabled = settings->complexNumbers ? 1 : 0;
+    applyEngineLetters(EvalContext::fromSettings(*settings));
     if (settings->complexNumbers)
         emit resultSlotsApplied();
     currentResultFormat = settings->mainType;

@@ -24,7 +24,8 @@
 #include "keys/actionregistry.h"
 #include "session.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
 
 #include <QApplication>
 #include <QFile>
@@ -378,7 +379,7 @@ private slots:
                 failures << QStringLiteral("the title is English");
             box->button(QMessageBox::No)->click();
         });
-        window.panes()->deleteCurrentSession();
+        window.tabCommands()->deleteCurrentSession();
         QVERIFY(answered);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
         QVERIFY(window.panes()->currentSession());

@@ -19,7 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -20,7 +20,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QMenu>

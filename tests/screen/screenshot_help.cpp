@@ -16,7 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "shell/windowhelp.h"
 #include "shell/manualwindow.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -17,7 +17,7 @@
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QFile>

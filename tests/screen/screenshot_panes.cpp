@@ -21,7 +21,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 

@@ -15,7 +15,7 @@
 #include "session.h"
 #include "settings.h"
 #include "tabs/panetree.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
 #include <QSplitter>

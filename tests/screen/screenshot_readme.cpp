@@ -1,7 +1,9 @@
 // The picture of the calculator that the README shows, taken under a real X
-// server (Xvfb): a window in the default scheme with a few calculations in
-// its history, a line being typed in the editor, the constants dock opened
-// from the View menu and the scientific keypad, grabbed from the server.
+// server (Xvfb): a window in the default scheme and the Modern style preset
+// (menus, docks, status bar and tool tips in the scheme's colours) with a
+// few calculations in its history, a line being typed in the editor, the
+// constants dock opened from the View menu and the scientific keypad,
+// grabbed from the server.
 //
 // The picture in the source tree, docs/window.png, is written by this test
 // alone and only when asked: with QUARK_README_SCREENSHOT_WRITE=1 in the
@@ -18,18 +20,21 @@
 #include "../themetestsupport.h"
 #include "../windowtestsupport.h"
 #include "screenshotsupport.h"
+#include "appearance/appearancepresets.h"
 #include "display/resultdisplay.h"
+#include "docks/dockmanager.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QFileInfo>
 #include <QToolTip>
 
@@ -120,10 +125,16 @@ private slots:
     {
         Settings *s = Settings::instance();
         QCOMPARE(s->colorSchemeName, QStringLiteral("One Dark"));
+        // The look the README names: the Modern style preset, which a
+        // settings file without appearance choices has.
+        QCOMPARE(matchPreset(choicesFromSettings(s)), PresetMatch::Modern);
         s->keypadMode = 3;
         s->keypadZoomPercent = 100;
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
+        // The pointer off the window from the start: no hovered button, no
+        // tool tip.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4));
         window->resize(1100, 720);
         window->move(40, 40);
         window->show();
@@ -144,8 +155,14 @@ private slots:
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(4, 4));
         QToolTip::hideText();
         // The dock widens the window for its columns in deferred steps, which
-        // a loaded machine runs late: the picture waits until the width has
-        // held for a while.
+        // a loaded machine runs late: the picture waits until the columns fit
+        // or the window fills the screen's width, and then until the width
+        // has held for a while.
+        const int screenWidth = window->screen()->availableGeometry().width();
+        const auto widened = [&] {
+            return dockHorizontalOverflow(dock) < 1 || window->frameGeometry().width() >= screenWidth;
+        };
+        QVERIFY(QTest::qWaitFor(widened, 60000));
         QElapsedTimer settling;
         settling.start();
         int heldWidth = -1;

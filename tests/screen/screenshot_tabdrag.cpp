@@ -18,7 +18,7 @@
 #include "settings.h"
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 
 #include <QApplication>

@@ -24,7 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "keypad/keypadpanel.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 

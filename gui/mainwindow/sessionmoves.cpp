@@ -1,4 +1,4 @@
-// Session tabs moved by drag and drop (see sessionpanes.h). A drop on a tab
+// Session tabs moved by drag and drop (see sessionmoves.h). A drop on a tab
 // bar moves the tab there (moveSessionTab); a drop on a pane's content moves
 // it into that pane or splits a new pane off beside it
 // (moveSessionTabToNewSplit, splitPaneForDrop); a drag that nobody took
@@ -11,16 +11,15 @@
 // tab leaves keeps its pane with a fresh untitled session. The operations
 // run inside the source bar's drag: panes and windows they retire are
 // deleted once the drag has returned (deleteLaterSafely).
+#include "sessionmoves.h"
+
 #include "sessionpanes.h"
 
 #include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "mainwindow/globaldefinitions.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/windowlayouts.h"
-#include "mainwindow/windowpersistence.h"
-#include "mainwindow/windowregistry.h"
+#include "globaldefinitions.h"
+#include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
@@ -28,6 +27,10 @@
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabdrag.h"
 #include "tabs/tearoffplacement.h"
+#include "windowlayouts.h"
+#include "windowlifecycle.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -44,6 +47,13 @@ MainWindow *mainWindowOfBar(SessionTabBar *bar)
     return bar ? qobject_cast<MainWindow *>(bar->window()) : nullptr;
 }
 
+// The pane of another window whose tab bar is bar, or null.
+ResultDisplay *displayOfBarIn(MainWindow *owner, SessionTabBar *bar)
+{
+    Q_ASSERT(owner);
+    return owner->panes()->tree().displayForTabBar(bar);
+}
+
 // Inserts name at index (kept within the list) unless it is listed already,
 // ignoring case.
 void insertTabName(QStringList &names, const QString &name, int index)
@@ -54,79 +64,76 @@ void insertTabName(QStringList &names, const QString &name, int index)
 
 } // namespace
 
-// ---- helpers -----------------------------------------------------------------------------------
-
-void SessionPanes::capturePaneDraft(ResultDisplay *paneDisplay)
+SessionMoves::SessionMoves(MainWindow *windowArg, SessionPanes *panesArg,
+                           GlobalDefinitions *definitionsArg, WindowLayouts *layoutsArg,
+                           DockManager *docksArg, const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), definitions(definitionsArg),
+      layouts(layoutsArg), docks(docksArg), lifecycle(lifecycleArg)
 {
-    Editor *paneEditorWidget = paneEditor(paneDisplay);
-    Session *shown = sessions.value(paneTree.shownSession(paneDisplay));
-    if (!paneEditorWidget || !shown)
-        return;
-    shown->loadIfDeferred();
-    shown->setEditorText(paneEditorWidget->text());
+    Q_ASSERT(window && panes && definitions && layouts && docks && lifecycle);
 }
 
-Session *SessionPanes::adoptSessionCopy(MainWindow *source, ResultDisplay *sourcePane, const QString &name)
+// ---- helpers -----------------------------------------------------------------------------------
+
+Session *SessionMoves::adoptSessionCopy(SessionPanes *sourcePanes, ResultDisplay *sourcePane,
+                                        const QString &name)
 {
-    Q_ASSERT(source && source != window);
-    Session *original = source->panes()->sessions.value(name);
+    Q_ASSERT(sourcePanes && sourcePanes != panes);
+    Session *original = sourcePanes->sessionTable().value(name);
     if (!original)
         return nullptr;
     // No window but the source may hold the name: a move never replaces
     // another session.
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        if (w == source)
+        const SessionTable &held = w->panes()->sessionTable();
+        if (w->panes() == sourcePanes)
             continue;
-        for (auto it = w->panes()->sessions.cbegin(); it != w->panes()->sessions.cend(); ++it)
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
             if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 return nullptr;
     }
     // The copy takes what the source pane's editor holds as its draft.
-    if (source->panes()->paneTree.shownSession(sourcePane) == name)
-        source->panes()->capturePaneDraft(sourcePane);
+    if (sourcePanes->tree().shownSession(sourcePane) == name)
+        sourcePanes->capturePaneDraft(sourcePane);
     auto *copy = new Session(*original);
     copy->setName(name);
-    sessions.insert(name, copy);
-    window->globalDefinitions()->applyGlobalDefinitions();
+    panes->adoptSession(copy);
+    definitions->applyGlobalDefinitions();
     return copy;
 }
 
-void SessionPanes::releaseMovedSession(ResultDisplay *paneDisplay, const QString &name)
+void SessionMoves::letMovedSessionGo(ResultDisplay *paneDisplay, const QString &name)
 {
-    removeSessionFromPane(paneDisplay, name, true);
-    if (!isSessionShown(name)) {
-        Session *moved = sessions.value(name);
-        if (moved && moved != session) {
-            forgetSession(name);
-            delete moved;
-        }
-    }
-    updatePaneChrome();
-    updateSessionTabs();
+    panes->releaseMovedSession(paneDisplay, name);
+    layouts->saveSessionLayout(false, false);
 }
 
 // ---- drops on a tab bar ------------------------------------------------------------------------
 
-bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar, const QString &name, int index)
+bool SessionMoves::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targetBar,
+                                  const QString &name, int index)
 {
-    if (window->docks()->resizeGuard().isRestorePending())
+    if (docks->resizeGuard().isRestorePending())
         return false;
-    ResultDisplay *source = displayForTabBar(sourceBar);
-    ResultDisplay *target = displayForTabBar(targetBar);
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
+    ResultDisplay *target = panes->tree().displayForTabBar(targetBar);
     if (!target || name.isEmpty())
         return false;
     MainWindow *sourceWindow = window;
     if (!source) {
         sourceWindow = sourceBar ? mainWindowOfBar(sourceBar) : window;
-        source = sourceWindow ? sourceWindow->panes()->displayForTabBar(sourceBar) : nullptr;
+        source = sourceWindow ? displayOfBarIn(sourceWindow, sourceBar) : nullptr;
         if (!source)
             return false;
     }
-    if (!sourceWindow->panes()->sessions.contains(name)
-        || !sourceWindow->panes()->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    // The collaborators of the window the tab comes from (this one or another).
+    SessionPanes *sourcePanes = sourceWindow == window ? panes : sourceWindow->panes();
+    SessionMoves *sourceMoves = sourceWindow == window ? this : sourceWindow->moves();
+    if (!sourcePanes->sessionTable().contains(name) ||
+        !sourcePanes->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return false;
 
-    QStringList targetNames = paneSessionNames(target);
+    QStringList targetNames = panes->paneSessionNames(target);
     if (sourceWindow == window && source == target) {
         // Back on its own bar: a new place among the pane's tabs, whose
         // index counts the tab's old place out.
@@ -135,43 +142,42 @@ bool SessionPanes::moveSessionTab(SessionTabBar *sourceBar, SessionTabBar *targe
         if (p >= 0)
             names.removeAt(p);
         names.insert(sameListDropIndex(p, index, int(names.size())), name);
-        paneTree.setTabs(source, names);
+        panes->listPaneTabs(source, names);
     } else if (sourceWindow == window) {
         // Another pane of this window: the session object stays.
         insertTabName(targetNames, name, index);
-        paneTree.setTabs(target, targetNames);
-        removeSessionFromPane(source, name, true);
-        showSessionByName(target, name);
-        updatePaneChrome();
+        panes->listPaneTabs(target, targetNames);
+        panes->removeSessionFromPane(source, name, true);
+        panes->showSessionByName(target, name);
+        panes->updatePaneChrome();
     } else {
         // Another window: this window takes a copy, the source lets go.
-        if (!adoptSessionCopy(sourceWindow, source, name))
+        if (!adoptSessionCopy(sourcePanes, source, name))
             return false;
         insertTabName(targetNames, name, index);
-        paneTree.setTabs(target, targetNames);
-        showSessionByName(target, name);
-        sourceWindow->panes()->releaseMovedSession(source, name);
-        sourceWindow->layouts()->saveSessionLayout(false, false);
-        updatePaneChrome();
+        panes->listPaneTabs(target, targetNames);
+        panes->showSessionByName(target, name);
+        sourceMoves->letMovedSessionGo(source, name);
+        panes->updatePaneChrome();
     }
-    updateSessionTabs();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->updateSessionTabs();
+    layouts->saveSessionLayout(false, false);
     return true;
 }
 
 // ---- drops on a pane's content -------------------------------------------------------------
 
-void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
-                                          const QPoint &position)
+void SessionMoves::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisplay *target,
+                                            const QString &name, const QPoint &position)
 {
-    if (!sourceBar || !target || name.isEmpty() || window->docks()->resizeGuard().isRestorePending())
+    if (!sourceBar || !target || name.isEmpty() || docks->resizeGuard().isRestorePending())
         return;
     MainWindow *sourceWindow = mainWindowOfBar(sourceBar);
-    ResultDisplay *source = displayForTabBar(sourceBar);
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
     if (source)
         sourceWindow = window;
     else if (sourceWindow)
-        source = sourceWindow->panes()->displayForTabBar(sourceBar);
+        source = displayOfBarIn(sourceWindow, sourceBar);
     if (!sourceWindow || !source)
         return;
     QWidget *pane = paneWidget(target);
@@ -184,12 +190,13 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     if (sourceWindow != window) {
         // The tab joins the target pane first; an edge then splits it off
         // beside that pane, with the target pane's own bar as the source.
-        SessionTabBar *bar = tabBar(target);
-        if (!bar || !moveSessionTab(sourceBar, bar, name, int(paneSessionNames(target).size())))
+        SessionTabBar *bar = panes->tabBar(target);
+        if (!bar ||
+            !moveSessionTab(sourceBar, bar, name, int(panes->paneSessionNames(target).size())))
             return;
         if (zone == DropZone::Centre)
             return;
-        if (SessionTabBar *own = tabBar(target))
+        if (SessionTabBar *own = panes->tabBar(target))
             splitPaneForDrop(own, target, name, split.orientation, split.after);
         return;
     }
@@ -200,21 +207,22 @@ void SessionPanes::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     }
     if (target == source)
         return;
-    QStringList names = paneSessionNames(target);
+    QStringList names = panes->paneSessionNames(target);
     insertTabName(names, name, int(names.size()));
-    paneTree.setTabs(target, names);
-    removeSessionFromPane(source, name, true);
-    showSessionByName(target, name);
-    updatePaneChrome();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->listPaneTabs(target, names);
+    panes->removeSessionFromPane(source, name, true);
+    panes->showSessionByName(target, name);
+    panes->updatePaneChrome();
+    layouts->saveSessionLayout(false, false);
 }
 
-void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target, const QString &name,
-                                  Qt::Orientation orientation, bool after)
+void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *target,
+                                    const QString &name, Qt::Orientation orientation, bool after)
 {
-    ResultDisplay *source = displayForTabBar(sourceBar);
-    Session *moved = sessions.value(name);
-    if (!source || !target || !moved || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    ResultDisplay *source = panes->tree().displayForTabBar(sourceBar);
+    Session *moved = panes->sessionTable().value(name);
+    if (!source || !target || !moved ||
+        !panes->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return;
     QWidget *targetPane = paneWidget(target);
     auto *splitter = targetPane ? qobject_cast<QSplitter *>(targetPane->parentWidget()) : nullptr;
@@ -223,40 +231,42 @@ void SessionPanes::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
         return;
 
     // The new pane, looking like the target pane, with the session's draft.
-    if (paneTree.shownSession(source) == name)
-        capturePaneDraft(source);
-    const auto [newDisplay, newEditor] = createPaneWidgets(target, targetEditor);
+    if (panes->tree().shownSession(source) == name)
+        panes->capturePaneDraft(source);
+    const auto [newDisplay, newEditor] = panes->createPaneWidgets(target, targetEditor);
     moved->loadIfDeferred();
     newEditor->setText(moved->editorText);
     newEditor->setCursorPosition(int(newEditor->text().size()));
     newEditor->rehighlight();
-    QWidget *newPane = createWiredPane(newDisplay, newEditor);
-    insertPaneBeside(splitter, targetPane, newPane, orientation, after, paneTree.splitter()->styleSheet());
+    QWidget *newPane = panes->createWiredPane(newDisplay, newEditor);
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after,
+                     panes->rootSplitter()->styleSheet());
 
-    showInNewPane(newDisplay, newEditor, moved);
+    panes->showInNewPane(newDisplay, newEditor, moved);
     newDisplay->refresh();
     newEditor->updateHistory();
     newEditor->refreshAutoCalc();
 
     // The session leaves its source pane, which goes when it is left empty.
-    removeSessionFromPane(source, name, true);
+    panes->removeSessionFromPane(source, name, true);
     applySplitterColors(window);
-    updatePaneChrome();
+    panes->updatePaneChrome();
     // The drop is the user's latest action: a focus return still pending
     // from the window's activation must not take the new pane's place.
-    clearFocusNavigation();
-    setActivePane(newDisplay, newEditor, false);
-    updateSessionTabs();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->clearFocusNavigation();
+    panes->setActivePane(newDisplay, newEditor, false);
+    panes->updateSessionTabs();
+    layouts->saveSessionLayout(false, false);
 }
 
 // ---- a drag that nobody took ---------------------------------------------------------------
 
-MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &name, const QPoint &globalPos)
+MainWindow *SessionMoves::tearOffSessionTab(SessionTabBar *bar, const QString &name,
+                                            const QPoint &globalPos)
 {
-    ResultDisplay *source = displayForTabBar(bar);
-    if (name.isEmpty() || !source || window->lifecycle()->hasPersistedState()
-        || !paneSessionNames(source).contains(name, Qt::CaseInsensitive))
+    ResultDisplay *source = panes->tree().displayForTabBar(bar);
+    if (name.isEmpty() || !source || lifecycle->hasPersistedState() ||
+        !panes->paneSessionNames(source).contains(name, Qt::CaseInsensitive))
         return nullptr;
 
     // A window that restores nothing: it is built from an empty layout.
@@ -274,36 +284,20 @@ MainWindow *SessionPanes::tearOffSessionTab(SessionTabBar *bar, const QString &n
     torn->move(tornOffWindowPosition(globalPos, torn->frameGeometry().size(),
                                      screen ? screen->availableGeometry() : QRect()));
 
-    Session *original = sessions.value(name);
+    Session *original = panes->sessionTable().value(name);
     if (!original)
         return torn;
 
     // The new window holds the session alone: its own first session goes.
-    if (paneTree.shownSession(source) == name)
-        capturePaneDraft(source);
+    if (panes->tree().shownSession(source) == name)
+        panes->capturePaneDraft(source);
     auto *copy = new Session(*original);
     copy->setName(name);
-    SessionPanes *tornPanes = torn->panes();
-    if (tornPanes->display)
-        tornPanes->display->setSession(nullptr, false);
-    if (tornPanes->editor)
-        tornPanes->editor->setSession(nullptr);
-    const SessionTable own = std::exchange(tornPanes->sessions, SessionTable());
-    tornPanes->session = nullptr;
-    tornPanes->evaluator = nullptr;
-    torn->persistence()->replaceScrollMemory({}, {});
-    qDeleteAll(own);
-    tornPanes->sessions.insert(name, copy);
-    tornPanes->paneTree.setTabs(tornPanes->display, {name});
-    tornPanes->paneTree.setShown(tornPanes->display, name);
-    torn->panes()->activateSession(copy);
-    torn->globalDefinitions()->applyGlobalDefinitions();
-    torn->panes()->updatePaneChrome();
-    torn->panes()->updateSessionTabs();
+    torn->panes()->holdOnly(copy);
 
     // This window lets the session go.
-    releaseMovedSession(source, name);
+    panes->releaseMovedSession(source, name);
     torn->layouts()->saveSessionLayout(false, false);
-    window->layouts()->saveSessionLayout(false, false);
+    layouts->saveSessionLayout(false, false);
     return torn;
 }

@@ -1,4 +1,4 @@
-// The panes' side of the session layout document (see sessionpanes.h). The
+// The panes' side of the session layout document (see panelayout.h). The
 // pane tree, tabs, scroll memory and unfinished editor lines of the window as
 // the layout writer records them, and the rebuild of the pane tree over a
 // restored table of sessions. The document's writer and the restore's other
@@ -8,14 +8,16 @@
 // widgets; this file gathers the panes' state into its plain values and
 // applies what the reader hands back. Everything here runs on the GUI
 // thread.
+#include "panelayout.h"
+
 #include "sessionpanes.h"
 
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "mainwindow/layoutdocument.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/windowpersistence.h"
-#include "mainwindow/windowregistry.h"
+#include "layoutdocument.h"
+#include "mainwindow.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
 #include "session.h"
 #include "tabs/sessiontabbar.h"
 #include "text/definitionlines.h"
@@ -66,42 +68,48 @@ void restoreEditorState(Editor *editor, const QJsonObject &state, const QString 
 
 } // namespace
 
+PaneLayout::PaneLayout(MainWindow *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg)
+{
+    Q_ASSERT(window && panes && persistence);
+}
+
 // ---- writing the layout ------------------------------------------------------------------------
 
-void SessionPanes::captureScrollState()
+void PaneLayout::captureScrollState()
 {
-    for (ResultDisplay *d : displays()) {
-        const QString name = displayedSessionName(d);
+    for (ResultDisplay *d : panes->displays()) {
+        const QString name = panes->displayedSessionName(d);
         if (!name.isEmpty())
-            rememberScroll(name, d);
+            panes->rememberScroll(name, d);
     }
 }
 
-void SessionPanes::recordLayout(LayoutWindow &state, bool editorsCaptured) const
+void PaneLayout::recordLayout(LayoutWindow &state, bool editorsCaptured) const
 {
-    Q_ASSERT(session);
-    state.activeSession = session->name;
+    Q_ASSERT(panes->currentSession());
+    state.activeSession = panes->currentSession()->name;
     // The panes' sessions, or every session of the window when they list none.
-    const QList<ResultDisplay *> shown = displays();
+    const QList<ResultDisplay *> shown = panes->displays();
     for (ResultDisplay *d : shown)
-        for (const QString &n : paneSessionNames(d))
+        for (const QString &n : panes->paneSessionNames(d))
             if (!n.isEmpty())
                 state.tabNames.append(n);
     if (state.tabNames.isEmpty())
-        state.tabNames = sessions.keys();
-    state.scrollAnchors = window->persistence()->scrollAnchors();
-    state.scrollValues = window->persistence()->scrollValues();
+        state.tabNames = panes->sessionTable().keys();
+    state.scrollAnchors = persistence->scrollAnchors();
+    state.scrollValues = persistence->scrollValues();
     if (editorsCaptured) {
         // The editor goes with the session the current pane shows.
-        state.editorSession = display ? paneTree.shownSession(display) : QString();
-        state.editorState = display ? editorStateJson(paneEditor(display)) : QJsonObject();
+        state.editorSession = panes->currentDisplay() ? panes->tree().shownSession(panes->currentDisplay()) : QString();
+        state.editorState = panes->currentDisplay() ? editorStateJson(paneEditor(panes->currentDisplay())) : QJsonObject();
     }
     // A window of several panes records how they are split.
-    if (paneTree.splitter() && shown.size() > 1)
-        state.paneTree = paneTreeNode(paneTree.splitter(), editorsCaptured);
+    if (panes->rootSplitter() && shown.size() > 1)
+        state.paneTree = paneTreeNode(panes->rootSplitter(), editorsCaptured);
 }
 
-LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) const
+LayoutPaneNode PaneLayout::paneTreeNode(QWidget *node, bool editorsCaptured) const
 {
     LayoutPaneNode result;
     if (!node)
@@ -121,8 +129,8 @@ LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) c
         return result;
     ResultDisplay *d = found.first();
     result.kind = LayoutPaneNode::Pane;
-    result.active = paneTree.shownSession(d);
-    result.tabs = paneSessionNames(d);
+    result.active = panes->tree().shownSession(d);
+    result.tabs = panes->paneSessionNames(d);
     if (editorsCaptured)
         result.editorState = editorStateJson(paneEditor(d));
     return result;
@@ -130,7 +138,7 @@ LayoutPaneNode SessionPanes::paneTreeNode(QWidget *node, bool editorsCaptured) c
 
 // ---- restoring the layout ----------------------------------------------------------------------
 
-struct SessionPanes::LayoutBuild {
+struct PaneLayout::LayoutBuild {
     QString activeName;
     // The pane that stays when the window had exactly one; null once taken.
     QPointer<QWidget> reusablePane;
@@ -147,42 +155,35 @@ struct SessionPanes::LayoutBuild {
     Editor *activeEditor = nullptr;
 };
 
-SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
+SessionTable PaneLayout::rebuildFromLayout(const LayoutDocument &layout, const SessionTable &fresh, Session *active,
                                            const QString &activeName)
 {
     const QJsonObject &root = layout.root;
     const QString rootType = root.value(QStringLiteral("type")).toString();
     LayoutBuild build;
     build.activeName = activeName;
-    build.fontDisplay = display;
-    build.fontEditor = editor;
+    build.fontDisplay = panes->currentDisplay();
+    build.fontEditor = panes->currentEditor();
 
     // The pane is reused when it is the central splitter's only child.
-    QWidget *currentPane = display ? paneWidget(display) : nullptr;
-    if (currentPane && paneTree.splitter()->count() == 1 && paneTree.splitter()->widget(0) == currentPane) {
+    QWidget *currentPane = panes->currentDisplay() ? paneWidget(panes->currentDisplay()) : nullptr;
+    if (currentPane && panes->rootSplitter()->count() == 1 && panes->rootSplitter()->widget(0) == currentPane) {
         build.reusablePane = currentPane;
-        build.reusableDisplay = display;
-        build.reusableEditor = editor;
-        build.reusableBar = tabBar(display);
-        editor->emitAutoCalcDisabled();
-        editor->stopAutoCompletion();
+        build.reusableDisplay = panes->currentDisplay();
+        build.reusableEditor = panes->currentEditor();
+        build.reusableBar = panes->tabBar(panes->currentDisplay());
+        panes->currentEditor()->emitAutoCalcDisabled();
+        panes->currentEditor()->stopAutoCompletion();
     }
 
     // The old sessions are set aside; every other pane goes.
-    const SessionTable old = sessions;
-    sessions = fresh;
-    session = nullptr;
-    evaluator = nullptr;
-    display = nullptr;
-    editor = nullptr;
-    window->stateLabel()->setAnchor(nullptr);
-    copySourceWidget = nullptr;
+    const SessionTable old = panes->installSessions(fresh);
     clearCentralSplitter(build.reusablePane);
 
     // The pane tree of the window object.
     bool built = false;
     if (rootType == QLatin1String("split")) {
-        paneTree.splitter()->setOrientation(root.value(QStringLiteral("orientation")).toString()
+        panes->rootSplitter()->setOrientation(root.value(QStringLiteral("orientation")).toString()
                                                 == QLatin1String("vertical")
                                             ? Qt::Vertical
                                             : Qt::Horizontal);
@@ -193,19 +194,19 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
             QWidget *child = buildSplitterTree(build, v.toObject());
             if (!child)
                 continue;
-            if (paneTree.splitter()->indexOf(child) != position)
-                paneTree.splitter()->insertWidget(position, child);
+            if (panes->rootSplitter()->indexOf(child) != position)
+                panes->rootSplitter()->insertWidget(position, child);
             ++position;
         }
-        applySplitterSizes(paneTree.splitter(), root);
+        applySplitterSizes(panes->rootSplitter(), root);
     } else if (QWidget *pane = buildPaneFromLayout(build, root)) {
-        if (paneTree.splitter()->indexOf(pane) < 0)
-            paneTree.splitter()->addWidget(pane);
+        if (panes->rootSplitter()->indexOf(pane) < 0)
+            panes->rootSplitter()->addWidget(pane);
     }
     built = build.firstDisplay != nullptr;
 
     // No pane came out of the tree: one pane holds every restored session.
-    if (paneTree.splitter()->count() == 0 || !built) {
+    if (panes->rootSplitter()->count() == 0 || !built) {
         clearCentralSplitter(build.reusablePane);
         build.firstDisplay = build.activeDisplay = nullptr;
         build.firstEditor = build.activeEditor = nullptr;
@@ -213,14 +214,14 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
                                  {QStringLiteral("active"), build.activeName},
                                  {QStringLiteral("tabs"), layout.tabEntries}};
         if (QWidget *pane = buildPaneFromLayout(build, single))
-            if (paneTree.splitter()->indexOf(pane) < 0)
-                paneTree.splitter()->addWidget(pane);
+            if (panes->rootSplitter()->indexOf(pane) < 0)
+                panes->rootSplitter()->addWidget(pane);
     }
 
     // A pane that was not reused has no place in the tree; it lets go of
     // its old session before the old sessions are destroyed.
     if (build.reusablePane && !build.reused) {
-        unregisterPane(build.reusableDisplay);
+        panes->unregisterPane(build.reusableDisplay);
         QObject::disconnect(build.reusableDisplay, nullptr, window, nullptr);
         QObject::disconnect(build.reusableEditor, nullptr, window, nullptr);
         deleteLaterSafely(build.reusablePane);
@@ -230,21 +231,20 @@ SessionTable SessionPanes::rebuildFromLayout(const LayoutDocument &layout, const
     ResultDisplay *shownDisplay = build.activeDisplay ? build.activeDisplay : build.firstDisplay;
     Editor *shownEditor = build.activeDisplay ? build.activeEditor : build.firstEditor;
     Q_ASSERT(shownDisplay && shownEditor);
-    takeOverActivePane(shownDisplay, shownEditor);
+    panes->takeOverActivePane(shownDisplay, shownEditor);
 
-    updatePaneChrome();
-    session = nullptr;
-    activateSession(active);
+    panes->updatePaneChrome();
+    panes->activateRestoredSession(active);
 
     return old;
 }
 
-void SessionPanes::clearCentralSplitter(QWidget *keep)
+void PaneLayout::clearCentralSplitter(QWidget *keep)
 {
     // From the last child to the first; their panes leave the tables now
     // and their sessions before the old sessions are destroyed.
-    for (int i = paneTree.splitter()->count() - 1; i >= 0; --i) {
-        QWidget *child = paneTree.splitter()->widget(i);
+    for (int i = panes->rootSplitter()->count() - 1; i >= 0; --i) {
+        QWidget *child = panes->rootSplitter()->widget(i);
         if (child == keep)
             continue;
         QList<ResultDisplay *> displays;
@@ -253,24 +253,24 @@ void SessionPanes::clearCentralSplitter(QWidget *keep)
             QObject::disconnect(d, nullptr, window, nullptr);
             if (Editor *e = paneEditor(d))
                 QObject::disconnect(e, nullptr, window, nullptr);
-            unregisterPane(d);
+            panes->unregisterPane(d);
         }
         deleteLaterSafely(child);
     }
-    paneTree.clear();
+    panes->clearPaneRegistries();
 }
 
-QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
+QWidget *PaneLayout::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
 {
     // The node's sessions that were restored (the walker lists each once).
     QStringList names;
     for (const QString &n : tabNodeSessionNames(node))
-        if (sessions.contains(n))
+        if (panes->sessionTable().contains(n))
             names.append(n);
     if (names.isEmpty())
         return nullptr;
     QString activeName = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (!sessions.contains(activeName))
+    if (!panes->sessionTable().contains(activeName))
         activeName = names.first();
     if (!names.contains(activeName, Qt::CaseInsensitive))
         names.prepend(activeName);
@@ -285,23 +285,23 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
         paneEditorWidget = build.reusableEditor;
         build.reused = true;
         if (build.reusableBar)
-            paneTree.registerPane(paneDisplay, build.reusableBar);
+            panes->registerPane(paneDisplay, build.reusableBar);
     } else {
         Q_ASSERT(build.fontDisplay && build.fontEditor);
-        const auto [newDisplay, newEditor] = createPaneWidgets(build.fontDisplay, build.fontEditor);
+        const auto [newDisplay, newEditor] = panes->createPaneWidgets(build.fontDisplay, build.fontEditor);
         newDisplay->setSessionTabCount(1);
         paneDisplay = newDisplay;
         paneEditorWidget = newEditor;
-        pane = createWiredPane(paneDisplay, paneEditorWidget);
+        pane = panes->createWiredPane(paneDisplay, paneEditorWidget);
     }
-    paneTree.setShown(paneDisplay, activeName);
-    paneTree.setTabs(paneDisplay, names);
+    panes->setPaneShown(paneDisplay, activeName);
+    panes->listPaneTabs(paneDisplay, names);
 
     // The shown session is read now; its editor line comes back.
     {
         const QSignalBlocker blockDisplay(paneDisplay);
         const QSignalBlocker blockEditor(paneEditorWidget);
-        Session *shown = sessions.value(activeName);
+        Session *shown = panes->sessionTable().value(activeName);
         paneDisplay->setSession(shown, false);
         QString defaultText;
         if (shown) {
@@ -323,7 +323,7 @@ QWidget *SessionPanes::buildPaneFromLayout(LayoutBuild &build, const QJsonObject
     return pane;
 }
 
-QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &node)
+QWidget *PaneLayout::buildSplitterTree(LayoutBuild &build, const QJsonObject &node)
 {
     if (node.value(QStringLiteral("type")).toString() == QLatin1String("pane"))
         return buildPaneFromLayout(build, node);
@@ -332,7 +332,7 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(paneTree.splitter()->styleSheet());
+    splitter->setStyleSheet(panes->rootSplitter()->styleSheet());
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))
@@ -341,14 +341,14 @@ QWidget *SessionPanes::buildSplitterTree(LayoutBuild &build, const QJsonObject &
     return splitter;
 }
 
-void SessionPanes::restoreScrollPositions()
+void PaneLayout::restoreScrollPositions()
 {
-    for (ResultDisplay *d : displays()) {
-        const QString name = displayedSessionName(d);
+    for (ResultDisplay *d : panes->displays()) {
+        const QString name = panes->displayedSessionName(d);
         if (name.isEmpty())
             continue;
-        const ScrollAnchor anchor = window->persistence()->scrollAnchor(name);
-        const int value = window->persistence()->scrollValue(name);
+        const ScrollAnchor anchor = persistence->scrollAnchor(name);
+        const int value = persistence->scrollValue(name);
         if (anchor.block >= 0)
             d->restoreScrollPosition(anchor);
         if (value >= 0)

@@ -1,30 +1,33 @@
-// The session tab commands of a window's sessions and panes (see
-// sessionpanes.h). New tabs (reusing an empty untitled session where one is
-// left over), new private tabs, the Open Session dialog and the menu of the
-// active pane's loaded sessions; closing a tab (the next tab by sorted name,
+// The session tab commands of a window (see sessiontabcommands.h). New
+// tabs (reusing an empty untitled session where one is left over), new
+// private tabs, the Open Session dialog and the menu of the active pane's
+// loaded sessions; closing a tab (the next tab by sorted name,
 // the pane or the window when it was the last one), reopening closed tabs
 // where they were, and deleting a session with its file; renaming a session
 // in every window, cloning it, making it private or keeping a private one,
 // the states of the privacy-dependent actions, and the context menu of a
 // session tab.
+#include "sessiontabcommands.h"
+
 #include "sessionpanes.h"
 
 #include "appearance/menuappearance.h"
+#include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "globaldefinitions.h"
 #include "keys/actionregistry.h"
-#include "mainwindow/calculationflow.h"
-#include "mainwindow/globaldefinitions.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/windowlayouts.h"
-#include "mainwindow/windowpersistence.h"
-#include "mainwindow/windowregistry.h"
+#include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
+#include "windowlayouts.h"
+#include "windowlifecycle.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -51,7 +54,8 @@ namespace {
 
 // A session file the Open Session dialog offers: the name the session is
 // opened under and its file.
-struct OpenableSessionFile {
+struct OpenableSessionFile
+{
     QString name;
     QString path;
 };
@@ -68,7 +72,8 @@ QString nameForSessionFile(const QString &path, const QJsonObject &body)
     if (sessionFileBaseName(hint) + QStringLiteral(".json") == fileName)
         return hint;
     const QString base = fileName.chopped(5);
-    if (!base.trimmed().isEmpty() && sessionFileBaseName(base) + QStringLiteral(".json") == fileName)
+    if (!base.trimmed().isEmpty() &&
+        sessionFileBaseName(base) + QStringLiteral(".json") == fileName)
         return base;
     return QString();
 }
@@ -79,8 +84,8 @@ QList<OpenableSessionFile> openableSessionFiles()
 {
     QList<OpenableSessionFile> entries;
     const QDir folder(sessionsFolderPath());
-    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable,
-                                                     QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = folder.entryInfoList(
+        {QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &info : files) {
         QJsonObject body;
         if (!readSessionFile(info.absoluteFilePath(), &body))
@@ -120,9 +125,10 @@ bool refuseTakenName(QWidget *parent, const QString &title, const QString &name)
 {
     if (!isNameTakenAnywhere(name))
         return false;
-    QMessageBox::warning(parent, title,
-                         QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
-                         QMessageBox::Ok);
+    QMessageBox::warning(
+        parent, title,
+        QCoreApplication::translate("MainWindow", "A session named %1 already exists.").arg(name),
+        QMessageBox::Ok);
     return true;
 }
 
@@ -133,7 +139,8 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
     Q_ASSERT(name);
     bool ok = false;
     const QString answer = QInputDialog::getText(
-        parent, title, QCoreApplication::translate("MainWindow", "Session name:"), QLineEdit::Normal, proposal, &ok);
+        parent, title, QCoreApplication::translate("MainWindow", "Session name:"),
+        QLineEdit::Normal, proposal, &ok);
     if (!ok)
         return false;
     *name = normalizedSessionName(answer.trimmed());
@@ -142,55 +149,37 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
 
 } // namespace
 
-// ---- new tabs ----------------------------------------------------------------------------------
-
-Session *SessionPanes::createNewSession(bool activate)
+SessionTabCommands::SessionTabCommands(MainWindow *windowArg, SessionPanes *panesArg,
+                                       WindowPersistence *persistenceArg,
+                                       GlobalDefinitions *definitionsArg, WindowLayouts *layoutsArg,
+                                       WindowSettings *settingsOwnerArg,
+                                       CalculationFlow *calculationArg, DockManager *docksArg,
+                                       ActionRegistry *actionsArg,
+                                       const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg),
+      definitions(definitionsArg), layouts(layoutsArg), settingsOwner(settingsOwnerArg),
+      calculation(calculationArg), docks(docksArg), actions(actionsArg), lifecycle(lifecycleArg)
 {
-    // An empty untitled session that no pane lists is used again, the one
-    // with the lowest number first.
-    Session *reused = nullptr;
-    int lowest = 0;
-    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
-        Session *s = it.value();
-        const int n = untitledSessionNumber(it.key());
-        if (n <= 0 || (reused && n >= lowest) || s->hasDeferredLoader() || !isSessionEmpty(s)
-            || isSessionShown(it.key()))
-            continue;
-        reused = s;
-        lowest = n;
-    }
-    if (reused) {
-        window->globalDefinitions()->applyGlobalDefinitions();
-        if (activate)
-            activateSession(reused);
-        return reused;
-    }
-
-    // Otherwise a new name, free in every window and among the files.
-    auto *created = new Session(&GlobalDefinitions::sharedNames());
-    created->setName(newUntitledSessionName(openSessionNames(nullptr)));
-    sessions.insert(created->name, created);
-    updatePaneChrome();
-    window->globalDefinitions()->applyGlobalDefinitions();
-    if (activate)
-        activateSession(created);
-    return created;
+    Q_ASSERT(window && panes && persistence && definitions && layouts && settingsOwner &&
+             calculation && docks && actions && lifecycle);
 }
 
-void SessionPanes::openNewSessionTab()
+// ---- new tabs ----------------------------------------------------------------------------------
+
+void SessionTabCommands::openNewSessionTab()
 {
     // Not while the restored size is being corrected, nor once the window
     // has persisted its state.
-    if (window->docks()->resizeGuard().isRestorePending() || window->lifecycle()->hasPersistedState())
+    if (docks->resizeGuard().isRestorePending() || lifecycle->hasPersistedState())
         return;
-    createNewSession(true);
-    window->layouts()->saveSessionLayout(false, false);
+    panes->createNewSession(true);
+    layouts->saveSessionLayout(false, false);
 }
 
-void SessionPanes::showNewSessionDialog()
+void SessionTabCommands::showNewSessionDialog()
 {
-    createNewSession(true);
-    window->layouts()->saveSessionLayout(false, false);
+    panes->createNewSession(true);
+    layouts->saveSessionLayout(false, false);
 }
 
 void openNewTabInTargetWindow(MainWindow *window)
@@ -202,9 +191,10 @@ void openNewTabInTargetWindow(MainWindow *window)
     if (!target)
         target = mainWindowOf(QApplication::focusWidget());
     const PaneFocusRecord &focus = paneFocus();
-    const QList<QWidget *> tracked = {focus.lastFocusedWidget.data(), focus.focusReturnWidget.data(),
-                                      focus.focusReturnTarget.data(), focus.activeDisplayTracker.data(),
-                                      focus.activePaneTracker.data()};
+    const QList<QWidget *> tracked = {
+        focus.lastFocusedWidget.data(), focus.focusReturnWidget.data(),
+        focus.focusReturnTarget.data(), focus.activeDisplayTracker.data(),
+        focus.activePaneTracker.data()};
     for (QWidget *w : tracked) {
         if (target)
             break;
@@ -221,47 +211,36 @@ void openNewTabInTargetWindow(MainWindow *window)
     });
 }
 
-void SessionPanes::showNewPrivateSession()
+void SessionTabCommands::showNewPrivateSession()
 {
     auto *created = new Session(&GlobalDefinitions::sharedNames());
     created->isPrivate = true;
     created->setName(newSessionName(true, openSessionNames(nullptr)));
-    sessions.insert(created->name, created);
-    window->globalDefinitions()->applyGlobalDefinitions();
-    activateSession(created);
+    panes->adoptSession(created);
+    definitions->applyGlobalDefinitions();
+    panes->activateSession(created);
     // At start-up the restore writes the layout once it is done.
-    if (!openPrivateTabAfterRestore)
-        window->layouts()->saveSessionLayout(false, false);
+    if (!lifecycle->opensPrivateTabAfterRestore())
+        layouts->saveSessionLayout(false, false);
 }
 
-void SessionPanes::renameSessionEverywhere(Session *target, const QString &name)
+void SessionTabCommands::renameSessionEverywhere(Session *target, const QString &name)
 {
     Q_ASSERT(target);
     const QString old = target->name;
     target->setName(name);
     const QString renamed = target->name;
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        w->panes()->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
-        if (w->panes()->sessions.value(old) != target)
-            continue;
-        w->panes()->sessions.remove(old);
-        w->panes()->sessions.insert(renamed, target);
-        // The scroll memory, the panes and their tabs follow the name.
-        QHash<QString, ScrollAnchor> anchors = w->persistence()->scrollAnchors();
-        QHash<QString, int> values = w->persistence()->scrollValues();
-        if (anchors.contains(old))
-            anchors.insert(renamed, anchors.take(old));
-        if (values.contains(old))
-            values.insert(renamed, values.take(old));
-        w->persistence()->replaceScrollMemory(anchors, values);
-        w->panes()->paneTree.renameSession(old, renamed);
-        w->panes()->updateSessionTabs();
+        // A window still being built has no closed tabs yet.
+        if (SessionTabCommands *commands = w->tabCommands())
+            commands->closedSessionTabs.removeIf([&old](const ClosedSessionTab &tab) { return tab.name == old; });
+        w->panes()->renameSessionInTables(target, old);
     }
 }
 
-// ---- open ----------------------------------------------------------------------------------------
+// ---- open --------------------------------------------------------------------------------------
 
-void SessionPanes::showOpenSessionDialog()
+void SessionTabCommands::showOpenSessionDialog()
 {
     migrateLegacyHistoryFile();
     ensureSessionsFolder();
@@ -271,7 +250,8 @@ void SessionPanes::showOpenSessionDialog()
     dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Open Session"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *list = new QListWidget(&dialog);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(list);
     layout->addWidget(buttons);
     for (int i = 0; i < entries.size(); ++i) {
@@ -284,8 +264,9 @@ void SessionPanes::showOpenSessionDialog()
     auto updateOpen = [list, open] { open->setEnabled(list->currentItem() != nullptr); };
     connect(list, &QListWidget::currentItemChanged, &dialog, updateOpen);
     const QList<QListWidgetItem *> current =
-        session ? list->findItems(session->name, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                : QList<QListWidgetItem *>();
+        panes->currentSession() ? list->findItems(panes->currentSession()->name,
+                                                  Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                : QList<QListWidgetItem *>();
     if (!current.isEmpty())
         list->setCurrentItem(current.first());
     else if (list->count() > 0)
@@ -303,14 +284,15 @@ void SessionPanes::showOpenSessionDialog()
         return;
     const OpenableSessionFile &chosen = entries.at(index);
     if (!openSessionFile(chosen.name, chosen.path))
-        QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Open Session"),
-                             QCoreApplication::translate("MainWindow", "Could not open session file %1.")
-                                 .arg(QDir::toNativeSeparators(chosen.path)),
-                             QMessageBox::Ok);
-    window->layouts()->saveSessionLayout(false, false);
+        QMessageBox::warning(
+            window, QCoreApplication::translate("MainWindow", "Open Session"),
+            QCoreApplication::translate("MainWindow", "Could not open session file %1.")
+                .arg(QDir::toNativeSeparators(chosen.path)),
+            QMessageBox::Ok);
+    layouts->saveSessionLayout(false, false);
 }
 
-bool SessionPanes::openSessionFile(const QString &name, const QString &path)
+bool SessionTabCommands::openSessionFile(const QString &name, const QString &path)
 {
     Q_ASSERT(!name.isEmpty());
     if (activateOpenSessionFile(name))
@@ -318,10 +300,11 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
     // A session of that name that another window holds without a tab is
     // shown there: a second object of it would save over the same file.
     for (MainWindow *w : WindowRegistry::liveWindows()) {
-        const QString key = w == window ? QString() : sessionKeyIgnoringCase(w->panes()->sessions, name);
-        if (key.isEmpty() || !w->panes()->display)
+        const QString key =
+            w == window ? QString() : sessionKeyIgnoringCase(w->panes()->sessionTable(), name);
+        if (key.isEmpty() || !w->panes()->currentDisplay())
             continue;
-        w->panes()->showSessionByName(w->panes()->display, key);
+        w->panes()->showSessionByName(w->panes()->currentDisplay(), key);
         w->layouts()->saveSessionLayout(false, false);
         if (w->isMinimized())
             w->showNormal();
@@ -330,9 +313,9 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
         return true;
     }
 
-    const QString ownKey = sessionKeyIgnoringCase(sessions, name);
-    Session *target = ownKey.isEmpty() ? nullptr : sessions.value(ownKey);
-    if (!target || target == session) {
+    const QString ownKey = sessionKeyIgnoringCase(panes->sessionTable(), name);
+    Session *target = ownKey.isEmpty() ? nullptr : panes->sessionTable().value(ownKey);
+    if (!target || target == panes->currentSession()) {
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
         QJsonObject body;
@@ -341,7 +324,7 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             delete read;
             return false;
         }
-        window->windowSettings()->adoptLegacyDefinitions(*read);
+        settingsOwner->adoptLegacyDefinitions(*read);
         read->setName(name);
         if (target) {
             // The current session takes the file's content in place, so
@@ -349,24 +332,25 @@ bool SessionPanes::openSessionFile(const QString &name, const QString &path)
             target->deSerialize(body);
             target->setName(ownKey);
             delete read;
-            window->globalDefinitions()->applyGlobalDefinitions();
-            emit window->historyChanged();
+            definitions->applyGlobalDefinitions();
+            emit historyChanged();
         } else {
-            sessions.insert(name, read);
+            panes->adoptSession(read);
             target = read;
-            updatePaneChrome();
-            window->globalDefinitions()->applyGlobalDefinitions();
+            panes->updatePaneChrome();
+            definitions->applyGlobalDefinitions();
         }
     }
 
     // The outgoing session is saved as the switch leaves it.
-    if (target != session && session && !session->isPrivate)
-        startDeferredSave();
-    activateSession(target);
+    if (target != panes->currentSession() && panes->currentSession() &&
+        !panes->currentSession()->isPrivate)
+        panes->startDeferredSave();
+    panes->activateSession(target);
     return true;
 }
 
-bool SessionPanes::activateOpenSessionFile(const QString &name)
+bool SessionTabCommands::activateOpenSessionFile(const QString &name)
 {
     if (name.isEmpty())
         return false;
@@ -391,184 +375,189 @@ bool SessionPanes::activateOpenSessionFile(const QString &name)
     return false;
 }
 
-void SessionPanes::showLoadedSessionsMenu(const QPoint &globalPos)
+void SessionTabCommands::showLoadedSessionsMenu(const QPoint &globalPos)
 {
-    QStringList names = paneSessionNames(display);
+    QStringList names = panes->paneSessionNames(panes->currentDisplay());
     if (names.isEmpty())
         return;
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     QMenu menu(window);
     for (const QString &name : names) {
         QAction *entry = menu.addAction(name);
         entry->setData(name);
         entry->setCheckable(true);
-        entry->setChecked(session && name == session->name);
+        entry->setChecked(panes->currentSession() && name == panes->currentSession()->name);
     }
     applyMenuAppearance(&menu);
     const QAction *chosen = menu.exec(globalPos);
     if (!chosen)
         return;
-    Session *target = sessions.value(chosen->data().toString());
-    if (!target || target == session)
+    Session *target = panes->sessionTable().value(chosen->data().toString());
+    if (!target || target == panes->currentSession())
         return;
-    if (session && !session->isPrivate)
-        startDeferredSave();
-    activateSession(target);
-    window->layouts()->saveSessionLayout(false, false);
+    if (panes->currentSession() && !panes->currentSession()->isPrivate)
+        panes->startDeferredSave();
+    panes->activateSession(target);
+    layouts->saveSessionLayout(false, false);
 }
 
 // ---- close, reopen and delete -----------------------------------------------------------------
 
-void SessionPanes::removeSessionFileSafely(const QString &name)
+void SessionTabCommands::removeSessionFileSafely(const QString &name)
 {
     // No deferred save and no write on its way may bring the file back.
-    if (session && session->name == name)
-        window->persistence()->cancelSave();
+    if (panes->currentSession() && panes->currentSession()->name == name)
+        persistence->cancelSave();
     waitForPendingSaves();
     QFile::remove(sessionFilePath(name));
 }
 
-void SessionPanes::closeCurrentSession()
+void SessionTabCommands::closeCurrentSession()
 {
-    if (!session)
+    if (!panes->currentSession())
         return;
     // A private session's calculations go with it: the user agrees first.
-    Session *asked = session;
-    if (!confirmPrivateSessionsClose(window, {asked}) || session != asked)
+    Session *asked = panes->currentSession();
+    if (!confirmPrivateSessionsClose(window, {asked}) || panes->currentSession() != asked)
         return;
-    const QString name = session->name;
-    const QStringList names = paneSessionNames(display);
+    const QString name = panes->currentSession()->name;
+    const QStringList names = panes->paneSessionNames(panes->currentDisplay());
 
     // The closing session's file: an empty untitled one goes, content is
     // saved by the switch that follows.
     auto settleFile = [this, &name] {
-        if (untitledSessionNumber(name) > 0 && isSessionEmpty(session))
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(panes->currentSession()))
             removeSessionFileSafely(name);
-        else if (sessionHasContent(session))
-            startDeferredSave();
+        else if (sessionHasContent(panes->currentSession()))
+            panes->startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
     if (names.size() > 1) {
-        rememberClosedSessionTab(display, name);
+        rememberClosedSessionTab(panes->currentDisplay(), name);
         settleFile();
-        Session *next = sessions.value(tabAfterClose(names, name));
-        if (!next || next == session)
+        Session *next = panes->sessionTable().value(tabAfterClose(names, name));
+        if (!next || next == panes->currentSession())
             return;
         QStringList remaining = names;
         remaining.removeAll(name);
-        paneTree.setTabs(display, remaining);
-        activateSession(next);
+        panes->listPaneTabs(panes->currentDisplay(), remaining);
+        panes->activateSession(next);
         discardHiddenPrivateSessions();
-        updatePaneChrome();
-        window->layouts()->saveSessionLayout(false, false);
+        panes->updatePaneChrome();
+        layouts->saveSessionLayout(false, false);
         return;
     }
 
     // The last tab of one pane of several: the pane goes.
-    if (displays().size() > 1) {
-        QWidget *pane = paneWidget(display);
+    if (panes->displays().size() > 1) {
+        QWidget *pane = paneWidget(panes->currentDisplay());
         auto *splitter = pane ? qobject_cast<QSplitter *>(pane->parentWidget()) : nullptr;
         if (!splitter)
             return;
         const int l = splitter->indexOf(pane);
-        QWidget *neighbour = splitter->widget(l + 1 < splitter->count() ? l + 1 : std::max(l - 1, 0));
+        QWidget *neighbour =
+            splitter->widget(l + 1 < splitter->count() ? l + 1 : std::max(l - 1, 0));
         QList<ResultDisplay *> below;
         collectResultDisplays(neighbour, below);
         ResultDisplay *nextDisplay = below.value(0);
         Editor *nextEditor = nextDisplay ? paneEditor(nextDisplay) : nullptr;
         if (!nextDisplay || !nextEditor || neighbour == pane)
             return;
-        rememberClosedSessionTab(display, name);
-        captureEditorText();
-        unregisterPane(display);
-        takeOverActivePane(nextDisplay, nextEditor);
+        rememberClosedSessionTab(panes->currentDisplay(), name);
+        panes->captureEditorText();
+        panes->unregisterPane(panes->currentDisplay());
+        panes->takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(paneTree.splitter());
-        updatePaneChrome();
-        if (Session *next = sessions.value(paneTree.shownSession(nextDisplay)))
-            activateSession(next);
-        editor->setFocus(Qt::OtherFocusReason);
+        collapseSingleChildSplitters(panes->rootSplitter());
+        panes->updatePaneChrome();
+        if (Session *next = panes->sessionTable().value(panes->tree().shownSession(nextDisplay)))
+            panes->activateSession(next);
+        panes->currentEditor()->setFocus(Qt::OtherFocusReason);
         discardHiddenPrivateSessions();
-        window->layouts()->saveSessionLayout(false, false);
+        layouts->saveSessionLayout(false, false);
         return;
     }
 
     // The last tab of the only pane: the window closes when others are
     // open; otherwise a fresh untitled session takes the tab.
-    rememberClosedSessionTab(display, name);
+    rememberClosedSessionTab(panes->currentDisplay(), name);
     settleFile();
     if (hasOtherOpenWindow(window)) {
         window->close();
         return;
     }
-    Session *closing = session;
-    Session *fresh = createNewSession(true);
-    QStringList remaining = paneSessionNames(display);
+    Session *closing = panes->currentSession();
+    Session *fresh = panes->createNewSession(true);
+    QStringList remaining = panes->paneSessionNames(panes->currentDisplay());
     remaining.removeAll(name);
     if (fresh && !remaining.contains(fresh->name, Qt::CaseInsensitive))
         remaining.append(fresh->name);
-    paneTree.setTabs(display, remaining);
-    paneTree.setShown(display, fresh ? fresh->name : QString());
-    if (closing != session) {
-        forgetSession(name);
+    panes->listPaneTabs(panes->currentDisplay(), remaining);
+    panes->setPaneShown(panes->currentDisplay(), fresh ? fresh->name : QString());
+    if (closing != panes->currentSession()) {
+        panes->forgetSession(name);
         delete closing;
     }
-    updatePaneChrome();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->updatePaneChrome();
+    layouts->saveSessionLayout(false, false);
 }
 
-void SessionPanes::discardHiddenPrivateSessions()
+void SessionTabCommands::discardHiddenPrivateSessions()
 {
-    const SessionTable all = sessions;
+    const SessionTable all = panes->sessionTable();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         Session *s = it.value();
-        if (!s->isPrivate || s == session)
+        if (!s->isPrivate || s == panes->currentSession())
             continue;
-        if (paneTree.isListed(it.key()))
+        if (panes->tree().isListed(it.key()))
             continue;
-        forgetSession(it.key());
+        panes->forgetSession(it.key());
         delete s;
     }
 }
 
-void SessionPanes::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
+void SessionTabCommands::rememberClosedSessionTab(ResultDisplay *paneDisplay, const QString &name)
 {
-    Session *s = sessions.value(name);
+    Session *s = panes->sessionTable().value(name);
     if (!paneDisplay || name.isEmpty() || !s || s->isPrivate)
         return;
-    if (paneDisplay == display && s == session)
-        captureEditorText();
+    if (paneDisplay == panes->currentDisplay() && s == panes->currentSession())
+        panes->captureEditorText();
     ClosedSessionTab tab;
     tab.name = name;
     s->serialize(tab.body);
     s->loadIfDeferred();
     tab.draftText = s->editorText;
     tab.pane = paneDisplay;
-    tab.index = int(paneSessionNames(paneDisplay).indexOf(name));
+    tab.index = int(panes->paneSessionNames(paneDisplay).indexOf(name));
     closedSessionTabs.append(tab);
     syncPrivacyAction();
 }
 
-void SessionPanes::restoreClosedSessionTab()
+void SessionTabCommands::restoreClosedSessionTab()
 {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || closedSessionTabs.isEmpty())
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        closedSessionTabs.isEmpty())
         return;
 
     // Back into the pane it was closed in, else into the active pane.
     const ClosedSessionTab tab = closedSessionTabs.last();
-    const QList<ResultDisplay *> panes = displays();
-    auto usable = [this, &panes](ResultDisplay *d) {
-        return d && panes.contains(d) && paneTree.hasPane(d);
+    const QList<ResultDisplay *> shownPanes = panes->displays();
+    auto usable = [this, &shownPanes](ResultDisplay *d) {
+        return d && shownPanes.contains(d) && panes->tree().hasPane(d);
     };
-    ResultDisplay *target = usable(tab.pane) ? tab.pane.data() : (usable(display) ? display : nullptr);
+    ResultDisplay *target =
+        usable(tab.pane) ? tab.pane.data()
+                         : (usable(panes->currentDisplay()) ? panes->currentDisplay() : nullptr);
     if (!target)
         return;
     closedSessionTabs.removeLast();
     syncPrivacyAction();
 
-    if (Session *loaded = sessions.value(tab.name)) {
+    if (Session *loaded = panes->sessionTable().value(tab.name)) {
         loaded->setEditorText(tab.draftText);
     } else {
         auto *back = new Session(&GlobalDefinitions::sharedNames());
@@ -576,34 +565,35 @@ void SessionPanes::restoreClosedSessionTab()
             delete back;
             return;
         }
-        window->windowSettings()->adoptLegacyDefinitions(*back);
+        settingsOwner->adoptLegacyDefinitions(*back);
         back->setName(tab.name);
         back->setEditorText(tab.draftText);
-        sessions.insert(tab.name, back);
-        window->globalDefinitions()->applyGlobalDefinitions();
+        panes->adoptSession(back);
+        definitions->applyGlobalDefinitions();
     }
 
-    QStringList names = paneSessionNames(target);
+    QStringList names = panes->paneSessionNames(target);
     if (names.contains(tab.name, Qt::CaseInsensitive)) {
-        showSessionByName(target, tab.name);
+        panes->showSessionByName(target, tab.name);
         return;
     }
     names.insert(std::clamp(tab.index, 0, int(names.size())), tab.name);
-    paneTree.setTabs(target, names);
-    showSessionByName(target, tab.name);
-    updatePaneChrome();
-    updateSessionTabs();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->listPaneTabs(target, names);
+    panes->showSessionByName(target, tab.name);
+    panes->updatePaneChrome();
+    panes->updateSessionTabs();
+    layouts->saveSessionLayout(false, false);
 }
 
-void SessionPanes::deleteCurrentSession()
+void SessionTabCommands::deleteCurrentSession()
 {
-    if (!session)
+    if (!panes->currentSession())
         return;
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MainWindow", "Delete Session"),
-                    QCoreApplication::translate("MainWindow", "Delete the session \"%1\" and its file?")
-                        .arg(session->name),
-                    QMessageBox::Yes | QMessageBox::No, window);
+    QMessageBox box(
+        QMessageBox::Question, QCoreApplication::translate("MainWindow", "Delete Session"),
+        QCoreApplication::translate("MainWindow", "Delete the session \"%1\" and its file?")
+            .arg(panes->currentSession()->name),
+        QMessageBox::Yes | QMessageBox::No, window);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &box);
@@ -613,130 +603,135 @@ void SessionPanes::deleteCurrentSession()
         return;
 
     // The file goes once no save can bring it back.
-    const QString name = session->name;
+    const QString name = panes->currentSession()->name;
     removeSessionFileSafely(name);
-    Session *old = session;
-    forgetSession(name);
-    session = nullptr;
-    evaluator = nullptr;
+    Session *old = panes->currentSession();
+    panes->forgetSession(name);
+    panes->dropCurrentSession();
 
     // The next session: the first by name, else a new untitled one.
     Session *next = nullptr;
     bool created = false;
-    if (!sessions.isEmpty()) {
-        QStringList names = sessions.keys();
-        std::sort(names.begin(), names.end(),
-                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-        next = sessions.value(names.first());
+    if (!panes->sessionTable().isEmpty()) {
+        QStringList names = panes->sessionTable().keys();
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        next = panes->sessionTable().value(names.first());
     } else {
         next = new Session(&GlobalDefinitions::sharedNames());
-        next->setName(newUntitledSessionName(sessions));
-        sessions.insert(next->name, next);
+        next->setName(newUntitledSessionName(panes->sessionTable()));
+        panes->adoptSession(next);
         created = true;
     }
-    updatePaneChrome();
-    activateSession(next);
+    panes->updatePaneChrome();
+    panes->activateSession(next);
 
     // No pane keeps the deleted session: its tabs go, and a pane in the
     // background that showed it shows its first remaining tab.
-    for (ResultDisplay *d : displays()) {
-        QStringList tabs = paneSessionNames(d);
+    for (ResultDisplay *d : panes->displays()) {
+        QStringList tabs = panes->paneSessionNames(d);
         tabs.removeAll(name);
         if (tabs.isEmpty())
             tabs.append(next->name);
-        paneTree.setTabs(d, tabs);
-        if (paneTree.shownSession(d) != name)
+        panes->listPaneTabs(d, tabs);
+        if (panes->tree().shownSession(d) != name)
             continue;
-        Session *shown = d == display ? next : sessions.value(tabs.first());
+        Session *shown =
+            d == panes->currentDisplay() ? next : panes->sessionTable().value(tabs.first());
         Editor *e = paneEditor(d);
-        if (d != display && shown && e)
-            showSessionInBackgroundPane(d, e, shown);
+        if (d != panes->currentDisplay() && shown && e)
+            panes->showSessionInBackgroundPane(d, e, shown);
         else
-            paneTree.setShown(d, next->name);
+            panes->setPaneShown(d, next->name);
     }
 
     if (created)
-        window->globalDefinitions()->applyGlobalDefinitions();
+        definitions->applyGlobalDefinitions();
     delete old;
-    updatePaneChrome();
-    window->layouts()->saveSessionLayout(false, false);
+    panes->updatePaneChrome();
+    layouts->saveSessionLayout(false, false);
 }
 
 // ---- rename, clone and privacy -----------------------------------------------------------------
 
-bool SessionPanes::writeSessionBody(QJsonObject body, const QString &name)
+bool SessionTabCommands::writeSessionBody(QJsonObject body, const QString &name)
 {
     body.insert(QStringLiteral("session"), name);
     ensureSessionsFolder();
     return writeJsonFileAtomically(body, sessionFilePath(name), 0);
 }
 
-void SessionPanes::showRenameSessionDialog()
+void SessionTabCommands::showRenameSessionDialog()
 {
-    if (!session)
+    if (!panes->currentSession())
         return;
-    Session *target = session;
+    Session *target = panes->currentSession();
     const QString old = target->name;
     const QString title = QCoreApplication::translate("MainWindow", "Rename Session");
     // Every refusal asks again, proposing the old name.
     for (;;) {
         QString name;
-        if (!askSessionName(window, title, old, &name) || name == old || session != target)
+        if (!askSessionName(window, title, old, &name) || name == old ||
+            panes->currentSession() != target)
             return;
         if (refuseTakenName(window, title, name))
             continue;
-        captureEditorText();
+        panes->captureEditorText();
         if (!target->isPrivate) {
             // No save of the old name may land after the change; the new
             // file is in place before the old one goes.
-            window->persistence()->cancelSave();
+            persistence->cancelSave();
             waitForPendingSaves();
             QJsonObject body;
             target->serialize(body);
             const QString newPath = sessionFilePath(name);
             if (!writeSessionBody(body, name)) {
-                QMessageBox::warning(window, title,
-                                     QCoreApplication::translate("MainWindow", "Could not save session file %1.")
-                                         .arg(QDir::toNativeSeparators(newPath)),
-                                     QMessageBox::Ok);
+                QMessageBox::warning(
+                    window, title,
+                    QCoreApplication::translate("MainWindow", "Could not save session file %1.")
+                        .arg(QDir::toNativeSeparators(newPath)),
+                    QMessageBox::Ok);
                 continue;
             }
             const QString oldPath = sessionFilePath(old);
             if (QFile::exists(oldPath) && !QFile::remove(oldPath)) {
                 QFile::remove(newPath);
-                QMessageBox::warning(window, title,
-                                     QCoreApplication::translate("MainWindow", "Could not delete session file %1.")
-                                         .arg(QDir::toNativeSeparators(oldPath)),
-                                     QMessageBox::Ok);
+                QMessageBox::warning(
+                    window, title,
+                    QCoreApplication::translate("MainWindow", "Could not delete session file %1.")
+                        .arg(QDir::toNativeSeparators(oldPath)),
+                    QMessageBox::Ok);
                 continue;
             }
         }
         renameSessionEverywhere(target, name);
-        window->layouts()->saveSessionLayout(true, false);
+        layouts->saveSessionLayout(true, false);
         return;
     }
 }
 
-void SessionPanes::showDuplicateSessionDialog()
+void SessionTabCommands::showDuplicateSessionDialog()
 {
-    if (!session)
+    if (!panes->currentSession())
         return;
-    captureEditorText();
-    Session *current = session;
+    panes->captureEditorText();
+    Session *current = panes->currentSession();
     const QString base = normalizedSessionName(current->name);
     const QString title = QCoreApplication::translate("MainWindow", "Clone Session");
     // The clone's tab goes right after its original's.
     auto placeBesideOriginal = [this, current](const QString &name) {
-        QStringList tabs = paneSessionNames(display);
+        QStringList tabs = panes->paneSessionNames(panes->currentDisplay());
         const qsizetype original = tabs.indexOf(current->name);
         tabs.insert(original < 0 ? tabs.size() : original + 1, name);
-        paneTree.setTabs(display, tabs);
+        panes->listPaneTabs(panes->currentDisplay(), tabs);
     };
     for (;;) {
-        const QString proposal = current->isPrivate ? newSessionName(true, openSessionNames(nullptr))
-                                                    : base + QStringLiteral(" (copy)");
+        const QString proposal = current->isPrivate
+                                     ? newSessionName(true, openSessionNames(nullptr))
+                                     : base + QStringLiteral(" (copy)");
         QString name;
-        if (!askSessionName(window, title, proposal, &name) || session != current)
+        if (!askSessionName(window, title, proposal, &name) || panes->currentSession() != current)
             return;
         if (refuseTakenName(window, title, name))
             continue;
@@ -745,10 +740,10 @@ void SessionPanes::showDuplicateSessionDialog()
         if (current->isPrivate) {
             auto *copy = new Session(*current);
             copy->setName(name);
-            sessions.insert(name, copy);
+            panes->adoptSession(copy);
             placeBesideOriginal(name);
-            activateSession(copy);
-            window->layouts()->saveSessionLayout(false, false);
+            panes->activateSession(copy);
+            layouts->saveSessionLayout(false, false);
             return;
         }
 
@@ -757,61 +752,67 @@ void SessionPanes::showDuplicateSessionDialog()
         current->serialize(body);
         body.insert(QStringLiteral("session"), name);
         if (!writeSessionBody(body, name)) {
-            QMessageBox::warning(window, title,
-                                 QCoreApplication::translate("MainWindow", "Could not write session file %1.")
-                                     .arg(QDir::toNativeSeparators(sessionFilePath(name))),
-                                 QMessageBox::Ok);
+            QMessageBox::warning(
+                window, title,
+                QCoreApplication::translate("MainWindow", "Could not write session file %1.")
+                    .arg(QDir::toNativeSeparators(sessionFilePath(name))),
+                QMessageBox::Ok);
             continue;
         }
         auto *copy = new Session(&GlobalDefinitions::sharedNames());
         if (copy->deSerialize(body))
-            window->windowSettings()->adoptLegacyDefinitions(*copy);
+            settingsOwner->adoptLegacyDefinitions(*copy);
         copy->setName(name);
         copy->setEditorText(current->editorText);
-        sessions.insert(name, copy);
+        panes->adoptSession(copy);
         placeBesideOriginal(name);
-        updatePaneChrome();
-        activateSession(copy);
-        window->layouts()->saveSessionLayout(false, false);
+        panes->updatePaneChrome();
+        panes->activateSession(copy);
+        layouts->saveSessionLayout(false, false);
         return;
     }
 }
 
-void SessionPanes::convertSessionPrivacy()
+void SessionTabCommands::convertSessionPrivacy()
 {
-    if (!session)
+    if (!panes->currentSession())
         return;
-    Session *p = session;
+    Session *p = panes->currentSession();
     const bool makePrivate = !p->isPrivate;
     if (makePrivate) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Make Session Private"),
-                        QCoreApplication::translate(
-                            "MainWindow",
-                            "The saved session %1 will be deleted. Its contents will stay open in a private session "
-                            "and will be discarded when that session is closed or Quarkulator exits.")
-                            .arg(p->name),
-                        QMessageBox::Yes | QMessageBox::Cancel, window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Make Session Private"),
+            QCoreApplication::translate(
+                "MainWindow",
+                "The saved session %1 will be deleted. Its contents will stay open in a private "
+                "session "
+                "and will be discarded when that session is closed or Quarkulator exits.")
+                .arg(p->name),
+            QMessageBox::Yes | QMessageBox::Cancel, window,
+            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
-        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindow", "Make Private"));
+        box.button(QMessageBox::Yes)
+            ->setText(QCoreApplication::translate("MainWindow", "Make Private"));
         box.exec();
-        if (box.clickedButton() != box.button(QMessageBox::Yes) || session != p)
+        if (box.clickedButton() != box.button(QMessageBox::Yes) || panes->currentSession() != p)
             return;
     }
 
     // No save of the old name may land after the change.
-    captureEditorText();
-    window->persistence()->cancelSave();
+    panes->captureEditorText();
+    persistence->cancelSave();
     waitForPendingSaves();
     const QString name = newSessionName(makePrivate, openSessionNames(nullptr));
     if (makePrivate) {
         const QString path = sessionFilePath(p->name);
         if (QFile::exists(path) && !QFile::remove(path)) {
-            QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Make Session Private"),
-                                 QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 QMessageBox::Ok);
-            startDeferredSave();
+            QMessageBox::warning(
+                window, QCoreApplication::translate("MainWindow", "Make Session Private"),
+                QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
+                    .arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Ok);
+            panes->startDeferredSave();
             return;
         }
     } else {
@@ -820,7 +821,8 @@ void SessionPanes::convertSessionPrivacy()
         if (!writeSessionBody(body, name)) {
             QMessageBox::warning(
                 window, QCoreApplication::translate("MainWindow", "Keep Session"),
-                QCoreApplication::translate("MainWindow", "Could not save the session. It remains private."),
+                QCoreApplication::translate("MainWindow",
+                                            "Could not save the session. It remains private."),
                 QMessageBox::Ok);
             return;
         }
@@ -828,22 +830,24 @@ void SessionPanes::convertSessionPrivacy()
     p->loadIfDeferred();
     p->isPrivate = makePrivate;
     renameSessionEverywhere(p, name);
-    window->layouts()->saveSessionLayout(true, !makePrivate);
+    layouts->saveSessionLayout(true, !makePrivate);
 }
 
-void SessionPanes::syncPrivacyAction()
+void SessionTabCommands::syncPrivacyAction()
 {
     MainWindow *target = commandTargetWindow(window);
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (!target || !windows.contains(target))
         return;
-    const Session *targetSession = target->panes()->session;
+    const Session *targetSession = target->panes()->currentSession();
+    // A target window still being built has no closed tabs yet.
+    const SessionTabCommands *targetCommands = target->tabCommands();
     const bool isPrivate = targetSession && targetSession->isPrivate;
     for (MainWindow *w : windows) {
         if (QAction *close = w->action(QStringLiteral("sessionClose")))
             close->setEnabled(targetSession != nullptr);
         if (QAction *reopen = w->action(QStringLiteral("sessionReopen")))
-            reopen->setEnabled(!target->panes()->closedSessionTabs.isEmpty());
+            reopen->setEnabled(targetCommands && !targetCommands->closedSessionTabs.isEmpty());
         if (w->actionRegistry())
             w->actionRegistry()->updatePrivacyText(isPrivate);
     }
@@ -851,14 +855,15 @@ void SessionPanes::syncPrivacyAction()
 
 // ---- the tab context menu ----------------------------------------------------------------------
 
-void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor *paneEditorWidget, const QString &name,
-                                           const QPoint &globalPos)
+void SessionTabCommands::showSessionTabContextMenu(ResultDisplay *paneDisplay,
+                                                   Editor *paneEditorWidget, const QString &name,
+                                                   const QPoint &globalPos)
 {
     if (!paneDisplay || !paneEditorWidget)
         return;
     const QPointer<ResultDisplay> paneGuard(paneDisplay);
     const QPointer<Editor> editorGuard(paneEditorWidget);
-    showSessionByName(paneDisplay, name);
+    panes->showSessionByName(paneDisplay, name);
 
     // The menu's own entries and what each does; the shared window actions
     // run their own handlers.
@@ -870,26 +875,33 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
         effects.insert(added, std::move(effect));
         return added;
     };
-    entry(&menu, QCoreApplication::translate("MainWindow", "Rename..."), [this] { showRenameSessionDialog(); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Clone..."), [this] { showDuplicateSessionDialog(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Rename..."),
+          [this] { showRenameSessionDialog(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Clone..."),
+          [this] { showDuplicateSessionDialog(); });
     entry(&menu,
-          session && session->isPrivate ? QCoreApplication::translate("MainWindow", "Keep")
-                                                        : QCoreApplication::translate("MainWindow", "Make Private..."),
+          panes->currentSession() && panes->currentSession()->isPrivate
+              ? QCoreApplication::translate("MainWindow", "Keep")
+              : QCoreApplication::translate("MainWindow", "Make Private..."),
           [this] { convertSessionPrivacy(); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Close Tab"), [this] { closeCurrentSession(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Close Tab"),
+          [this] { closeCurrentSession(); });
     menu.addSeparator();
     entry(&menu, QCoreApplication::translate("MainWindow", "New Tab"), [this] {
-        createNewSession(true);
-        window->layouts()->saveSessionLayout(false, false);
+        panes->createNewSession(true);
+        layouts->saveSessionLayout(false, false);
     });
-    entry(&menu, QCoreApplication::translate("MainWindow", "New Private Tab"), [this] { showNewPrivateSession(); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Open..."), [this] { showOpenSessionDialog(); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Reopen Closed Tab"), [this] { restoreClosedSessionTab(); })
-        ->setEnabled(!closedSessionTabs.isEmpty());
+    entry(&menu, QCoreApplication::translate("MainWindow", "New Private Tab"),
+          [this] { showNewPrivateSession(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Open..."),
+          [this] { showOpenSessionDialog(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Reopen Closed Tab"), [this] {
+        restoreClosedSessionTab();
+    })->setEnabled(!closedSessionTabs.isEmpty());
     menu.addSeparator();
     if (QAction *import = window->action(QStringLiteral("sessionImport")))
         menu.addAction(import);
-    const QMenu *exportMenu = window->actionRegistry()->menu(QStringLiteral("exportMenu"));
+    const QMenu *exportMenu = actions->menu(QStringLiteral("exportMenu"));
     QMenu *exportEntries = menu.addMenu(exportMenu ? exportMenu->title() : QString());
     for (const char *id : {"sessionExportJson", "sessionExportPlainText", "sessionExportHtml"})
         if (QAction *exportAction = window->action(QString::fromLatin1(id)))
@@ -897,18 +909,20 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     menu.addSeparator();
     QMenu *split = menu.addMenu(QCoreApplication::translate("MainWindow", "Split"));
     entry(split, QCoreApplication::translate("MainWindow", "Left"),
-          [this] { splitActivePane(Qt::Horizontal, false); });
+          [this] { panes->splitActivePane(Qt::Horizontal, false); });
     entry(split, QCoreApplication::translate("MainWindow", "Right"),
-          [this] { splitActivePane(Qt::Horizontal, true); });
+          [this] { panes->splitActivePane(Qt::Horizontal, true); });
     entry(split, QCoreApplication::translate("MainWindow", "Up"),
-          [this] { splitActivePane(Qt::Vertical, false); });
+          [this] { panes->splitActivePane(Qt::Vertical, false); });
     entry(split, QCoreApplication::translate("MainWindow", "Down"),
-          [this] { splitActivePane(Qt::Vertical, true); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"), [this] { closeCurrentPane(); });
+          [this] { panes->splitActivePane(Qt::Vertical, true); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Close Pane"),
+          [this] { panes->closeCurrentPane(); });
     menu.addSeparator();
     entry(&menu, QCoreApplication::translate("MainWindow", "Clear History"),
-          [this] { window->calculation()->clearHistory(); });
-    entry(&menu, QCoreApplication::translate("MainWindow", "Delete"), [this] { deleteCurrentSession(); });
+          [this] { calculation->clearHistory(); });
+    entry(&menu, QCoreApplication::translate("MainWindow", "Delete"),
+          [this] { deleteCurrentSession(); });
 
     applyMenuAppearance(&menu);
     QAction *chosen = menu.exec(globalPos);
@@ -916,7 +930,7 @@ void SessionPanes::showSessionTabContextMenu(ResultDisplay *paneDisplay, Editor 
     if (!effect)
         return;
     // The pane the menu belongs to acts, unless it went meanwhile.
-    if (paneGuard && editorGuard && paneTree.hasPane(paneGuard))
-        setActivePane(paneGuard, editorGuard, false);
+    if (paneGuard && editorGuard && panes->tree().hasPane(paneGuard))
+        panes->setActivePane(paneGuard, editorGuard, false);
     effect();
 }

@@ -20,12 +20,16 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "glyphs.h"
-#include "mainwindow/calculationflow.h"
-#include "mainwindow/globaldefinitions.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/windowlayouts.h"
-#include "mainwindow/windowpersistence.h"
-#include "mainwindow/windowregistry.h"
+#include "calculationflow.h"
+#include "globaldefinitions.h"
+#include "mainwindow.h"
+#include "sessionmoves.h"
+#include "sessiontabcommands.h"
+#include "statelabel.h"
+#include "windowlayouts.h"
+#include "windowlifecycle.h"
+#include "windowpersistence.h"
+#include "windowregistry.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
@@ -112,8 +116,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     QPointer<Editor> e(paneEditorWidget);
 
     // The constant search marks and activates its pane.
-    connect(paneEditorWidget, &Editor::constantSearchVisibilityChanged, window,
-            [w = window] { w->panes()->updateActivePaneMarker(); });
+    connect(paneEditorWidget, &Editor::constantSearchVisibilityChanged, this, [this] { updateActivePaneMarker(); });
     connect(paneEditorWidget, &Editor::constantSearchFocusRequested, window, [this, d, e] {
         paneFocus().focusCycleTarget.clear();
         ++paneFocus().focusCycleGeneration;
@@ -182,9 +185,9 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
         for (int i = 0; i < bar->count(); ++i)
             names.append(bar->tabText(i));
         paneTree.setTabs(d, names);
-        window->layouts()->saveSessionLayout(false, false);
+        layouts->saveSessionLayout(false, false);
     });
-    bar->windowProvider = [this] { return window; };
+    bar->windowIdProvider = [this] { return window->objectName(); };
     // A tab's close button closes that tab as Close Tab does, once the
     // click has ended.
     bar->onTabCloseRequested = [this, d, e](const QString &sessionName) {
@@ -194,7 +197,7 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
             setActivePane(d, e, true);
             showSessionByName(d, sessionName);
             if (display == d && session && session->name == sessionName)
-                closeCurrentSession();
+                tabCommands->closeCurrentSession();
         });
     };
     // A double click renames the tab's session, the context menu acts on
@@ -204,24 +207,24 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
             return;
         setActivePane(d, e, false);
         showSessionByName(d, bar->tabText(index));
-        showRenameSessionDialog();
+        tabCommands->showRenameSessionDialog();
     });
     bar->onContextMenuRequested = [this, d, e](const QString &sessionName, const QPoint &globalPos) {
         if (d && e)
-            showSessionTabContextMenu(d, e, sessionName, globalPos);
+            tabCommands->showSessionTabContextMenu(d, e, sessionName, globalPos);
     };
     bar->onTabDropped = [this, bar](SessionTabBar *sourceBar, const QString &sessionName, int index) {
-        moveSessionTab(sourceBar, bar, sessionName, index);
+        moves->moveSessionTab(sourceBar, bar, sessionName, index);
     };
     bar->onTabDroppedOutside = [this, bar](const QString &sessionName, const QPoint &globalPos) {
-        tearOffSessionTab(bar, sessionName, globalPos);
+        moves->tearOffSessionTab(bar, sessionName, globalPos);
     };
     pane->onTabDropped = [this, d](SessionTabBar *sourceBar, const QString &sessionName, const QPoint &position) {
         if (d)
-            moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
+            moves->moveSessionTabToNewSplit(sourceBar, d, sessionName, position);
     };
     pane->canAcceptTab = [this, d](SessionTabBar *sourceBar) {
-        ResultDisplay *source = displayForTabBar(sourceBar);
+        ResultDisplay *source = paneTree.displayForTabBar(sourceBar);
         if (!source || source != d)
             return true;
         return paneSessionNames(d).size() > 1;
@@ -260,7 +263,7 @@ void SessionPanes::clearFocusNavigation()
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
-    if (window->persistence()->isSaveRequested())
+    if (persistence->isSaveRequested())
         flushDeferredSave();
     captureEditorText();
     if (display && paneTree.shownSession(display) == session->name)
@@ -279,7 +282,7 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
         clearFocusNavigation();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
-    } else if (focus.focusCycleTarget || window->docks()->isDockTextInputFocused(QApplication::focusWidget())
+    } else if (focus.focusCycleTarget || docks->isDockTextInputFocused(QApplication::focusWidget())
                || focus.focusedDockInput) {
         focus.activePaneTracker.clear();
         focus.activeDisplayTracker.clear();
@@ -305,8 +308,8 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
         // Enter the new pane.
         display = paneDisplay;
         editor = paneEditorWidget;
-        if (window->stateLabel())
-            window->stateLabel()->setAnchor(editor);
+        if (stateLabel)
+            stateLabel->setAnchor(editor);
         if (copySourceWidget != display && copySourceWidget != editor)
             copySourceWidget = editor;
         if (target && target != session)
@@ -329,8 +332,8 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
     updateAccentColors();
     window->syncEditActions();
     // The label follows the active pane, keeping what kind of text it shows.
-    if (window->stateLabel())
-        window->stateLabel()->reposition();
+    if (stateLabel)
+        stateLabel->reposition();
     focus.activatingPane = false;
 }
 
@@ -351,7 +354,7 @@ void SessionPanes::activateSession(Session *target)
         display->setSession(session, true);
     if (editor)
         editor->setSession(session);
-    window->docks()->pointAtSession(session, evaluator);
+    docks->pointAtSession(session, evaluator);
 
     // The active pane lists the session and shows it.
     if (display && !session->name.isEmpty()) {
@@ -367,7 +370,7 @@ void SessionPanes::activateSession(Session *target)
     }
 
     // No history entry stays in edit across a switch.
-    window->calculation()->dropHistoryEdit();
+    calculation->dropHistoryEdit();
 
     if (!alreadyShown)
         focusEditorAfterSwitch();
@@ -377,10 +380,10 @@ void SessionPanes::activateSession(Session *target)
         display->refresh();
 
     // The definitions follow now and once more after this event.
-    emit window->variablesChanged();
-    emit window->functionsChanged();
-    emit window->unitsChanged();
-    QPointer<MainWindow> self(window);
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
+    QPointer<SessionPanes> self(this);
     QTimer::singleShot(0, window, [self] {
         if (!self)
             return;
@@ -394,8 +397,8 @@ void SessionPanes::activateSession(Session *target)
     if (display) {
         display->viewport()->update();
         if (!alreadyShown) {
-            const ScrollAnchor anchor = window->persistence()->scrollAnchor(session->name);
-            const int value = window->persistence()->scrollValue(session->name);
+            const ScrollAnchor anchor = persistence->scrollAnchor(session->name);
+            const int value = persistence->scrollValue(session->name);
             auto restore = [anchor, value](ResultDisplay *d) {
                 if (anchor.block >= 0)
                     d->restoreScrollPosition(anchor);
@@ -404,8 +407,8 @@ void SessionPanes::activateSession(Session *target)
             };
             restore(display);
             QTimer::singleShot(0, window, [self, restore] {
-                if (self && self->panes()->display)
-                    restore(self->panes()->display);
+                if (self && self->display)
+                    restore(self->display);
             });
         }
     }
@@ -420,13 +423,13 @@ void SessionPanes::focusEditorAfterSwitch()
     editor->setText(session->editorText);
     editor->setCursorPosition(int(editor->text().size()));
     if (editor->text().trimmed().isEmpty())
-        window->docks()->clearBits();
+        docks->clearBits();
     else
         editor->refreshAutoCalc();
-    QPointer<MainWindow> self(window);
+    QPointer<SessionPanes> self(this);
     QTimer::singleShot(0, window, [self] {
-        if (self && self->panes()->editor)
-            self->panes()->editor->refreshAutoCalc();
+        if (self && self->editor)
+            self->editor->refreshAutoCalc();
     });
     editor->setFocus(Qt::OtherFocusReason);
 }
@@ -446,7 +449,7 @@ void SessionPanes::captureEditorText()
 
 void SessionPanes::showSessionByName(ResultDisplay *paneDisplay, const QString &name)
 {
-    if (window->lifecycle()->hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.hasPane(paneDisplay))
+    if (lifecycle->hasPersistedState() || !paneDisplay || name.isEmpty() || !paneTree.hasPane(paneDisplay))
         return;
     Session *target = sessions.value(name);
     Editor *paneEditorWidget = paneEditor(paneDisplay);
@@ -639,7 +642,8 @@ void SessionPanes::updateSessionTabs()
 
 void SessionPanes::updateWindowTitle()
 {
-    syncPrivacyAction();
+    if (tabCommands)
+        tabCommands->syncPrivacyAction();
     if (session && session->isPrivate) {
         window->setWindowTitle(
             QCoreApplication::translate("MainWindow", "Quarkulator - %1 [Private]").arg(session->name));
@@ -700,23 +704,23 @@ void SessionPanes::updateAccentColors()
 void SessionPanes::finishSessionRestore(bool applied)
 {
     if (!applied)
-        window->appearance()->applyThemeToPanes();
+        appearance->applyThemeToPanes();
 
     // The start-up private tab: beside restored sessions a new private tab;
     // otherwise the window's own fresh session turns private in place (its
     // file, when it has one, stays).
-    if (openPrivateTabAfterRestore) {
+    if (lifecycle->opensPrivateTabAfterRestore()) {
         const bool fresh = session && untitledSessionNumber(session->name) > 0 && !sessionHasContent(session)
                            && (!editor || editor->text().trimmed().isEmpty());
         if (applied && !fresh) {
-            showNewPrivateSession();
+            tabCommands->showNewPrivateSession();
         } else if (session) {
             session->loadIfDeferred();
             session->isPrivate = true;
-            renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
-            window->globalDefinitions()->applyGlobalDefinitions();
+            tabCommands->renameSessionEverywhere(session, newSessionName(true, openSessionNames(nullptr)));
+            definitions->applyGlobalDefinitions();
         }
-        openPrivateTabAfterRestore = false;
+        lifecycle->setOpensPrivateTabAfterRestore(false);
         if (window->isVisible()) {
             window->raise();
             window->activateWindow();
@@ -727,10 +731,10 @@ void SessionPanes::finishSessionRestore(bool applied)
         setActivePane(display, editor, true);
     else if (editor)
         editor->setFocus(Qt::OtherFocusReason);
-    window->lifecycle()->finishRestoring();
-    if (window->lifecycle()->isShowPending())
+    lifecycle->finishRestoring();
+    if (lifecycle->isShowPending())
         window->showWhenReady();
-    window->globalDefinitions()->showStartupDefinitionsNotice();
+    definitions->showStartupDefinitionsNotice();
 }
 
 QString SessionPanes::displayedSessionName(ResultDisplay *paneDisplay) const
@@ -745,16 +749,11 @@ void SessionPanes::rememberScroll(const QString &name, ResultDisplay *paneDispla
 {
     Q_ASSERT(paneDisplay);
     const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    window->persistence()->rememberScroll(name, paneDisplay->scrollPosition(),
+    persistence->rememberScroll(name, paneDisplay->scrollPosition(),
                                 bar->value() == bar->maximum() ? INT_MAX : bar->value());
 }
 
 // ---- splits and pane removal ---------------------------------------------------------------------
-
-void SessionPanes::splitActivePaneLeft() { splitActivePane(Qt::Horizontal, false); }
-void SessionPanes::splitActivePaneRight() { splitActivePane(Qt::Horizontal, true); }
-void SessionPanes::splitActivePaneUp() { splitActivePane(Qt::Vertical, false); }
-void SessionPanes::splitActivePaneDown() { splitActivePane(Qt::Vertical, true); }
 
 QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
 {
@@ -814,7 +813,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     updatePaneChrome();
     clearFocusNavigation();
     setActivePane(newDisplay, newEditor, false);
-    window->layouts()->saveSessionLayout(true, false);
+    layouts->saveSessionLayout(true, false);
 }
 
 void SessionPanes::unregisterPane(ResultDisplay *paneDisplay)
@@ -834,7 +833,7 @@ void SessionPanes::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEd
     Q_ASSERT(paneDisplay && paneEditorWidget);
     display = paneDisplay;
     editor = paneEditorWidget;
-    window->stateLabel()->setAnchor(editor);
+    stateLabel->setAnchor(editor);
     copySourceWidget = paneEditorWidget;
     PaneFocusRecord &focus = paneFocus();
     if (!focus.activePaneTracker || !paneTree.hasPane(focus.activePaneTracker)) {
@@ -848,7 +847,7 @@ QStringList SessionPanes::savePaneSessions(const QStringList &names)
     // The current session is written here with the others; a write already
     // on its way ends before a file is deleted.
     if (session && names.contains(session->name))
-        window->persistence()->cancelSave();
+        persistence->cancelSave();
     waitForPendingSaves();
     ensureSessionsFolder();
 
@@ -885,10 +884,10 @@ QStringList SessionPanes::savePaneSessions(const QStringList &names)
 void SessionPanes::forgetSession(const QString &name)
 {
     sessions.remove(name);
-    QHash<QString, ScrollAnchor> anchors = window->persistence()->scrollAnchors();
-    QHash<QString, int> values = window->persistence()->scrollValues();
+    QHash<QString, ScrollAnchor> anchors = persistence->scrollAnchors();
+    QHash<QString, int> values = persistence->scrollValues();
     if (anchors.remove(name) + values.remove(name) > 0)
-        window->persistence()->replaceScrollMemory(anchors, values);
+        persistence->replaceScrollMemory(anchors, values);
 }
 
 void SessionPanes::closeCurrentPane()
@@ -917,7 +916,7 @@ void SessionPanes::closeCurrentPane()
     // except one whose save failed: it stays loaded, to be saved again.
     auto dropHidden = [this, &names, &unsaved](const QString &kept) {
         for (const QString &name : names) {
-            if (name == kept || unsaved.contains(name) || isSessionShown(name))
+            if (name == kept || unsaved.contains(name) || paneTree.isSessionShown(name))
                 continue;
             Session *s = sessions.value(name);
             forgetSession(name);
@@ -929,7 +928,7 @@ void SessionPanes::closeCurrentPane()
     // Reopen Closed Tab brings the pane's sessions back, the last tab first.
     auto rememberPaneSessions = [this, &names] {
         for (const QString &name : std::as_const(names))
-            rememberClosedSessionTab(display, name);
+            tabCommands->rememberClosedSessionTab(display, name);
     };
 
     const QList<ResultDisplay *> panes = displays();
@@ -949,7 +948,7 @@ void SessionPanes::closeCurrentPane()
         editor->setFocus(Qt::OtherFocusReason);
         updatePaneChrome();
         updateActivePaneMarker();
-        window->layouts()->saveSessionLayout(false, false);
+        layouts->saveSessionLayout(false, false);
         return;
     }
 
@@ -963,7 +962,7 @@ void SessionPanes::closeCurrentPane()
     if (fresh)
         activateSession(fresh);
     updatePaneChrome();
-    window->layouts()->saveSessionLayout(false, false);
+    layouts->saveSessionLayout(false, false);
 }
 
 void SessionPanes::removeSessionFromPane(ResultDisplay *paneDisplay, const QString &name, bool removeEmptyPane)

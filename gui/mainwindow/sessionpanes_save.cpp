@@ -8,10 +8,10 @@
 // touched on the GUI thread.
 #include "sessionpanes.h"
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/unsavedfiles.h"
-#include "mainwindow/windowlayouts.h"
-#include "mainwindow/windowpersistence.h"
+#include "mainwindow.h"
+#include "unsavedfiles.h"
+#include "windowlayouts.h"
+#include "windowpersistence.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include <QFileInfo>
@@ -22,12 +22,12 @@ void SessionPanes::startDeferredSave()
 {
     if (!session || session->isPrivate)
         return;
-    window->persistence()->requestSave();
+    persistence->requestSave();
 }
 
 void SessionPanes::flushDeferredSave()
 {
-    if (!window->persistence()->takeSaveRequest())
+    if (!persistence->takeSaveRequest())
         return;
     if (!session || session->isPrivate)
         return;
@@ -39,7 +39,7 @@ void SessionPanes::flushDeferredSave()
     emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.
     if (!UnsavedFiles::instance()->isEmpty())
-        window->layouts()->retryUnsavedFiles(path);
+        layouts->retryUnsavedFiles(path);
 }
 
 // ---- the session saved to a file -----------------------------------------------------------------
