@@ -24,11 +24,14 @@
 #include "dialogs/themedialog.h"
 #include "dialogs/themeprompts.h"
 #include "display/resultdisplay.h"
+#include "docks/dockmanager.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "keypad/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/statelabel.h"
+#include "mainwindow/windowlifecycle.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
@@ -118,23 +121,32 @@ void repaintTitleBars()
 
 } // namespace
 
-WindowAppearance::WindowAppearance(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), settings(Settings::instance())
+WindowAppearance::WindowAppearance(MainWindow *windowArg, SessionPanes *panesArg, WindowSettings *settingsArg,
+                                   DockManager *docksArg, const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), windowSettings(settingsArg), docks(docksArg),
+      lifecycle(lifecycleArg), settings(Settings::instance())
 {
-    Q_ASSERT(windowArg);
+    Q_ASSERT(window && panes && windowSettings && docks && lifecycle);
+}
+
+void WindowAppearance::connectLaterSiblings(StateLabel *label, KeypadPanel *keypad)
+{
+    Q_ASSERT(label && keypad && !stateLabel && !keypadPanel);
+    stateLabel = label;
+    keypadPanel = keypad;
 }
 
 // ---- the pane tree and the whole window ---------------------------------------------------------
 
 void WindowAppearance::applyThemeToPanes()
 {
-    if (window->lifecycle()->isInitializing())
+    if (lifecycle->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(window->panes()->rootSplitter(), colors.surface0);
+    applyThemeSurface(panes->rootSplitter(), colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
-    const QList<ResultDisplay *> displays = window->panes()->displays();
+    const QList<ResultDisplay *> displays = panes->displays();
     for (ResultDisplay *d : displays) {
         if (QWidget *pane = paneWidgetOf(d))
             applyThemeSurface(pane, colors.surface1);
@@ -156,8 +168,8 @@ void WindowAppearance::applyThemeToPanes()
         applyEditorPopupColors(e, colors);
         e->rehighlight();
     }
-    window->panes()->updateActivePaneMarker();
-    window->panes()->updateSessionTabs();
+    panes->updateActivePaneMarker();
+    panes->updateSessionTabs();
     applySplitterColors(window);
 }
 
@@ -166,11 +178,11 @@ void WindowAppearance::refreshWindowAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (window->panes()->centralHost())
-        applyThemeSurface(window->panes()->centralHost(), colors.surface0);
+    if (panes->centralHost())
+        applyThemeSurface(panes->centralHost(), colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(window), colors);
-    window->docks()->refreshAppearance();
+    docks->refreshAppearance();
 }
 
 void WindowAppearance::applyRestoredLayoutAppearance()
@@ -178,14 +190,14 @@ void WindowAppearance::applyRestoredLayoutAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(window->panes()->centralHost(), colors.surface0);
-    window->docks()->scheduleAppearanceRefresh(false);
+    applyThemeSurface(panes->centralHost(), colors.surface0);
+    docks->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }
 
 void WindowAppearance::applyKeypadThemeColors()
 {
-    const KeypadPanel *panel = window->keypadPanel();
+    const KeypadPanel *panel = keypadPanel;
     if (!panel || !panel->keypad())
         return;
     ::applyKeypadThemeColors(panel->keypad(), panel->container(), window->palette(),
@@ -199,7 +211,7 @@ Keypad::Look WindowAppearance::keypadLook() const
 
 void WindowAppearance::applyKeypadSurface()
 {
-    if (const KeypadPanel *panel = window->keypadPanel())
+    if (const KeypadPanel *panel = keypadPanel)
         ::applyKeypadSurface(panel->container(), themeColorsFromSettings(settings));
 }
 
@@ -207,20 +219,20 @@ void WindowAppearance::applyToolTipAppearance()
 {
     const ThemeColors colors = themeColorsFromSettings(settings);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
-    const QList<ResultDisplay *> displays = window->panes()->displays();
+    const QList<ResultDisplay *> displays = panes->displays();
     for (ResultDisplay *d : displays)
         d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
     for (ResultDisplay *d : displays)
         applyEditorPopupColors(paneEditor(d), colors);
-    window->panes()->updateSessionTabs();
-    if (Keypad *keypad = window->keypadPanel() ? window->keypadPanel()->keypad() : nullptr) {
+    panes->updateSessionTabs();
+    if (Keypad *keypad = keypadPanel ? keypadPanel->keypad() : nullptr) {
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
         keypad->setToolTipThemeColors(outer.background, outer.text, outer.border, outer.cornerRadius);
     }
-    for (QDockWidget *dock : window->docks()->dockList())
+    for (QDockWidget *dock : docks->dockList())
         if (dock)
             applyDockToolTipColors(dock->widget(), colors);
-    if (StateLabel *label = window->stateLabel())
+    if (StateLabel *label = stateLabel)
         label->applyTheme(colors);
 }
 
@@ -236,7 +248,7 @@ bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
     window->setProperty(StatusBarRefreshPendingProperty, true);
     QTimer::singleShot(0, window, [this] {
         applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings));
-        window->windowSettings()->fitStatusBar();
+        windowSettings->fitStatusBar();
         window->setProperty(StatusBarRefreshPendingProperty, false);
     });
     return true;
@@ -245,7 +257,7 @@ bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
 bool WindowAppearance::scheduleToolTipRefresh(const QEvent *event)
 {
     if (!event || (event->type() != QEvent::ApplicationPaletteChange && event->type() != QEvent::ThemeChange)
-        || window->lifecycle()->isInitializing() || !settings || settings->toolTipAppearance != 0)
+        || lifecycle->isInitializing() || !settings || settings->toolTipAppearance != 0)
         return false;
     if (window->property(ToolTipRefreshPendingProperty).toBool())
         return true;
@@ -311,7 +323,7 @@ void WindowAppearance::setSystemColorMode(QAction *chosen)
     const int mode = chosen->data().toInt();
     if (!isValidColorMode(mode))
         return;
-    window->windowSettings()->change(&Settings::systemColorMode, mode);
+    windowSettings->change(&Settings::systemColorMode, mode);
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     for (MainWindow *w : windows)
         if (QActionGroup *group = w->actionRegistry()->group(QStringLiteral("systemColorModeGroup")))
@@ -340,7 +352,7 @@ void WindowAppearance::setMenuAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::menuAppearance, exactOneValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::menuAppearance, exactOneValue(chosen->data().toInt()));
     refreshMenuAppearance();
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsMenuAppearanceSystem", "settingsMenuAppearanceQuarkulator",
@@ -354,7 +366,7 @@ void WindowAppearance::setDockAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::dockAppearance, nonZeroValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::dockAppearance, nonZeroValue(chosen->data().toInt()));
     const ThemeColors colors = themeColorsFromSettings(settings);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsDockAppearanceSystem", "settingsDockAppearanceQuarkulator",
@@ -373,7 +385,7 @@ void WindowAppearance::setStatusBarAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::statusBarAppearance, nonZeroValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::statusBarAppearance, nonZeroValue(chosen->data().toInt()));
     const ThemeColors colors = themeColorsFromSettings(settings);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsStatusBarAppearanceSystem", "settingsStatusBarAppearanceQuarkulator",
@@ -388,7 +400,7 @@ void WindowAppearance::setToolTipAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::toolTipAppearance, nonZeroValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::toolTipAppearance, nonZeroValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         checkSystemOrTheme(w, "settingsToolTipAppearanceSystem", "settingsToolTipAppearanceQuarkulator",
                            settings->toolTipAppearance);
@@ -401,7 +413,7 @@ void WindowAppearance::setKeypadAppearance(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::keypadAppearance, exactOneValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::keypadAppearance, exactOneValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows())
         w->appearance()->applyKeypadAppearance();
 }
@@ -410,10 +422,10 @@ void WindowAppearance::setEditorDisplayStyle(QAction *chosen)
 {
     if (!chosen)
         return;
-    window->windowSettings()->change(&Settings::editorDisplayStyle, exactOneValue(chosen->data().toInt()));
+    windowSettings->change(&Settings::editorDisplayStyle, exactOneValue(chosen->data().toInt()));
     for (MainWindow *w : WindowRegistry::liveWindows())
         w->appearance()->applyEditorDisplayStyle();
-    window->panes()->updateActivePaneMarker();
+    panes->updateActivePaneMarker();
 }
 
 void WindowAppearance::applyKeypadAppearance()
@@ -421,7 +433,7 @@ void WindowAppearance::applyKeypadAppearance()
     const bool classic = settings->keypadAppearance == 1;
     checkPair(window, "settingsKeypadAppearanceClassic", "settingsKeypadAppearanceModern", classic);
     updateAppearancePresetActions();
-    if (Keypad *keypad = window->keypadPanel() ? window->keypadPanel()->keypad() : nullptr)
+    if (Keypad *keypad = keypadPanel ? keypadPanel->keypad() : nullptr)
         keypad->setAppearance(classic ? 1 : 0);
 }
 
@@ -430,7 +442,7 @@ void WindowAppearance::applyEditorDisplayStyle()
     checkPair(window, "settingsEditorDisplayClassic", "settingsEditorDisplayModern",
               settings->editorDisplayStyle == 1);
     updateAppearancePresetActions();
-    const QList<ResultDisplay *> displays = window->panes()->displays();
+    const QList<ResultDisplay *> displays = panes->displays();
     for (ResultDisplay *d : displays)
         d->updateViewportMargins();
     for (ResultDisplay *d : displays)
@@ -438,15 +450,15 @@ void WindowAppearance::applyEditorDisplayStyle()
             e->rehighlight();
     applySplitterColors(window);
     // The label is laid out again in the new style.
-    if (window->stateLabel() && window->stateLabel()->isVisible())
-        QTimer::singleShot(0, window, [w = window] { w->stateLabel()->reposition(); });
+    if (stateLabel && stateLabel->isVisible())
+        QTimer::singleShot(0, stateLabel, [label = stateLabel] { label->reposition(); });
 }
 
 // ---- the display font ---------------------------------------------------------------------------
 
 void WindowAppearance::decreaseDisplayFontPointSize()
 {
-    ResultDisplay *display = window->panes()->currentDisplay();
+    ResultDisplay *display = panes->currentDisplay();
     if (!display)
         return;
     display->decreaseFontPointSize();
@@ -455,7 +467,7 @@ void WindowAppearance::decreaseDisplayFontPointSize()
 
 void WindowAppearance::increaseDisplayFontPointSize()
 {
-    ResultDisplay *display = window->panes()->currentDisplay();
+    ResultDisplay *display = panes->currentDisplay();
     if (!display)
         return;
     display->increaseFontPointSize();
@@ -464,7 +476,7 @@ void WindowAppearance::increaseDisplayFontPointSize()
 
 void WindowAppearance::applyDisplayFont(const QFont &font)
 {
-    window->windowSettings()->change(&Settings::displayFont, font.toString());
+    windowSettings->change(&Settings::displayFont, font.toString());
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         const QList<ResultDisplay *> displays = w->panes()->displays();
         for (ResultDisplay *d : displays)
@@ -482,7 +494,7 @@ void WindowAppearance::applyDisplayFont(const QFont &font)
 void WindowAppearance::showCustomThemeDialog()
 {
     ThemeDialog::WindowMetrics metrics;
-    if (ResultDisplay *display = window->panes()->currentDisplay())
+    if (ResultDisplay *display = panes->currentDisplay())
         metrics.scrollBarWidth = display->verticalScrollBar()->sizeHint().width();
     StandardThemePrompts prompts;
     ThemeDialog dialog(settings, prompts, window, metrics);
@@ -493,8 +505,8 @@ void WindowAppearance::showCustomThemeDialog()
     }
     const ThemeDialog::ChosenTheme chosen = dialog.chosenTheme();
     if (chosen.customJson)
-        window->windowSettings()->change(&Settings::customColorSchemeJson, *chosen.customJson);
-    window->windowSettings()->change(&Settings::colorSchemeName, chosen.name);
+        windowSettings->change(&Settings::customColorSchemeJson, *chosen.customJson);
+    windowSettings->change(&Settings::colorSchemeName, chosen.name);
     for (MainWindow *w : WindowRegistry::liveWindows()) {
         w->appearance()->updateCustomThemeAction();
         emit w->windowSettings()->colorSchemeChanged();

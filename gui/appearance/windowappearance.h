@@ -7,7 +7,9 @@
 // The colours come from the colour scheme the settings name, resolved afresh
 // at every call; nothing of the theme is cached here. An appearance slot
 // stores its choice through the window's settings side and applies it to
-// every window in creation order. The translators are the only state: the
+// every window in creation order. The appearance is handed the siblings it
+// themes (the panes, the docks, the keypad panel, the state label) and the
+// settings side it stores through. The translators are the only state: the
 // catalogue of the program, the program's catalogue of Qt's texts and Qt's
 // own, all children of the window, replaced together at each
 // installLanguage.
@@ -23,13 +25,20 @@
 #include "keypad/keypad.h"
 
 #include <QObject>
+#include <QPointer>
 
+class DockManager;
+class KeypadPanel;
 class MainWindow;
 class QAction;
 class QEvent;
 class QFont;
 class QTranslator;
+class SessionPanes;
 class Settings;
+class StateLabel;
+class WindowLifecycle;
+class WindowSettings;
 
 class WindowAppearance : public QObject
 {
@@ -41,7 +50,15 @@ public:
     enum AppearancePreset : int { Classic = 0, Modern = 1, Hybrid = 2 };
     Q_ENUM(AppearancePreset)
 
-    explicit WindowAppearance(MainWindow *window);
+    // window: the parent, whose actions and palette the appearance uses;
+    // the siblings it themes and stores through, none null. The state label
+    // and the keypad panel come later (connectLaterSiblings), as the window
+    // makes them with its central area.
+    WindowAppearance(MainWindow *window, SessionPanes *panes, WindowSettings *windowSettings, DockManager *docks,
+                     const WindowLifecycle *lifecycle);
+    // The window's state label and keypad panel, made after the appearance;
+    // set once, before the first whole-window refresh.
+    void connectLaterSiblings(StateLabel *label, KeypadPanel *keypad);
 
     // The pane tree in the theme: root splitter, pane surfaces, result
     // displays and editors, then the marker, the tabs and the splitters.
@@ -119,10 +136,19 @@ public slots:
     // Lets the user choose the font of the editors and result displays.
     void showFontDialog();
 
-private:
-    // The docks' part of the whole-window refresh.
+signals:
+    // The user chose another interface language; it is stored already.
+    void languageChosen();
 
+private:
     MainWindow *window;
+    SessionPanes *panes;
+    WindowSettings *windowSettings;
+    DockManager *docks;
+    const WindowLifecycle *lifecycle;
+    StateLabel *stateLabel = nullptr;
+    // Deleted before the appearance when the window closes.
+    QPointer<KeypadPanel> keypadPanel;
     // The settings record, read here; written through the window's settings side.
     const Settings *settings;
     QTranslator *ownTranslator = nullptr;

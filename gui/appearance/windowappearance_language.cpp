@@ -120,8 +120,8 @@ void WindowAppearance::showLanguageChooserDialog()
     const QString code = choice == items.first() ? QStringLiteral("C") : languages.value(choice);
     if (code == settings->language)
         return;
-    window->windowSettings()->change(&Settings::language, code);
-    emit window->windowSettings()->languageChanged();
+    windowSettings->change(&Settings::language, code);
+    emit languageChosen();
 }
 
 void WindowAppearance::setWidgetsDirection()
@@ -140,7 +140,7 @@ void WindowAppearance::showFontDialog()
     QPointer<QFontDialog> dialog = new QFontDialog(window);
     dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Editor and Results Font"));
     dialog->setOptions({});
-    ResultDisplay *display = window->panes()->currentDisplay();
+    ResultDisplay *display = panes->currentDisplay();
     FontDialogStyles::install(dialog, display ? display->font() : window->font());
     const int result = dialog->exec();
     if (!dialog)

@@ -22,6 +22,7 @@
 #include "keypad/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlifecycle.h"
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -122,12 +123,20 @@ QList<DockRow> allRows()
 
 } // namespace
 
-DockManager::DockManager(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), rows(dockKindCount(), nullptr)
+DockManager::DockManager(MainWindow *windowArg, WindowSettings *settingsArg, SessionPanes *panesArg,
+                         const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), windowSettings(settingsArg), panes(panesArg), lifecycle(lifecycleArg),
+      rows(dockKindCount(), nullptr)
 {
-    Q_ASSERT(window);
+    Q_ASSERT(window && windowSettings && panes && lifecycle);
     // The saved column orders of the dock lists.
     savedDockColumnOrders = QJsonDocument::fromJson(Settings::instance()->dockColumnOrders.toUtf8()).object();
+}
+
+void DockManager::connectKeypadPanel(KeypadPanel *keypad)
+{
+    Q_ASSERT(keypad && !keypadPanel);
+    keypadPanel = keypad;
 }
 
 QDockWidget *DockManager::dock(DockRow row) const
@@ -396,7 +405,7 @@ bool DockManager::showExistingDock(DockRow row, bool takeFocus)
     existing->raise();
     if (takeFocus)
         existing->setFocus(Qt::OtherFocusReason);
-    window->windowSettings()->change(dockKind(row).openFlag, true);
+    windowSettings->change(dockKind(row).openFlag, true);
     return true;
 }
 
@@ -407,7 +416,7 @@ void DockManager::showDock(DockRow row, bool takeFocus)
     const bool focus = takeFocus && kind.takesFocus;
     if (!showExistingDock(row, focus)) {
         kind.create(*this, focus);
-        window->windowSettings()->change(kind.openFlag, true);
+        windowSettings->change(kind.openFlag, true);
     }
     if (kind.shown)
         kind.shown(*this);
@@ -420,7 +429,7 @@ void DockManager::hideDock(DockRow row)
         return;
     existing->hide();
     checkAction(viewActionOf(window, row), false);
-    window->windowSettings()->change(dockKind(row).openFlag, false);
+    windowSettings->change(dockKind(row).openFlag, false);
 }
 
 void DockManager::setDockVisible(DockRow row, bool visible, bool takeFocus)
@@ -455,7 +464,7 @@ void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetAr
     newDock->raise();
     // A dock added after the window is built takes the look at once; the
     // window's closing refresh styles the docks added while it is built.
-    if (!window->lifecycle()->isInitializing()) {
+    if (!lifecycle->isInitializing()) {
         applyDockAppearance(window, newDock, resolveThemeColors(activeColorScheme(Settings::instance())), true);
         applyDockTabBarStyle(window);
         applySplitterColors(window);
@@ -560,7 +569,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
     // The handlers look the dock up each time, so they never reach a dock
     // that is gone.
     auto refresh = [this, row] { refreshDefinitionList(row); };
-    connect(window->windowSettings(), &WindowSettings::radixCharacterChanged, this, refresh);
+    connect(windowSettings, &WindowSettings::radixCharacterChanged, this, refresh);
     connect(window, changed, this, refresh);
     connect(newDock, &QDockWidget::visibilityChanged, this, [refresh](bool visible) {
         if (visible)
@@ -572,8 +581,8 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
     DefinitionListWidget *list = definitionListOf(newDock);
     if (!list)
         return;
-    connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row, changed](bool all) {
-        Session *session = window->panes()->currentSession();
+    connect(list, &DefinitionListWidget::definitionsDeleted, this, [this, row](bool all) {
+        Session *session = panes->currentSession();
         if (!session)
             return;
         // Braced: the emit macro is empty, so the signal call starts where an if body would.
@@ -585,8 +594,8 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
             else if (row == DockRow::UserUnits)
                 session->dropShadowedUserUnits();
         }
-        emit(window->*changed)();
-        window->panes()->startDeferredSave();
+        emit definitionsDeleted(row);
+        panes->startDeferredSave();
     });
 }
 
@@ -600,7 +609,7 @@ void DockManager::syncViewActions()
     const bool statusBarShown = bar && !bar->isHidden();
     const bool menuBarShown = !window->menuBar()->isHidden();
     const bool fullScreen = window->isFullScreen();
-    const KeypadPanel *keypad = window->keypadPanel();
+    const KeypadPanel *keypad = keypadPanel;
     const int mode = keypad->keypad() ? keypad->mode() : 0;
     const int zoom = keypad->zoom();
     // …shown by the actions of every window.
@@ -661,7 +670,7 @@ void DockManager::restoreDockLayout(const QByteArray &state, const QStringList &
     if (dockStateRestored)
         window->restoreState(state, DockStateVersion);
     const bool maxOrFull = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const bool initializing = window->lifecycle()->isInitializing();
+    const bool initializing = lifecycle->isInitializing();
     if (initializing && dockStateRestored && maxOrFull)
         startMaximizedSettle();
     else if (dockStateRestored && !maxOrFull)
@@ -691,7 +700,7 @@ QByteArray DockManager::takePendingDockState()
 
 void DockManager::saveDockContents()
 {
-    WindowSettings *record = window->windowSettings();
+    WindowSettings *record = windowSettings;
     if (const auto *constants = contentsOf<ConstantsWidget>(dock(DockRow::Constants))) {
         record->change(&Settings::constantsDockDomain, constants->currentDomain());
         record->change(&Settings::constantsDockSubdomain, constants->currentSubdomain());
@@ -886,7 +895,7 @@ void DockManager::restyleAfterDockVisibilityChange()
 
 void DockManager::scheduleAppearanceRefresh(bool force)
 {
-    if (window->lifecycle()->isInitializing())
+    if (lifecycle->isInitializing())
         return;
     appearanceRefreshForce = appearanceRefreshForce || force;
     // A queued or running refresh serves this request; a forced request
@@ -939,7 +948,7 @@ void DockManager::refreshAppearance()
     // Every dock was just themed with force: a pass already queued runs
     // without it, and one is queued otherwise.
     appearanceRefreshForce = false;
-    if (window->lifecycle()->isInitializing() || appearanceRefreshScheduled)
+    if (lifecycle->isInitializing() || appearanceRefreshScheduled)
         return;
     appearanceRefreshScheduled = true;
     QTimer::singleShot(0, this, [this] { runScheduledAppearanceRefresh(); });

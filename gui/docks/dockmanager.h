@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 class BitFieldWidget;
@@ -47,7 +48,11 @@ class QResizeEvent;
 class QTimer;
 class QWidget;
 class Quantity;
+class KeypadPanel;
 class Session;
+class SessionPanes;
+class WindowLifecycle;
+class WindowSettings;
 enum class HistoryRemoval;
 
 class DockManager : public QObject
@@ -55,7 +60,13 @@ class DockManager : public QObject
     Q_OBJECT
 
 public:
-    explicit DockManager(MainWindow *window);
+    // window: the parent of the docks and the filter of their events; the
+    // siblings the docks work with, none null. The keypad panel comes later
+    // (connectKeypadPanel), as the window makes it with its central area.
+    DockManager(MainWindow *window, WindowSettings *windowSettings, SessionPanes *panes,
+                const WindowLifecycle *lifecycle);
+    // The window's keypad panel, made after the docks; set once.
+    void connectKeypadPanel(KeypadPanel *keypad);
 
     // ---- the docks ----------------------------------------------------------------------------
     // The dock of a row, null until created.
@@ -221,6 +232,10 @@ public:
     // ---- for the row creators of the dock table -----------------------------------------------
     // The window the docks belong to (parent of the docks, filter of their events).
     MainWindow *hostWindow() const { return window; }
+    // The settings side the docks store their open flags through, and the
+    // panes whose current session and evaluator the docks show.
+    WindowSettings *settingsOwner() const { return windowSettings; }
+    SessionPanes *sessionPanes() const { return panes; }
     // The row's new dock becomes known before it is placed.
     void registerDock(DockRow row, QDockWidget *newDock);
     // The list refresh handlers of a definition-list dock, and the save of
@@ -241,6 +256,9 @@ signals:
     void bitFieldOpened();
     // A dock went away while it had the focus.
     void focusLeavingDock();
+    // Definitions of the row's kind were deleted in its list (the session
+    // changed; the window tells that the definitions of that kind changed).
+    void definitionsDeleted(DockRow row);
 
 private slots:
     void handleDockWidgetVisibilityChanged(bool visible);
@@ -268,6 +286,11 @@ private:
     void widenStep(QDockWidget *target, Qt::DockWidgetArea area, int phase);
 
     MainWindow *window;
+    WindowSettings *windowSettings;
+    SessionPanes *panes;
+    const WindowLifecycle *lifecycle;
+    // Deleted before the docks when the window closes.
+    QPointer<KeypadPanel> keypadPanel;
     QList<QDockWidget *> docks;
     // one per row of the dock table
     QList<QDockWidget *> rows;

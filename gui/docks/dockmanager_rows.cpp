@@ -70,7 +70,7 @@ QDockWidget *buildConstantsDock(DockManager &manager, bool takeFocus)
     dock->setMinimumWidth(120);
     ConstantsWidget *contents = dock->widget();
     QObject::connect(contents, &ConstantsWidget::constantSelected, &manager, &DockManager::constantChosen);
-    QObject::connect(manager.hostWindow()->windowSettings(), &WindowSettings::radixCharacterChanged, contents,
+    QObject::connect(manager.settingsOwner(), &WindowSettings::radixCharacterChanged, contents,
                      &ConstantsWidget::handleRadixCharacterChange);
     manager.addDock(dock, takeFocus, dockKind(DockRow::Constants).area);
     return dock;
@@ -103,7 +103,7 @@ QDockWidget *buildDefinitionListDock(DockManager &manager, bool takeFocus, DockR
     List *list = dock->widget();
     QObject::connect(list, selected, &manager, picked);
     QObject::connect(list, editedSignal, &manager, edited);
-    list->setEvaluator(manager.hostWindow()->panes()->currentEvaluator());
+    list->setEvaluator(manager.sessionPanes()->currentEvaluator());
     manager.connectListRefresh(row, dock, changed);
     manager.addDock(dock, takeFocus, dockKind(row).area);
     list->setSearchText(Settings::instance()->*searchText);
@@ -151,7 +151,7 @@ QDockWidget *buildHistoryDock(DockManager &manager, bool takeFocus)
     QObject::connect(history, &HistoryWidget::removeHistoryEntriesBelowRequested, target,
                      [target](int index) { emit target->historyRemovalRequested(HistoryRemoval::Below, index); });
     QObject::connect(manager.hostWindow(), &MainWindow::historyChanged, history, &HistoryWidget::updateHistory);
-    history->setSession(manager.hostWindow()->panes()->currentSession());
+    history->setSession(manager.sessionPanes()->currentSession());
     manager.addDock(dock, false, dockKind(DockRow::History).area);
     return dock;
 }
@@ -175,9 +175,9 @@ void showCurrentBits(DockManager &manager)
     BitFieldWidget *bits = manager.bitFieldWidget();
     if (!bits)
         return;
-    MainWindow *window = manager.hostWindow();
-    Editor *editor = window->panes()->currentEditor();
-    Session *session = window->panes()->currentSession();
+    const SessionPanes *panes = manager.sessionPanes();
+    Editor *editor = panes->currentEditor();
+    Session *session = panes->currentSession();
     if (editor && !editor->text().trimmed().isEmpty())
         editor->refreshAutoCalc();
     else if (session && session->historySize() > 0)

@@ -7,6 +7,7 @@
 
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
+#include "docks/dockmanager.h"
 #include "editor/autocalcpreview.h"
 #include "editor/editor.h"
 #include "editor/editortext.h"
@@ -15,12 +16,12 @@
 #include "globaldefinitions.h"
 #include "glyphs.h"
 #include "linememo.h"
-#include "mainwindow.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
 #include "settings.h"
 #include "sessionpanes.h"
+#include "statelabel.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
 #include <QApplication>
@@ -82,10 +83,18 @@ QStringList historyResultLines(const HistoryEntry &entry, EvalContext base, Eval
     return lines;
 }
 
-CalculationFlow::CalculationFlow(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), settings(Settings::instance())
+CalculationFlow::CalculationFlow(QWidget *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg,
+                                 DockManager *docksArg, GlobalDefinitions *definitionsArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg), docks(docksArg),
+      globalDefinitions(definitionsArg), settings(Settings::instance())
 {
-    Q_ASSERT(window && settings);
+    Q_ASSERT(window && panes && persistence && docks && globalDefinitions && settings);
+}
+
+void CalculationFlow::connectStateLabel(StateLabel *label)
+{
+    Q_ASSERT(label && !stateLabel);
+    stateLabel = label;
 }
 
 // ---- evaluating the editor's line --------------------------------------------------------------
@@ -95,7 +104,7 @@ void CalculationFlow::emitOrHoldHistoryChanged()
     if (bulkEvaluation)
         pendingHistoryChanged = true;
     else
-        emit window->historyChanged();
+        emit historyChanged();
 }
 
 void CalculationFlow::evaluateEditorExpression()
@@ -121,7 +130,7 @@ void CalculationFlow::evaluateEditorExpression()
 
 bool CalculationFlow::contextReady() const
 {
-    return window->panes()->currentEditor() && window->panes()->currentSession() && window->panes()->currentEvaluator();
+    return panes->currentEditor() && panes->currentSession() && panes->currentEvaluator();
 }
 
 CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
@@ -130,8 +139,8 @@ CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
     TypedLine line;
     line.context = EvalContext::fromSettings(*settings);
     line.editingAtEntry = editingHistoryIndex >= 0;
-    line.typed = window->panes()->currentEditor()->text();
-    line.normalized = window->panes()->currentEvaluator()->normalizeInput(line.typed, line.context);
+    line.typed = panes->currentEditor()->text();
+    line.normalized = panes->currentEvaluator()->normalizeInput(line.typed, line.context);
     line.commentOnly = Evaluator::isCommentOnly(line.normalized);
     return line;
 }
@@ -140,9 +149,9 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
 {
     // An edit of an earlier entry recalculates the history from there, or
     // rolls everything back and names the calculation that failed.
-    Session *session = window->panes()->currentSession();
-    ResultDisplay *display = window->panes()->currentDisplay();
-    Editor *editor = window->panes()->currentEditor();
+    Session *session = panes->currentSession();
+    ResultDisplay *display = panes->currentDisplay();
+    Editor *editor = panes->currentEditor();
     const int scroll = display ? display->verticalScrollBar()->value() : 0;
     if (editingHistoryIndex >= session->historySize()) {
         editingHistoryIndex = -1;
@@ -150,7 +159,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
             display->setEditedEntry(-1);
         editor->setHistoryEditing(true);
         editor->setText(QString());
-        window->panes()->restoreDisplayScroll(scroll);
+        panes->restoreDisplayScroll(scroll);
         return false;
     }
     QList<HistoryEntry> snapshot = historySnapshot();
@@ -167,20 +176,20 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
         if (display)
             display->setEditedEntry(-1);
         editor->setHistoryEditing(true);
-        emit window->historyChanged();
-        emit window->variablesChanged();
-        emit window->functionsChanged();
-        emit window->unitsChanged();
-        window->panes()->restoreDisplayScroll(scroll);
+        emit historyChanged();
+        emit variablesChanged();
+        emit functionsChanged();
+        emit unitsChanged();
+        panes->restoreDisplayScroll(scroll);
         editor->setText(QString());
         editor->emitAutoCalcDisabled();
         editor->stopAutoCompletion();
-        window->panes()->startDeferredSave();
+        panes->startDeferredSave();
     } else {
         if (display)
             display->setEditedEntry(editingHistoryIndex);
-        window->panes()->restoreDisplayScroll(scroll);
-        window->stateLabel()->showText(
+        panes->restoreDisplayScroll(scroll);
+        stateLabel->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(failed + 1)
                 .arg(errorText));
@@ -192,13 +201,13 @@ CalculationFlow::Evaluation CalculationFlow::evaluateLine(const TypedLine &line)
 {
     // Evaluate with assignment and store ans; an error goes to the state
     // label and adds nothing.
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    Evaluator *evaluator = panes->currentEvaluator();
     Evaluation done;
     evaluator->setExpression(line.normalized);
     done.result = evaluator->evaluateAndStoreAns(line.context);
     if (!evaluator->error().isEmpty()) {
         noteBulkFailure(line.typed, evaluator->error());
-        window->stateLabel()->showText(evaluator->error());
+        stateLabel->showText(evaluator->error());
         return done;
     }
     done.ok = true;
@@ -209,13 +218,13 @@ CalculationFlow::Assignment CalculationFlow::classifyAssignment(const TypedLine 
 {
     // A function or unit definition has no value of its own; any other NaN
     // result (not a comment) is dropped.
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    Evaluator *evaluator = panes->currentEvaluator();
     if (evaluator->isUserFunctionAssignment()) {
         done.result = Quantity(ComplexNumber::nan());
         if (bulkEvaluation)
             pendingFunctionsChanged = true;
         else
-            emit window->functionsChanged();
+            emit functionsChanged();
         return Assignment::Function;
     }
     if (evaluator->isUserUnitAssignment()) {
@@ -223,7 +232,7 @@ CalculationFlow::Assignment CalculationFlow::classifyAssignment(const TypedLine 
         if (bulkEvaluation)
             pendingUnitsChanged = true;
         else
-            emit window->unitsChanged();
+            emit unitsChanged();
         return Assignment::Unit;
     }
     if (done.result.isNan() && !line.commentOnly) {
@@ -236,8 +245,8 @@ CalculationFlow::Assignment CalculationFlow::classifyAssignment(const TypedLine 
 bool CalculationFlow::storeEntry(const TypedLine &line, const Evaluation &done)
 {
     // The new entry with its result lines goes into the history.
-    Session *session = window->panes()->currentSession();
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    Session *session = panes->currentSession();
+    Evaluator *evaluator = panes->currentEvaluator();
     const bool fillsHistory = session->nextEntryFillsHistory();
     // The entry keeps the line's context; its lines are written under it.
     HistoryEntry entry(line.typed, done.result, evaluator->interpretedExpression(), line.context);
@@ -249,8 +258,8 @@ bool CalculationFlow::storeEntry(const TypedLine &line, const Evaluation &done)
 void CalculationFlow::updateViews(const TypedLine &line)
 {
     // Tell the views, and scroll to the new entry unless this is a bulk run.
-    ResultDisplay *display = window->panes()->currentDisplay();
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    ResultDisplay *display = panes->currentDisplay();
+    Evaluator *evaluator = panes->currentEvaluator();
     emitOrHoldHistoryChanged();
     if (!line.editingAtEntry && display && !bulkEvaluation)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
@@ -260,7 +269,7 @@ void CalculationFlow::updateViews(const TypedLine &line)
         if (bulkEvaluation)
             pendingVariablesChanged = true;
         else
-            emit window->variablesChanged();
+            emit variablesChanged();
     }
 
     // The result to the clipboard when the user asked for that.
@@ -272,7 +281,7 @@ void CalculationFlow::updateViews(const TypedLine &line)
 void CalculationFlow::resetEditor(const Quantity &result)
 {
     // The editor keeps the line selected or starts empty.
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (settings->leaveLastExpression)
         editor->selectAll();
     else
@@ -282,7 +291,7 @@ void CalculationFlow::resetEditor(const Quantity &result)
 
     // The bit field shows the result while its dock is open (after the
     // editor was emptied, which clears it).
-    window->docks()->showBits(result);
+    docks->showBits(result);
 
     // A real result arms AutoAns for the next operator typed.
     if (!result.isNan())
@@ -294,7 +303,7 @@ void CalculationFlow::noteHistoryLimit(bool fillsHistory)
     // The calculation that fills the last history slot warns once, in the
     // state label: the editor keeps the focus and every key typed next.
     if (fillsHistory)
-        window->stateLabel()->showText(
+        stateLabel->showText(
             QCoreApplication::translate("MainWindow", "History Size Limit Reached") + QLatin1Char('\n')
             + QCoreApplication::translate(
                 "MainWindow", "This calculation fills the last available history slot. Future calculations will "
@@ -306,9 +315,9 @@ void CalculationFlow::saveAfterCalculation()
 {
     // Save once the changes settle (once at the end of a bulk run).
     if (bulkEvaluation)
-        window->persistence()->markSaveDue();
+        persistence->markSaveDue();
     else
-        window->panes()->startDeferredSave();
+        panes->startDeferredSave();
 }
 
 // ---- recalculation -----------------------------------------------------------------------------
@@ -316,7 +325,7 @@ void CalculationFlow::saveAfterCalculation()
 QList<HistoryEntry> CalculationFlow::historySnapshot() const
 {
     QList<HistoryEntry> out;
-    Session *session = window->panes()->currentSession();
+    Session *session = panes->currentSession();
     if (!session)
         return out;
     const int n = session->historySize();
@@ -329,8 +338,8 @@ QList<HistoryEntry> CalculationFlow::historySnapshot() const
 bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries, int start, int *failedIndex,
                                              QString *errorText)
 {
-    Session *session = window->panes()->currentSession();
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    Session *session = panes->currentSession();
+    Evaluator *evaluator = panes->currentEvaluator();
     Q_ASSERT(session && evaluator);
     // Clear the outputs and check the start index.
     if (failedIndex)
@@ -375,7 +384,7 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
         // Global definitions belong to every session: they come back into
         // this one before the history is replayed, as a reset of the session
         // does.
-        window->globalDefinitions()->runUserDefinitions(*session, settings->startupDefinitions.trimmed(), false);
+        globalDefinitions->runUserDefinitions(*session, settings->startupDefinitions.trimmed(), false);
         if (carried)
             definitions.setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;
@@ -421,7 +430,7 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
 
 void CalculationFlow::armAutoAnsAfterRestore(bool restoredHistory)
 {
-    Session *session = window->panes()->currentSession();
+    Session *session = panes->currentSession();
     autoAnsArmed = restoredHistory && session && session->historySize() > 0;
 }
 
@@ -429,18 +438,18 @@ void CalculationFlow::armAutoAnsAfterRestore(bool restoredHistory)
 
 void CalculationFlow::startHistoryEntryEdit(int index)
 {
-    Session *session = window->panes()->currentSession();
-    Editor *editor = window->panes()->currentEditor();
+    Session *session = panes->currentSession();
+    Editor *editor = panes->currentEditor();
     if (!session || !editor || index < 0 || index >= session->historySize())
         return;
     editingHistoryIndex = index;
-    if (window->panes()->currentDisplay())
-        window->panes()->currentDisplay()->setEditedEntry(index);
+    if (panes->currentDisplay())
+        panes->currentDisplay()->setEditedEntry(index);
     editor->setHistoryEditing(false);
     editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current())));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
-    window->stateLabel()->showText(
+    stateLabel->showText(
         QCoreApplication::translate("MainWindow", "Editing calculation. Press Esc twice to cancel."));
 }
 
@@ -448,8 +457,8 @@ void CalculationFlow::cancelHistoryEntryEdit()
 {
     if (editingHistoryIndex < 0)
         return;
-    ResultDisplay *display = window->panes()->currentDisplay();
-    Editor *editor = window->panes()->currentEditor();
+    ResultDisplay *display = panes->currentDisplay();
+    Editor *editor = panes->currentEditor();
     const int scroll = display ? display->verticalScrollBar()->value() : 0;
     editingHistoryIndex = -1;
     if (display)
@@ -460,30 +469,30 @@ void CalculationFlow::cancelHistoryEntryEdit()
         display->verticalScrollBar()->setValue(scroll);
     if (editor)
         editor->setText(QString());
-    window->stateLabel()->hideText();
+    stateLabel->hideText();
 }
 
 void CalculationFlow::dropHistoryEdit()
 {
     editingHistoryIndex = -1;
-    if (window->panes()->currentDisplay())
-        window->panes()->currentDisplay()->setEditedEntry(-1);
-    if (window->panes()->currentEditor())
-        window->panes()->currentEditor()->setHistoryEditing(true);
+    if (panes->currentDisplay())
+        panes->currentDisplay()->setEditedEntry(-1);
+    if (panes->currentEditor())
+        panes->currentEditor()->setHistoryEditing(true);
 }
 
 void CalculationFlow::handleEditorEscapePressed()
 {
     // The notice of unsaved files is no message to dismiss.
-    if (window->stateLabel()->showsMessage()) {
-        window->stateLabel()->hideText();
+    if (stateLabel->showsMessage()) {
+        stateLabel->hideText();
         return;
     }
     cancelHistoryEntryEdit();
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (settings->escapeClearsEditor && editor && (editor->hasFocus() || editor->viewport()->hasFocus())) {
         editor->setText(QString());
-        window->docks()->clearBits();
+        docks->clearBits();
         editor->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -492,32 +501,32 @@ void CalculationFlow::handleEditorEscapePressed()
 
 bool CalculationFlow::isCurrentEditor(const QObject *from) const
 {
-    return !from || from == window->panes()->currentEditor();
+    return !from || from == panes->currentEditor();
 }
 
 void CalculationFlow::handleEditorTextChange()
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     // Any edit drops the shown result's dismissal, keeps the draft and clears
     // the history view's selection.
-    window->stateLabel()->clearDismissal();
-    window->panes()->captureEditorText();
-    if (ResultDisplay *display = window->panes()->currentDisplay()) {
+    stateLabel->clearDismissal();
+    panes->captureEditorText();
+    if (ResultDisplay *display = panes->currentDisplay()) {
         display->clearHoverFeedback();
         clearDisplaySelection(display);
     }
     // An emptied editor hides the state label and clears the bit field.
     const QString text = editor->text();
     if (text.trimmed().isEmpty()) {
-        window->stateLabel()->hideText();
-        window->docks()->clearBits();
+        stateLabel->hideText();
+        docks->clearBits();
         return;
     }
     // AutoAns looks only at a lone one-character operator typed right after
     // a result.
-    Evaluator *evaluator = window->panes()->currentEvaluator();
+    Evaluator *evaluator = panes->currentEvaluator();
     if (!autoAnsArmed || !settings->autoAns || !evaluator)
         return;
     const QString normalized = evaluator->normalizeInput(text);
@@ -547,13 +556,13 @@ void CalculationFlow::handleEditorTextChange()
 
 void CalculationFlow::handleEditorSelectionChange()
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     if (editor->textCursor().hasSelection())
-        clearDisplaySelection(window->panes()->currentDisplay());
+        clearDisplaySelection(panes->currentDisplay());
     else if (editor->text().trimmed().isEmpty())
-        window->stateLabel()->hideText();
+        stateLabel->hideText();
 }
 
 // ---- auto-calculation and bit field ------------------------------------------------------------
@@ -563,7 +572,7 @@ void CalculationFlow::handleAutoCalcMessageAvailable(const QString &message, Aut
 {
     if (!isCurrentEditor(from))
         return;
-    window->stateLabel()->offerPreview(message, kind);
+    stateLabel->offerPreview(message, kind);
 }
 
 void CalculationFlow::handleAutoCalcQuantityAvailable(const Quantity &quantity, const QObject *from)
@@ -571,12 +580,12 @@ void CalculationFlow::handleAutoCalcQuantityAvailable(const Quantity &quantity, 
     // The bit field follows the preview of the current editor while its dock is open.
     if (!isCurrentEditor(from))
         return;
-    window->docks()->showBits(quantity);
+    docks->showBits(quantity);
 }
 
 void CalculationFlow::handleBitsChanged(const QString &bits)
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     // The literal read back as a number, written in hexadecimal.
@@ -594,7 +603,7 @@ void CalculationFlow::handleBitsChanged(const QString &bits)
     editor->setTextCursor(cursor);
     // The value goes to the label after the selection, whose own preview
     // would replace it.
-    window->stateLabel()->showText(
+    stateLabel->showText(
         QCoreApplication::translate("MainWindow", "Current value: %1").arg(NumberFormatting::formatQuantity(value)));
 }
 
@@ -622,30 +631,29 @@ void CalculationFlow::handleBulkEvaluationFinished()
     const bool any = pendingHistoryChanged || pendingVariablesChanged || pendingFunctionsChanged
                      || pendingUnitsChanged;
     if (pendingHistoryChanged)
-        emit window->historyChanged();
+        emit historyChanged();
     if (pendingVariablesChanged)
-        emit window->variablesChanged();
+        emit variablesChanged();
     if (pendingFunctionsChanged)
-        emit window->functionsChanged();
+        emit functionsChanged();
     if (pendingUnitsChanged)
-        emit window->unitsChanged();
-    ResultDisplay *display = window->panes()->currentDisplay();
+        emit unitsChanged();
+    ResultDisplay *display = panes->currentDisplay();
     if (pendingHistoryChanged && display)
         display->verticalScrollBar()->setValue(display->verticalScrollBar()->maximum());
     pendingHistoryChanged = pendingVariablesChanged = pendingFunctionsChanged = pendingUnitsChanged = false;
     // The first failing line waits in the editor for correction, and its
     // error is the one to report (later lines may have hidden the label).
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (bulkFirstFailedLine && editor) {
         editor->setText(*bulkFirstFailedLine);
         editor->moveCursor(QTextCursor::End);
     }
     if (!bulkFirstError.isEmpty())
-        window->stateLabel()->showText(bulkFirstError);
+        stateLabel->showText(bulkFirstError);
     bulkFirstFailedLine.reset();
     bulkFirstError.clear();
-    WindowPersistence *persistence = window->persistence();
-    const Session *session = window->panes()->currentSession();
+    const Session *session = panes->currentSession();
     if ((any || persistence->isSaveRequested()) && session && !session->isPrivate)
         persistence->requestSave();
 }

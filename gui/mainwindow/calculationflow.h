@@ -5,9 +5,12 @@
 // history and editor commands (clearing, removing entries, an entry's
 // result settings, text put into the editor or copied out of it).
 //
-// The flow acts on the window's current session, evaluator, editor and
-// display and reads the settings record without writing it. A line is
-// taken in named steps, in this order: normalise, edit an earlier entry,
+// The flow acts on the panes' current session, evaluator, editor and
+// display, and is handed the siblings it works with (the panes, the
+// deferred save, the docks, the global definitions, the state label); it
+// reports its changes by its own signals, which the window passes on. It
+// reads the settings record without writing it. A line is taken in named
+// steps, in this order: normalise, edit an earlier entry,
 // evaluate, classify the assignment, store the entry, update the views,
 // reset the editor, note the history limit, save.
 //
@@ -29,11 +32,15 @@
 
 #include <optional>
 
+class DockManager;
 class Editor;
 class Evaluator;
-class MainWindow;
+class GlobalDefinitions;
 class Quantity;
+class SessionPanes;
 class Settings;
+class StateLabel;
+class WindowPersistence;
 enum class AutoCalcMessageKind;
 enum class HistoryRemoval;
 enum class KeypadPressEffect;
@@ -52,7 +59,14 @@ class CalculationFlow : public QObject
     Q_OBJECT
 
 public:
-    explicit CalculationFlow(MainWindow *window);
+    // window: the parent, and the owner of questions and dialogs; the
+    // siblings the flow works with, none null. The state label comes later
+    // (connectStateLabel), as the window makes it with its central area.
+    CalculationFlow(QWidget *window, SessionPanes *panes, WindowPersistence *persistence, DockManager *docks,
+                    GlobalDefinitions *definitions);
+    // The window's state label, made after the flow; set once, before the
+    // first line is evaluated.
+    void connectStateLabel(StateLabel *label);
 
     // An earlier entry of the current session is being edited in the editor.
     bool isEditingHistoryEntry() const { return editingHistoryIndex >= 0; }
@@ -124,6 +138,14 @@ public slots:
     // Asks for the current session's history size limit (0: unlimited).
     void setHistorySizeLimit();
 
+signals:
+    // The content the docks and the layout follow changed (held back while
+    // a bulk evaluation runs).
+    void historyChanged();
+    void variablesChanged();
+    void functionsChanged();
+    void unitsChanged();
+
 private:
     // The typed line of one evaluation.
     struct TypedLine {
@@ -179,7 +201,12 @@ private:
     // The window activated and the editor focused after a keypad press.
     void focusEditorAfterKeypadPress();
 
-    MainWindow *window;
+    QWidget *window;
+    SessionPanes *panes;
+    WindowPersistence *persistence;
+    DockManager *docks;
+    GlobalDefinitions *globalDefinitions;
+    StateLabel *stateLabel = nullptr;
     const Settings *settings;
     int editingHistoryIndex = -1;
     bool autoAnsArmed = false;

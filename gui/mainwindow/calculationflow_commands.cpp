@@ -14,16 +14,17 @@
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
+#include "docks/dockmanager.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "globaldefinitions.h"
 #include "glyphs.h"
 #include "keypad/keypadrules.h"
-#include "mainwindow.h"
 #include "quantityformatting.h"
 #include "session.h"
 #include "settings.h"
 #include "sessionpanes.h"
+#include "statelabel.h"
 #include "text/insertedtext.h"
 #include "windowregistry.h"
 #include <QApplication>
@@ -45,11 +46,11 @@ void CalculationFlow::clearEditor()
 
 void CalculationFlow::clearEditorAndBitfield()
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     editor->setText(QString());
-    window->docks()->clearBits();
+    docks->clearBits();
     editor->setFocus(Qt::OtherFocusReason);
 }
 
@@ -67,16 +68,16 @@ bool CalculationFlow::confirmClearing(const QString &title, const QString &text,
 
 void CalculationFlow::resetEditorAfterClearing()
 {
-    Q_ASSERT(window->panes()->currentEditor());
+    Q_ASSERT(panes->currentEditor());
     dropHistoryEdit();
     clearEditorAndBitfield();
 }
 
 void CalculationFlow::clearHistory()
 {
-    if (!window->panes()->currentSession() || !window->panes()->currentEditor())
+    if (!panes->currentSession() || !panes->currentEditor())
         return;
-    if (window->panes()->currentSession()->historySize() == 0 && window->panes()->currentEditor()->text().isEmpty())
+    if (panes->currentSession()->historySize() == 0 && panes->currentEditor()->text().isEmpty())
         return;
     if (!settings->skipClearSessionConfirmation
         && !confirmClearing(
@@ -85,22 +86,22 @@ void CalculationFlow::clearHistory()
             QCoreApplication::translate("MainWindow", "Session variables, functions, and units are kept.")))
         return;
     // The window may have switched sessions while the question was open.
-    if (!window->panes()->currentSession() || !window->panes()->currentEditor())
+    if (!panes->currentSession() || !panes->currentEditor())
         return;
-    window->panes()->currentSession()->clearHistory();
+    panes->currentSession()->clearHistory();
     resetEditorAfterClearing();
-    emit window->historyChanged();
+    emit historyChanged();
     autoAnsArmed = false;
-    window->panes()->startDeferredSave();
+    panes->startDeferredSave();
 }
 
 void CalculationFlow::clearSession()
 {
-    Session *session = window->panes()->currentSession();
-    if (!session || !window->panes()->currentEditor())
+    Session *session = panes->currentSession();
+    if (!session || !panes->currentEditor())
         return;
     if (session->historySize() == 0 && session->variableList().isEmpty() && session->userFunctionList().isEmpty()
-        && session->userUnitList().isEmpty() && window->panes()->currentEditor()->text().isEmpty())
+        && session->userUnitList().isEmpty() && panes->currentEditor()->text().isEmpty())
         return;
     if (!confirmClearing(QCoreApplication::translate("MainWindow", "Reset"),
                          QCoreApplication::translate(
@@ -109,30 +110,30 @@ void CalculationFlow::clearSession()
                          QCoreApplication::translate("MainWindow", "Global user definitions are kept.")))
         return;
     // The window may have switched sessions while the question was open.
-    session = window->panes()->currentSession();
-    if (!session || !window->panes()->currentEditor() || !window->panes()->currentEvaluator())
+    session = panes->currentSession();
+    if (!session || !panes->currentEditor() || !panes->currentEvaluator())
         return;
     session->clearHistory();
     session->clearVariables();
     session->clearUserFunctions();
     session->clearUserUnits();
     resetEditorAfterClearing();
-    defineBuiltIns(window->panes()->currentEvaluator());
+    defineBuiltIns(panes->currentEvaluator());
     // The global user definitions belong to every session: they come back.
-    window->globalDefinitions()->applyGlobalDefinitions();
-    emit window->historyChanged();
-    emit window->variablesChanged();
-    emit window->functionsChanged();
-    emit window->unitsChanged();
+    globalDefinitions->applyGlobalDefinitions();
+    emit historyChanged();
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
     autoAnsArmed = false;
-    window->panes()->startDeferredSave();
+    panes->startDeferredSave();
 }
 
 // ---- removing entries and changing their settings ----------------------------------------------
 
 void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
 {
-    Session *session = window->panes()->currentSession();
+    Session *session = panes->currentSession();
     if (!session || !isHistoryRemovalValid(kind, index, session->historySize()))
         return;
     switch (kind) {
@@ -152,13 +153,13 @@ void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
     }
     // The editor text and the state label stay as they are.
     editingHistoryIndex = editedIndexAfterRemoval(kind, index, editingHistoryIndex);
-    if (window->panes()->currentDisplay())
-        window->panes()->currentDisplay()->setEditedEntry(editingHistoryIndex);
-    if (window->panes()->currentEditor())
-        window->panes()->currentEditor()->setHistoryEditing(editingHistoryIndex < 0);
+    if (panes->currentDisplay())
+        panes->currentDisplay()->setEditedEntry(editingHistoryIndex);
+    if (panes->currentEditor())
+        panes->currentEditor()->setHistoryEditing(editingHistoryIndex < 0);
     autoAnsArmed = session->historySize() > 0;
-    emit window->historyChanged();
-    window->panes()->startDeferredSave();
+    emit historyChanged();
+    panes->startDeferredSave();
 }
 
 void CalculationFlow::removeHistoryEntryAt(int index)
@@ -178,7 +179,6 @@ void CalculationFlow::removeHistoryEntriesBelow(int index)
 
 void CalculationFlow::editHistoryEntryContext(int index)
 {
-    const SessionPanes *panes = window->panes();
     if (!panes->currentSession() || index < 0 || index >= panes->currentSession()->historySize())
         return;
     ResultSlotsDialog dialog(QCoreApplication::translate("MainWindow", "Calculation Settings"),
@@ -197,15 +197,15 @@ void CalculationFlow::editHistoryEntryContext(int index)
     int failed = -1;
     QString errorText;
     if (recalculateHistoryFrom(snapshot, index, &failed, &errorText)) {
-        emit window->historyChanged();
-        emit window->variablesChanged();
-        emit window->functionsChanged();
-        emit window->unitsChanged();
-        window->panes()->restoreDisplayScroll(scroll);
-        window->panes()->startDeferredSave();
+        emit historyChanged();
+        emit variablesChanged();
+        emit functionsChanged();
+        emit unitsChanged();
+        panes->restoreDisplayScroll(scroll);
+        panes->startDeferredSave();
     } else {
-        window->panes()->restoreDisplayScroll(scroll);
-        window->stateLabel()->showText(
+        panes->restoreDisplayScroll(scroll);
+        stateLabel->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(QString::number(failed + 1), errorText));
     }
@@ -213,23 +213,23 @@ void CalculationFlow::editHistoryEntryContext(int index)
 
 void CalculationFlow::deleteVariables()
 {
-    if (window->panes()->currentSession())
-        window->panes()->currentSession()->clearVariables();
-    window->docks()->refreshDefinitionList(DockRow::Variables);
-    window->panes()->startDeferredSave();
+    if (panes->currentSession())
+        panes->currentSession()->clearVariables();
+    docks->refreshDefinitionList(DockRow::Variables);
+    panes->startDeferredSave();
 }
 
 void CalculationFlow::deleteUserFunctions()
 {
-    if (window->panes()->currentSession())
-        window->panes()->currentSession()->clearUserFunctions();
-    window->docks()->refreshDefinitionList(DockRow::UserFunctions);
-    window->panes()->startDeferredSave();
+    if (panes->currentSession())
+        panes->currentSession()->clearUserFunctions();
+    docks->refreshDefinitionList(DockRow::UserFunctions);
+    panes->startDeferredSave();
 }
 
 void CalculationFlow::setHistorySizeLimit()
 {
-    Session *session = window->panes()->currentSession();
+    Session *session = panes->currentSession();
     if (!session)
         return;
     if (session->hasDeferredLoader())
@@ -243,16 +243,16 @@ void CalculationFlow::setHistorySizeLimit()
     if (!ok || limit == session->historySizeLimit)
         return;
     session->setHistorySizeLimit(limit);
-    emit window->historyChanged();
+    emit historyChanged();
     // A private session is never saved.
-    window->panes()->startDeferredSave();
+    panes->startDeferredSave();
 }
 
 // ---- text into the editor ---------------------------------------------------------------------
 
 void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim)
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     Q_ASSERT(editor);
     // The editor takes the keyboard: no dock list or search field that was
     // pressed keeps or takes back the focus after an insert.
@@ -274,7 +274,7 @@ void CalculationFlow::insertWithoutCompletion(const QString &text, bool verbatim
 
 void CalculationFlow::insertTextIntoEditor(const QString &text)
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (text.isEmpty() || !editor)
         return;
     // Text after a comment mark stays as it is; elsewhere it takes the
@@ -301,7 +301,7 @@ void CalculationFlow::insertConstantIntoEditor(const QString &value)
 
 void CalculationFlow::insertFunctionIntoEditor(const QString &name)
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (name.isEmpty() || !editor)
         return;
     const QString call = name + QStringLiteral("()");
@@ -317,7 +317,7 @@ void CalculationFlow::insertFunctionIntoEditor(const QString &name)
 
 void CalculationFlow::insertHistoryExpressionIntoEditor(const QString &text)
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     // Inside a comment the expression goes in as stored; elsewhere as the
@@ -355,7 +355,7 @@ void CalculationFlow::typeTextIntoEditor(QWidget *target, const QString &text)
 
 void CalculationFlow::selectEditorExpression()
 {
-    Editor *editor = window->panes()->currentEditor();
+    Editor *editor = panes->currentEditor();
     if (!editor)
         return;
     window->activateWindow();
@@ -365,8 +365,8 @@ void CalculationFlow::selectEditorExpression()
 
 void CalculationFlow::wrapSelection()
 {
-    if (window->panes()->currentEditor())
-        window->panes()->currentEditor()->wrapSelection();
+    if (panes->currentEditor())
+        panes->currentEditor()->wrapSelection();
 }
 
 // ---- keypad presses ---------------------------------------------------------------------------
@@ -375,15 +375,15 @@ void CalculationFlow::focusEditorAfterKeypadPress()
 {
     if (!window->isActiveWindow())
         window->activateWindow();
-    if (window->panes()->currentEditor())
-        window->panes()->currentEditor()->setFocus(Qt::OtherFocusReason);
+    if (panes->currentEditor())
+        panes->currentEditor()->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &text)
 {
     switch (effect) {
     case KeypadPressEffect::Type:
-        typeTextIntoEditor(window->panes()->currentEditor(), text);
+        typeTextIntoEditor(panes->currentEditor(), text);
         focusEditorAfterKeypadPress();
         break;
     case KeypadPressEffect::Insert:
@@ -396,8 +396,8 @@ void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &
         clearEditor();
         break;
     case KeypadPressEffect::Backspace:
-        if (window->panes()->currentEditor())
-            window->panes()->currentEditor()->deleteBackward();
+        if (panes->currentEditor())
+            panes->currentEditor()->deleteBackward();
         focusEditorAfterKeypadPress();
         break;
     case KeypadPressEffect::None:
@@ -409,7 +409,7 @@ void CalculationFlow::applyKeypadPress(KeypadPressEffect effect, const QString &
 
 void CalculationFlow::copyResultToClipboard()
 {
-    const Evaluator *evaluator = window->panes()->currentEvaluator();
+    const Evaluator *evaluator = panes->currentEvaluator();
     if (!evaluator || !evaluator->definitions().hasVariable(QStringLiteral("ans")))
         return;
     QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value);
@@ -419,13 +419,13 @@ void CalculationFlow::copyResultToClipboard()
 
 void CalculationFlow::handleDisplaySelectionChange()
 {
-    ResultDisplay *display = window->panes()->currentDisplay();
-    Editor *editor = window->panes()->currentEditor();
+    ResultDisplay *display = panes->currentDisplay();
+    Editor *editor = panes->currentEditor();
     if (!display || !editor)
         return;
     const QTextCursor selection = display->textCursor();
     if (!selection.hasSelection()) {
-        window->stateLabel()->hideText();
+        stateLabel->hideText();
         return;
     }
     // Only one of editor and display shows a selection.

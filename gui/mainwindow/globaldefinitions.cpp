@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
+#include "statelabel.h"
 #include "startupdefinitions.h"
 #include "windowsettings/windowsettings.h"
 #include "text/definitionlines.h"
@@ -233,10 +234,17 @@ LineResult runDefinitionLine(Session &session, const QString &rawLine)
 
 } // namespace
 
-GlobalDefinitions::GlobalDefinitions(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg)
+GlobalDefinitions::GlobalDefinitions(MainWindow *windowArg, SessionPanes *panesArg, WindowSettings *settingsArg,
+                                     const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), windowSettings(settingsArg), lifecycle(lifecycleArg)
 {
-    Q_ASSERT(window);
+    Q_ASSERT(window && panes && windowSettings && lifecycle);
+}
+
+void GlobalDefinitions::connectStateLabel(StateLabel *label)
+{
+    Q_ASSERT(label && !stateLabel);
+    stateLabel = label;
 }
 
 GlobalDefinitionNames &GlobalDefinitions::sharedNames()
@@ -295,9 +303,9 @@ void GlobalDefinitions::runUserDefinitions(Session &target, const QString &text,
         target = *savedSession;
         names = savedNames;
     } else if (run.variables + run.functions + run.units > 0) {
-        emit window->variablesChanged();
-        emit window->functionsChanged();
-        emit window->unitsChanged();
+        emit variablesChanged();
+        emit functionsChanged();
+        emit unitsChanged();
     }
     evaluator->definitions().setEvaluatingGlobalDefinitions(false);
     if (counts)
@@ -309,21 +317,21 @@ void GlobalDefinitions::applyGlobalDefinitions(RunCounts *counts)
     // Without outputs, sessions still waiting for their file are left alone:
     // they run the text when they are loaded.
     const RunCounts total = runGlobalDefinitions(counts != nullptr);
-    Session *session = window->panes()->currentSession();
-    if (ResultDisplay *display = window->panes()->currentDisplay()) {
+    Session *session = panes->currentSession();
+    if (ResultDisplay *display = panes->currentDisplay()) {
         if (display->currentSession() == session)
             display->refresh();
         else
             display->setSession(session, true);
     }
-    if (Editor *editor = window->panes()->currentEditor())
+    if (Editor *editor = panes->currentEditor())
         editor->setSession(session);
 
     if (counts)
         UserDefinitions::addRunToOutput(*counts, total);
-    emit window->variablesChanged();
-    emit window->functionsChanged();
-    emit window->unitsChanged();
+    emit variablesChanged();
+    emit functionsChanged();
+    emit unitsChanged();
 }
 
 RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
@@ -331,7 +339,7 @@ RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
     const QString text = Settings::instance()->startupDefinitions.trimmed();
 
     RunCounts total;
-    const QList<Session *> all = window->panes()->sessionTable().values();
+    const QList<Session *> all = panes->sessionTable().values();
     for (Session *s : all) {
         if (!includeDeferred && s->hasDeferredLoader())
             continue;
@@ -343,7 +351,7 @@ RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
         UserDefinitions::foldSessionRun(total, one);
     }
 
-    window->panes()->rebindCurrentEvaluator();
+    panes->rebindCurrentEvaluator();
     return total;
 }
 
@@ -360,20 +368,20 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
             if (w != window && !w->lifecycle()->isRestoring())
                 w->globalDefinitions()->applyGlobalDefinitions();
     };
-    WindowSettings *settings = window->windowSettings();
+    WindowSettings *settings = windowSettings;
     UserDefinitionsDialog dialog(Settings::instance()->startupDefinitions, window);
     // OK tries the text first and asks when lines fail.
     dialog.setTrialRun([this](const QString &text) {
         RunCounts counts;
-        if (Session *session = window->panes()->currentSession())
+        if (Session *session = panes->currentSession())
             runUserDefinitions(*session, text, true, &counts);
         return counts;
     });
-    connect(window->windowSettings(), &WindowSettings::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
-    connect(window->windowSettings(), &WindowSettings::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
+    connect(windowSettings, &WindowSettings::colorSchemeChanged, &dialog, &UserDefinitionsDialog::applyEditorColors);
+    connect(windowSettings, &WindowSettings::syntaxHighlightingChanged, &dialog, &UserDefinitionsDialog::rehighlight);
     connect(&dialog, &UserDefinitionsDialog::validateRequested, this, [this, &dialog](const QString &text) {
         RunCounts counts;
-        if (Session *session = window->panes()->currentSession())
+        if (Session *session = panes->currentSession())
             runUserDefinitions(*session, text, true, &counts);
         dialog.showRunResults(QCoreApplication::translate("MainWindow", "Test Results"), counts);
     });
@@ -395,7 +403,7 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
     // in the settings either way.
     settings->setStartupDefinitions(dialog.text());
     if (saveStartupDefinitions(Settings::instance()))
-        window->stateLabel()->showText(QCoreApplication::translate("MainWindow", "User definitions saved."));
+        stateLabel->showText(QCoreApplication::translate("MainWindow", "User definitions saved."));
     else
         QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "User Definitions"),
                              QCoreApplication::translate("MainWindow", "The user definitions file could not be written."));
@@ -405,8 +413,8 @@ void GlobalDefinitions::checkStartupDefinitions()
 {
     // The window of the start-up tells, once: not the further windows of a
     // restored layout, nor windows opened later.
-    Session *session = window->panes()->currentSession();
-    if (!window->lifecycle()->isRestoringAtStart() || primaryWindow() != window || creatingLayoutWindows() || !session)
+    Session *session = panes->currentSession();
+    if (!lifecycle->isRestoringAtStart() || primaryWindow() != window || creatingLayoutWindows() || !session)
         return;
     // On trial in the window's first session, with the line numbers the
     // dialog shows (the text as stored).
@@ -426,7 +434,7 @@ void GlobalDefinitions::showStartupDefinitionsNotice()
     QTimer::singleShot(0, this, [self] {
         if (!self || self->startupDefinitionsNotice.isEmpty())
             return;
-        self->window->stateLabel()->showText(self->startupDefinitionsNotice);
+        self->stateLabel->showText(self->startupDefinitionsNotice);
         self->startupDefinitionsNotice.clear();
     });
 }

@@ -16,7 +16,9 @@
 //
 // Invariants: the registry lives as long as the process and is the same
 // object for every window; a GlobalDefinitions is a child of its window and
-// lives as long as it. Errors: a line that defines nothing is counted with
+// lives as long as it. It is handed the panes, the settings owner, the
+// window's lifecycle and the state label, and tells what a run changed by
+// its own signals, which the window passes on. Errors: a line that defines nothing is counted with
 // its error text in the run's counts; a definitions file that cannot be
 // written is told in a message box; nothing throws. GUI thread only.
 #pragma once
@@ -29,13 +31,23 @@
 
 class MainWindow;
 class Session;
+class SessionPanes;
+class StateLabel;
+class WindowLifecycle;
+class WindowSettings;
 
 class GlobalDefinitions : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GlobalDefinitions(MainWindow *window);
+    // window: the parent and the owner of the dialogs; the siblings the
+    // definitions work with, none null. The state label comes later
+    // (connectStateLabel), as the window makes it with its central area.
+    GlobalDefinitions(MainWindow *window, SessionPanes *panes, WindowSettings *windowSettings,
+                      const WindowLifecycle *lifecycle);
+    // The window's state label, made after the definitions; set once.
+    void connectStateLabel(StateLabel *label);
 
     // The registry of global names every window session is built with
     // (new Session(&GlobalDefinitions::sharedNames())).
@@ -67,7 +79,17 @@ public slots:
     // The User Definitions dialog.
     void showUserDefinitionsImportDialog();
 
+signals:
+    // A run defined (or took back) variables, functions or units.
+    void variablesChanged();
+    void functionsChanged();
+    void unitsChanged();
+
 private:
     MainWindow *window;
+    SessionPanes *panes;
+    WindowSettings *windowSettings;
+    const WindowLifecycle *lifecycle;
+    StateLabel *stateLabel = nullptr;
     QString startupDefinitionsNotice;
 };

@@ -12,6 +12,7 @@
 #include "globaldefinitions.h"
 #include "keypad/keypadpanel.h"
 #include "evalcontext.h"
+#include "keys/actionregistry.h"
 #include "constants.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
@@ -48,8 +49,55 @@
 MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     : QMainWindow(nullptr), lifecycleState(restoringArg)
 {
-    // Fields take their initial values above. The process keeps running
-    // when the last window closes, until the shutdown path quits.
+    setUpTopLevelWindow();
+    createSessionPanes();
+    applyStartupWindowFlags();
+    // Menus and menu bars follow the menu appearance from their first polish.
+    installMenuAppearanceFilter();
+
+    // The engine's letters follow the settings.
+    applyEngineLetters(EvalContext::fromSettings(*Settings::instance()));
+
+    createCollaborators(std::move(layoutDocument));
+    connectCollaboratorSignals();
+    connectSessionSaving();
+    followApplicationEvents();
+    prepareWindowLook();
+
+    // Actions, menus, the central pane and the fixed connections.
+    createActions();
+    createActionGroups();
+    createActionShortcuts();
+    createMenus();
+    createCentralArea();
+    connectLaterSiblings();
+    // The manual window, the version check, About, diagnostics and the web pages.
+    helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
+    connectWindowLayouts();
+    createFixedConnections();
+    // Menus and actions take their texts whenever the language is applied.
+    connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
+
+    setInitialWindowState();
+    // Apply the settings; for a restoring window this starts the restore.
+    applySettings(true);
+    lifecycleState.setInitializing(false);
+    applyInitialTheme();
+    // Typing goes to the editor from the start.
+    if (Editor *editor = sessionPanes->currentEditor())
+        editor->setFocus(Qt::OtherFocusReason);
+    askNumberFormatOnFirstRun();
+
+    // This window's version check, armed for the first paint.
+    helpObject->startVersionCheck();
+    // The manual follows the interface language.
+    connect(windowSettingsObject, &WindowSettings::languageChanged, helpObject, &WindowHelp::followLanguage);
+}
+
+void MainWindow::setUpTopLevelWindow()
+{
+    // The process keeps running when the last window closes, until the
+    // shutdown path quits.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // The corners belong to the side dock areas.
@@ -65,7 +113,11 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // A unique object name, so that saved window state can find this window.
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("window-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+}
 
+void MainWindow::createSessionPanes()
+{
+    Q_ASSERT(!sessionPanes);
     // The sessions and panes, with the first session, named "Untitled-N"
     // with the first free number.
     sessionPanes = new SessionPanes(this);
@@ -76,9 +128,12 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // catalogue and the function library are made once the first window is
     // up (setVisible), or on their first use before that.
     sessionPanes->rebindCurrentEvaluator();
+}
 
-    // The settings; the always-on-top choice applies where the platform
-    // allows a window to ask for it.
+void MainWindow::applyStartupWindowFlags()
+{
+    // The always-on-top choice applies where the platform allows a window
+    // to ask for it.
     const Settings *settings = Settings::instance();
     if (!isWaylandPlatform() && settings->windowAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -90,32 +145,53 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
                                                  && !creatingLayoutWindows() && settings->openPrivateTabOnStartup);
     if (creatingLayoutWindows() && primaryWindow() && primaryWindow()->lifecycle()->opensPrivateTabAfterRestore())
         setAttribute(Qt::WA_ShowWithoutActivating);
+}
 
-    // Menus and menu bars follow the menu appearance from their first polish.
-    installMenuAppearanceFilter();
-
-    // The engine's letters follow the settings.
-    applyEngineLetters(EvalContext::fromSettings(*settings));
-
+void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
+{
+    Q_ASSERT(sessionPanes && !persistenceObject);
     // The deferred save writes the current session once a burst of changes
     // has settled.
     persistenceObject = new WindowPersistence(this);
+    // The registry of actions, groups and menus; createActions and the
+    // steps after it fill it.
+    actionsAndMenus = new ActionRegistry(this);
     // The settings side: the steps of applySettings, the record's reset and
     // save, and the status choices.
-    windowSettingsObject = new WindowSettings(this);
+    windowSettingsObject = new WindowSettings(this, actionsAndMenus);
     // The docks, created from the dock table on first use.
-    dockManager = new DockManager(this);
+    dockManager = new DockManager(this, windowSettingsObject, sessionPanes, &lifecycleState);
     // The global user definitions run in the window's sessions.
-    globalDefinitionsObject = new GlobalDefinitions(this);
+    globalDefinitionsObject = new GlobalDefinitions(this, sessionPanes, windowSettingsObject, &lifecycleState);
     // The calculation flow: typed lines, history edits and the history and
     // editor commands; what the docks' contents ask for reaches it.
-    calculationFlow = new CalculationFlow(this);
+    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject);
     connectDockRequests();
     // The appearance side: the theme, the appearance choices, the display
     // font and the interface language.
-    appearanceObject = new WindowAppearance(this);
+    appearanceObject = new WindowAppearance(this, sessionPanes, windowSettingsObject, dockManager, &lifecycleState);
     // The sessions on disk, the layout document and the window's saved state.
     layoutsObject = new WindowLayouts(this, std::move(layoutDocument));
+}
+
+void MainWindow::connectCollaboratorSignals()
+{
+    // What the collaborators change in the sessions' content is told by the
+    // window's signals, which the panes, the docks and the layout follow.
+    connect(calculationFlow, &CalculationFlow::historyChanged, this, &MainWindow::historyChanged);
+    connect(calculationFlow, &CalculationFlow::variablesChanged, this, &MainWindow::variablesChanged);
+    connect(calculationFlow, &CalculationFlow::functionsChanged, this, &MainWindow::functionsChanged);
+    connect(calculationFlow, &CalculationFlow::unitsChanged, this, &MainWindow::unitsChanged);
+    connect(globalDefinitionsObject, &GlobalDefinitions::variablesChanged, this, &MainWindow::variablesChanged);
+    connect(globalDefinitionsObject, &GlobalDefinitions::functionsChanged, this, &MainWindow::functionsChanged);
+    connect(globalDefinitionsObject, &GlobalDefinitions::unitsChanged, this, &MainWindow::unitsChanged);
+    // A language chosen in the appearance side is applied like any other
+    // change of the language setting.
+    connect(appearanceObject, &WindowAppearance::languageChosen, windowSettingsObject, &WindowSettings::languageChanged);
+}
+
+void MainWindow::connectSessionSaving()
+{
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
     // From the first write of a session's file on, the saved layout names
     // it, so that a restart after a crash shows it.
@@ -133,12 +209,19 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
             stateLabelObject->refreshUnsavedNotice();
     });
     layoutsObject->connectUnsavedFilesRetry();
+}
 
+void MainWindow::followApplicationEvents()
+{
     // The window follows the application's focus and filters the events of
     // its widgets, docks and indicators (and the application's quit).
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::handleApplicationFocusChanged);
     qApp->installEventFilter(this);
+}
 
+void MainWindow::prepareWindowLook()
+{
+    const Settings *settings = Settings::instance();
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -150,12 +233,11 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // installation of the application style.
     setDockChromeStyleInstalledHook(&reapplyInterfaceFont);
     applyLanguageFont(settings->language);
+}
 
-    // Actions, menus, the central pane and the fixed connections.
-    createActions();
-    createActionGroups();
-    createActionShortcuts();
-    createMenus();
+void MainWindow::createCentralArea()
+{
+    Q_ASSERT(actionsAndMenus && !stateLabelObject && !keypadPanelObject);
     sessionPanes->createCentralWidget();
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this);
@@ -188,9 +270,24 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
         appearanceObject->applyKeypadAppearance();
     });
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
-    // The manual window, the version check, About, diagnostics and the web pages.
-    helpObject = new WindowHelp(this, windowSettingsObject, actionsAndMenus);
-    // The sessions on disk work with every side made so far.
+}
+
+void MainWindow::connectLaterSiblings()
+{
+    Q_ASSERT(stateLabelObject && keypadPanelObject);
+    // The collaborators made before the central area get its state label
+    // and keypad panel.
+    dockManager->connectKeypadPanel(keypadPanelObject);
+    globalDefinitionsObject->connectStateLabel(stateLabelObject);
+    calculationFlow->connectStateLabel(stateLabelObject);
+    appearanceObject->connectLaterSiblings(stateLabelObject, keypadPanelObject);
+}
+
+void MainWindow::connectWindowLayouts()
+{
+    Q_ASSERT(helpObject && keypadPanelObject && paneLayoutObject);
+    // The sessions on disk work with every side made so far; what a restore
+    // changes in the sessions is told by the window's signals.
     layoutsObject->connectSiblings(sessionPanes, paneLayoutObject, tabCommandsObject, persistenceObject,
                                    windowSettingsObject, dockManager, globalDefinitionsObject, calculationFlow,
                                    appearanceObject, stateLabelObject, keypadPanelObject, helpObject,
@@ -199,10 +296,10 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     connect(layoutsObject, &WindowLayouts::variablesChanged, this, &MainWindow::variablesChanged);
     connect(layoutsObject, &WindowLayouts::functionsChanged, this, &MainWindow::functionsChanged);
     connect(layoutsObject, &WindowLayouts::unitsChanged, this, &MainWindow::unitsChanged);
-    createFixedConnections();
-    // Menus and actions take their texts whenever the language is applied.
-    connect(windowSettingsObject, &WindowSettings::languageChanged, this, &MainWindow::retranslateText);
+}
 
+void MainWindow::setInitialWindowState()
+{
     // The title; the icon follows the first show (setVisible).
     setWindowTitle(QStringLiteral("Quarkulator"));
 
@@ -211,11 +308,10 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     sessionPanes->setCopySource(sessionPanes->currentEditor());
     syncEditActions();
     tabCommandsObject->syncPrivacyAction();
+}
 
-    // Apply the settings; for a restoring window this starts the restore.
-    applySettings(true);
-    lifecycleState.setInitializing(false);
-
+void MainWindow::applyInitialTheme()
+{
     // The whole window in the theme, then the panes (a restoring window
     // themes them once restored).
     appearanceObject->refreshWindowAppearance();
@@ -223,34 +319,28 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
         appearanceObject->applyThemeToPanes();
     // The application style wraps itself in the dock chrome style once.
     installDockChromeStyle();
-    panes()->updatePaneChrome();
+    sessionPanes->updatePaneChrome();
+}
 
-    // Typing goes to the editor from the start.
-    if (Editor *editor = sessionPanes->currentEditor())
-        editor->setFocus(Qt::OtherFocusReason);
-
+void MainWindow::askNumberFormatOnFirstRun()
+{
     // First run: the settings file had no number format yet; the question
     // comes once the event loop runs. It is asked once per process, and the
     // answer (or the default kept on Cancel) is written as the dialog
     // closes: only a program ended while it is open asks again.
-    if (!settings->numberFormatStyleStored) {
-        QTimer::singleShot(0, this, [this, settings] {
-            if (settings->numberFormatStyleStored)
-                return;
-            windowSettingsObject->markNumberFormatAsked();
-            QPointer<WindowSettings> asking(windowSettingsObject);
-            asking->showNumberFormatDialog();
-            // A shutdown that closed the dialog saves the settings itself.
-            if (asking && !isShutdownInProgress())
-                asking->saveNow();
-        });
-    }
-
-    // This window's version check, armed for the first paint.
-    helpObject->startVersionCheck();
-
-    // The manual follows the interface language.
-    connect(windowSettingsObject, &WindowSettings::languageChanged, helpObject, &WindowHelp::followLanguage);
+    const Settings *settings = Settings::instance();
+    if (settings->numberFormatStyleStored)
+        return;
+    QTimer::singleShot(0, this, [this, settings] {
+        if (settings->numberFormatStyleStored)
+            return;
+        windowSettingsObject->markNumberFormatAsked();
+        QPointer<WindowSettings> asking(windowSettingsObject);
+        asking->showNumberFormatDialog();
+        // A shutdown that closed the dialog saves the settings itself.
+        if (asking && !isShutdownInProgress())
+            asking->saveNow();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -313,6 +403,16 @@ void MainWindow::connectDockRequests()
     connect(d, &DockManager::focusLeavingDock, this, [this] {
         if (Editor *editor = sessionPanes->currentEditor())
             editor->setFocus(Qt::OtherFocusReason);
+    });
+    // Definitions deleted in a dock's list change the session's definitions
+    // of that kind.
+    connect(d, &DockManager::definitionsDeleted, this, [this](DockRow row) {
+        if (row == DockRow::Variables)
+            emit variablesChanged();
+        else if (row == DockRow::UserFunctions)
+            emit functionsChanged();
+        else if (row == DockRow::UserUnits)
+            emit unitsChanged();
     });
 }
 

@@ -12,6 +12,8 @@
 //                               its siblings once the state label is made)
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
+//   keys/actionregistry.h       the actions, groups and menus by id (made
+//                               empty here, filled by createActions)
 //   windowsettings/windowsettings.h  the settings owner: the Settings
 //                               menu's table of choices and their change
 //                               signals, the settings-only steps of
@@ -32,7 +34,6 @@
 //   windowlayouts.h             the sessions on disk: restore, the layout
 //                               writer, the window's saved state, shutdown
 //                               persistence, unsaved files, import, export
-//   keys/actionregistry.h       the actions, groups and menus by id
 //   statelabel.h                the state label over the active editor
 //                               (made with the central area)
 //   sessiontabcommands.h        the session tab commands (new, open, close,
@@ -70,10 +71,16 @@
 // (the files that could not be saved), quitdecision.h (the quit's question
 // about unsaved files), windowregistry.h (the open windows).
 //
+// Each collaborator is handed the siblings it works with when the window
+// makes it; the state label and the keypad panel, made with the central
+// area, reach those made before it through connectLaterSiblings. What a
+// collaborator tells the others goes out as its own signal, connected here
+// (connectCollaboratorSignals, connectDockRequests and the wiring tables).
+//
 // Invariants: the sessions and panes exist from the first statement of the
 // constructor until the destructor deletes them; the other collaborators are
 // null until the constructor made them. No collaborator reaches into the
-// window: they use its public getters and its signals.
+// window for a sibling or emits the window's signals.
 // Errors: evaluation errors go to the state label; while a session or the
 // settings file could not be written, the state label says so whenever it
 // has nothing else to say, until every such file has been written; a quit
@@ -161,6 +168,38 @@ signals:
     void unitsChanged();
 
 private:
+    // The steps of the constructor, in the order it runs them.
+    // The top-level flags, the registry entry and the unique object name.
+    void setUpTopLevelWindow();
+    // The sessions and panes with the first session and its evaluator.
+    void createSessionPanes();
+    // Always on top, and the private tab after a start-up restore.
+    void applyStartupWindowFlags();
+    // The collaborators in the order of the list above, each handed its
+    // siblings; the keypad panel, the state label and the help come later.
+    void createCollaborators(std::optional<QString> layoutDocument);
+    // The collaborators' own signals passed on as the window's.
+    void connectCollaboratorSignals();
+    // The deferred save, the reports of session writes and the record of
+    // unsaved files.
+    void connectSessionSaving();
+    // The application's focus changes and events reach the window.
+    void followApplicationEvents();
+    // The background, the early native window and the language's font.
+    void prepareWindowLook();
+    // The central pane, the state label over it and the keypad under it.
+    void createCentralArea();
+    // The state label and keypad panel handed to the collaborators made
+    // before them.
+    void connectLaterSiblings();
+    // The layouts collaborator gets every sibling once all are made.
+    void connectWindowLayouts();
+    // The title, the copy source, the edit and privacy actions.
+    void setInitialWindowState();
+    // The theme on the window and (unless restoring) on its panes.
+    void applyInitialTheme();
+    // The number format question of a first run, once the event loop runs.
+    void askNumberFormatOnFirstRun();
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();

@@ -27,8 +27,7 @@ QAction *MainWindow::createKeyBindingAction(const QString &id)
 
 void MainWindow::createActions()
 {
-    Q_ASSERT(!actionsAndMenus);
-    actionsAndMenus = new ActionRegistry(this);
+    Q_ASSERT(actionsAndMenus);
     actionsAndMenus->createActions(ColorScheme::availableNames());
     // The lookup by id that the rest of the window uses.
     actions = actionsAndMenus->actions();

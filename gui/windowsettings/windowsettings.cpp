@@ -43,10 +43,11 @@ QPointer<WindowSettings> &saveDueIn()
 
 } // namespace
 
-WindowSettings::WindowSettings(MainWindow *windowArg)
-    : QObject(windowArg), window(windowArg), settings(Settings::instance()), saveTimer(new QTimer(this))
+WindowSettings::WindowSettings(MainWindow *windowArg, ActionRegistry *actionsArg)
+    : QObject(windowArg), window(windowArg), actions(actionsArg), settings(Settings::instance()),
+      saveTimer(new QTimer(this))
 {
-    Q_ASSERT(windowArg);
+    Q_ASSERT(windowArg && actionsArg);
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(0);
     connect(saveTimer, &QTimer::timeout, this, &WindowSettings::saveNow);
@@ -105,7 +106,7 @@ void WindowSettings::applyStep(SettingsStep step, bool initial)
 void WindowSettings::applyColorMode(bool)
 {
     const int mode = settings->systemColorMode;
-    if (QAction *a = groupActionWithData(window->actionRegistry()->group(QStringLiteral("systemColorModeGroup")),
+    if (QAction *a = groupActionWithData(actions->group(QStringLiteral("systemColorModeGroup")),
                                          mode))
         a->setChecked(true);
     applyColorModeHint(isValidColorMode(mode) ? mode : 0);
@@ -177,14 +178,14 @@ void WindowSettings::checkBehaviour(bool)
     const Settings *s = settings;
     checkAction(window->action(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
     const int arrows = s->upDownArrowBehavior == 0 || s->upDownArrowBehavior == 2 ? s->upDownArrowBehavior : 1;
-    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("upDownArrowGroup")), arrows));
+    checkAction(groupActionWithData(actions->group(QStringLiteral("upDownArrowGroup")), arrows));
     checkAction(window->action(QStringLiteral("settingsBehaviorSaveWindowPositionOnExit")), s->windowPositionSave);
     checkAction(window->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), s->openPrivateTabOnStartup);
 }
 
 void WindowSettings::checkLaunchAction(bool)
 {
-    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("subsequentLaunchGroup")),
+    checkAction(groupActionWithData(actions->group(QStringLiteral("subsequentLaunchGroup")),
                                     settings->subsequentLaunchAction));
 }
 
@@ -219,7 +220,7 @@ void WindowSettings::applyRounding(bool)
 {
     const char letter = settings->resultRoundingMode;
     const bool known = isRoundingLetter(letter);
-    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("roundingModeGroup")),
+    checkAction(groupActionWithData(actions->group(QStringLiteral("roundingModeGroup")),
                                     known ? letter : 'a'));
     applyEngineLetters(EvalContext::fromSettings(*settings));
 }
@@ -229,7 +230,7 @@ void WindowSettings::applyRounding(bool)
 void WindowSettings::applyUnitExponentStyle(bool)
 {
     const char letter = settings->unitNegativeExponentStyle;
-    checkAction(groupActionWithData(window->actionRegistry()->group(QStringLiteral("unitNotationGroup")),
+    checkAction(groupActionWithData(actions->group(QStringLiteral("unitNotationGroup")),
                                     letter == 'f' ? 'f' : 's'));
     applyEngineLetters(EvalContext::fromSettings(*settings));
 }

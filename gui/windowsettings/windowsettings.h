@@ -43,6 +43,7 @@
 
 #include <QObject>
 
+class ActionRegistry;
 class MainWindow;
 class QAction;
 class QEvent;
@@ -175,7 +176,10 @@ class WindowSettings : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowSettings(MainWindow *window);
+    // window: the parent, whose bars and flags the steps set; actions: the
+    // window's registry of actions, groups and menus (not null; filled later
+    // by the window, before the first step runs).
+    WindowSettings(MainWindow *window, ActionRegistry *actions);
     // A save this window still owes is handed to another window.
     ~WindowSettings() override;
 
@@ -392,6 +396,7 @@ private:
     void reportSave(bool saved, const QString &errorText);
 
     MainWindow *window;
+    ActionRegistry *actions;
     Settings *settings;
     // Single-shot, zero interval: the save this window was asked for.
     QTimer *saveTimer;

@@ -260,14 +260,14 @@ void WindowSettings::fitStatusBar()
 
 void WindowSettings::showAngleModeContextMenu(const QPoint &pos)
 {
-    QMenu *angleMenu = window->actionRegistry()->menu(QStringLiteral("angleModeMenu"));
+    QMenu *angleMenu = actions->menu(QStringLiteral("angleModeMenu"));
     if (angleButton && angleMenu)
         angleMenu->popup(angleButton->mapToGlobal(pos));
 }
 
 void WindowSettings::showResultFormatContextMenu(const QPoint &pos)
 {
-    QMenu *notationMenu = window->actionRegistry()->menu(QStringLiteral("notationMenu"));
+    QMenu *notationMenu = actions->menu(QStringLiteral("notationMenu"));
     if (formatButton && notationMenu)
         notationMenu->popup(formatButton->mapToGlobal(pos));
 }
