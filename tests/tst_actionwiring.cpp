@@ -15,7 +15,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "modaltestsupport.h"
 #include "session.h"
 #include "sessionfiles.h"

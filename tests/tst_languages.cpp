@@ -35,7 +35,7 @@
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/windowappearance.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "modaltestsupport.h"
 #include "settings.h"

@@ -26,7 +26,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
 #include "windowtestsupport.h"

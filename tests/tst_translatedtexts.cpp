@@ -14,7 +14,7 @@
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "markingtranslator.h"
 #include "modaltestsupport.h"
 #include "settings.h"

@@ -22,7 +22,7 @@
 #include "mainwindow/windowappearance.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "qtfeatures.h"
 #include "session.h"

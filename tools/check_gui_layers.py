@@ -31,6 +31,7 @@ LEVELS = [
     ('display', 'keypad', 'shell'),
     ('dialogs', 'docks', 'modules', 'statusbar', 'tabs'),
     ('theming',),
+    ('windowsettings',),
     ('mainwindow',),
 ]
 

@@ -26,7 +26,7 @@
 #include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "docks/constantswidget.h"
 #include "docks/definitionlists.h"
 #include "editor/editor.h"

@@ -21,7 +21,7 @@
 #include "session.h"
 #include "settings.h"
 #include "mainwindow/windowhelp.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "panelayout.h"
 #include "sessionmoves.h"
 #include "sessionpanes.h"

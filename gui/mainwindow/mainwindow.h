@@ -14,7 +14,8 @@
 //                               and the start-up read threads
 //   keys/actionregistry.h       the actions, groups and menus by id (made
 //                               empty here, filled by createActions)
-//   statusbar/windowsettings.h  the settings slots and their change
+//   windowsettings/windowsettings.h  the settings owner: the Settings
+//                               menu's table of choices and their change
 //                               signals, the settings-only steps of
 //                               applySettings, the record's reset and save,
 //                               status choices, the status bar

@@ -9,7 +9,7 @@
 // A branch whose concern has its own collaborator calls it, and does nothing
 // while the collaborator does not exist yet.
 #include "mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include "appearance/colorscheme.h"
 #include "theming/dockappearance.h"

@@ -2,7 +2,7 @@
 // (applySettings, run step by step in a fixed order), resetting every
 // preference, and the history size limit of the current session. The
 // settings slots and the status choices are the window's settings side
-// (statusbar/windowsettings.h).
+// (windowsettings/windowsettings.h).
 #include "mainwindow.h"
 
 #include "calculationflow.h"
@@ -26,7 +26,7 @@
 #include "startupdefinitions.h"
 #include "units.h"
 #include "statusbar/statusindicators.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include "sessionpanes.h"
@@ -48,8 +48,8 @@
 
 void MainWindow::applySettings(bool initial)
 {
-    const Settings *settings = Settings::instance();
     WindowSettings *record = windowSettings();
+    const Settings *settings = &record->record();
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
@@ -172,7 +172,7 @@ void MainWindow::resetAllSettings()
 
 void MainWindow::resetToSettings()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings()->record();
     docks()->setDockColumnOrders(QJsonObject());
     docks()->resetArrangement();
     keypadPanel()->resetKeypadToSettings();

@@ -34,7 +34,7 @@
 #include "mainwindow/windowlifecycle.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
 #include <QAction>
 #include <QActionGroup>

@@ -28,7 +28,7 @@
 #include "settings.h"
 #include "mainwindow/windowhelp.h"
 #include "statelabel.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "text/definitionlines.h"
 #include "unsavedfiles.h"
 #include "windowlifecycle.h"
