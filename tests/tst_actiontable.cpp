@@ -8,7 +8,7 @@
 #include "keys/actiontable.h"
 #include "keys/keybindings.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "appearance/colorscheme.h"
 #include "session.h"
 #include "settings.h"

@@ -8,14 +8,14 @@
 // title bar, the condition of the always-on-top row, the precision of no
 // digits, the keypad zoom without a keypad, the deferred reopen of a closed
 // tab and the quit.
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "mainwindow/keypadpanel.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"

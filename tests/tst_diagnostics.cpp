@@ -7,7 +7,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "mainwindow/windowlayouts.h"
 #include "session.h"
 #include "settings.h"

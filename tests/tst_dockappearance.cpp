@@ -10,11 +10,11 @@
 //
 // The colours are a record of distinct made-up tones, so that every colour
 // name in a sheet says which level it came from.
-#include "appearance/dockappearance.h"
+#include "theming/dockappearance.h"
 #include "appearance/dockchromestyle.h"
-#include "appearance/dockcontent.h"
+#include "theming/dockcontent.h"
 #include "appearance/docklists.h"
-#include "appearance/docksurfaces.h"
+#include "theming/docksurfaces.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
 #include "settings.h"

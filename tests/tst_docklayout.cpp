@@ -4,7 +4,7 @@
 // on a tree header, and the widening arithmetic of a window for a side dock
 // (values worked out by hand in each row).
 #include "docks/docklayout.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "testhelper.h"
 
 #include <QDockWidget>

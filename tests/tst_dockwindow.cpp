@@ -9,10 +9,10 @@
 // the eight docks tabbed in a narrow area with tab texts that tell them
 // apart; the title buttons' images at the screen's device pixel ratio (run
 // once more on a 2x screen as the test dockwindow_2x).
-#include "appearance/dockappearance.h"
-#include "appearance/dockcontent.h"
+#include "theming/dockappearance.h"
+#include "theming/dockcontent.h"
 #include "appearance/docklists.h"
-#include "appearance/docksurfaces.h"
+#include "theming/docksurfaces.h"
 #include "appearance/themecolors.h"
 #include "docks/constantswidget.h"
 #include "editor/themedlineedit.h"

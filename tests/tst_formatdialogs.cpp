@@ -9,7 +9,7 @@
 #include "historyentry.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

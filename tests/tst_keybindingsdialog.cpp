@@ -11,7 +11,7 @@
 #include "keys/keybindings.h"
 #include "keys/keybindingsdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "settings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"

@@ -10,8 +10,8 @@
 #include "keypad/keypad.h"
 
 #include "customkeypad.h"
-#include "docks/dockmanager.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/dockmanager.h"
+#include "mainwindow/keypadpanel.h"
 #include "keypad/keypadrules.h"
 #include "keypad/keypadtables.h"
 #include "settings.h"

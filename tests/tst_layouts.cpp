@@ -18,8 +18,8 @@
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
-#include "statusbar/windowsettings.h"
+#include "mainwindow/keypadpanel.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
@@ -873,11 +873,11 @@ private slots:
         QFETCH(char, angle);
         QFETCH(int, precision);
         MainWindow *w = startRestoredWindow();
-        w->windowSettings()->setAngleModeRadian();
+        w->windowSettings()->choose(SettingsEntry::AngleUnitRadian);
         w->windowSettings()->setResultPrecision(7);
         QCOMPARE(Access::angleUnit(w), 'r');
         for (bool restoreLayout : {true, false}) {
-            w->windowSettings()->setAngleModeRadian();
+            w->windowSettings()->choose(SettingsEntry::AngleUnitRadian);
             w->windowSettings()->setResultPrecision(7);
             w->layouts()->restoreWindowUiState(object(window), restoreLayout);
             QCOMPARE(Access::angleUnit(w), angle);

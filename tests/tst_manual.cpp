@@ -12,7 +12,7 @@
 #include "editor/editor.h"
 #include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "mainwindow/windowlayouts.h"
 #include "realmath.h"
 #include "realnumber.h"

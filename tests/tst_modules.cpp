@@ -11,7 +11,7 @@
 #include "shell/versionfetch.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 

@@ -10,7 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"

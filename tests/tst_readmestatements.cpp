@@ -41,7 +41,7 @@
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "singleinstance.h"
 #include "testhelper.h"
 #include "themeprompttestsupport.h"

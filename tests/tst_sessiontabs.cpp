@@ -14,7 +14,7 @@
 #include "layouttestsupport.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "mainwindow/windowregistry.h"
 #include "quantity.h"
 #include "session.h"

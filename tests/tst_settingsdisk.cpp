@@ -17,7 +17,7 @@
 #include "mainwindow/windowlayouts.h"
 #include "scenariotestsupport.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 

@@ -13,7 +13,7 @@
 #include "engineletters.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "keys/actionregistry.h"
 #include "layouttestsupport.h"
@@ -206,13 +206,13 @@ private slots:
         std::function<void()> choose;
         const char *signal = nullptr;
         if (choice == QLatin1String("angle")) {
-            choose = [w] { w->windowSettings()->setAngleModeGradian(); };
+            choose = [w] { w->windowSettings()->choose(SettingsEntry::AngleUnitGradian); };
             signal = SIGNAL(angleUnitChanged());
         } else if (choice == QLatin1String("format")) {
-            choose = [w] { w->windowSettings()->setResultFormatHexadecimal(); };
+            choose = [w] { w->windowSettings()->choose(SettingsEntry::ResultFormatHexadecimal); };
             signal = SIGNAL(resultFormatChanged());
         } else {
-            choose = [w] { w->windowSettings()->setResultPrecision15Digits(); };
+            choose = [w] { w->windowSettings()->choose(SettingsEntry::Precision15Digits); };
             signal = SIGNAL(resultPrecisionChanged());
         }
         QSignalSpy spy(w->windowSettings(), signal);
@@ -226,9 +226,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->windowSettings()->setAngleModeTurn();
-        w->windowSettings()->setResultFormatEngineering();
-        w->windowSettings()->setResultPrecision3Digits();
+        w->windowSettings()->choose(SettingsEntry::AngleUnitTurn);
+        w->windowSettings()->choose(SettingsEntry::ResultFormatEngineering);
+        w->windowSettings()->choose(SettingsEntry::Precision3Digits);
         QCOMPARE(s->angleMode, 't');
         QCOMPARE(s->mainType, 'n');
         QCOMPARE(s->mainPrecision, 3);
@@ -244,8 +244,8 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->windowSettings()->setAngleModeRadian();
-        b->windowSettings()->setAngleModeDegree();
+        a->windowSettings()->choose(SettingsEntry::AngleUnitRadian);
+        b->windowSettings()->choose(SettingsEntry::AngleUnitDegree);
         QCOMPARE(Settings::instance()->angleMode, 'd');
         QSignalSpy angleSpy(a->windowSettings(), SIGNAL(angleUnitChanged()));
         QSignalSpy formatSpy(a->windowSettings(), SIGNAL(resultFormatChanged()));
@@ -306,7 +306,7 @@ private slots:
                 dialog->reject();
             }
         });
-        w->windowSettings()->setResultPrecisionCustom();
+        w->windowSettings()->choose(SettingsEntry::PrecisionCustom);
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(seenTitle, QStringLiteral("Custom Precision"));
         QCOMPARE(seenLabel, QStringLiteral("Fractional digits:"));
@@ -327,7 +327,7 @@ private slots:
         QuantityMath::complexNumbersEnabled = 0;
         QSignalSpy complexSpy(w->windowSettings(), SIGNAL(complexNumbersChanged()));
         QSignalSpy formatSpy(w->windowSettings(), SIGNAL(resultFormatChanged()));
-        w->windowSettings()->setImaginaryUnitJ();
+        w->windowSettings()->choose(SettingsEntry::ImaginaryUnitJ);
         QVERIFY(s->complexNumbers);
         QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
         QCOMPARE(s->imaginaryUnit, 'j');
@@ -338,7 +338,7 @@ private slots:
         const QStringList lines =
             w->panes()->currentDisplay()->entryLines(w->panes()->currentSession()->historyEntry(0), w->panes()->currentEvaluator());
         QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
-        w->windowSettings()->setImaginaryUnitJ();
+        w->windowSettings()->choose(SettingsEntry::ImaginaryUnitJ);
         QCOMPARE(complexSpy.count(), 1);
     }
 
@@ -347,15 +347,15 @@ private slots:
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
         QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
-        w->windowSettings()->setResultFormatPolar();
+        w->windowSettings()->choose(SettingsEntry::ComplexPolar);
         QCOMPARE(s->mainComplexForm, 'e');
         for (char form : {s->secondaryComplexForm, s->tertiaryComplexForm, s->quaternaryComplexForm,
                           s->quinaryComplexForm})
             QCOMPARE(form, 'e');
         QCOMPARE(spy.count(), 1);
-        w->windowSettings()->setResultFormatPolar();
+        w->windowSettings()->choose(SettingsEntry::ComplexPolar);
         QCOMPARE(spy.count(), 1);
-        w->windowSettings()->setResultFormatCartesian();
+        w->windowSettings()->choose(SettingsEntry::ComplexCartesian);
     }
 
     void roundingAndExponentStyleTakeKnownLetters_data()
@@ -384,11 +384,11 @@ private slots:
         QAction *action = actionId.isEmpty() ? &stray : w->action(actionId);
         QVERIFY(action);
         if (actionId.startsWith(QLatin1String("settingsUnit")))
-            w->windowSettings()->setUnitNegativeExponentStyle(action);
+            w->windowSettings()->choose(SettingsEntry::UnitNegativeExponentStyle, false, action);
         else
-            w->windowSettings()->setResultRoundingMode(action);
-        w->windowSettings()->setResultRoundingMode(nullptr);
-        w->windowSettings()->setUnitNegativeExponentStyle(nullptr);
+            w->windowSettings()->choose(SettingsEntry::RoundingMode, false, action);
+        w->windowSettings()->choose(SettingsEntry::RoundingMode, false, nullptr);
+        w->windowSettings()->choose(SettingsEntry::UnitNegativeExponentStyle, false, nullptr);
         QCOMPARE(Settings::instance()->resultRoundingMode, rounding);
         QCOMPARE(resultRoundingLetter(), rounding);
         QCOMPARE(Settings::instance()->unitNegativeExponentStyle, exponent);
@@ -405,7 +405,7 @@ private slots:
         QAction *inB = b->action(QStringLiteral("settingsEditingCursorBlinking"));
         QVERIFY(inB->isChecked());
         QSignalSpy toggled(inB, &QAction::toggled);
-        a->windowSettings()->setCursorBlinkingEnabled(false);
+        a->windowSettings()->choose(SettingsEntry::CursorBlinking, false);
         QVERIFY(!Settings::instance()->cursorBlinking);
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
@@ -523,17 +523,17 @@ private slots:
     {
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->windowSettings()->setOpenPrivateTabOnStartupEnabled(true);
+        a->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, true);
         QVERIFY(b->action(QStringLiteral("settingsOpenPrivateTabOnStartup"))->isChecked());
         QSettings ini(Settings::filePath(), QSettings::IniFormat);
         QVERIFY(ini.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool());
 
-        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchNewTab")));
+        a->windowSettings()->choose(SettingsEntry::SubsequentLaunchAction, false, a->action(QStringLiteral("settingsLaunchNewTab")));
         QCOMPARE(Settings::instance()->subsequentLaunchAction, 2);
         QCOMPARE(checkedId(b, "subsequentLaunchGroup"), QStringLiteral("settingsLaunchNewTab"));
         QSettings reread(Settings::filePath(), QSettings::IniFormat);
         QCOMPARE(reread.value(QStringLiteral("Quarkulator/General/SubsequentLaunchAction")).toInt(), 2);
-        a->windowSettings()->setSubsequentLaunchAction(a->action(QStringLiteral("settingsLaunchActivate")));
+        a->windowSettings()->choose(SettingsEntry::SubsequentLaunchAction, false, a->action(QStringLiteral("settingsLaunchActivate")));
     }
 
     void historySizeLimit_data()
@@ -662,9 +662,9 @@ private slots:
     {
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
-        w->windowSettings()->setAngleModeGradian();
-        w->windowSettings()->setResultFormatOctal();
-        w->windowSettings()->setCursorBlinkingEnabled(false);
+        w->windowSettings()->choose(SettingsEntry::AngleUnitGradian);
+        w->windowSettings()->choose(SettingsEntry::ResultFormatOctal);
+        w->windowSettings()->choose(SettingsEntry::CursorBlinking, false);
         w->layouts()->saveSessionLayout();
         const QList<QStringList> layoutBefore = layoutWindowTabNames(s->sessionLayoutJson);
         QVERIFY(!layoutBefore.isEmpty());
@@ -699,7 +699,7 @@ private slots:
     void resetAnsweredNoChangesNothing()
     {
         MainWindow *w = newWindow();
-        w->windowSettings()->setAngleModeGradian();
+        w->windowSettings()->choose(SettingsEntry::AngleUnitGradian);
         DialogAnswerer<QMessageBox> answerer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
         w->resetAllSettings();
         QCOMPARE(answerer.count(), 1);
@@ -720,8 +720,8 @@ private slots:
             QSKIP("runs as root: folder permissions do not stop root's writes");
         MainWindow *a = newWindow();
         MainWindow *b = newWindow();
-        a->windowSettings()->setAngleModeGradian();
-        b->windowSettings()->setResultPrecision8Digits();
+        a->windowSettings()->choose(SettingsEntry::AngleUnitGradian);
+        b->windowSettings()->choose(SettingsEntry::Precision8Digits);
         Settings *s = Settings::instance();
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(Settings::dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
@@ -845,7 +845,7 @@ private slots:
         MainWindow *w = newWindow();
         Access::formatButton(w)->setText(QStringLiteral("stale"));
         QSignalSpy spy(w->windowSettings(), SIGNAL(resultFormatChanged()));
-        w->windowSettings()->setResultFormatGeneral();
+        w->windowSettings()->choose(SettingsEntry::ResultFormatGeneral);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(Access::formatButton(w)->text(), QStringLiteral("Automatic decimal"));
     }
@@ -861,8 +861,8 @@ private slots:
         QVERIFY(!Access::angleButton(w));
         QVERIFY(!w->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly));
         // Changes while the bar is away show once it is back.
-        w->windowSettings()->setResultFormatHexadecimal();
-        w->windowSettings()->setAngleModeTurn();
+        w->windowSettings()->choose(SettingsEntry::ResultFormatHexadecimal);
+        w->windowSettings()->choose(SettingsEntry::AngleUnitTurn);
         QTRY_VERIFY(!oldButton);
         w->windowSettings()->setStatusBarVisible(true);
         QVERIFY(Access::formatButton(w));

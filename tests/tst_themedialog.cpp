@@ -14,7 +14,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "evalcontext.h"
 #include "evaluator.h"
 #include "modaltestsupport.h"

@@ -15,7 +15,7 @@
 #include "disktestsupport.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/quitdecision.h"
 #include "mainwindow/unsavedfiles.h"
@@ -473,7 +473,7 @@ private slots:
         QVERIFY(label->isVisible());
         // The settings file fails too: two files, the first reason.
         const bool privateTab = Settings::instance()->openPrivateTabOnStartup;
-        window->windowSettings()->setOpenPrivateTabOnStartupEnabled(!privateTab);
+        window->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, !privateTab);
         QTRY_COMPARE(label->text(), QStringLiteral("Files not saved: 2. ") + sessionMessage);
 
         // Nothing dismisses it: not the label's own hiding, not Escape, not
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(
             written.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool(),
             !privateTab);
-        window->windowSettings()->setOpenPrivateTabOnStartupEnabled(privateTab);
+        window->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, privateTab);
         closeWindow(window);
     }
 

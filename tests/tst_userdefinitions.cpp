@@ -13,7 +13,7 @@
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "quantityformatting.h"
 #include "session.h"
 #include "sessionfiles.h"

@@ -9,7 +9,7 @@
 #include "keys/actionregistry.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
 #include "settings.h"

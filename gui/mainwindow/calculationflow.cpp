@@ -7,7 +7,7 @@
 
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "editor/autocalcpreview.h"
 #include "editor/editor.h"
 #include "editor/editortext.h"

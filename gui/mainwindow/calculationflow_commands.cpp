@@ -14,7 +14,7 @@
 #include "dialogs/resultslotsdialog.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "globaldefinitions.h"

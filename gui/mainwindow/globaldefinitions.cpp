@@ -11,7 +11,7 @@
 #include "settings.h"
 #include "statelabel.h"
 #include "startupdefinitions.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "text/definitionlines.h"
 #include "windowregistry.h"
 #include "sessionpanes.h"

@@ -14,7 +14,8 @@
 //                               and the start-up read threads
 //   keys/actionregistry.h       the actions, groups and menus by id (made
 //                               empty here, filled by createActions)
-//   statusbar/windowsettings.h  the settings slots and their change
+//   windowsettings/windowsettings.h  the settings owner: the Settings
+//                               menu's table of choices and their change
 //                               signals, the settings-only steps of
 //                               applySettings, the record's reset and save,
 //                               status choices, the status bar
@@ -92,7 +93,7 @@
 #include "keypad/keypadrules.h"
 #include "keys/keybindings.h"
 #include "sessionfiles.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "statelabel.h"
 #include "unsavedfiles.h"
 #include "windowlifecycle.h"

@@ -4,10 +4,10 @@
 // the window's members of those names read them from there. The texts
 // follow the language the appearance side installs.
 #include "mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include "appearance/colorscheme.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
 #include "session.h"

@@ -9,14 +9,14 @@
 // A branch whose concern has its own collaborator calls it, and does nothing
 // while the collaborator does not exist yet.
 #include "mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include "appearance/colorscheme.h"
-#include "appearance/dockappearance.h"
-#include "appearance/dockcontent.h"
-#include "appearance/docksurfaces.h"
+#include "theming/dockappearance.h"
+#include "theming/dockcontent.h"
+#include "theming/docksurfaces.h"
 #include "appearance/themecolors.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"

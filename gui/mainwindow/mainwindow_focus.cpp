@@ -8,7 +8,7 @@
 // Every deferred step holds weak pointers and re-checks the generation it
 // was started under, so a later user action always wins.
 #include "mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include "calculationflow.h"
 #include "display/resultdisplay.h"

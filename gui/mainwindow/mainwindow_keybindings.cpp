@@ -9,7 +9,7 @@
 #include "keys/actionregistry.h"
 #include "keys/keybindingsdialog.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "windowregistry.h"
 #include "sessionpanes.h"
 #include <QMenuBar>
@@ -23,7 +23,7 @@ void MainWindow::applyKeyBindings()
 {
     // Overrides of commands that may not be rebound are dropped; the file
     // loses them at the next save.
-    KeyBindings::Overrides overrides = Settings::instance()->keyBindingOverrides;
+    KeyBindings::Overrides overrides = windowSettingsObject->record().keyBindingOverrides;
     bool dropped = false;
     for (auto it = overrides.begin(); it != overrides.end();) {
         if (KeyBindings::isCustomizable(it.key())) {
@@ -48,7 +48,7 @@ bool MainWindow::matchingShortcutAction(const QString &id, const QKeyEvent *even
 
 void MainWindow::showKeyBindingsDialog()
 {
-    KeyBindingsDialog dialog(keyBindingDefinitions(), Settings::instance()->keyBindingOverrides, this);
+    KeyBindingsDialog dialog(keyBindingDefinitions(), windowSettingsObject->record().keyBindingOverrides, this);
     connect(&dialog, &KeyBindingsDialog::shortcutsApplied, this, &MainWindow::handleShortcutsApplied);
     dialog.exec();
 }

@@ -12,9 +12,9 @@
 // that has the keyboard. A row whose sender, receiver or context object is
 // destroyed ends with it; the window is the context of every handler.
 #include "mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"

@@ -2,7 +2,7 @@
 // (applySettings, run step by step in a fixed order), resetting every
 // preference, and the history size limit of the current session. The
 // settings slots and the status choices are the window's settings side
-// (statusbar/windowsettings.h).
+// (windowsettings/windowsettings.h).
 #include "mainwindow.h"
 
 #include "calculationflow.h"
@@ -10,23 +10,23 @@
 #include "appearance/appearancepresets.h"
 #include "appearance/menuappearance.h"
 #include "appearance/styling.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
 #include "evaluator.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "keys/actionregistry.h"
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
 #include "settingsactions.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "startupdefinitions.h"
 #include "units.h"
 #include "statusbar/statusindicators.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "windowlayouts.h"
 #include "windowregistry.h"
 #include "sessionpanes.h"
@@ -48,8 +48,8 @@
 
 void MainWindow::applySettings(bool initial)
 {
-    const Settings *settings = Settings::instance();
     WindowSettings *record = windowSettings();
+    const Settings *settings = &record->record();
     applyKeyBindings();
     record->applyStep(SettingsStep::ApplyColorMode, initial);
     // The keypad style: its actions, the presets and the keypad.
@@ -172,7 +172,7 @@ void MainWindow::resetAllSettings()
 
 void MainWindow::resetToSettings()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings()->record();
     docks()->setDockColumnOrders(QJsonObject());
     docks()->resetArrangement();
     keypadPanel()->resetKeypadToSettings();

@@ -13,16 +13,16 @@
 #include "actionwiring.h"
 #include "calculationflow.h"
 #include "globaldefinitions.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "keys/actionregistry.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "mainwindow.h"
 
 #include "appearance/styling.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
 #include "windowlayouts.h"
@@ -212,10 +212,18 @@ using R = ActionWiring::Route;
 
 bool notWayland() { return !isWaylandPlatform(); }
 
-// The settings rows call the slots of the owner's (or the target's)
-// settings side.
+// The settings rows run their entry of the menu table of the owner's (or
+// the target's) settings owner: a choice, a switch's state, a group's
+// chosen action; the dialogs are slots of the owner.
 using WS = WindowSettings;
 constexpr auto settingsSide = &MainWindow::windowSettings;
+using E = SettingsEntry;
+template<SettingsEntry Entry>
+void chooseSetting(MainWindow *w) { w->windowSettings()->choose(Entry); }
+template<SettingsEntry Entry>
+void switchSetting(MainWindow *w, bool on) { w->windowSettings()->choose(Entry, on); }
+template<SettingsEntry Entry>
+void chooseSettingFrom(MainWindow *w, QAction *chosen) { w->windowSettings()->choose(Entry, false, chosen); }
 
 // The handlers of the View menu. Each acts on the command target window of
 // the owner and ends with that window's view actions shown in every window.
@@ -237,7 +245,7 @@ struct ViewHandlers {
     // Full screen or normal, kept in the settings.
     static void fullScreen(MainWindow *owner, bool on)
     {
-        onTarget(owner, false, [on](MainWindow *target) { target->windowSettings()->setFullScreenEnabled(on); });
+        onTarget(owner, false, [on](MainWindow *target) { target->windowSettings()->choose(SettingsEntry::FullScreen, on); });
     }
 
     // The keypad of the chosen mode, or none.
@@ -261,7 +269,7 @@ struct ViewHandlers {
     // The menu bar shown or hidden, kept in the settings.
     static void menuBar(MainWindow *owner, bool on)
     {
-        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->setMenuBarVisible(on); });
+        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->choose(SettingsEntry::MenuBarVisible, on); });
     }
 };
 } // namespace
@@ -340,77 +348,77 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
 
     // The settings menu. The angle unit, the notation and the precision are
     // the status choices of the window the user works in.
-    {S::Action, "settingsAngleUnitDegree", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeDegree>)},
-    {S::Action, "settingsAngleUnitRadian", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeRadian>)},
-    {S::Action, "settingsAngleUnitGradian", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeGradian>)},
-    {S::Action, "settingsAngleUnitTurn", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeTurn>)},
-    {S::Action, "settingsAngleUnitRevolution", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setAngleModeRevolution>)},
+    {S::Action, "settingsAngleUnitDegree", G::Triggered, R::Target, Handler(&chooseSetting<E::AngleUnitDegree>)},
+    {S::Action, "settingsAngleUnitRadian", G::Triggered, R::Target, Handler(&chooseSetting<E::AngleUnitRadian>)},
+    {S::Action, "settingsAngleUnitGradian", G::Triggered, R::Target, Handler(&chooseSetting<E::AngleUnitGradian>)},
+    {S::Action, "settingsAngleUnitTurn", G::Triggered, R::Target, Handler(&chooseSetting<E::AngleUnitTurn>)},
+    {S::Action, "settingsAngleUnitRevolution", G::Triggered, R::Target, Handler(&chooseSetting<E::AngleUnitRevolution>)},
     // The compositor owns the stacking of windows on Wayland.
-    {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAlwaysOnTopEnabled>), nullptr, notWayland},
-    {S::Action, "settingsBehaviorAutoCompletion", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionAcceptWithEnter", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionAcceptWithEnterEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionBuiltInFunctions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionBuiltInFunctionsEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionBuiltInVariables", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionBuiltInVariablesEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionLongFormUnits", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionLongFormUnitsEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionUserFunctions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionUserFunctionsEnabled>)},
-    {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCompletionUserVariablesEnabled>)},
-    {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoAnsEnabled>)},
-    {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoCalcEnabled>)},
+    {S::Action, "settingsBehaviorAlwaysOnTop", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AlwaysOnTop>), nullptr, notWayland},
+    {S::Action, "settingsBehaviorAutoCompletion", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletion>)},
+    {S::Action, "settingsBehaviorAutoCompletionAcceptWithEnter", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionAcceptWithEnter>)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInFunctions", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionBuiltInFunctions>)},
+    {S::Action, "settingsBehaviorAutoCompletionBuiltInVariables", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionBuiltInVariables>)},
+    {S::Action, "settingsBehaviorAutoCompletionLongFormUnits", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionLongFormUnits>)},
+    {S::Action, "settingsBehaviorAutoCompletionUserFunctions", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionUserFunctions>)},
+    {S::Action, "settingsBehaviorAutoCompletionUserVariables", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCompletionUserVariables>)},
+    {S::Action, "settingsBehaviorAutoAns", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoAns>)},
+    {S::Action, "settingsBehaviorPartialResults", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoCalc>)},
     {S::Action, "settingsBehaviorHistorySizeLimit", G::Triggered, R::Owner, Handler(&call<&MainWindow::calculation, &CalculationFlow::setHistorySizeLimit>)},
-    {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setWindowPositionSaveEnabled>)},
-    {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setOpenPrivateTabOnStartupEnabled>)},
-    {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setSubsequentLaunchAction>)},
-    {S::Action, "settingsBehaviorSyntaxHighlighting", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSyntaxHighlightingEnabled>)},
-    {S::Action, "settingsEditingInputDigitGrouping", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setInputDigitGroupingEnabled>)},
-    {S::Action, "settingsEditingAutomaticInputAdjustments", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutomaticInputAdjustmentsEnabled>)},
-    {S::Action, "settingsEditingCursorBlinking", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setCursorBlinkingEnabled>)},
-    {S::Action, "settingsEditingEscapeClearsEditor", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setEscapeClearsEditorEnabled>)},
-    {S::Action, "settingsBehaviorHoverHighlightResults", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setHoverHighlightResultsEnabled>)},
-    {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setDigitGrouping>)},
-    {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setDigitGroupingIntegerPartOnlyEnabled>)},
-    {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setLeaveLastExpressionEnabled>)},
+    {S::Action, "settingsBehaviorSaveWindowPositionOnExit", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::WindowPositionSave>)},
+    {S::Action, "settingsOpenPrivateTabOnStartup", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::OpenPrivateTabOnStartup>)},
+    {S::Group, "subsequentLaunchGroup", G::GroupTriggered, R::Owner, ActionHandler(&chooseSettingFrom<E::SubsequentLaunchAction>)},
+    {S::Action, "settingsBehaviorSyntaxHighlighting", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::SyntaxHighlighting>)},
+    {S::Action, "settingsEditingInputDigitGrouping", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::InputDigitGrouping>)},
+    {S::Action, "settingsEditingAutomaticInputAdjustments", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutomaticInputAdjustments>)},
+    {S::Action, "settingsEditingCursorBlinking", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::CursorBlinking>)},
+    {S::Action, "settingsEditingEscapeClearsEditor", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::EscapeClearsEditor>)},
+    {S::Action, "settingsBehaviorHoverHighlightResults", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::HoverHighlightResults>)},
+    {S::Group, "digitGroupingGroup", G::GroupTriggered, R::Owner, ActionHandler(&chooseSettingFrom<E::DigitGrouping>)},
+    {S::Action, "settingsBehaviorDigitGroupingIntegerPartOnly", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::DigitGroupingIntegerPartOnly>)},
+    {S::Action, "settingsBehaviorLeaveLastExpression", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::LeaveLastExpression>)},
     {S::Action, "settingsBehaviorNumberFormat", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::showNumberFormatDialog>)},
     {S::Action, "settingsBehaviorResultSlots", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::showResultSlotsDialog>)},
-    {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setUpDownArrowBehavior>)},
-    {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setAutoResultToClipboardEnabled>)},
-    {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSkipClearSessionConfirmationEnabled>)},
-    {S::Action, "settingsBehaviorSimplifyResultExpressions", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setSimplifyResultExpressionsEnabled>)},
-    {S::Action, "settingsRadixCharComma", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterComma>)},
-    {S::Action, "settingsRadixCharDefault", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterAutomatic>)},
-    {S::Action, "settingsRadixCharDot", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterDot>)},
-    {S::Action, "settingsRadixCharBoth", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setRadixCharacterBoth>)},
+    {S::Group, "upDownArrowGroup", G::GroupTriggered, R::Owner, ActionHandler(&chooseSettingFrom<E::UpDownArrowBehavior>)},
+    {S::Action, "settingsBehaviorAutoResultToClipboard", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::AutoResultToClipboard>)},
+    {S::Action, "settingsSkipClearSessionConfirmation", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::SkipClearSessionConfirmation>)},
+    {S::Action, "settingsBehaviorSimplifyResultExpressions", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::SimplifyResultExpressions>)},
+    {S::Action, "settingsRadixCharComma", G::Triggered, R::Owner, Handler(&chooseSetting<E::RadixComma>)},
+    {S::Action, "settingsRadixCharDefault", G::Triggered, R::Owner, Handler(&chooseSetting<E::RadixAutomatic>)},
+    {S::Action, "settingsRadixCharDot", G::Triggered, R::Owner, Handler(&chooseSetting<E::RadixDot>)},
+    {S::Action, "settingsRadixCharBoth", G::Triggered, R::Owner, Handler(&chooseSetting<E::RadixBoth>)},
     // No precision at all: nothing happens when both the settings and the
     // window hold 0 already.
     {S::Action, "settingsResultFormat0Digits", G::Triggered, R::Handler, Handler([](MainWindow *w) {
         if (MainWindow *target = commandTargetWindow(w))
-            target->windowSettings()->setResultPrecision(0);
+            target->windowSettings()->choose(SettingsEntry::Precision0Digits);
     })},
-    {S::Action, "settingsResultFormat15Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision15Digits>)},
-    {S::Action, "settingsResultFormat2Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision2Digits>)},
-    {S::Action, "settingsResultFormat3Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision3Digits>)},
-    {S::Action, "settingsResultFormat50Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision50Digits>)},
-    {S::Action, "settingsResultFormat8Digits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecision8Digits>)},
-    {S::Action, "settingsResultFormatCustomDigits", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecisionCustom>)},
-    {S::Action, "settingsResultFormatAutoPrecision", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultPrecisionAutomatic>)},
-    {S::Action, "settingsResultFormatBinary", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatBinary>)},
-    {S::Action, "settingsResultFormatEngineering", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatEngineering>)},
-    {S::Action, "settingsResultFormatFixed", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatFixed>)},
-    {S::Action, "settingsResultFormatGeneral", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatGeneral>)},
-    {S::Action, "settingsResultFormatHexadecimal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatHexadecimal>)},
-    {S::Action, "settingsResultFormatOctal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatOctal>)},
-    {S::Action, "settingsResultFormatRational", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatRational>)},
-    {S::Action, "settingsResultFormatSexagesimal", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatSexagesimal>)},
-    {S::Action, "settingsResultFormatScientific", G::Triggered, R::Target, Handler(&call<settingsSide, &WS::setResultFormatScientific>)},
-    {S::Action, "settingsResultFormatCartesian", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatCartesian>)},
-    {S::Action, "settingsResultFormatPolar", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatPolar>)},
-    {S::Action, "settingsResultFormatTrigonometric", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatTrigonometric>)},
-    {S::Action, "settingsResultFormatCis", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatCis>)},
-    {S::Action, "settingsResultFormatPolarAngle", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setResultFormatPolarAngle>)},
-    {S::Action, "settingsImaginaryUnitI", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setImaginaryUnitI>)},
-    {S::Action, "settingsImaginaryUnitJ", G::Triggered, R::Owner, Handler(&call<settingsSide, &WS::setImaginaryUnitJ>)},
-    {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setUnitNegativeExponentStyle>)},
-    {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionHandler(&callWith<settingsSide, &WS::setResultRoundingMode>)},
-    {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolHandler(&callOn<settingsSide, &WS::setRemoveTrailingZeroesEnabled>)},
+    {S::Action, "settingsResultFormat15Digits", G::Triggered, R::Target, Handler(&chooseSetting<E::Precision15Digits>)},
+    {S::Action, "settingsResultFormat2Digits", G::Triggered, R::Target, Handler(&chooseSetting<E::Precision2Digits>)},
+    {S::Action, "settingsResultFormat3Digits", G::Triggered, R::Target, Handler(&chooseSetting<E::Precision3Digits>)},
+    {S::Action, "settingsResultFormat50Digits", G::Triggered, R::Target, Handler(&chooseSetting<E::Precision50Digits>)},
+    {S::Action, "settingsResultFormat8Digits", G::Triggered, R::Target, Handler(&chooseSetting<E::Precision8Digits>)},
+    {S::Action, "settingsResultFormatCustomDigits", G::Triggered, R::Target, Handler(&chooseSetting<E::PrecisionCustom>)},
+    {S::Action, "settingsResultFormatAutoPrecision", G::Triggered, R::Target, Handler(&chooseSetting<E::PrecisionAutomatic>)},
+    {S::Action, "settingsResultFormatBinary", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatBinary>)},
+    {S::Action, "settingsResultFormatEngineering", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatEngineering>)},
+    {S::Action, "settingsResultFormatFixed", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatFixed>)},
+    {S::Action, "settingsResultFormatGeneral", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatGeneral>)},
+    {S::Action, "settingsResultFormatHexadecimal", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatHexadecimal>)},
+    {S::Action, "settingsResultFormatOctal", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatOctal>)},
+    {S::Action, "settingsResultFormatRational", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatRational>)},
+    {S::Action, "settingsResultFormatSexagesimal", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatSexagesimal>)},
+    {S::Action, "settingsResultFormatScientific", G::Triggered, R::Target, Handler(&chooseSetting<E::ResultFormatScientific>)},
+    {S::Action, "settingsResultFormatCartesian", G::Triggered, R::Owner, Handler(&chooseSetting<E::ComplexCartesian>)},
+    {S::Action, "settingsResultFormatPolar", G::Triggered, R::Owner, Handler(&chooseSetting<E::ComplexPolar>)},
+    {S::Action, "settingsResultFormatTrigonometric", G::Triggered, R::Owner, Handler(&chooseSetting<E::ComplexTrigonometric>)},
+    {S::Action, "settingsResultFormatCis", G::Triggered, R::Owner, Handler(&chooseSetting<E::ComplexCis>)},
+    {S::Action, "settingsResultFormatPolarAngle", G::Triggered, R::Owner, Handler(&chooseSetting<E::ComplexPolarAngle>)},
+    {S::Action, "settingsImaginaryUnitI", G::Triggered, R::Owner, Handler(&chooseSetting<E::ImaginaryUnitI>)},
+    {S::Action, "settingsImaginaryUnitJ", G::Triggered, R::Owner, Handler(&chooseSetting<E::ImaginaryUnitJ>)},
+    {S::Group, "unitNotationGroup", G::GroupTriggered, R::Owner, ActionHandler(&chooseSettingFrom<E::UnitNegativeExponentStyle>)},
+    {S::Group, "roundingModeGroup", G::GroupTriggered, R::Owner, ActionHandler(&chooseSettingFrom<E::RoundingMode>)},
+    {S::Action, "settingsRemoveTrailingZeroes", G::Toggled, R::Owner, BoolHandler(&switchSetting<E::RemoveTrailingZeroes>)},
     {S::Action, "settingsLanguage", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showLanguageChooserDialog(); })},
     {S::Action, "settingsDisplayFont", G::Triggered, R::Owner, Handler([](MainWindow *w) { w->appearance()->showFontDialog(); })},
     {S::Action, "settingsResetAll", G::Triggered, R::Target, Slot(&MainWindow::resetAllSettings)},

@@ -11,10 +11,10 @@
 // mainwindow/mainwindow_panewiring.cpp.
 #include "sessionpanes.h"
 
-#include "appearance/panecolors.h"
+#include "theming/panecolors.h"
 #include "appearance/styling.h"
 #include "appearance/themecolors.h"
-#include "appearance/windowappearance.h"
+#include "mainwindow/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "docks/bitfieldwidget.h"
 #include "editor/editor.h"

@@ -20,7 +20,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "tabs/panesplit.h"
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"

@@ -4,7 +4,7 @@
 #include "statelabel.h"
 
 #include "appearance/themecolors.h"
-#include "appearance/windowstyling.h"
+#include "theming/windowstyling.h"
 #include "editor/editor.h"
 #include "glyphs.h"
 #include "popups/popups.h"

@@ -10,7 +10,7 @@
 #include "mainwindow.h"
 #include "session.h"
 #include "sessionfiles.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "panelayout.h"
 #include "sessionpanes.h"
 #include "statelabel.h"

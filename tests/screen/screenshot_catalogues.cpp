@@ -20,7 +20,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "session.h"
 #include "settings.h"

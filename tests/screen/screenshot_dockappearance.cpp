@@ -11,9 +11,9 @@
 
 #include "screenshotsupport.h"
 #include "../themetestsupport.h"
-#include "appearance/dockappearance.h"
+#include "theming/dockappearance.h"
 #include "appearance/dockchromestyle.h"
-#include "appearance/docksurfaces.h"
+#include "theming/docksurfaces.h"
 #include "appearance/themecolors.h"
 #include "settings.h"
 

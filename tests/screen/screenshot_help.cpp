@@ -14,7 +14,7 @@
 #include "settings.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/mainwindow.h"
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 #include "shell/manualwindow.h"
 #include "mainwindow/sessionpanes.h"
 

@@ -15,7 +15,7 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 

@@ -19,7 +19,7 @@
 #include "appearance/menuappearance.h"
 #include "appearance/systempalette.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
 

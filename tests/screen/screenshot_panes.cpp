@@ -17,7 +17,7 @@
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"

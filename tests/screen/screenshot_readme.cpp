@@ -22,11 +22,11 @@
 #include "screenshotsupport.h"
 #include "appearance/appearancepresets.h"
 #include "display/resultdisplay.h"
-#include "docks/dockmanager.h"
+#include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 

@@ -16,7 +16,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/themecolors.h"
 #include "mainwindow/mainwindow.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
 

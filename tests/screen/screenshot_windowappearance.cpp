@@ -22,7 +22,7 @@
 #include "keypad/keypad.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 #include "tabs/sessiontabbar.h"

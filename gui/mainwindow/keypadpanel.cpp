@@ -1,10 +1,10 @@
-#include "keypad/keypadpanel.h"
+#include "mainwindow/keypadpanel.h"
 
 #include "appearance/menuappearance.h"
 #include "keypad/customkeypaddialog.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -210,7 +210,7 @@ KeypadPanel::KeypadPanel(QMainWindow *windowArg, WindowSettings *settingsArg, Ac
 {
     Q_ASSERT(window && settings && actions && host && host->parentWidget());
     // The keypad choices of the settings.
-    const Settings *record = Settings::instance();
+    const Settings *record = &settings->record();
     keypadMode = record->keypadMode;
     keypadZoom = record->keypadZoomPercent;
 }
@@ -240,7 +240,7 @@ void KeypadPanel::createKeypad()
     // final style.
     const std::optional<Keypad::Look> look = lookSource ? std::optional(lookSource()) : std::nullopt;
     if (keypadMode == 5)
-        keypadWidget = new Keypad(customKeypadButtons(Settings::instance()->customKeypad), containerWidget,
+        keypadWidget = new Keypad(customKeypadButtons(settings->record().customKeypad), containerWidget,
                                   keypadZoom, look);
     else
         keypadWidget = new Keypad(keypadLayoutForMode(keypadMode), containerWidget, keypadZoom, look);
@@ -317,7 +317,7 @@ void KeypadPanel::removeKeypad(bool deferred)
 void KeypadPanel::resetKeypadToSettings()
 {
     removeKeypad(true);
-    const Settings *record = Settings::instance();
+    const Settings *record = &settings->record();
     keypadMode = record->keypadMode;
     keypadZoom = record->keypadZoomPercent;
 }
@@ -365,7 +365,7 @@ void KeypadPanel::showKeypadContextMenu(const QPoint &pos)
 
 void KeypadPanel::editCustomKeypad()
 {
-    CustomKeypadDialog dialog(Settings::instance()->customKeypad, window);
+    CustomKeypadDialog dialog(settings->record().customKeypad, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     settings->change(&Settings::customKeypad, dialog.buttons());

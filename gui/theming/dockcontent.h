@@ -22,7 +22,7 @@
 #include <QString>
 #include <QVariantList>
 
-#include "themecolors.h"
+#include "appearance/themecolors.h"
 
 class QAbstractScrollArea;
 class QDockWidget;

@@ -3,7 +3,7 @@
 
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "styling.h"
+#include "appearance/styling.h"
 #include "windowstyling.h"
 
 void applyPaneColors(ResultDisplay *display, Editor *editor, const ThemeColors &colors, int toolTipAppearance)

@@ -24,9 +24,9 @@
 // GUI thread only.
 #pragma once
 
-#include "docklayout.h"
-#include "docktable.h"
-#include "resizeguard.h"
+#include "docks/docklayout.h"
+#include "docks/docktable.h"
+#include "docks/resizeguard.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

@@ -17,15 +17,15 @@
 #include <QTextBrowser>
 #include <QVariant>
 
-#include "dockcombobox.h"
+#include "appearance/dockcombobox.h"
 #include "docks/bitfieldwidget.h"
 #include "docks/bookdock.h"
 #include "docks/constantswidget.h"
 #include "docksurfaces.h"
 #include "editor/themedlineedit.h"
-#include "menuappearance.h"
+#include "appearance/menuappearance.h"
 #include "settings.h"
-#include "styling.h"
+#include "appearance/styling.h"
 
 namespace {
 

@@ -261,7 +261,7 @@ void WindowSettings::applySlotSwitches(bool)
 void WindowSettings::applyCompletion(bool)
 {
     const Settings *s = settings;
-    setAutoCompletionAcceptWithEnterEnabled(s->autoCompletionAcceptWithEnter);
+    choose(SettingsEntry::AutoCompletionAcceptWithEnter, s->autoCompletionAcceptWithEnter);
     const std::pair<const char *, bool> sources[] = {
         {"settingsBehaviorAutoCompletionBuiltInFunctions", s->autoCompletionBuiltInFunctions},
         {"settingsBehaviorAutoCompletionBuiltInVariables", s->autoCompletionBuiltInVariables},
@@ -295,15 +295,15 @@ void WindowSettings::applyEditingSwitches(bool initial)
         emit syntaxHighlightingChanged();
     }
     checkAction(grouping, s->inputDigitGrouping);
-    setAutomaticInputAdjustmentsEnabled(s->automaticInputAdjustments);
+    choose(SettingsEntry::AutomaticInputAdjustments, s->automaticInputAdjustments);
 }
 
 void WindowSettings::applyEditorSwitches(bool)
 {
     const Settings *s = settings;
-    setCursorBlinkingEnabled(s->cursorBlinking);
-    setEscapeClearsEditorEnabled(s->escapeClearsEditor);
-    setSkipClearSessionConfirmationEnabled(s->skipClearSessionConfirmation);
+    choose(SettingsEntry::CursorBlinking, s->cursorBlinking);
+    choose(SettingsEntry::EscapeClearsEditor, s->escapeClearsEditor);
+    choose(SettingsEntry::SkipClearSessionConfirmation, s->skipClearSessionConfirmation);
 }
 
 void WindowSettings::applyHoverHighlight(bool)

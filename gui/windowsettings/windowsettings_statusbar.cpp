@@ -12,7 +12,7 @@
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
-#include "appearance/windowstyling.h"
+#include "theming/windowstyling.h"
 #include "keys/actionregistry.h"
 #include "settings.h"
 #include "statusbar/menuprecisionspinbox.h"
@@ -51,13 +51,14 @@ QWidget *makeIndicator(QStatusBar *bar, QLabel *&caption, QPushButton *&button)
 }
 
 // The look of the precision menu's content: the menu's own appearance, and
-// the spin box themed or in the system look as the menus are.
-void stylePrecisionMenu(QMenu *menu, QWidget *content, QLabel *label, MenuPrecisionSpinBox *box)
+// the spin box themed or in the system look as the menus are, after the
+// settings record.
+void stylePrecisionMenu(const Settings *settings, QMenu *menu, QWidget *content, QLabel *label,
+                        MenuPrecisionSpinBox *box)
 {
     applyMenuAppearance(menu);
     content->setPalette(menu->palette());
     label->setPalette(menu->palette());
-    const Settings *settings = Settings::instance();
     if (settings->menuAppearance == 1) {
         // The theme has no colour pair of its own for the spin box: it takes
         // the raised tone of level 4.
@@ -325,7 +326,9 @@ QMenu *WindowSettings::createPrecisionMenu()
     });
 
     // The look follows the menus and the colour scheme while the menu is open.
-    const auto restyle = [menu, content, label, box] { stylePrecisionMenu(menu, content, label, box); };
+    const auto restyle = [record = settings, menu, content, label, box] {
+        stylePrecisionMenu(record, menu, content, label, box);
+    };
     connect(this, &WindowSettings::menuAppearanceChanged, menu, restyle);
     connect(this, &WindowSettings::colorSchemeChanged, menu, restyle);
     restyle();

@@ -1,4 +1,4 @@
-#include "shell/windowhelp.h"
+#include "mainwindow/windowhelp.h"
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/diagnosticsdialog.h"
@@ -15,7 +15,7 @@
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
 #include "shell/versioncheck.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
 
 #include <QAction>
@@ -52,7 +52,7 @@ ManualWindow *WindowHelp::raiseOrCreateManualWindow()
         return manualWindow;
     }
     auto *manual = new ManualWindow;
-    if (!manual->restoreGeometry(Settings::instance()->manualWindowGeometry))
+    if (!manual->restoreGeometry(settings->record().manualWindowGeometry))
         manual->placeBeside(window, manualWindowDefaultSize);
     manual->show();
     connect(manual, &ManualWindow::windowClosed, this, &WindowHelp::handleManualClosed);
@@ -81,9 +81,8 @@ void WindowHelp::showContextHelp(Editor *editor)
 void WindowHelp::storeManualWindowGeometry()
 {
     Q_ASSERT(manualWindow);
-    settings->change(&Settings::manualWindowGeometry, Settings::instance()->windowPositionSave
-                                                          ? manualWindow->saveGeometry()
-                                                          : QByteArray());
+    settings->change(&Settings::manualWindowGeometry,
+                     settings->record().windowPositionSave ? manualWindow->saveGeometry() : QByteArray());
 }
 
 void WindowHelp::handleManualClosed()

@@ -16,9 +16,9 @@
 #include <QVariant>
 
 #include "editor/themedlineedit.h"
-#include "menuappearance.h"
+#include "appearance/menuappearance.h"
 #include "settings.h"
-#include "styling.h"
+#include "appearance/styling.h"
 #include "tabs/sessiontabbar.h"
 
 namespace {

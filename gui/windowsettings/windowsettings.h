@@ -1,21 +1,23 @@
-// The settings side of one main window: the slots of the Settings menu and
-// the status choices, each writing its field of the settings record and
+// The settings owner of one main window: the entries of the Settings menu
+// and the status choices, each writing its field of the settings record and
 // saying what changed; the steps that bring the window's actions, bars and
 // editors in line with the record; the reset and the save of the record; and
 // the window's status choices (angle unit, result format and precision, kept
 // per window and made global when the window is activated).
 //
-// A slot writes one field (or the few a choice implies) through change(), so
-// that it reaches the settings file on the next turn of the event loop,
-// updates the engine's process-wide state that belongs to it, brings the
-// entries of every window in step where the choice is global, and emits its
-// change signal; a slot that finds its value unchanged does nothing. What a change
-// means for the panes (redrawn results, a refreshed preview, the editors'
-// switches, the built-in variables) is told by a signal, which the window
-// connects to the panes. The steps run in the order the window's
-// applySettings lists them; each touches only what its name says and reads
-// the record as it is. The status choices start as the record's and are
-// changed by the status-choice slots, a restore, or a copy from another
+// The menu's entries are rows of one table (windowsettings_menu.cpp): each
+// names the setting, the rule by which the menu choice changes it and what
+// follows from it. A row writes one field (or the few a choice implies)
+// through change(), so that it reaches the settings file on the next turn of
+// the event loop, updates the engine's process-wide state that belongs to
+// it, brings the entries of every window in step where the choice is global,
+// and emits its change signal; a row that finds its value unchanged does
+// nothing. What a change means for the panes (redrawn results, a refreshed
+// preview, the editors' switches, the built-in variables) is told by a
+// signal, which the window connects to the panes. The steps run in the
+// order the window's applySettings lists them; each touches only what its
+// name says and reads the record as it is. The status choices start as the record's and are
+// changed by the status-choice entries, a restore, or a copy from another
 // window.
 //
 // The rest of the window layer changes the record only through this owner:
@@ -98,6 +100,77 @@ enum class SettingsStep {
     Count
 };
 
+// The entries of the Settings menu (and the window switches of the View
+// menu) that change a setting, one row each in the owner's menu table
+// (windowsettings_menu.cpp), in the table's order.
+enum class SettingsEntry {
+    AngleUnitDegree,
+    AngleUnitRadian,
+    AngleUnitGradian,
+    AngleUnitTurn,
+    AngleUnitRevolution,
+    ResultFormatGeneral,
+    ResultFormatFixed,
+    ResultFormatScientific,
+    ResultFormatEngineering,
+    ResultFormatRational,
+    ResultFormatBinary,
+    ResultFormatOctal,
+    ResultFormatHexadecimal,
+    ResultFormatSexagesimal,
+    Precision0Digits,
+    Precision2Digits,
+    Precision3Digits,
+    Precision8Digits,
+    Precision15Digits,
+    Precision50Digits,
+    PrecisionAutomatic,
+    PrecisionCustom,
+    ComplexCartesian,
+    ComplexPolar,
+    ComplexTrigonometric,
+    ComplexCis,
+    ComplexPolarAngle,
+    ImaginaryUnitI,
+    ImaginaryUnitJ,
+    RoundingMode,
+    UnitNegativeExponentStyle,
+    DigitGrouping,
+    UpDownArrowBehavior,
+    SubsequentLaunchAction,
+    RadixAutomatic,
+    RadixBoth,
+    RadixComma,
+    RadixDot,
+    DigitGroupingIntegerPartOnly,
+    SimplifyResultExpressions,
+    HoverHighlightResults,
+    SyntaxHighlighting,
+    AutoAns,
+    AutoCompletionBuiltInFunctions,
+    AutoCompletionBuiltInVariables,
+    AutoCompletionLongFormUnits,
+    AutoCompletionUserFunctions,
+    AutoCompletionUserVariables,
+    AutoResultToClipboard,
+    LeaveLastExpression,
+    WindowPositionSave,
+    AutoCalc,
+    AutoCompletion,
+    AutoCompletionAcceptWithEnter,
+    AutomaticInputAdjustments,
+    CursorBlinking,
+    EscapeClearsEditor,
+    InputDigitGrouping,
+    RemoveTrailingZeroes,
+    SkipClearSessionConfirmation,
+    OpenPrivateTabOnStartup,
+    AlwaysOnTop,
+    FullScreen,
+    MenuBarVisible,
+    Count
+};
+
 class WindowSettings : public QObject
 {
     Q_OBJECT
@@ -127,6 +200,8 @@ public:
         recordChanged();
         return true;
     }
+    // The settings record as it stands, for the collaborators that read it.
+    const Settings &record() const { return *settings; }
     // Asks for the settings file to be written once control returns to the
     // event loop; the requests of every window in one turn of the loop make
     // one write, and a write made meanwhile (saveNow, resetRecord) serves
@@ -200,86 +275,23 @@ public:
     // entry checked to match; the record is left as it is.
     void copyStatusBarFrom(const WindowSettings &source);
 
-public slots:
-    // Status choices: each writes "AngleMode", "MainType" or "MainPrecision"
-    // and the window's copy, unless both hold the value already.
-    void setAngleModeDegree();
-    void setAngleModeRadian();
-    void setAngleModeGradian();
-    void setAngleModeTurn();
-    void setAngleModeRevolution();
-    void setResultFormatGeneral();
-    void setResultFormatFixed();
-    void setResultFormatScientific();
-    void setResultFormatEngineering();
-    void setResultFormatRational();
-    void setResultFormatBinary();
-    void setResultFormatOctal();
-    void setResultFormatHexadecimal();
-    void setResultFormatSexagesimal();
+    // Runs the Settings menu's entry: the row of the menu table that names
+    // it writes its setting (the switch's state `on`, or the data of the
+    // group's `chosen` action) and applies what follows from it. An entry
+    // that finds its setting unchanged does nothing.
+    void choose(SettingsEntry entry, bool on = false, QAction *chosen = nullptr);
+    // Writes "MainType" or "MainPrecision" and the window's copy, unless
+    // both hold the value already.
     void setResultFormat(char letter);
-    void setResultPrecision2Digits();
-    void setResultPrecision3Digits();
-    void setResultPrecision8Digits();
-    void setResultPrecision15Digits();
-    void setResultPrecision50Digits();
-    void setResultPrecisionAutomatic();
     void setResultPrecision(int precision);
-    // Asks for 0 to 50 fractional digits.
-    void setResultPrecisionCustom();
-    // Complex numbers: the form of complex results and the imaginary unit.
-    void setResultFormatCartesian();
-    void setResultFormatPolar();
-    void setResultFormatTrigonometric();
-    void setResultFormatCis();
-    void setResultFormatPolarAngle();
-    void setImaginaryUnitI();
-    void setImaginaryUnitJ();
-    // Choices carried in an action's data.
-    void setResultRoundingMode(QAction *action);
-    void setUnitNegativeExponentStyle(QAction *action);
-    void setDigitGrouping(QAction *action);
-    void setUpDownArrowBehavior(QAction *action);
-    void setSubsequentLaunchAction(QAction *action);
-    void setRadixCharacter(char radix);
-    void setRadixCharacterAutomatic();
-    void setRadixCharacterBoth();
-    void setRadixCharacterComma();
-    void setRadixCharacterDot();
-    void setDigitGroupingIntegerPartOnlyEnabled(bool enabled);
-    void setSimplifyResultExpressionsEnabled(bool enabled);
-    void setHoverHighlightResultsEnabled(bool enabled);
-    void setSyntaxHighlightingEnabled(bool enabled);
-    // Switches that only store their field, or reach this window's editor.
-    void setAutoAnsEnabled(bool enabled);
-    void setAutoCompletionBuiltInFunctionsEnabled(bool enabled);
-    void setAutoCompletionBuiltInVariablesEnabled(bool enabled);
-    void setAutoCompletionLongFormUnitsEnabled(bool enabled);
-    void setAutoCompletionUserFunctionsEnabled(bool enabled);
-    void setAutoCompletionUserVariablesEnabled(bool enabled);
-    void setAutoResultToClipboardEnabled(bool enabled);
-    void setLeaveLastExpressionEnabled(bool enabled);
-    void setWindowPositionSaveEnabled(bool enabled);
-    void setAutoCalcEnabled(bool enabled);
-    void setAutoCompletionEnabled(bool enabled);
-    // Switches kept in step across every window.
-    void setAutoCompletionAcceptWithEnterEnabled(bool enabled);
-    void setAutomaticInputAdjustmentsEnabled(bool enabled);
-    void setCursorBlinkingEnabled(bool enabled);
-    void setEscapeClearsEditorEnabled(bool enabled);
-    void setInputDigitGroupingEnabled(bool enabled);
-    void setRemoveTrailingZeroesEnabled(bool enabled);
-    void setSkipClearSessionConfirmationEnabled(bool enabled);
-    // Saved to the settings file at once.
-    void setOpenPrivateTabOnStartupEnabled(bool enabled);
-    // The window itself.
-    void setAlwaysOnTopEnabled(bool enabled);
-    void setFullScreenEnabled(bool enabled);
-    void setMenuBarVisible(bool visible);
+    // The status bar shown or hidden, as the record keeps it.
+    void setStatusBarVisible(bool visible);
+    // The window's opacity one step lower (down to 0.4) or higher (up to 1).
     void decreaseOpacity();
     void increaseOpacity();
-    // The status bar and the menus its indicators open.
-    void setStatusBarVisible(bool visible);
+
+public slots:
+    // The menus the status bar's indicators open.
     void showAngleModeContextMenu(const QPoint &pos);
     void showResultFormatContextMenu(const QPoint &pos);
     void showPrecisionContextMenu(const QPoint &pos);
@@ -332,6 +344,18 @@ private:
     void setAngleMode(char letter);
     void setComplexForm(char letter);
     void setImaginaryUnit(char letter);
+    void setRadixCharacter(char radix);
+    // Asks for 0 to 50 fractional digits.
+    void setResultPrecisionCustom();
+    // A choice carried in the data of a group's action; a null action, or
+    // data outside the setting's range, changes nothing.
+    void chooseFromGroup(SettingsEntry entry, QAction *chosen);
+    // The window switches: each writes its field and changes the window.
+    void setAlwaysOnTopEnabled(bool enabled);
+    void setFullScreenEnabled(bool enabled);
+    void setMenuBarVisible(bool visible);
+    // Saved to the settings file at once, and shown in every window.
+    void setOpenPrivateTabOnStartupEnabled(bool enabled);
     // Stores a status choice: nothing when the setting and the window's copy
     // both hold value; otherwise both take it (the setting through change),
     // the texts and every window's entries follow, and true tells the caller

@@ -10,7 +10,7 @@
 // nothing is reported. GUI thread only.
 #pragma once
 
-#include "themecolors.h"
+#include "appearance/themecolors.h"
 
 class Editor;
 class ResultDisplay;

@@ -22,7 +22,7 @@
 
 #include <QString>
 
-#include "themecolors.h"
+#include "appearance/themecolors.h"
 
 class QEvent;
 class QMainWindow;

@@ -2,10 +2,10 @@
 
 #include "editor/editor.h"
 #include "keypad/keypad.h"
-#include "menuappearance.h"
+#include "appearance/menuappearance.h"
 #include "popups/popups.h"
 #include "settings.h"
-#include "styling.h"
+#include "appearance/styling.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -12,7 +12,7 @@
 #include "display/resultdisplay.h"
 #include "mainwindow/mainwindow.h"
 #include "settings.h"
-#include "statusbar/windowsettings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
 #include <QApplication>
 #include <QDir>

@@ -13,11 +13,11 @@
 #include <QStyle>
 #include <QVariant>
 
-#include "colorscheme.h"
+#include "appearance/colorscheme.h"
 #include "dockcontent.h"
 #include "docksurfaces.h"
 #include "settings.h"
-#include "styling.h"
+#include "appearance/styling.h"
 
 namespace {
 

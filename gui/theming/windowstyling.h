@@ -16,7 +16,7 @@
 #pragma once
 
 #include "keypad/keypad.h"
-#include "themecolors.h"
+#include "appearance/themecolors.h"
 
 #include <QString>
 

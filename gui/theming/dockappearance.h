@@ -24,7 +24,7 @@
 #include <QColor>
 #include <QPixmap>
 
-#include "themecolors.h"
+#include "appearance/themecolors.h"
 
 class QAbstractButton;
 class QDockWidget;
