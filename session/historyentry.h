@@ -125,6 +125,9 @@ public:
     // contextJson) writes, contextText being the compact text of
     // contextJson: the bytes Qt's writer gives that object.
     void appendCompactJson(QByteArray &out, const QByteArray &contextText) const;
+    // The size of that text without the context's text (the members after
+    // "ctx", kept from here on).
+    qsizetype compactTextSize() const { return compactTextAfterContext().size() + 7; }
 
     QString expression() const { return m_expression; }
     // The expression written for the number format of `current`, so that it
