@@ -18,7 +18,9 @@
 // is typed. Timed: the key press, the save's request and the event loop's
 // passes until idle (the save is taken there when due). Argument 1: the
 // bound has passed, the save runs in the timed passes; 0: the same with the
-// save still saveDelayMs away. The save should not show: /1 as /0.
+// save still saveDelayMs away. The session has been saved before (its
+// entries' texts are kept from the saves that followed them). The save
+// should not show: /1 as /0.
 //
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
@@ -162,6 +164,9 @@ struct SessionWindow {
             session->addHistoryEntry(
                 HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
         }
+        // The saves that followed the entries as they were made have kept
+        // their texts; one save stands for them.
+        benchmark::DoNotOptimize(session->serializeToCompactJson().size());
         window->show();
         window->activateWindow();
         window->panes()->currentEditor()->setFocus();

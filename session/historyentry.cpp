@@ -233,6 +233,7 @@ Quantity HistoryEntry::result() const
 
 void HistoryEntry::setResult(const Quantity &result)
 {
+    dropKeptText();
     if (isPlainNumber(result)) {
         m_value = result.numericValue();
         m_fullResult.reset();
@@ -249,6 +250,7 @@ QString HistoryEntry::expressionOfJson(const QJsonObject &json)
 
 void HistoryEntry::readJsonFields(const QJsonObject &json)
 {
+    dropKeptText();
     m_renderedLines.clear();
     m_expression = expressionOfJson(json);
     m_interpretedExpression = json.value(QStringLiteral("itp")).toString();
@@ -317,10 +319,34 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
 
 void HistoryEntry::appendCompactJson(QByteArray &out, const QByteArray &contextText) const
 {
-    // The members of serialize(), in the order Qt writes an object's
-    // members: sorted by key.
+    // "ctx" sorts first among the members; the rest is the kept text.
     out.append("{\"ctx\":");
     out.append(contextText);
+    out.append(compactTextAfterContext());
+}
+
+char HistoryEntry::resultTextImaginaryUnit() const
+{
+    if (!m_fullResult && m_value.im.isZero())
+        return 0;
+    return char(ComplexNumber::imaginaryUnit().toLatin1());
+}
+
+const QByteArray &HistoryEntry::compactTextAfterContext() const
+{
+    const char unit = resultTextImaginaryUnit();
+    if (m_keptText.isEmpty() || unit != m_keptTextImaginaryUnit) {
+        m_keptText = writeTextAfterContext();
+        m_keptTextImaginaryUnit = unit;
+    }
+    return m_keptText;
+}
+
+QByteArray HistoryEntry::writeTextAfterContext() const
+{
+    // The members of serialize() after "ctx", in the order Qt writes an
+    // object's members: sorted by key.
+    QByteArray out;
     out.append(",\"edt\":");
     CompactJson::appendInteger(out, m_editTime);
     out.append(",\"itp\":");
@@ -341,6 +367,9 @@ void HistoryEntry::appendCompactJson(QByteArray &out, const QByteArray &contextT
     out.append(",\"xpr\":");
     CompactJson::appendString(out, m_expression);
     out.append('}');
+    // Kept for as long as the entry lives: no spare room.
+    out.squeeze();
+    return out;
 }
 
 QJsonObject HistoryEntry::toJson() const
@@ -355,16 +384,26 @@ void HistoryEntry::setExpression(const QString &expression)
     m_expression = expression;
     compactTexts();
     m_editTime = nowMilliseconds();
+    dropKeptText();
+}
+
+void HistoryEntry::setEditTime(qint64 milliseconds)
+{
+    m_editTime = milliseconds;
+    dropKeptText();
 }
 
 void HistoryEntry::setRenderedLines(const QStringList &lines)
 {
     m_renderedLines = lines;
     compactTexts();
+    dropKeptText();
 }
 
 void HistoryEntry::setContext(const HistoryEntryContext &context)
 {
     m_context = context;
     m_editTime = nowMilliseconds();
+    // The edit time is among the kept members.
+    dropKeptText();
 }

@@ -9,11 +9,20 @@
 // the expression can be read, and recalled, with the meaning it had). This
 // module holds the entry and the JSON form of it and of its context.
 //
+// An entry keeps the compact JSON text of its members after "ctx" once a
+// save has written it, so that the next saves copy those bytes instead of
+// writing the numbers and texts again.
+//
 // Invariants: a context never holds more than four extra result lines; an
 // entry's result reads back exactly as it was given, whichever form holds it;
 // the JSON readers never fail: every missing or malformed member reads as its
-// default (empty text, NaN result, default context).
+// default (empty text, NaN result, default context). The kept text is either
+// empty or exactly what the entry's members write now: every change of the
+// expressions, result, edit time or rendered lines drops it, and a result
+// whose text holds the imaginary unit is written again when the process-wide
+// unit is no longer the one it was written with.
 // Error discipline: nothing throws; readers fall back to defaults.
+// Used on the GUI thread only (the kept text is filled in by const writers).
 #pragma once
 
 #include "quantity.h"
@@ -56,6 +65,9 @@ public:
     // contextJson) writes, contextText being the compact text of
     // contextJson: the bytes Qt's writer gives that object.
     void appendCompactJson(QByteArray &out, const QByteArray &contextText) const;
+    // The size of that text without the context's text (the members after
+    // "ctx", kept from here on).
+    qsizetype compactTextSize() const { return compactTextAfterContext().size() + 7; }
 
     QString expression() const { return m_expression; }
     // The expression written for the number format of `current`, so that it
@@ -74,11 +86,22 @@ public:
 
     void setExpression(const QString &expression);
     void setContext(const HistoryEntryContext &context);
-    void setEditTime(qint64 milliseconds) { m_editTime = milliseconds; }
+    void setEditTime(qint64 milliseconds);
     void setRenderedLines(const QStringList &lines);
 
 private:
     void setResult(const Quantity &result);
+    // The compact JSON text of the members after "ctx", up to the closing
+    // brace (",\"edt\":…}"): the kept text, written first when there is none
+    // or when it depends on an imaginary unit that has changed since.
+    const QByteArray &compactTextAfterContext() const;
+    // Writes that text from the members (what the kept text must equal).
+    QByteArray writeTextAfterContext() const;
+    // The imaginary unit the result's text holds, 0 when it holds none (a
+    // plain number without imaginary part).
+    char resultTextImaginaryUnit() const;
+    // Drops the kept text; called by every change of a written member.
+    void dropKeptText() { m_keptText = QByteArray(); }
     void readJsonFields(const QJsonObject &json);
     // Stores the texts compactly: no spare capacity, and one copy of the
     // texts that are equal (the interpreted expression and the typed one,
@@ -97,4 +120,8 @@ private:
     bool m_hasContext = false;
     QStringList m_renderedLines;
     qint64 m_editTime = 0;
+    // The kept text after "ctx" (empty: none yet) and the imaginary unit its
+    // result was written with (0: the text holds none).
+    mutable QByteArray m_keptText;
+    mutable char m_keptTextImaginaryUnit = 0;
 };

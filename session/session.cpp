@@ -865,6 +865,19 @@ void Session::appendCompactHistoryJson(QByteArray &out)
             CompactJson::appendValue(out, rawHistory.at(i));
         }
     } else {
+        // Room for the whole array at once (the entries' texts are kept, so
+        // their sizes are known; the contexts counted at the first one's
+        // size): the text is then copied in once instead of being moved at
+        // every growth of the buffer.
+        qsizetype room = 0;
+        for (const HistoryEntry &entry : std::as_const(history))
+            room += entry.compactTextSize();
+        if (!history.isEmpty()) {
+            QByteArray firstContextText;
+            CompactJson::appendObject(firstContextText, contextToJson(history.at(ringStart).context()));
+            room += history.size() * (firstContextText.size() + 9);
+        }
+        out.reserve(out.size() + room + 1);
         // Equal contexts, which long histories mostly share, are written
         // from one text.
         const HistoryEntryContext *lastContext = nullptr;

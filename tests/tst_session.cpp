@@ -12,11 +12,13 @@
 #include "startupdefinitions.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -1427,6 +1429,66 @@ private slots:
         QVERIFY(readSessionFile(path, &read));
         QCOMPARE(read, doc.object());
         QFile::remove(path);
+    }
+
+    // A session keeps its entries' texts from one save to the next: after
+    // every kind of change of its entries the text it writes is still, byte
+    // for byte, what Qt's writer makes of the body built afresh.
+    void keptEntryTextsMatchPlainWriter_data() { compactTextMatchesQtWriter_data(); }
+
+    void keptEntryTextsMatchPlainWriter()
+    {
+        QFETCH(QString, kind);
+        const QChar unitBefore = ComplexNumber::imaginaryUnit();
+        const auto restoreUnit = qScopeGuard([unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); });
+        Session s;
+        fillSessionOfKind(s, kind);
+        const auto plainText = [&s] {
+            QJsonObject body;
+            s.serialize(body);
+            return QJsonDocument(body).toJson(QJsonDocument::Compact);
+        };
+        const auto entryAt = [&s](int i) { return s.historyEntryAt(i); };
+        // Each step changes the session after a save has kept its texts.
+        const QList<std::pair<const char *, std::function<void()>>> steps = {
+            {"first save", [] {}},
+            {"saved again unchanged", [] {}},
+            {"an entry of a complex result added",
+             [&s] {
+                 s.addHistoryEntry(madeEntry(QStringLiteral("2+3i"),
+                                             Quantity(ComplexNumber(RealNumber(2), RealNumber(-3))),
+                                             HistoryEntryContext::current(), 1800000000000));
+             }},
+            {"the imaginary unit changed", [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
+            {"the imaginary unit changed back", [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
+            {"first expression edited", [&] { entryAt(0)->setExpression(QStringLiteral("6*7 \"edited\"")); }},
+            {"last entry's lines rendered again",
+             [&] { entryAt(s.historySize() - 1)->setRenderedLines({QStringLiteral("= 2 \u2212 3i"), QString()}); }},
+            {"middle entry's lines dropped", [&] { entryAt(s.historySize() / 2)->setRenderedLines({}); }},
+            {"middle entry's context changed",
+             [&] {
+                 HistoryEntryContext c = entryAt(s.historySize() / 2)->contextCopy();
+                 c.angleMode = c.angleMode == 'd' ? 'r' : 'd';
+                 c.roundingMode = 'z';
+                 entryAt(s.historySize() / 2)->setContext(c);
+             }},
+            {"first entry's context changed in place",
+             [&] { entryAt(0)->context().main.precision = 17; }},
+            {"first entry's edit time set", [&] { entryAt(0)->setEditTime(-42); }},
+            {"an entry read again over its fields",
+             [&] { entryAt(s.historySize() - 1)->deSerialize(entryAt(0)->toJson()); }},
+            {"first entry removed", [&s] { s.removeHistoryEntry(0); }},
+            {"the ring filled and turned",
+             [&s] {
+                 s.setHistorySizeLimit(s.historySize());
+                 s.addHistoryEntry(madeEntry(QStringLiteral("1"), Quantity(ComplexNumber(RealNumber(1))),
+                                             HistoryEntryContext::current(), 1900000000000));
+             }},
+        };
+        for (const auto &[name, change] : steps) {
+            change();
+            QVERIFY2(s.serializeToCompactJson() == plainText(), name);
+        }
     }
 
     // ---- ans ----
