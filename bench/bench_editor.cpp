@@ -33,7 +33,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
-#include "tabs/sessionpanes.h"
+#include "mainwindow/sessionpanes.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
