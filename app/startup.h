@@ -1,5 +1,7 @@
 // The process shell around the main windows: the font and colour-scheme
-// warm-ups beside the start and the first window's construction, the
+// warm-ups beside the start and the first window's construction (the font
+// configuration from the first line of main on, the font database once the
+// application exists), the
 // quit-event filter, the refusal of a start and the route from termination
 // signals to the common shutdown. (The launch time that main records lives
 // in shell/launchtime.h.)
@@ -16,8 +18,26 @@
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
 
+// Loads the system's font configuration and font caches (fontconfig, where
+// Qt finds its fonts through it) on a detached thread, from the first line of
+// main on: the font database that the first window waits for then only lists
+// the fonts. Nothing waits for the thread but waitForFontConfiguration(), so
+// a start that hands its launch over or is refused ends without it; the
+// thread touches only fontconfig and a flag without a destructor. Called at
+// most once; without fontconfig there is nothing to load.
+void startFontConfigurationLoad();
+// At the end of a start whose font database never took the loaded
+// configuration over (a start that ends early), waits for the load and hands
+// fontconfig's configuration and caches back; otherwise does nothing, as
+// the font database hands them back itself.
+void releaseUnusedFontConfiguration();
+// Returns once the load that startFontConfigurationLoad() began is done; at
+// once when none began.
+void waitForFontConfiguration();
+
 // Warms the font database on a thread of its own while the first window is
-// built; wait() joins it.
+// built, once the font configuration load (if one began) is done; wait()
+// joins it.
 class StartupFontPreparation
 {
 public:
