@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -59,21 +61,29 @@ void startFontConfigurationLoad()
     // the process-wide current configuration; Qt's own FcInit then finds it
     // made. fontconfig keeps it in its own global, registers nothing to run
     // at exit and stays correct when two threads load at once.
-    std::thread([] {
-        (void)FcInit();
-        fontConfigurationLoad.store(Loaded);
-        fontConfigurationLoad.notify_all();
-    }).detach();
+    try {
+        std::thread([] {
+            (void)FcInit();
+            fontConfigurationLoad.store(Loaded);
+            fontConfigurationLoad.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt's font database loads the configuration
+        // itself when it is first asked.
+        fontConfigurationLoad.store(NotStarted);
+    }
 #endif
 }
 
 void releaseUnusedFontConfiguration()
 {
 #ifdef QUARK_HAVE_FONTCONFIG
-    if (fontConfigurationLoad.load() == NotStarted || fontDatabaseInUse.load())
+    if (fontConfigurationLoad.load() == NotStarted)
         return;
+    // The process never ends beneath a running load.
     waitForFontConfiguration();
-    FcFini();
+    if (!fontDatabaseInUse.load())
+        FcFini();
 #endif
 }
 

@@ -26,10 +26,11 @@ std::atomic_bool &eventLoopRunning();
 // thread touches only fontconfig and a flag without a destructor. Called at
 // most once; without fontconfig there is nothing to load.
 void startFontConfigurationLoad();
-// At the end of a start whose font database never took the loaded
-// configuration over (a start that ends early), waits for the load and hands
-// fontconfig's configuration and caches back; otherwise does nothing, as
-// the font database hands them back itself.
+// At the end of every start that began a load: waits until the load is
+// done, so that no thread runs fontconfig while the process ends, and, where
+// the font database never took the configuration over (a start that ends
+// early), hands fontconfig's configuration and caches back (the font database
+// hands them back itself otherwise).
 void releaseUnusedFontConfiguration();
 // Returns once the load that startFontConfigurationLoad() began is done; at
 // once when none began.
