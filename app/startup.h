@@ -21,10 +21,11 @@ std::atomic_bool &eventLoopRunning();
 // Loads the system's font configuration and font caches (fontconfig, where
 // Qt finds its fonts through it) on a detached thread, from the first line of
 // main on: the font database that the first window waits for then only lists
-// the fonts. Nothing waits for the thread but waitForFontConfiguration(), so
-// a start that hands its launch over or is refused ends without it; the
-// thread touches only fontconfig and a flag without a destructor. Called at
-// most once; without fontconfig there is nothing to load.
+// the fonts. Nothing waits for the thread but waitForFontConfiguration(): the
+// font database's warm-up before it lists the fonts, and the end of main
+// (releaseUnusedFontConfiguration). The thread touches only fontconfig and a
+// flag without a destructor. Called at most once; without fontconfig, or
+// without a thread to spare, there is nothing to load.
 void startFontConfigurationLoad();
 // At the end of every start that began a load: waits until the load is
 // done, so that no thread runs fontconfig while the process ends, and, where
