@@ -34,12 +34,11 @@ int main(int argc, char *argv[])
 {
     recordLaunchToMain();
     startFontConfigurationLoad();
-    // A start that ends before its font database exists hands fontconfig's
-    // configuration back as its last step.
+    // Every start waits for that load as its last step; one that ends
+    // before its font database exists hands the configuration back.
     const auto releaseFonts = qScopeGuard(releaseUnusedFontConfiguration);
     // The built-in colour schemes are read beside the start; the first
-    // window lists them. The font configuration loads beside them (and a
-    // start that ends early does not wait for it).
+    // window lists them. The font configuration loads beside them.
     const StartupSchemePreparation schemes;
 
     // This launch's request: the environment's activation token and startup id.
