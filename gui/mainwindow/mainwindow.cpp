@@ -26,6 +26,7 @@
 #include "sessionmoves.h"
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
+#include "tabs/panetree.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"
 #include "windowpersistence.h"
@@ -157,8 +158,24 @@ void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
     // steps after it fill it.
     actionsAndMenus = new ActionRegistry(this);
     // The settings side: the steps of applySettings, the record's reset and
-    // save, and the status choices.
-    windowSettingsObject = new WindowSettings(this, actionsAndMenus);
+    // save, and the status choices. A global choice reaches the owners of
+    // the open windows and the editors of their panes.
+    SettingsPeers settingsPeers;
+    settingsPeers.openOwners = [] {
+        QList<WindowSettings *> owners;
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            if (WindowSettings *owner = w->windowSettings())
+                owners.append(owner);
+        return owners;
+    };
+    settingsPeers.paneEditors = [this] {
+        QList<Editor *> editors;
+        for (ResultDisplay *d : sessionPanes->displays())
+            if (Editor *e = paneEditor(d))
+                editors.append(e);
+        return editors;
+    };
+    windowSettingsObject = new WindowSettings(this, actionsAndMenus, isWaylandPlatform(), std::move(settingsPeers));
     // The docks, created from the dock table on first use.
     dockManager = new DockManager(this, windowSettingsObject, sessionPanes, &lifecycleState);
     // The global user definitions run in the window's sessions.
