@@ -257,7 +257,7 @@ void MainWindow::createCentralArea()
     Q_ASSERT(actionsAndMenus && !stateLabelObject && !keypadPanelObject);
     sessionPanes->createCentralWidget();
     // The state label floats over the window, above the active editor.
-    stateLabelObject = new StateLabel(this);
+    stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
     // The session tab commands, the tab moves and the panes' side of the
     // layout document; the panes are handed the
