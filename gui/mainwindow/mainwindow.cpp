@@ -182,7 +182,8 @@ void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
     globalDefinitionsObject = new GlobalDefinitions(this, sessionPanes, windowSettingsObject, &lifecycleState);
     // The calculation flow: typed lines, history edits and the history and
     // editor commands; what the docks' contents ask for reaches it.
-    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject);
+    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject,
+                                          windowSettingsObject->record());
     connectDockRequests();
     // The appearance side: the theme, the appearance choices, the display
     // font and the interface language.
