@@ -239,7 +239,7 @@ void MainWindow::followApplicationEvents()
 
 void MainWindow::prepareWindowLook()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -346,7 +346,7 @@ void MainWindow::askNumberFormatOnFirstRun()
     // comes once the event loop runs. It is asked once per process, and the
     // answer (or the default kept on Cancel) is written as the dialog
     // closes: only a program ended while it is open asks again.
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     if (settings->numberFormatStyleStored)
         return;
     QTimer::singleShot(0, this, [this, settings] {
