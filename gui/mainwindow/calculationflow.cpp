@@ -84,9 +84,9 @@ QStringList historyResultLines(const HistoryEntry &entry, EvalContext base, Eval
 }
 
 CalculationFlow::CalculationFlow(QWidget *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg,
-                                 DockManager *docksArg, GlobalDefinitions *definitionsArg)
+                                 DockManager *docksArg, GlobalDefinitions *definitionsArg, const Settings &record)
     : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg), docks(docksArg),
-      globalDefinitions(definitionsArg), settings(Settings::instance())
+      globalDefinitions(definitionsArg), settings(&record)
 {
     Q_ASSERT(window && panes && persistence && docks && globalDefinitions && settings);
 }

@@ -60,10 +60,12 @@ class CalculationFlow : public QObject
 
 public:
     // window: the parent, and the owner of questions and dialogs; the
-    // siblings the flow works with, none null. The state label comes later
-    // (connectStateLabel), as the window makes it with its central area.
+    // siblings the flow works with, none null; record: the settings record
+    // as the window's settings owner keeps it, read here. The state label
+    // comes later (connectStateLabel), as the window makes it with its
+    // central area.
     CalculationFlow(QWidget *window, SessionPanes *panes, WindowPersistence *persistence, DockManager *docks,
-                    GlobalDefinitions *definitions);
+                    GlobalDefinitions *definitions, const Settings &record);
     // The window's state label, made after the flow; set once, before the
     // first line is evaluated.
     void connectStateLabel(StateLabel *label);

@@ -26,6 +26,7 @@
 #include "sessionmoves.h"
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
+#include "tabs/panetree.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"
 #include "windowpersistence.h"
@@ -157,15 +158,32 @@ void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
     // steps after it fill it.
     actionsAndMenus = new ActionRegistry(this);
     // The settings side: the steps of applySettings, the record's reset and
-    // save, and the status choices.
-    windowSettingsObject = new WindowSettings(this, actionsAndMenus);
+    // save, and the status choices. A global choice reaches the owners of
+    // the open windows and the editors of their panes.
+    SettingsPeers settingsPeers;
+    settingsPeers.openOwners = [] {
+        QList<WindowSettings *> owners;
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            if (WindowSettings *owner = w->windowSettings())
+                owners.append(owner);
+        return owners;
+    };
+    settingsPeers.paneEditors = [this] {
+        QList<Editor *> editors;
+        for (ResultDisplay *d : sessionPanes->displays())
+            if (Editor *e = paneEditor(d))
+                editors.append(e);
+        return editors;
+    };
+    windowSettingsObject = new WindowSettings(this, actionsAndMenus, isWaylandPlatform(), std::move(settingsPeers));
     // The docks, created from the dock table on first use.
     dockManager = new DockManager(this, windowSettingsObject, sessionPanes, &lifecycleState);
     // The global user definitions run in the window's sessions.
     globalDefinitionsObject = new GlobalDefinitions(this, sessionPanes, windowSettingsObject, &lifecycleState);
     // The calculation flow: typed lines, history edits and the history and
     // editor commands; what the docks' contents ask for reaches it.
-    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject);
+    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject,
+                                          windowSettingsObject->record());
     connectDockRequests();
     // The appearance side: the theme, the appearance choices, the display
     // font and the interface language.
@@ -221,7 +239,7 @@ void MainWindow::followApplicationEvents()
 
 void MainWindow::prepareWindowLook()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -240,7 +258,7 @@ void MainWindow::createCentralArea()
     Q_ASSERT(actionsAndMenus && !stateLabelObject && !keypadPanelObject);
     sessionPanes->createCentralWidget();
     // The state label floats over the window, above the active editor.
-    stateLabelObject = new StateLabel(this);
+    stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
     // The session tab commands, the tab moves and the panes' side of the
     // layout document; the panes are handed the
@@ -328,7 +346,7 @@ void MainWindow::askNumberFormatOnFirstRun()
     // comes once the event loop runs. It is asked once per process, and the
     // answer (or the default kept on Cancel) is written as the dialog
     // closes: only a program ended while it is open asks again.
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     if (settings->numberFormatStyleStored)
         return;
     QTimer::singleShot(0, this, [this, settings] {

@@ -151,7 +151,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
 
 QColor MainWindow::inactiveEditorFrameColor() const
 {
-    return resolveThemeColors(activeColorScheme(Settings::instance())).primary;
+    return resolveThemeColors(activeColorScheme(&windowSettingsObject->record())).primary;
 }
 
 void MainWindow::releaseActivePaneMarker()

@@ -124,7 +124,7 @@ void repaintTitleBars()
 WindowAppearance::WindowAppearance(MainWindow *windowArg, SessionPanes *panesArg, WindowSettings *settingsArg,
                                    DockManager *docksArg, const WindowLifecycle *lifecycleArg)
     : QObject(windowArg), window(windowArg), panes(panesArg), windowSettings(settingsArg), docks(docksArg),
-      lifecycle(lifecycleArg), settings(Settings::instance())
+      lifecycle(lifecycleArg), settings(&settingsArg->record())
 {
     Q_ASSERT(window && panes && windowSettings && docks && lifecycle);
 }

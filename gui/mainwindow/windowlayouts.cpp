@@ -175,7 +175,7 @@ void WindowLayouts::restoreSession(bool restoreHistory)
     if (restoreSessionLayout(restoreHistory))
         return;
 
-    docks->restoreWindowLayoutState(Settings::instance()->windowState);
+    docks->restoreWindowLayoutState(settingsOwner->record().windowState);
     const QString name = panes->currentSession()->name;
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
@@ -274,7 +274,7 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             // signal may make the window's lists show it.
             const QSignalBlocker quiet(self->window);
             self->definitions->runUserDefinitions(
-                s, Settings::instance()->startupDefinitions.trimmed(), false);
+                s, self->settingsOwner->record().startupDefinitions.trimmed(), false);
         }
     });
 }
@@ -284,7 +284,7 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
 
 bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
 {
-    const Settings *record = Settings::instance();
+    const Settings *record = &settingsOwner->record();
     const LayoutParseResult parsed = parseLayoutDocument(
         layoutDocument.value_or(record->sessionLayoutJson).toUtf8(), sessionsFolderPath());
     // The chosen window's size, docks and status bar apply before any
