@@ -253,7 +253,7 @@ void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     panes->updatePaneChrome();
     // The drop is the user's latest action: a focus return still pending
     // from the window's activation must not take the new pane's place.
-    panes->clearFocusNavigation();
+    clearFocusReturn();
     panes->setActivePane(newDisplay, newEditor, false);
     panes->updateSessionTabs();
     layouts->saveSessionLayout(false, false);

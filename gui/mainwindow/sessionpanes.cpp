@@ -63,17 +63,6 @@ void SessionPanes::connectSettingsOwner(const WindowSettings *owner)
 
 // ---- the session table -------------------------------------------------------------------------
 
-QList<Editor *> SessionPanes::editors() const
-{
-    QList<Editor *> found;
-    for (ResultDisplay *d : displays()) {
-        QWidget *pane = d ? d->parentWidget() : nullptr;
-        if (Editor *e = pane ? pane->findChild<Editor *>() : nullptr)
-            found.append(e);
-    }
-    return found;
-}
-
 void SessionPanes::adoptSession(Session *added)
 {
     Q_ASSERT(added);

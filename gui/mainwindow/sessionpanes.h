@@ -90,8 +90,6 @@ public:
     const SessionTable &sessionTable() const { return sessions; }
     // The displays of every pane, in tree order.
     QList<ResultDisplay *> displays() const { return paneTree.displays(); }
-    // The editors of all panes, in pane order.
-    QList<Editor *> editors() const;
     // The pane registries, read-only: lookups, the sizes of its registries,
     // the tab bars, the root splitter and the central host.
     const PaneTree &tree() const { return paneTree; }
@@ -175,8 +173,6 @@ public:
     void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool force);
     void focusEditorAfterSwitch();
     void captureEditorText();
-    // Drops the pending return of the focus after a window activation.
-    void clearFocusNavigation();
     // Shows the window's session `name` in the pane of the display.
     void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
     // A new pane lists the session as its only tab and shows it.

@@ -253,14 +253,6 @@ QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 
 // ---- the active pane and the session switch ------------------------------------------------------
 
-void SessionPanes::clearFocusNavigation()
-{
-    PaneFocusRecord &focus = paneFocus();
-    focus.focusReturnTarget.clear();
-    focus.focusReturnWidget.clear();
-    ++focus.focusRestoreGeneration;
-}
-
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
@@ -280,7 +272,7 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
     // A direct action on the pane ends every pending focus return; a passive
     // one never takes the pane from a dock that has the keyboard.
     if (force) {
-        clearFocusNavigation();
+        clearFocusReturn();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
     } else if (focus.focusCycleTarget || docks->isDockTextInputFocused(QApplication::focusWidget())
@@ -797,7 +789,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     newEditor->refreshAutoCalc();
     applySplitterColors(window);
     updatePaneChrome();
-    clearFocusNavigation();
+    clearFocusReturn();
     setActivePane(newDisplay, newEditor, false);
     layouts->saveSessionLayout(true, false);
 }
