@@ -7,9 +7,9 @@
 //   sessionpanes.h              the sessions and the panes that show them:
 //                               the current session, evaluator, display and
 //                               editor, the pane tree, switching, tabs,
-//                               splits (made first: it
-//                               holds the window's first session; handed
-//                               its siblings once the state label is made)
+//                               splits (made first: it holds the window's
+//                               first session; handed the settings owner
+//                               when made, its siblings with the state label)
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
 //   historyscroll.h             the history views' scroll: restored after

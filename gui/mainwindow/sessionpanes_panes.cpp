@@ -53,7 +53,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // The surface colour of a level of the settings' theme.
