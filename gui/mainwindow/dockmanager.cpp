@@ -28,6 +28,7 @@
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionsaving.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -124,11 +125,12 @@ QList<DockRow> allRows()
 } // namespace
 
 DockManager::DockManager(MainWindow *windowArg, WindowSettings *settingsArg, SessionPanes *panesArg,
-                         const WindowLifecycle *lifecycleArg)
-    : QObject(windowArg), window(windowArg), windowSettings(settingsArg), panes(panesArg), lifecycle(lifecycleArg),
+                         SessionSaving *savingArg, const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), windowSettings(settingsArg), panes(panesArg), saving(savingArg),
+      lifecycle(lifecycleArg),
       rows(dockKindCount(), nullptr)
 {
-    Q_ASSERT(window && windowSettings && panes && lifecycle);
+    Q_ASSERT(window && windowSettings && panes && saving && lifecycle);
     // The saved column orders of the dock lists.
     savedDockColumnOrders = QJsonDocument::fromJson(windowSettings->record().dockColumnOrders.toUtf8()).object();
 }
@@ -595,7 +597,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
                 session->dropShadowedUserUnits();
         }
         emit definitionsDeleted(row);
-        panes->startDeferredSave();
+        saving->startDeferredSave();
     });
 }
 

@@ -143,7 +143,7 @@ void WindowAppearance::applyThemeToPanes()
     if (lifecycle->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(panes->rootSplitter(), colors.surface0);
+    applyThemeSurface(panes->tree().splitter(), colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
     const QList<ResultDisplay *> displays = panes->displays();
@@ -178,8 +178,8 @@ void WindowAppearance::refreshWindowAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (panes->centralHost())
-        applyThemeSurface(panes->centralHost(), colors.surface0);
+    if (panes->tree().centralHost())
+        applyThemeSurface(panes->tree().centralHost(), colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(window), colors);
     docks->refreshAppearance();
@@ -190,7 +190,7 @@ void WindowAppearance::applyRestoredLayoutAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(panes->centralHost(), colors.surface0);
+    applyThemeSurface(panes->tree().centralHost(), colors.surface0);
     docks->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }
