@@ -1,7 +1,8 @@
 // The history view's two refresh costs: one new calculation reaching a view
 // that already shows a full window of 800 entries, and showing a restored
 // 10,000-entry session from scratch (and the editor taking it); and one tick
-// of its scroll animation with the fading bands and the hover buttons painted.
+// of its scroll animation with the fading bands and the hover buttons painted;
+// the heap a view and a saved session's history add per 1,000 calculations.
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -288,6 +289,57 @@ void BM_HistoryViewHeapPerThousand(benchmark::State &state)
     state.counters["growth_per_1000_max_MB"] = growthMB.back();
 }
 BENCHMARK(BM_HistoryViewHeapPerThousand)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The heap in use, blocks the allocator maps on their own included.
+double heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// (5) The heap a session's history takes per 1,000 calculations with the
+// texts its saves keep: 5,000 distinct entries appended one by one to an
+// unlimited session (no view), the heap in use read after every thousand,
+// blocks mapped on their own included (the history's list among them).
+// Arg 0: no save; arg 1: the body's text made after every tenth entry, as
+// the saves during typing make it (each entry keeps its text from then on,
+// and the session the texts of its last body). Reported: growth per 1,000
+// entries (minimum, median, maximum over the five thousands, and the mean
+// over all five).
+void BM_SessionHeapPerThousand(benchmark::State &state)
+{
+    const bool saving = state.range(0) != 0;
+    static const QList<HistoryEntry> pool = makeEntries(1000);
+    std::vector<double> growthMB;
+    double meanMB = 0;
+    for (auto _ : state) {
+        Session session;
+        session.setHistorySizeLimit(0);
+        malloc_trim(0);
+        const double first = heapInUseBytes();
+        double last = first;
+        for (int k = 0; k < 5000; ++k) {
+            HistoryEntry entry = pool.at(k % pool.size());
+            // Distinct texts, as typed lines are.
+            entry.setExpression(QStringLiteral("%1+%2*7").arg(k).arg(k % 97));
+            session.addHistoryEntry(entry);
+            if (saving && (k + 1) % 10 == 0)
+                benchmark::DoNotOptimize(session.serializeToCompactJson().size());
+            if ((k + 1) % 1000 == 0) {
+                const double now = heapInUseBytes();
+                growthMB.push_back((now - last) / 1e6);
+                last = now;
+            }
+        }
+        meanMB = (last - first) / 5e6;
+    }
+    std::sort(growthMB.begin(), growthMB.end());
+    state.counters["growth_per_1000_min_MB"] = growthMB.front();
+    state.counters["growth_per_1000_median_MB"] = growthMB[growthMB.size() / 2];
+    state.counters["growth_per_1000_max_MB"] = growthMB.back();
+    state.counters["growth_per_1000_mean_MB"] = meanMB;
+}
+BENCHMARK(BM_SessionHeapPerThousand)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 
 } // namespace

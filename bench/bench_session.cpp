@@ -1,7 +1,10 @@
-// Writing and reading back a 10,000-entry session file, and the text of a
+// Writing and reading back a 10,000-entry session file, the text of a
 // 5,000-entry session body made both ways: streamed entry by entry (what a
-// save writes) and through the body's whole object tree.
+// save writes) and through the body's whole object tree, the part of a
+// save of a 10,000-entry session that the window's thread does, and the
+// first save after such a session is opened.
 #include "session.h"
+#include "sessionbodytext.h"
 #include "sessionfiles.h"
 
 #include "benchmain.h"
@@ -73,6 +76,55 @@ void BM_SessionBodyText(benchmark::State &state)
     state.counters["text_bytes"] = double(bytes);
 }
 BENCHMARK(BM_SessionBodyText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The part of a save that the window's thread does: the body of a
+// 10,000-entry session whose entries' texts are kept from the saves before,
+// taken as shared pieces after one entry more (the ring turns). The entry
+// is added untimed; the body taken last is dropped untimed.
+void BM_SaveBodyTakenAfterAppend(benchmark::State &state)
+{
+    auto s = makeSession();
+    SessionBodyText taken = s->compactBodyText();
+    int k = 0;
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        taken = SessionBodyText();
+        const QString expression = QStringLiteral("%1 + 1").arg(++k);
+        s->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
+        resumeTimedPart(state);
+        taken = s->compactBodyText();
+    }
+    endMeasuredPart();
+    if (taken.join().size() < Entries * 50)
+        state.SkipWithError("the body text is too short to hold the history");
+}
+BENCHMARK(BM_SaveBodyTakenAfterAppend)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+
+// The first save after a long session is opened: a 10,000-entry file read
+// and its history parsed (as the first new entry does) untimed; timed: the
+// body's text made, every entry's text written once.
+void BM_FirstSaveAfterOpening(benchmark::State &state)
+{
+    {
+        auto s = makeSession();
+        QJsonObject body;
+        s->serialize(body);
+        writeJsonFileAtomically(body, benchPath(), 0);
+    }
+    std::unique_ptr<Session> opened;
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        QJsonObject body;
+        readSessionFile(benchPath(), &body);
+        opened = std::make_unique<Session>();
+        opened->deSerialize(body);
+        opened->materializeHistory();
+        resumeTimedPart(state);
+        benchmark::DoNotOptimize(opened->serializeToCompactJson().size());
+    }
+    endMeasuredPart();
+}
+BENCHMARK(BM_FirstSaveAfterOpening)->Unit(benchmark::kMillisecond);
 
 // File read and checked, body read into a session, every entry parsed.
 void BM_ReadSession(benchmark::State &state)

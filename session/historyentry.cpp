@@ -317,14 +317,6 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
         json.insert(QStringLiteral("prt"), QJsonArray::fromStringList(m_renderedLines));
 }
 
-void HistoryEntry::appendCompactJson(QByteArray &out, const QByteArray &contextText) const
-{
-    // "ctx" sorts first among the members; the rest is the kept text.
-    out.append("{\"ctx\":");
-    out.append(contextText);
-    out.append(compactTextAfterContext());
-}
-
 char HistoryEntry::resultTextImaginaryUnit() const
 {
     if (!m_fullResult && m_value.im.isZero())
@@ -332,7 +324,7 @@ char HistoryEntry::resultTextImaginaryUnit() const
     return char(ComplexNumber::imaginaryUnit().toLatin1());
 }
 
-const QByteArray &HistoryEntry::compactTextAfterContext() const
+const QByteArray &HistoryEntry::checkedKeptText() const
 {
     const char unit = resultTextImaginaryUnit();
     if (m_keptText.isEmpty() || unit != m_keptTextImaginaryUnit) {
@@ -361,9 +353,20 @@ QByteArray HistoryEntry::writeTextAfterContext() const
         out.append(']');
     }
     out.append(",\"rst\":");
-    QJsonObject rst;
-    result().serialize(rst);
-    CompactJson::appendObject(out, rst);
+    if (m_fullResult) {
+        QJsonObject rst;
+        m_fullResult->serialize(rst);
+        CompactJson::appendObject(out, rst);
+    } else {
+        // A plain number: Quantity::serialize writes its value's stored text
+        // alone (no dimension, unit or format), written here without the
+        // objects around it.
+        QJsonObject value;
+        m_value.toJson(value);
+        out.append("{\"val\":");
+        CompactJson::appendString(out, value.value(QLatin1String("value")).toString());
+        out.append('}');
+    }
     out.append(",\"xpr\":");
     CompactJson::appendString(out, m_expression);
     out.append('}');

@@ -22,7 +22,9 @@
 // whose text holds the imaginary unit is written again when the process-wide
 // unit is no longer the one it was written with.
 // Error discipline: nothing throws; readers fall back to defaults.
-// Used on the GUI thread only (the kept text is filled in by const writers).
+// Used on the GUI thread only (the kept text is filled in by const writers);
+// a kept text may be shared, read only, with a thread that writes a session
+// body (sessionbodytext.h).
 #pragma once
 
 #include "quantity.h"
@@ -61,13 +63,20 @@ public:
     // contexts, which long histories mostly share).
     void serialize(QJsonObject &json, const QJsonObject &contextJson) const;
     QJsonObject toJson() const;
-    // Appends the compact JSON text of the object serialize(json,
-    // contextJson) writes, contextText being the compact text of
-    // contextJson: the bytes Qt's writer gives that object.
-    void appendCompactJson(QByteArray &out, const QByteArray &contextText) const;
-    // The size of that text without the context's text (the members after
-    // "ctx", kept from here on).
-    qsizetype compactTextSize() const { return compactTextAfterContext().size() + 7; }
+    // The compact JSON text of the members that serialize() writes after
+    // "ctx", up to the closing brace (",\"edt\":…}"): the kept text, written
+    // first when there is none or when it depends on an imaginary unit that
+    // has changed since. "{\"ctx\":", the context's compact text and this
+    // are the bytes Qt's writer gives the entry's object. The text is the
+    // same QByteArray (same data) from one call to the next until a member
+    // changes; its bytes are never changed in place.
+    const QByteArray &compactTextAfterContext() const
+    {
+        // A saved plain real result: the kept text holds no imaginary unit.
+        if (!m_keptText.isEmpty() && m_keptTextImaginaryUnit == 0 && !m_fullResult && m_value.im.isZero())
+            return m_keptText;
+        return checkedKeptText();
+    }
 
     QString expression() const { return m_expression; }
     // The expression written for the number format of `current`, so that it
@@ -91,10 +100,9 @@ public:
 
 private:
     void setResult(const Quantity &result);
-    // The compact JSON text of the members after "ctx", up to the closing
-    // brace (",\"edt\":…}"): the kept text, written first when there is none
-    // or when it depends on an imaginary unit that has changed since.
-    const QByteArray &compactTextAfterContext() const;
+    // compactTextAfterContext() for any entry: the kept text, written first
+    // when there is none or its imaginary unit is not the one in force.
+    const QByteArray &checkedKeptText() const;
     // Writes that text from the members (what the kept text must equal).
     QByteArray writeTextAfterContext() const;
     // The imaginary unit the result's text holds, 0 when it holds none (a
@@ -116,12 +124,14 @@ private:
     // changed). m_fullResult set: m_value is unused.
     ComplexNumber m_value;
     std::shared_ptr<const Quantity> m_fullResult;
+    // The kept text after "ctx" (empty: none yet) and the imaginary unit its
+    // result was written with (0: the text holds none). Beside the result
+    // and the context, which a save reads with it, so that a save's pass
+    // over a long history reads few cache lines of each entry.
+    mutable QByteArray m_keptText;
+    mutable char m_keptTextImaginaryUnit = 0;
     HistoryEntryContext m_context;
     bool m_hasContext = false;
     QStringList m_renderedLines;
     qint64 m_editTime = 0;
-    // The kept text after "ctx" (empty: none yet) and the imaginary unit its
-    // result was written with (0: the text holds none).
-    mutable QByteArray m_keptText;
-    mutable char m_keptTextImaginaryUnit = 0;
 };

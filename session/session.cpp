@@ -350,6 +350,10 @@ Session &Session::operator=(const Session &other)
 
 void Session::noteHistoryChange(HistoryChange kind)
 {
+    // A change other than an append moves or drops entries: the kept chunks
+    // would hold texts of entries that are gone.
+    if (kind == HistoryChange::Other)
+        m_keptChunks.clear();
     m_previousHistoryGeneration = m_historyGeneration;
     m_historyGeneration = nextHistoryStamp();
     m_lastHistoryChange = kind;
@@ -840,6 +844,11 @@ void Session::serializeContents(QJsonObject &json)
 
 QByteArray Session::serializeToCompactJson()
 {
+    return compactBodyText().join();
+}
+
+SessionBodyText Session::compactBodyText()
+{
     loadIfDeferred();
     // Entries read on their own may have been changed in place: the whole
     // history is written from parsed entries then (as serializeHistory does).
@@ -847,54 +856,110 @@ QByteArray Session::serializeToCompactJson()
         parsePendingHistory();
     QJsonObject rest;
     serializeContentsWithoutHistory(rest);
+    SessionBodyText text;
     QByteArray out;
-    CompactJson::appendObjectWithMember(out, rest, QStringLiteral("history"),
-                                        [this](QByteArray &text) { appendCompactHistoryJson(text); });
-    return out;
+    qsizetype historyAt = -1;
+    CompactJson::appendObjectWithMember(out, rest, QStringLiteral("history"), [this, &historyAt](QByteArray &body) {
+        if (hasPendingRawHistory())
+            appendRawHistoryJson(body);
+        else
+            historyAt = body.size();
+    });
+    if (historyAt < 0) {
+        text.head = std::move(out);
+        return text;
+    }
+    text.head = out.first(historyAt);
+    text.tail = out.sliced(historyAt);
+    text.hasHistoryPieces = true;
+    text.chunks = refreshKeptChunks();
+    text.entryCount = history.size();
+    text.ringStart = history.isEmpty() ? 0 : ringStart;
+    return text;
 }
 
-void Session::appendCompactHistoryJson(QByteArray &out)
+void Session::appendRawHistoryJson(QByteArray &out) const
 {
     Q_ASSERT(parsedRawEntries.empty());
-    // The same entries, in the same order and form, as serializeHistory().
     out.append('[');
-    if (hasPendingRawHistory()) {
-        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
-            if (i > rawHistoryStart)
-                out.append(',');
-            CompactJson::appendValue(out, rawHistory.at(i));
-        }
-    } else {
-        // Room for the whole array at once (the entries' texts are kept, so
-        // their sizes are known; the contexts counted at the first one's
-        // size): the text is then copied in once instead of being moved at
-        // every growth of the buffer.
-        qsizetype room = 0;
-        for (const HistoryEntry &entry : std::as_const(history))
-            room += entry.compactTextSize();
-        if (!history.isEmpty()) {
-            QByteArray firstContextText;
-            CompactJson::appendObject(firstContextText, contextToJson(history.at(ringStart).context()));
-            room += history.size() * (firstContextText.size() + 9);
-        }
-        out.reserve(out.size() + room + 1);
-        // Equal contexts, which long histories mostly share, are written
-        // from one text.
-        const HistoryEntryContext *lastContext = nullptr;
-        QByteArray lastContextText;
-        for (qsizetype i = 0; i < history.size(); ++i) {
-            const HistoryEntry &entry = history.at((ringStart + i) % history.size());
-            if (!lastContext || !(*lastContext == entry.context())) {
-                lastContext = &entry.context();
-                lastContextText.clear();
-                CompactJson::appendObject(lastContextText, contextToJson(entry.context()));
-            }
-            if (i > 0)
-                out.append(',');
-            entry.appendCompactJson(out, lastContextText);
-        }
+    for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
+        if (i > rawHistoryStart)
+            out.append(',');
+        CompactJson::appendValue(out, rawHistory.at(i));
     }
     out.append(']');
+}
+
+QByteArray Session::contextText(const HistoryEntryContext &context)
+{
+    // Long histories hold few distinct contexts; the texts of the last ones
+    // written are kept, so that a text once made stays the same one (the
+    // chunks of the next save compare texts by identity).
+    constexpr qsizetype KeptContexts = 16;
+    for (const auto &[kept, text] : std::as_const(m_contextTexts)) {
+        if (kept == context)
+            return text;
+    }
+    QByteArray text;
+    CompactJson::appendObject(text, contextToJson(context));
+    m_contextTexts.prepend({context, text});
+    if (m_contextTexts.size() > KeptContexts)
+        m_contextTexts.removeLast();
+    return text;
+}
+
+std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks()
+{
+    // One pass over the slots: each entry's kept text (written now where it
+    // has none) and its context's text (looked up only where the context
+    // differs from the slot before) are compared by identity with the ones
+    // its chunk holds; a chunk with any other text is made again, its
+    // unchanged front taken over.
+    const qsizetype n = history.size();
+    const qsizetype slotCount = HistoryTextChunk::Slots;
+    m_keptChunks.resize(std::size_t((n + slotCount - 1) / slotCount));
+    const HistoryEntryContext *lastContext = nullptr;
+    QByteArray lastContextText;
+    for (std::size_t c = 0; c < m_keptChunks.size(); ++c) {
+        const qsizetype begin = qsizetype(c) * slotCount;
+        const qsizetype count = std::min(slotCount, n - begin);
+        // A chunk that grew since (the history's last one) is taken over as
+        // far as it went.
+        const HistoryTextChunk *kept = m_keptChunks[c].get();
+        if (kept && qsizetype(kept->entries.size()) > count)
+            kept = nullptr;
+        std::shared_ptr<HistoryTextChunk> made;
+        for (qsizetype k = 0; k < count; ++k) {
+            const HistoryEntry &entry = history.at(begin + k);
+            if (!lastContext || !(*lastContext == entry.context())) {
+                lastContext = &entry.context();
+                lastContextText = contextText(entry.context());
+            }
+            const QByteArray &afterContext = entry.compactTextAfterContext();
+            if (!made) {
+                if (kept && k < qsizetype(kept->entries.size())) {
+                    const HistoryTextChunk::Entry &was = kept->entries[std::size_t(k)];
+                    if (was.afterContext.constData() == afterContext.constData()
+                        && kept->contextTexts.at(was.context).constData() == lastContextText.constData())
+                        continue;
+                }
+                // The first text that differs: a new chunk with the slots
+                // before it as they were.
+                made = std::make_shared<HistoryTextChunk>();
+                made->entries.reserve(std::size_t(count));
+                if (kept) {
+                    made->contextTexts = kept->contextTexts;
+                    made->entries.assign(kept->entries.begin(), kept->entries.begin() + k);
+                }
+            }
+            if (made->contextTexts.isEmpty() || made->contextTexts.constLast().constData() != lastContextText.constData())
+                made->contextTexts.append(lastContextText);
+            made->entries.push_back({afterContext, made->contextTexts.size() - 1});
+        }
+        if (made)
+            m_keptChunks[c] = std::move(made);
+    }
+    return m_keptChunks;
 }
 
 void Session::serializeContentsWithoutHistory(QJsonObject &json)

@@ -39,11 +39,13 @@
 // Error discipline: nothing throws. deSerialize answers false and leaves the
 // session untouched when the body is refused; elements inside an accepted
 // body are never refused one by one, malformed members read as defaults.
-// Used on the GUI thread only.
+// Used on the GUI thread only; the body texts it makes (compactBodyText)
+// may go to another thread.
 #pragma once
 
 #include "evaluator.h"
 #include "historyentry.h"
+#include "sessionbodytext.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -200,6 +202,13 @@ public:
     // history is written one entry at a time, so that it never stands whole
     // as an object tree beside its text.
     QByteArray serializeToCompactJson();
+    // The same text as shared pieces (sessionbodytext.h), for a writer
+    // thread to join: the entries' kept texts are shared, not copied, and
+    // the chunks of the last body text whose entries kept their texts are
+    // shared with it. Made on the GUI thread (entries without a kept text
+    // write theirs here); what the session does afterwards leaves it as it
+    // was.
+    SessionBodyText compactBodyText();
     bool deserializeContents(const QJsonObject &json);
     // The global definitions text a record holding current keeps after this
     // session's last accepted read: current, unless it is blank and the body
@@ -239,9 +248,14 @@ private:
     void parsePendingHistory();
     // Everything serializeContents writes except "history".
     void serializeContentsWithoutHistory(QJsonObject &json);
-    // Appends the compact JSON text of serializeHistory()'s array; entries
-    // read on their own must have been taken into the parsed history.
-    void appendCompactHistoryJson(QByteArray &out);
+    // Appends the compact JSON text of the raw history's array (pending
+    // raw entries, none read on its own).
+    void appendRawHistoryJson(QByteArray &out) const;
+    // The chunks of the parsed history's texts by physical slot, those of
+    // the last body text shared where their entries' texts are the same.
+    std::vector<std::shared_ptr<const HistoryTextChunk>> refreshKeptChunks();
+    // The compact text of a context, kept for the few contexts written last.
+    QByteArray contextText(const HistoryEntryContext &context);
     void copyContentFrom(const Session &other);
     void replaceTablesFrom(const Evaluator &source);
 
@@ -263,6 +277,11 @@ private:
     bool m_builtInsPending = false;
     // The non-blank "globals" lines of the last accepted body, trimmed.
     QStringList m_readGlobalDefinitions;
+    // The chunks of the last body text made (see refreshKeptChunks); they
+    // are dropped by a change other than an append, which moves entries.
+    std::vector<std::shared_ptr<const HistoryTextChunk>> m_keptChunks;
+    // The compact texts of the contexts written last, the newest first.
+    QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -1,6 +1,7 @@
 #include "sessionfiles.h"
 
 #include "session.h"
+#include "sessionbodytext.h"
 #include "startupdefinitions.h"
 
 #include <QCoreApplication>
@@ -367,10 +368,12 @@ void saveSessionAsync(Session &session, const QString &path)
     if (session.isPrivate)
         return;
     ensureSessionsFolder();
-    // The body's text, written entry by entry: the whole history never
-    // stands as one object tree, whose many small blocks would leave the
-    // heap fragmented once freed.
-    QByteArray body = session.serializeToCompactJson();
+    // The body's text as the session has it now, in shared pieces: the
+    // entries' kept texts are referred to, not copied, and the writer
+    // thread joins them (the whole history never stands as one object
+    // tree, whose many small blocks would leave the heap fragmented once
+    // freed). Nothing the thread reads is changed after this point.
+    SessionBodyText text = session.compactBodyText();
 
     quint64 generation = 0;
     {
@@ -380,15 +383,17 @@ void saveSessionAsync(Session &session, const QString &path)
         r.saveGenerations.insert(path, generation);
     }
     SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
-    QThread *thread = QThread::create([body = std::move(body), path, generation, notifier]() mutable {
+    QThread *thread = QThread::create([text = std::move(text), path, generation, notifier]() mutable {
         QString reason;
-        const WriteOutcome outcome = isLatestSaveGeneration(path, generation)
-                                         ? writeSessionJson(body, path, generation, &reason)
-                                         : WriteOutcome::Overtaken;
-        // The body's text is the largest block a save makes, and it grows
-        // with the history: once it is dropped, the pages it leaves free go
-        // back to the system.
-        body = QByteArray();
+        WriteOutcome outcome = WriteOutcome::Overtaken;
+        if (isLatestSaveGeneration(path, generation)) {
+            // The body's text is the largest block a save makes, and it
+            // grows with the history: once it is dropped, the pages it
+            // leaves free go back to the system.
+            QByteArray body = text.join();
+            outcome = writeSessionJson(body, path, generation, &reason);
+        }
+        text = SessionBodyText();
         returnFreeHeapPages();
         if (outcome == WriteOutcome::Overtaken)
             return;

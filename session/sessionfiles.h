@@ -59,9 +59,11 @@ QString sessionFilePathIn(const QDir &folder, const QString &name);
 bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *reason = nullptr);
 
 // ---- writing ----
-// Schedules a write of the session's current body (built on the calling
-// thread) to path on a thread of its own. Private sessions are ignored. The
-// outcome is announced by SessionSaveNotifier.
+// Schedules a write of the session's current body to path on a thread of
+// its own: the body is taken on the calling thread as the session has it
+// then (Session::compactBodyText), joined and written on that thread.
+// Private sessions are ignored. The outcome is announced by
+// SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
 // Writes compact JSON through the checked atomic writer; generation 0 writes
 // without a generation test. True when the file was replaced; otherwise the

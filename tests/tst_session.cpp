@@ -7,6 +7,7 @@
 #include "evalcontext.h"
 #include "historyentry.h"
 #include "session.h"
+#include "sessionbodytext.h"
 #include "sessionfiles.h"
 #include "settings.h"
 #include "startupdefinitions.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -176,6 +178,17 @@ void fillSessionOfKind(Session &s, const QString &kind)
         s.setHistorySizeLimit(3);
         for (int k = 0; k < 5; ++k)
             s.addHistoryEntry(madeEntry(QString::number(k), Quantity(k), HistoryEntryContext(), k));
+        QVERIFY(s.ringStart != 0);
+    } else if (kind == QLatin1String("ring of several hundred entries")) {
+        // Turned part of the way round, with runs of contexts and complex
+        // results among plain ones.
+        s.setHistorySizeLimit(700);
+        for (int k = 0; k < 900; ++k) {
+            HistoryEntryContext c;
+            c.angleMode = "rdg"[(k / 100) % 3];
+            const Quantity r = k % 7 == 0 ? Quantity(ComplexNumber(RealNumber(k), RealNumber(1))) : Quantity(k);
+            s.addHistoryEntry(madeEntry(QStringLiteral("%1+%1").arg(k), r, c, 1700000000000 + k));
+        }
         QVERIFY(s.ringStart != 0);
     } else if (kind == QLatin1String("raw history") || kind == QLatin1String("raw history beyond the limit")
                || kind == QLatin1String("raw entries read one by one")) {
@@ -1378,7 +1391,7 @@ private slots:
         for (const char *kind :
              {"empty session", "plain results", "not a number and infinities", "quantities with units",
               "formats and contexts", "lists and matrices", "special texts", "very long texts",
-              "ring at its limit", "raw history", "raw history beyond the limit", "raw entries read one by one",
+              "ring at its limit", "ring of several hundred entries", "raw history", "raw history beyond the limit", "raw entries read one by one",
               "raw values of every kind", "definitions and globals"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
@@ -1485,10 +1498,28 @@ private slots:
                                              HistoryEntryContext::current(), 1900000000000));
              }},
         };
+        // The body taken before each change, and what the plain writer made
+        // of the session then: joined after the change, and written by an
+        // asynchronous save scheduled before it, it is still that text.
+        const QString path = sessionFilePath(QStringLiteral("kept texts"));
+        std::optional<SessionBodyText> takenBefore;
+        QByteArray textBefore;
         for (const auto &[name, change] : steps) {
+            if (takenBefore)
+                saveSessionAsync(s, path);
             change();
-            QVERIFY2(s.serializeToCompactJson() == plainText(), name);
+            if (takenBefore) {
+                QVERIFY2(takenBefore->join() == textBefore, name);
+                waitForPendingSaves();
+                QFile file(path);
+                QVERIFY2(file.open(QIODevice::ReadOnly), name);
+                QVERIFY2(file.readAll() == textBefore, name);
+            }
+            textBefore = plainText();
+            takenBefore = s.compactBodyText();
+            QVERIFY2(s.serializeToCompactJson() == textBefore, name);
         }
+        QFile::remove(path);
     }
 
     // ---- ans ----

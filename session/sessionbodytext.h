@@ -1,0 +1,68 @@
+// The compact JSON text of a session body held as pieces that share texts
+// already made, so that a save can take it on the GUI thread at the cost of
+// reference copies and join it into one block of bytes on a writer thread.
+//
+// A SessionBodyText is the text before the history array, the history's
+// entries and the text after the array. The entries are held by their place
+// in the session's history ring (its physical slot), in chunks of
+// HistoryTextChunk::Slots: each entry as the text of its context and the
+// kept text of its members after the context (historyentry.h). A session
+// keeps the chunks of its last body text and shares every chunk whose
+// entries' texts are still the same ones with the next body text, so that a
+// save after a few changes builds only the chunks they touched.
+//
+// Invariants: a chunk is never changed once it is made (it is shared as
+// const), and no one changes the bytes of a text it refers to: every text
+// is an implicitly shared QByteArray whose holders only replace or drop it.
+// A body text is therefore immutable once made; the reference counts of the
+// chunks (std::shared_ptr) and of the texts (QByteArray) are atomic, so a
+// body text may be copied to and joined and dropped on another thread while
+// its session goes on changing. join() gives exactly the bytes
+// QJsonDocument(body).toJson(QJsonDocument::Compact) gives the body object
+// the session had when the text was made.
+// Error discipline: nothing fails.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+// The texts of up to Slots consecutive slots of a history ring.
+struct HistoryTextChunk {
+    static constexpr qsizetype Slots = 256;
+
+    struct Entry {
+        // The members after "ctx" up to the closing brace.
+        QByteArray afterContext;
+        // The index of the entry's context text in contextTexts.
+        qsizetype context = 0;
+    };
+
+    // The texts of the chunk's contexts (one for each run of equal ones).
+    QList<QByteArray> contextTexts;
+    std::vector<Entry> entries;
+};
+
+class SessionBodyText
+{
+public:
+    // The body's compact JSON text.
+    QByteArray join() const;
+
+private:
+    friend class Session;
+
+    // The text up to the history's value (the whole body when the history
+    // is written into it already, hasHistoryPieces false) and after it.
+    QByteArray head;
+    QByteArray tail;
+    // The history array is written from the chunks between head and tail.
+    bool hasHistoryPieces = false;
+    // The history's slots in chunks; the first entry is at slot ringStart,
+    // the entries run to the last slot and on from slot 0.
+    std::vector<std::shared_ptr<const HistoryTextChunk>> chunks;
+    qsizetype entryCount = 0;
+    qsizetype ringStart = 0;
+};
