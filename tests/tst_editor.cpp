@@ -572,11 +572,9 @@ void TestEditor::historyOfRestoredSession()
 
 void TestEditor::historyPlainOperators()
 {
-    Settings::instance()->automaticInputAdjustments = false;
-    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x\u00B2\u22123\u00F7y \u2192 m ? a\u00D7b")),
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x\u00B2\u22123\u00F7y \u2192 m ? a\u00D7b"), false),
              QStringLiteral(u"2*x^2-3/y -> m ? a\u00D7b"));
-    Settings::instance()->automaticInputAdjustments = true;
-    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x")), QStringLiteral(u"2\u00D7x"));
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x"), true), QStringLiteral(u"2\u00D7x"));
 }
 
 void TestEditor::wheelRecallsHistory()

@@ -369,7 +369,8 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
                 w->globalDefinitions()->applyGlobalDefinitions();
     };
     WindowSettings *settings = windowSettings;
-    UserDefinitionsDialog dialog(Settings::instance()->startupDefinitions, window);
+    const Settings &record = *Settings::instance();
+    UserDefinitionsDialog dialog(record.startupDefinitions, window, HighlightOptions::fromRecord(record));
     // OK tries the text first and asks when lines fail.
     dialog.setTrialRun([this](const QString &text) {
         RunCounts counts;

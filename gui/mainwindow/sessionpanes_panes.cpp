@@ -88,14 +88,14 @@ void SessionPanes::createCentralWidget()
     paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
 
     // The first pane, showing the window's first session.
-    display = new ResultDisplay(nullptr);
+    const Settings *settings = Settings::instance();
+    display = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(*settings));
     display->setFrameStyle(QFrame::NoFrame);
-    editor = new Editor(nullptr);
+    editor = new Editor(nullptr, EditorOptions::fromRecord(*settings));
     editor->setFrameStyle(QFrame::NoFrame);
     // The first pane is the window's active one; its editor has the frame
     // updateActivePaneMarker gives the active pane from its first styling
     // on, so that marking the pane restyles nothing.
-    const Settings *settings = Settings::instance();
     editor->presetFrameColor(themeColorsFromSettings(settings).primary,
                              activePaneFrameShown(settings->editorDisplayStyle,
                                                   int(WindowRegistry::liveWindows().size()), 1));
@@ -765,16 +765,17 @@ QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneE
 std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
 {
     Q_ASSERT(likeDisplay && likeEditor);
-    auto *newDisplay = new ResultDisplay(nullptr);
+    const Settings &record = *Settings::instance();
+    auto *newDisplay = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(record));
     newDisplay->setFrameStyle(QFrame::NoFrame);
     newDisplay->setFont(likeDisplay->font());
-    newDisplay->setHoverHighlightEnabled(Settings::instance()->hoverHighlightResults);
+    newDisplay->setHoverHighlightEnabled(record.hoverHighlightResults);
     newDisplay->rehighlight();
-    auto *newEditor = new Editor(nullptr);
+    auto *newEditor = new Editor(nullptr, EditorOptions::fromRecord(record));
     newEditor->setFrameStyle(QFrame::NoFrame);
     newEditor->setFont(likeEditor->font());
-    newEditor->setAutoCalcEnabled(Settings::instance()->autoCalc);
-    newEditor->setAutoCompletionEnabled(Settings::instance()->autoCompletion);
+    newEditor->setAutoCalcEnabled(record.autoCalc);
+    newEditor->setAutoCompletionEnabled(record.autoCompletion);
     newEditor->rehighlight();
     return {newDisplay, newEditor};
 }

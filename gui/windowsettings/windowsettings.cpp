@@ -353,6 +353,8 @@ void WindowSettings::setNumberFormatStyle(int style)
 {
     change(&Settings::numberFormatStyle, style);
     settings->applyNumberFormatStyle();
+    // The style also set the digit grouping.
+    handSettingsToWidgets();
 }
 
 void WindowSettings::markNumberFormatAsked()
@@ -362,8 +364,25 @@ void WindowSettings::markNumberFormatAsked()
 
 void WindowSettings::recordChanged()
 {
+    handSettingsToWidgets();
     emit settingChanged();
     requestSave();
+}
+
+void WindowSettings::handSettingsToWidgets() const
+{
+    const EditorOptions editorOptions = EditorOptions::fromRecord(*settings);
+    const ResultDisplayOptions displayOptions = ResultDisplayOptions::fromRecord(*settings);
+    QList<MainWindow *> windows = WindowRegistry::liveWindows();
+    // A window still being built is not listed yet.
+    if (!windows.contains(window))
+        windows.append(window);
+    for (const MainWindow *w : std::as_const(windows)) {
+        for (Editor *e : w->findChildren<Editor *>())
+            e->setOptions(editorOptions);
+        for (ResultDisplay *d : w->findChildren<ResultDisplay *>())
+            d->setOptions(displayOptions);
+    }
 }
 
 void WindowSettings::requestSave()
@@ -389,6 +408,7 @@ bool WindowSettings::resetRecord()
     // The reset wrote the whole record.
     cancelRequestedSave();
     applyEngineLetters(EvalContext::fromSettings(*s));
+    handSettingsToWidgets();
     return true;
 }
 
