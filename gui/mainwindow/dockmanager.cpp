@@ -466,7 +466,7 @@ void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetAr
     // window's closing refresh styles the docks added while it is built.
     if (!lifecycle->isInitializing()) {
         applyDockAppearance(window, newDock, resolveThemeColors(activeColorScheme(Settings::instance())), true);
-        applyDockTabBarStyle(window);
+        applyDockTabBarStyle(window, windowSettings->record());
         applySplitterColors(window);
         if (!appearanceRefreshScheduled) {
             appearanceRefreshScheduled = true;
@@ -890,7 +890,7 @@ void DockManager::restyleAfterDockVisibilityChange()
 {
     dockVisibilityRestyleScheduled = false;
     applySplitterColors(window);
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
 }
 
 void DockManager::scheduleAppearanceRefresh(bool force)
@@ -917,7 +917,7 @@ void DockManager::runScheduledAppearanceRefresh()
     for (QDockWidget *each : all)
         if (each && !each->property(DockAppearancePendingProperty).toBool())
             applyDockAppearance(window, each, colors, force);
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
     applySplitterColors(window);
     appearanceRefreshScheduled = false;
     if (appearanceRefreshForce)
@@ -944,7 +944,7 @@ void DockManager::refreshAppearance()
         }
         applyDockAppearance(window, each, colors, true);
     }
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
     // Every dock was just themed with force: a pass already queued runs
     // without it, and one is queued otherwise.
     appearanceRefreshForce = false;
