@@ -8,6 +8,7 @@
 #include "evalcontext.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "editor/syntaxhighlighter.h"
 #include "keys/actionregistry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingsactions.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSyntaxHighlighter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -382,6 +384,11 @@ void WindowSettings::handSettingsToWidgets() const
             e->setOptions(editorOptions);
         for (ResultDisplay *d : w->findChildren<ResultDisplay *>())
             d->setOptions(displayOptions);
+        // The highlighters of the dialogs over the window (the editors' and
+        // displays' own take the same value again).
+        for (QSyntaxHighlighter *h : w->findChildren<QSyntaxHighlighter *>())
+            if (auto *highlighter = dynamic_cast<SyntaxHighlighter *>(h))
+                highlighter->setOptions(editorOptions.highlight);
     }
 }
 
