@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QColorSpace>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <QUrl>
@@ -32,8 +33,12 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
+    startFontConfigurationLoad();
+    // Every start waits for that load as its last step; one that ends
+    // before its font database exists hands the configuration back.
+    const auto releaseFonts = qScopeGuard(releaseUnusedFontConfiguration);
     // The built-in colour schemes are read beside the start; the first
-    // window lists them.
+    // window lists them. The font configuration loads beside them.
     const StartupSchemePreparation schemes;
 
     // This launch's request: the environment's activation token and startup id.

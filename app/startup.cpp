@@ -13,8 +13,14 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
+
+#ifdef QUARK_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 int signalPipe[2] = {-1, -1};
@@ -36,8 +42,60 @@ std::atomic_bool &eventLoopRunning()
     return running;
 }
 
+namespace {
+// The font configuration load's state: none began, running, or done. An
+// atomic of static storage without a destructor, so that an exit while the
+// detached thread still runs tears nothing down beneath it.
+enum FontConfigurationLoad : int { NotStarted, Loading, Loaded };
+constinit std::atomic_int fontConfigurationLoad{NotStarted};
+// Set once Qt's font database may hold the configuration.
+constinit std::atomic_bool fontDatabaseInUse{false};
+} // namespace
+
+void startFontConfigurationLoad()
+{
+#ifdef QUARK_HAVE_FONTCONFIG
+    Q_ASSERT(fontConfigurationLoad.load() == NotStarted);
+    fontConfigurationLoad.store(Loading);
+    // FcInit parses the configuration files and maps the font caches into
+    // the process-wide current configuration; Qt's own FcInit then finds it
+    // made. fontconfig keeps it in its own global, registers nothing to run
+    // at exit and stays correct when two threads load at once.
+    try {
+        std::thread([] {
+            (void)FcInit();
+            fontConfigurationLoad.store(Loaded);
+            fontConfigurationLoad.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt's font database loads the configuration
+        // itself when it is first asked.
+        fontConfigurationLoad.store(NotStarted);
+    }
+#endif
+}
+
+void releaseUnusedFontConfiguration()
+{
+#ifdef QUARK_HAVE_FONTCONFIG
+    if (fontConfigurationLoad.load() == NotStarted)
+        return;
+    // The process never ends beneath a running load.
+    waitForFontConfiguration();
+    if (!fontDatabaseInUse.load())
+        FcFini();
+#endif
+}
+
+void waitForFontConfiguration()
+{
+    while (fontConfigurationLoad.load() == Loading)
+        fontConfigurationLoad.wait(Loading);
+}
+
 StartupFontPreparation::StartupFontPreparation()
 {
+    fontDatabaseInUse.store(true);
     (void)QFontDatabase::standardSizes();
     // Fallback families for Indic scripts exist only from Qt 6.8 on.
 #if QT_VERSION >= QUARK_QT_FALLBACK_FONT_FAMILIES()
@@ -48,7 +106,12 @@ StartupFontPreparation::StartupFontPreparation()
                                  QChar::Script_Telugu})
         QFontDatabase::setApplicationFallbackFontFamilies(script, nirmala);
 #endif
-    worker = QThread::create([] { (void)QFontDatabase::families(); });
+    // The configuration is loaded first, so that the database does not load
+    // a second one beside it.
+    worker = QThread::create([] {
+        waitForFontConfiguration();
+        (void)QFontDatabase::families();
+    });
     worker->start(QThread::InheritPriority);
 }
 
@@ -89,6 +152,7 @@ int refuseStart(const QString &text)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return 1;
+    fontDatabaseInUse.store(true);
     QTimer::singleShot(0, QCoreApplication::instance(), [text] {
         QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Cannot Start Quarkulator"), text,
                              QMessageBox::Ok);

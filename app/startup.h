@@ -1,5 +1,7 @@
 // The process shell around the main windows: the font and colour-scheme
-// warm-ups beside the start and the first window's construction, the
+// warm-ups beside the start and the first window's construction (the font
+// configuration from the first line of main on, the font database once the
+// application exists), the
 // quit-event filter, the refusal of a start and the route from termination
 // signals to the common shutdown. (The launch time that main records lives
 // in shell/launchtime.h.)
@@ -16,8 +18,28 @@
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
 
+// Loads the system's font configuration and font caches (fontconfig, where
+// Qt finds its fonts through it) on a detached thread, from the first line of
+// main on: the font database that the first window waits for then only lists
+// the fonts. Nothing waits for the thread but waitForFontConfiguration(): the
+// font database's warm-up before it lists the fonts, and the end of main
+// (releaseUnusedFontConfiguration). The thread touches only fontconfig and a
+// flag without a destructor. Called at most once; without fontconfig, or
+// without a thread to spare, there is nothing to load.
+void startFontConfigurationLoad();
+// At the end of every start that began a load: waits until the load is
+// done, so that no thread runs fontconfig while the process ends, and, where
+// the font database never took the configuration over (a start that ends
+// early), hands fontconfig's configuration and caches back (the font database
+// hands them back itself otherwise).
+void releaseUnusedFontConfiguration();
+// Returns once the load that startFontConfigurationLoad() began is done; at
+// once when none began.
+void waitForFontConfiguration();
+
 // Warms the font database on a thread of its own while the first window is
-// built; wait() joins it.
+// built, once the font configuration load (if one began) is done; wait()
+// joins it.
 class StartupFontPreparation
 {
 public:

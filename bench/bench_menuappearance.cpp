@@ -65,10 +65,18 @@ struct MenuWindow {
     }
 };
 
+// The window lives until main ends the run, before the application object.
+std::unique_ptr<MenuWindow> &fixtureHolder()
+{
+    static std::unique_ptr<MenuWindow> window;
+    return window;
+}
+
 MenuWindow &fixture()
 {
-    static MenuWindow window;
-    return window;
+    if (!fixtureHolder())
+        fixtureHolder() = std::make_unique<MenuWindow>();
+    return *fixtureHolder();
 }
 
 void themeOnce()
@@ -108,5 +116,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     useWidgetBenchmarkEnvironment(home);
     QApplication app(argc, argv);
-    return runRegisteredBenchmarks(argc, argv);
+    const int status = runRegisteredBenchmarks(argc, argv);
+    fixtureHolder().reset();
+    return status;
 }

@@ -26,6 +26,7 @@
 #include "sessionfiles.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionsaving.h"
 #include "text/insertedtext.h"
 #include "windowtestsupport.h"
 
@@ -386,7 +387,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QStringList, remaining);
         enterNumbers(5);
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         Session *s = window->panes()->currentSession();
         QSignalSpy changed(window, &MainWindow::historyChanged);
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(expressions(s), remaining);
         QCOMPARE(changed.count(), remaining.size() == 5 ? 0 : 1);
         QCOMPARE(expressionLines(window->panes()->currentDisplay()), remaining);
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(savedExpressions(s->name), remaining);
     }

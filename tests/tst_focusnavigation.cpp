@@ -125,7 +125,7 @@ private slots:
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
-        const QList<Editor *> editors = window->panes()->editors();
+        const QList<Editor *> editors = window->panes()->tree().editors();
         QCOMPARE(editors.size(), 2);
         const QList<QWidget *> chain = window->focusChain();
         // The pane editors first, in pane order, then the dock's fields, then its lists.
@@ -167,7 +167,7 @@ private slots:
         window->docks()->setConstantsDockVisible(true, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
-        const QList<Editor *> editors = window->panes()->editors();
+        const QList<Editor *> editors = window->panes()->tree().editors();
         QCOMPARE(editors.size(), 2);
         const QHash<QString, QWidget *> places{{QStringLiteral("first editor"), editors.at(0)},
                                                {QStringLiteral("second editor"), editors.at(1)},

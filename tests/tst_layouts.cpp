@@ -50,7 +50,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
+    static QSplitter *root(MainWindow *w) { return w->panes()->tree().splitter(); }
     static char angleUnit(MainWindow *w) { return w->windowSettings()->angleUnit(); }
     static int precision(MainWindow *w) { return w->windowSettings()->precision(); }
     static QString shownIn(MainWindow *w, ResultDisplay *d) { return w->panes()->tree().shownSession(d); }
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(shownTabs, names);
         ResultDisplay *last = w->panes()->displays().last();
         QCOMPARE(int(w->panes()->paneSessionNames(last).size()), lastPaneTabs);
-        SessionTabBar *lastBar = w->panes()->tabBar(last);
+        SessionTabBar *lastBar = w->panes()->tree().tabBar(last);
         QVERIFY(lastBar);
         QCOMPARE(lastBar->count(), lastPaneTabs);
         QCOMPARE(lastBar->tabText(lastPaneTabs - 1), names.last());
@@ -781,7 +781,7 @@ private slots:
             w->tabCommands()->showRenameSessionDialog();
             QVERIFY(driver.done());
         }
-        SessionTabBar *bar = w->panes()->tabBar(d);
+        SessionTabBar *bar = w->panes()->tree().tabBar(d);
         QVERIFY(bar);
         if (!move.isEmpty())
             bar->moveTab(move.at(0), move.at(1));
@@ -798,7 +798,7 @@ private slots:
         restored->show();
         ResultDisplay *again = restored->panes()->currentDisplay();
         QCOMPARE(restored->panes()->paneSessionNames(again), expected);
-        SessionTabBar *restoredBar = restored->panes()->tabBar(again);
+        SessionTabBar *restoredBar = restored->panes()->tree().tabBar(again);
         QVERIFY(restoredBar);
         QStringList shown;
         for (int i = 0; i < restoredBar->count(); ++i)

@@ -813,6 +813,43 @@ private slots:
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
+    // The state label takes the look of the moment at every message: a
+    // message after the tool-tip appearance changed is painted in the new
+    // look, and one after a message in the same look keeps it.
+    void stateLabelFollowsAppearanceChange_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("themed, then system") << 1 << 0;
+        QTest::newRow("system, then themed") << 0 << 1;
+        QTest::newRow("themed twice") << 1 << 1;
+        QTest::newRow("system twice") << 0 << 0;
+    }
+
+    void stateLabelFollowsAppearanceChange()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const int previous = Settings::instance()->toolTipAppearance;
+        const auto restore = qScopeGuard([previous] { Settings::instance()->toolTipAppearance = previous; });
+        window->resize(640, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QLabel *label = window->stateLabel();
+        Settings::instance()->toolTipAppearance = first;
+        enter(window, QStringLiteral("1/0"));
+        QTRY_VERIFY(label->isVisible());
+        Settings::instance()->toolTipAppearance = second;
+        enter(window, QStringLiteral("2/0"));
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY(label->text().contains(QStringLiteral("division by zero"), Qt::CaseInsensitive));
+        const QColor fill = second == 1 ? themeColor(themeColorsFromSettings(Settings::instance()), 3).background
+                                        : Popups::nativeToolTipPalette().color(QPalette::ToolTipBase);
+        const QImage image = label->grab().toImage();
+        // The fill inside the border, left of the text's middle row.
+        QCOMPARE(image.pixelColor(4, image.height() / 2).rgb(), fill.rgb());
+    }
+
     // A new window stands on the scheme's deepest tone and keeps no style
     // sheet of its own; its menus are watched by the menu appearance.
     void newWindowTakesDeepestTone()

@@ -48,7 +48,8 @@ public:
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
         Session *s = addSession(w, name, isPrivate);
-        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->listPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // A second pane at the right showing a session of its own, built and
@@ -60,13 +61,13 @@ public:
         auto *e = new Editor(nullptr);
         e->setFrameStyle(QFrame::NoFrame);
         QWidget *pane = w->panes()->createWiredPane(d, e);
-        w->panes()->rootSplitter()->addWidget(pane);
+        w->panes()->tree().splitter()->addWidget(pane);
         Session *s = addSession(w, name);
         w->panes()->showInNewPane(d, e, s);
         w->panes()->updatePaneChrome();
         return d;
     }
-    static QSplitter *splitter(MainWindow *w) { return w->panes()->rootSplitter(); }
+    static QSplitter *splitter(MainWindow *w) { return w->panes()->tree().splitter(); }
     static bool saveRequested(MainWindow *w) { return w->persistence()->isSaveRequested(); }
     static void startEdit(MainWindow *w, int index) { w->calculation()->startHistoryEntryEdit(index); }
     static void updateTabs(MainWindow *w) { w->panes()->updateSessionTabs(); }
@@ -84,7 +85,7 @@ void enter(Editor *e, const QString &line)
     QTest::keyClick(e, Qt::Key_Return);
 }
 
-SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->panes()->tabBar(d); }
+SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) { return w->panes()->tree().tabBar(d); }
 
 void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
 {
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(registries.tabs, 1);
         QCOMPARE(registries.bars, 1);
         QCOMPARE(registries.barDisplays, 1);
-        QCOMPARE(window->panes()->tree().displayForTabBar(window->panes()->tabBar(d)), d);
+        QCOMPARE(window->panes()->tree().displayForTabBar(window->panes()->tree().tabBar(d)), d);
         QList<ResultDisplay *> found;
         collectResultDisplays(Access::splitter(window), found);
         QCOMPARE(found, QList<ResultDisplay *>{d});
@@ -164,7 +165,8 @@ private slots:
 
         // An unfilled list answers the shown session; an unknown display nothing.
         const QString name = window->panes()->currentSession()->name;
-        window->panes()->setPaneTabs(d, QStringList());
+        window->panes()->listPaneTabs(d, QStringList());
+        window->panes()->updatePaneChrome();
         QCOMPARE(window->panes()->paneSessionNames(d), QStringList{name});
         ResultDisplay stranger;
         QVERIFY(window->panes()->paneSessionNames(&stranger).isEmpty());
@@ -533,14 +535,16 @@ private slots:
         Access::addTab(window, d, QStringLiteral("C"));
         SessionTabBar *bar = barOf(window, d);
         QSignalSpy changed(bar, &QTabBar::currentChanged);
-        window->panes()->setPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B"), a});
+        window->panes()->listPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B"), a});
+        window->panes()->updatePaneChrome();
         Access::updateTabs(window);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(bar->tabText(0), QStringLiteral("C"));
         QCOMPARE(bar->currentIndex(), 2);
         QCOMPARE(window->panes()->currentSession()->name, a);
         // The shown name missing from the list: the first tab is current.
-        window->panes()->setPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B")});
+        window->panes()->listPaneTabs(d, {QStringLiteral("C"), QStringLiteral("B")});
+        window->panes()->updatePaneChrome();
         Access::updateTabs(window);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(bar->currentIndex(), 0);

@@ -39,7 +39,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
+    static QSplitter *root(MainWindow *w) { return w->panes()->tree().splitter(); }
     // Lists a loaded session as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, bool isPrivate = false)
     {
@@ -47,13 +47,15 @@ public:
         s->setName(name);
         s->isPrivate = isPrivate;
         w->panes()->adoptSession(s);
-        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->listPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // Lists an already loaded session in the pane too.
     static void listIn(MainWindow *w, ResultDisplay *d, const QString &name)
     {
-        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->listPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
     }
     static void removeFromPane(MainWindow *w, ResultDisplay *d, const QString &name, bool removeEmpty)
     {
@@ -245,7 +247,7 @@ private slots:
         QVERIFY(window->panes()->currentEditor()->text().isEmpty());
         QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), QStringList{newest});
         QCOMPARE(window->panes()->displays().size(), letters.size() + 1);
-        QVERIFY(window->panes()->tabBar(window->panes()->currentDisplay()));
+        QVERIFY(window->panes()->tree().tabBar(window->panes()->currentDisplay()));
         // 1 px handles everywhere.
         for (QSplitter *s : Access::root(window)->findChildren<QSplitter *>())
             QCOMPARE(s->handleWidth(), 1);

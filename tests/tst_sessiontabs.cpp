@@ -24,6 +24,7 @@
 #include "tabs/panetree.h"
 #include "tabs/sessioncontent.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionsaving.h"
 #include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
@@ -63,7 +64,8 @@ public:
     // The pane's tabs, in this order.
     static void setTabs(MainWindow *w, ResultDisplay *d, const QStringList &names)
     {
-        w->panes()->setPaneTabs(d, names);
+        w->panes()->listPaneTabs(d, names);
+        w->panes()->updatePaneChrome();
     }
 };
 
@@ -312,7 +314,7 @@ private slots:
         QVERIFY(!window->panes()->sessionTable().contains(QStringLiteral("B")));
 
         enter(window, QStringLiteral("2+3"));
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("A"))), (QStringList{"1+2", "2+3"}));
         QCOMPARE(fileBytes(pathB), bytesB);
@@ -581,7 +583,7 @@ private slots:
         QVERIFY(before >= 0);
 
         // The pointer over the tab shows its button; a click on it closes the tab.
-        SessionTabBar *bar = window->panes()->tabBar(d);
+        SessionTabBar *bar = window->panes()->tree().tabBar(d);
         QVERIFY(bar && bar->isVisible());
         bar->updateHoveredTab(bar->tabRect(before).center());
         auto *button = qobject_cast<QToolButton *>(bar->tabButton(before, QTabBar::RightSide));
@@ -784,7 +786,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, deleted);
         enter(window, QStringLiteral("1+1"));
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));
@@ -813,7 +815,7 @@ private slots:
     void deleteOutlastsSaveInFlight()
     {
         enter(window, QStringLiteral("1+1"));
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         // A slow writer of the same file, and a deferred save due.
@@ -824,7 +826,7 @@ private slots:
         });
         registerPendingThread(slow);
         slow->start();
-        window->panes()->startDeferredSave();
+        window->sessionSaving()->startDeferredSave();
 
         ModalDriver driver({answerBox(nullptr, QMessageBox::Yes)});
         window->tabCommands()->deleteCurrentSession();
@@ -867,7 +869,7 @@ private slots:
         QVERIFY(screen.contains(window->geometry()));
         QCOMPARE(window->minimumSizeHint().width(), minimumWithTwo);
 
-        SessionTabBar *bar = window->panes()->tabBar(d);
+        SessionTabBar *bar = window->panes()->tree().tabBar(d);
         QVERIFY(bar && bar->isVisible());
         QVERIFY(!bar->visibleScrollButtons().isEmpty());
         const int current = bar->currentIndex();
@@ -923,7 +925,7 @@ private slots:
             window->tabCommands()->openNewSessionTab();
         }
         settle();
-        SessionTabBar *bar = window->panes()->tabBar(d);
+        SessionTabBar *bar = window->panes()->tree().tabBar(d);
         QVERIFY(bar && bar->isVisible());
         bar->setCurrentIndex(current);
         settle();

@@ -27,6 +27,7 @@
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionsaving.h"
 #include "mainwindow/sessionmoves.h"
 #include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
@@ -53,7 +54,7 @@
 class MainWindowTestAccess
 {
 public:
-    static QSplitter *root(MainWindow *w) { return w->panes()->rootSplitter(); }
+    static QSplitter *root(MainWindow *w) { return w->panes()->tree().splitter(); }
     // Lists a loaded session, with the given calculations, as a tab of the pane.
     static Session *addTab(MainWindow *w, ResultDisplay *d, const QString &name, const QStringList &history = {},
                            bool isPrivate = false)
@@ -65,7 +66,8 @@ public:
         for (const QString &e : history)
             s->addHistoryEntry(entryOf(e, value++));
         w->panes()->adoptSession(s);
-        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->listPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
         return s;
     }
     // A loaded session that no pane lists, as a closed regular tab leaves it.
@@ -150,7 +152,7 @@ class TestTabMoves : public QObject
         w->resize(800, 600);
         return w;
     }
-    SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) const { return w->panes()->tabBar(d); }
+    SessionTabBar *barOf(MainWindow *w, ResultDisplay *d) const { return w->panes()->tree().tabBar(d); }
 
 private slots:
     void initTestCase()
@@ -724,7 +726,7 @@ private slots:
         QFETCH(QString, message);
         enter(window, QStringLiteral("8+2"));
         settle();
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         const QString oldPath = sessionFilePath(QStringLiteral("Untitled-1"));
         const QByteArray oldBytes = fileBytes(oldPath);
@@ -866,7 +868,7 @@ private slots:
         QFETCH(bool, confirm);
         enter(window, QStringLiteral("1+2"));
         settle();
-        window->panes()->flushDeferredSave();
+        window->sessionSaving()->flushDeferredSave();
         waitForPendingSaves();
         const QString path = sessionFilePath(QStringLiteral("Untitled-1"));
         QVERIFY(QFile::exists(path));

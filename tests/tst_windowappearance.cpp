@@ -336,7 +336,7 @@ private slots:
             for (ResultDisplay *d : w->panes()->displays()) {
                 const QImage history = d->viewport()->grab().toImage();
                 QCOMPARE(history.pixelColor(history.width() - 3, history.height() - 3).rgb(), tones.at(1).rgb());
-                SessionTabBar *bar = w->panes()->tabBar(d);
+                SessionTabBar *bar = w->panes()->tree().tabBar(d);
                 QVERIFY(bar);
                 QCOMPARE(bar->backgroundColor.rgb(), tones.at(0).rgb());
                 QCOMPARE(bar->currentTabColor.rgb(), tones.at(3).rgb());
@@ -373,7 +373,7 @@ private slots:
         ResultDisplay *first = window->panes()->currentDisplay();
         if (byDrop) {
             window->panes()->createNewSession(true);
-            SessionTabBar *bar = window->panes()->tabBar(first);
+            SessionTabBar *bar = window->panes()->tree().tabBar(first);
             auto *pane = qobject_cast<SessionPane *>(paneWidget(first));
             QVERIFY(pane);
             QCoreApplication::processEvents();
@@ -552,16 +552,16 @@ private slots:
         const QList<ResultDisplay *> panes = window->panes()->displays();
         QCOMPARE(panes.size(), 2);
         for (ResultDisplay *d : panes)
-            QCOMPARE(window->panes()->tabBar(d)->accentColor, d == active ? primary : QColor());
+            QCOMPARE(window->panes()->tree().tabBar(d)->accentColor, d == active ? primary : QColor());
 
         openSecondWindow();
         second->show();
         QVERIFY(QTest::qWaitForWindowExposed(second));
         QApplication::setActiveWindow(second);
         second->panes()->setActivePane(second->panes()->currentDisplay(), second->panes()->currentEditor(), true);
-        QTRY_VERIFY(second->panes()->tabBar(second->panes()->currentDisplay())->accentColor == primary);
+        QTRY_VERIFY(second->panes()->tree().tabBar(second->panes()->currentDisplay())->accentColor == primary);
         for (ResultDisplay *d : window->panes()->displays())
-            QVERIFY(!window->panes()->tabBar(d)->accentColor.isValid());
+            QVERIFY(!window->panes()->tree().tabBar(d)->accentColor.isValid());
     }
 
     // The state label: a themed popup with the level 4 border and a close

@@ -15,12 +15,14 @@
 #include "evaluator.h"
 #include "globaldefinitions.h"
 #include "glyphs.h"
+#include "historyscroll.h"
 #include "linememo.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
 #include "session.h"
 #include "settings.h"
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 #include "statelabel.h"
 #include "text/insertedtext.h"
 #include "windowpersistence.h"
@@ -84,11 +86,12 @@ QStringList historyResultLines(const HistoryEntry &entry, EvalContext base, Eval
 }
 
 CalculationFlow::CalculationFlow(QWidget *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg,
-                                 DockManager *docksArg, GlobalDefinitions *definitionsArg)
+                                 DockManager *docksArg, GlobalDefinitions *definitionsArg,
+                                 HistoryScroll *historyScrollArg, SessionSaving *savingArg, const Settings &record)
     : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg), docks(docksArg),
-      globalDefinitions(definitionsArg), settings(Settings::instance())
+      globalDefinitions(definitionsArg), historyScroll(historyScrollArg), saving(savingArg), settings(&record)
 {
-    Q_ASSERT(window && panes && persistence && docks && globalDefinitions && settings);
+    Q_ASSERT(window && panes && persistence && docks && globalDefinitions && historyScroll && saving && settings);
 }
 
 void CalculationFlow::connectStateLabel(StateLabel *label)
@@ -159,7 +162,7 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
             display->setEditedEntry(-1);
         editor->setHistoryEditing(true);
         editor->setText(QString());
-        panes->restoreDisplayScroll(scroll);
+        historyScroll->restoreDisplayScroll(scroll);
         return false;
     }
     QList<HistoryEntry> snapshot = historySnapshot();
@@ -180,15 +183,15 @@ bool CalculationFlow::editEarlierEntry(const TypedLine &line)
         emit variablesChanged();
         emit functionsChanged();
         emit unitsChanged();
-        panes->restoreDisplayScroll(scroll);
+        historyScroll->restoreDisplayScroll(scroll);
         editor->setText(QString());
         editor->emitAutoCalcDisabled();
         editor->stopAutoCompletion();
-        panes->startDeferredSave();
+        saving->startDeferredSave();
     } else {
         if (display)
             display->setEditedEntry(editingHistoryIndex);
-        panes->restoreDisplayScroll(scroll);
+        historyScroll->restoreDisplayScroll(scroll);
         stateLabel->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(failed + 1)
@@ -317,7 +320,7 @@ void CalculationFlow::saveAfterCalculation()
     if (bulkEvaluation)
         persistence->markSaveDue();
     else
-        panes->startDeferredSave();
+        saving->startDeferredSave();
 }
 
 // ---- recalculation -----------------------------------------------------------------------------

@@ -7,7 +7,8 @@
 //
 // The flow acts on the panes' current session, evaluator, editor and
 // display, and is handed the siblings it works with (the panes, the
-// deferred save, the docks, the global definitions, the state label); it
+// deferred save, the docks, the global definitions, the history views'
+// scroll, the state label); it
 // reports its changes by its own signals, which the window passes on. It
 // reads the settings record without writing it. A line is taken in named
 // steps, in this order: normalise, edit an earlier entry,
@@ -36,8 +37,10 @@ class DockManager;
 class Editor;
 class Evaluator;
 class GlobalDefinitions;
+class HistoryScroll;
 class Quantity;
 class SessionPanes;
+class SessionSaving;
 class Settings;
 class StateLabel;
 class WindowPersistence;
@@ -60,10 +63,13 @@ class CalculationFlow : public QObject
 
 public:
     // window: the parent, and the owner of questions and dialogs; the
-    // siblings the flow works with, none null. The state label comes later
-    // (connectStateLabel), as the window makes it with its central area.
+    // siblings the flow works with, none null; record: the settings record
+    // as the window's settings owner keeps it, read here. The state label
+    // comes later (connectStateLabel), as the window makes it with its
+    // central area.
     CalculationFlow(QWidget *window, SessionPanes *panes, WindowPersistence *persistence, DockManager *docks,
-                    GlobalDefinitions *definitions);
+                    GlobalDefinitions *definitions, HistoryScroll *historyScroll, SessionSaving *saving,
+                    const Settings &record);
     // The window's state label, made after the flow; set once, before the
     // first line is evaluated.
     void connectStateLabel(StateLabel *label);
@@ -206,6 +212,8 @@ private:
     WindowPersistence *persistence;
     DockManager *docks;
     GlobalDefinitions *globalDefinitions;
+    HistoryScroll *historyScroll;
+    SessionSaving *saving;
     StateLabel *stateLabel = nullptr;
     const Settings *settings;
     int editingHistoryIndex = -1;

@@ -19,11 +19,13 @@
 #include "evaluator.h"
 #include "globaldefinitions.h"
 #include "glyphs.h"
+#include "historyscroll.h"
 #include "keypad/keypadrules.h"
 #include "quantityformatting.h"
 #include "session.h"
 #include "settings.h"
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 #include "statelabel.h"
 #include "text/insertedtext.h"
 #include "windowregistry.h"
@@ -92,7 +94,7 @@ void CalculationFlow::clearHistory()
     resetEditorAfterClearing();
     emit historyChanged();
     autoAnsArmed = false;
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 void CalculationFlow::clearSession()
@@ -126,7 +128,7 @@ void CalculationFlow::clearSession()
     emit functionsChanged();
     emit unitsChanged();
     autoAnsArmed = false;
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 // ---- removing entries and changing their settings ----------------------------------------------
@@ -159,7 +161,7 @@ void CalculationFlow::removeHistoryEntries(HistoryRemoval kind, int index)
         panes->currentEditor()->setHistoryEditing(editingHistoryIndex < 0);
     autoAnsArmed = session->historySize() > 0;
     emit historyChanged();
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 void CalculationFlow::removeHistoryEntryAt(int index)
@@ -201,10 +203,10 @@ void CalculationFlow::editHistoryEntryContext(int index)
         emit variablesChanged();
         emit functionsChanged();
         emit unitsChanged();
-        panes->restoreDisplayScroll(scroll);
-        panes->startDeferredSave();
+        historyScroll->restoreDisplayScroll(scroll);
+        saving->startDeferredSave();
     } else {
-        panes->restoreDisplayScroll(scroll);
+        historyScroll->restoreDisplayScroll(scroll);
         stateLabel->showText(
             QCoreApplication::translate("MainWindow", "Could not recalculate from calculation %1: %2")
                 .arg(QString::number(failed + 1), errorText));
@@ -216,7 +218,7 @@ void CalculationFlow::deleteVariables()
     if (panes->currentSession())
         panes->currentSession()->clearVariables();
     docks->refreshDefinitionList(DockRow::Variables);
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 void CalculationFlow::deleteUserFunctions()
@@ -224,7 +226,7 @@ void CalculationFlow::deleteUserFunctions()
     if (panes->currentSession())
         panes->currentSession()->clearUserFunctions();
     docks->refreshDefinitionList(DockRow::UserFunctions);
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 void CalculationFlow::setHistorySizeLimit()
@@ -245,7 +247,7 @@ void CalculationFlow::setHistorySizeLimit()
     session->setHistorySizeLimit(limit);
     emit historyChanged();
     // A private session is never saved.
-    panes->startDeferredSave();
+    saving->startDeferredSave();
 }
 
 // ---- text into the editor ---------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "settings.h"
 #include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessionsaving.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -124,13 +125,14 @@ QList<DockRow> allRows()
 } // namespace
 
 DockManager::DockManager(MainWindow *windowArg, WindowSettings *settingsArg, SessionPanes *panesArg,
-                         const WindowLifecycle *lifecycleArg)
-    : QObject(windowArg), window(windowArg), windowSettings(settingsArg), panes(panesArg), lifecycle(lifecycleArg),
+                         SessionSaving *savingArg, const WindowLifecycle *lifecycleArg)
+    : QObject(windowArg), window(windowArg), windowSettings(settingsArg), panes(panesArg), saving(savingArg),
+      lifecycle(lifecycleArg),
       rows(dockKindCount(), nullptr)
 {
-    Q_ASSERT(window && windowSettings && panes && lifecycle);
+    Q_ASSERT(window && windowSettings && panes && saving && lifecycle);
     // The saved column orders of the dock lists.
-    savedDockColumnOrders = QJsonDocument::fromJson(Settings::instance()->dockColumnOrders.toUtf8()).object();
+    savedDockColumnOrders = QJsonDocument::fromJson(windowSettings->record().dockColumnOrders.toUtf8()).object();
 }
 
 void DockManager::connectKeypadPanel(KeypadPanel *keypad)
@@ -465,7 +467,7 @@ void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetAr
     // A dock added after the window is built takes the look at once; the
     // window's closing refresh styles the docks added while it is built.
     if (!lifecycle->isInitializing()) {
-        applyDockAppearance(window, newDock, resolveThemeColors(activeColorScheme(Settings::instance())), true);
+        applyDockAppearance(window, newDock, resolveThemeColors(activeColorScheme(&windowSettings->record())), true);
         applyDockTabBarStyle(window, windowSettings->record());
         applySplitterColors(window);
         if (!appearanceRefreshScheduled) {
@@ -595,7 +597,7 @@ void DockManager::connectListRefresh(DockRow row, QDockWidget *newDock, void (Ma
                 session->dropShadowedUserUnits();
         }
         emit definitionsDeleted(row);
-        panes->startDeferredSave();
+        saving->startDeferredSave();
     });
 }
 
@@ -642,7 +644,7 @@ void DockManager::restoreOpenDocks(const QStringList &names)
 
 QStringList DockManager::dockNamesFromSettings() const
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings->record();
     QList<bool> flags;
     for (const DockKind &kind : dockKinds())
         flags.append(settings->*kind.openFlag);
@@ -739,7 +741,7 @@ void DockManager::resetDockContents()
         if (DefinitionListWidget *list = definitionListOf(dock(row)))
             list->setSearchText(QString());
     if (auto *book = qobject_cast<BookDock *>(dock(DockRow::Book)))
-        book->openPage(QUrl(Settings::instance()->formulaBookActivePage));
+        book->openPage(QUrl(windowSettings->record().formulaBookActivePage));
 }
 
 void DockManager::copyVisibilityFrom(const DockManager &source)
@@ -910,7 +912,7 @@ void DockManager::runScheduledAppearanceRefresh()
 {
     const bool force = appearanceRefreshForce;
     appearanceRefreshForce = false;
-    const ThemeColors colors = resolveThemeColors(activeColorScheme(Settings::instance()));
+    const ThemeColors colors = resolveThemeColors(activeColorScheme(&windowSettings->record()));
     refreshMenuAppearance();
     // Marked docks wait for their first sight, even with force.
     const QList<QDockWidget *> all = docks;
@@ -928,7 +930,7 @@ void DockManager::refreshAppearance()
 {
     // A hidden window with themed docks leaves its hidden and tabbed-away
     // docks for when they are shown.
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings->record();
     const bool deferHidden = !window->isVisible() && settings->dockAppearance == 1;
     const ThemeColors colors = themeColorsFromSettings(settings);
     for (QDockWidget *each : std::as_const(docks)) {
@@ -965,7 +967,7 @@ bool DockManager::refreshOnSystemChange(QEvent *e)
     const bool systemChange = type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange
                               || type == QEvent::StyleChange;
     // Themed docks keep their colours; native ones follow the system.
-    if (systemChange && !docks.isEmpty() && Settings::instance()->dockAppearance == 0)
+    if (systemChange && !docks.isEmpty() && windowSettings->record().dockAppearance == 0)
         scheduleAppearanceRefresh(true);
     return false;
 }
@@ -1000,7 +1002,7 @@ bool DockManager::followTextInputFocus(QObject *watched, QEvent *e)
     // while it has the focus.
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
         return false;
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettings->record();
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (!edit || settings->dockAppearance != 1 || !isDockTextInputFocused(edit))
         return false;

@@ -51,6 +51,7 @@ class Quantity;
 class KeypadPanel;
 class Session;
 class SessionPanes;
+class SessionSaving;
 class WindowLifecycle;
 class WindowSettings;
 enum class HistoryRemoval;
@@ -63,7 +64,7 @@ public:
     // window: the parent of the docks and the filter of their events; the
     // siblings the docks work with, none null. The keypad panel comes later
     // (connectKeypadPanel), as the window makes it with its central area.
-    DockManager(MainWindow *window, WindowSettings *windowSettings, SessionPanes *panes,
+    DockManager(MainWindow *window, WindowSettings *windowSettings, SessionPanes *panes, SessionSaving *saving,
                 const WindowLifecycle *lifecycle);
     // The window's keypad panel, made after the docks; set once.
     void connectKeypadPanel(KeypadPanel *keypad);
@@ -288,6 +289,7 @@ private:
     MainWindow *window;
     WindowSettings *windowSettings;
     SessionPanes *panes;
+    SessionSaving *saving;
     const WindowLifecycle *lifecycle;
     // Deleted before the docks when the window closes.
     QPointer<KeypadPanel> keypadPanel;

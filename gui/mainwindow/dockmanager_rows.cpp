@@ -54,7 +54,7 @@ QDockWidget *buildBookDock(DockManager &manager, bool takeFocus)
     manager.registerDock(DockRow::Book, book);
     QObject::connect(book, &BookDock::expressionSelected, &manager, &DockManager::textChosen);
     manager.addDock(book, takeFocus, dockKind(DockRow::Book).area);
-    const QString page = Settings::instance()->formulaBookActivePage;
+    const QString page = manager.settingsOwner()->record().formulaBookActivePage;
     if (!page.isEmpty())
         book->openPage(QUrl(page));
     return book;
@@ -62,7 +62,7 @@ QDockWidget *buildBookDock(DockManager &manager, bool takeFocus)
 
 QDockWidget *buildConstantsDock(DockManager &manager, bool takeFocus)
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &manager.settingsOwner()->record();
     const ConstantsWidget::InitialState state{settings->constantsDockDomain, settings->constantsDockSubdomain,
                                               settings->constantsDockSearchText};
     auto *dock = newGenericDock<ConstantsWidget>(manager, DockRow::Constants, state);
@@ -78,7 +78,7 @@ QDockWidget *buildConstantsDock(DockManager &manager, bool takeFocus)
 
 QDockWidget *buildFunctionsDock(DockManager &manager, bool takeFocus)
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &manager.settingsOwner()->record();
     const FunctionsWidget::InitialState state{settings->functionsDockDomain, settings->functionsDockSearchText};
     auto *dock = newGenericDock<FunctionsWidget>(manager, DockRow::Functions, state);
     QObject::connect(dock->widget(), &FunctionsWidget::functionSelected, &manager, &DockManager::functionChosen);
@@ -106,7 +106,7 @@ QDockWidget *buildDefinitionListDock(DockManager &manager, bool takeFocus, DockR
     list->setEvaluator(manager.sessionPanes()->currentEvaluator());
     manager.connectListRefresh(row, dock, changed);
     manager.addDock(dock, takeFocus, dockKind(row).area);
-    list->setSearchText(Settings::instance()->*searchText);
+    list->setSearchText(manager.settingsOwner()->record().*searchText);
     return dock;
 }
 

@@ -336,7 +336,7 @@ void GlobalDefinitions::applyGlobalDefinitions(RunCounts *counts)
 
 RunCounts GlobalDefinitions::runGlobalDefinitions(bool includeDeferred)
 {
-    const QString text = Settings::instance()->startupDefinitions.trimmed();
+    const QString text = windowSettings->record().startupDefinitions.trimmed();
 
     RunCounts total;
     const QList<Session *> all = panes->sessionTable().values();
@@ -369,7 +369,7 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
                 w->globalDefinitions()->applyGlobalDefinitions();
     };
     WindowSettings *settings = windowSettings;
-    const Settings &record = *Settings::instance();
+    const Settings &record = windowSettings->record();
     UserDefinitionsDialog dialog(record.startupDefinitions, window, HighlightOptions::fromRecord(record));
     // OK tries the text first and asks when lines fail.
     dialog.setTrialRun([this](const QString &text) {
@@ -403,7 +403,7 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
     // Only a file that is really written is reported as saved; the text stays
     // in the settings either way.
     settings->setStartupDefinitions(dialog.text());
-    if (saveStartupDefinitions(Settings::instance()))
+    if (saveStartupDefinitions(&windowSettings->record()))
         stateLabel->showText(QCoreApplication::translate("MainWindow", "User definitions saved."));
     else
         QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "User Definitions"),
@@ -420,7 +420,7 @@ void GlobalDefinitions::checkStartupDefinitions()
     // On trial in the window's first session, with the line numbers the
     // dialog shows (the text as stored).
     RunCounts counts;
-    runUserDefinitions(*session, Settings::instance()->startupDefinitions, true, &counts);
+    runUserDefinitions(*session, windowSettings->record().startupDefinitions, true, &counts);
     if (counts.errors > 0)
         startupDefinitionsNotice = QCoreApplication::translate("MainWindow", "User definitions with errors: %1")
                                        .arg(UserDefinitionsDialog::lineErrorsText(counts, QStringLiteral("; ")));

@@ -9,7 +9,9 @@
 #include "appearance/styling.h"
 #include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
+#include "copysource.h"
 #include "globaldefinitions.h"
+#include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
@@ -25,7 +27,9 @@
 #include "panelayout.h"
 #include "sessionmoves.h"
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 #include "sessiontabcommands.h"
+#include "tabs/panetree.h"
 #include "unsavedfiles.h"
 #include "windowlayouts.h"
 #include "windowpersistence.h"
@@ -153,19 +157,41 @@ void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
     // The deferred save writes the current session once a burst of changes
     // has settled.
     persistenceObject = new WindowPersistence(this);
+    // The history views' scroll and the sessions' scroll memory.
+    historyScrollObject = new HistoryScroll(this, sessionPanes, persistenceObject);
+    // The deferred save of the current session and the saves of panes.
+    savingObject = new SessionSaving(this, sessionPanes, persistenceObject);
     // The registry of actions, groups and menus; createActions and the
     // steps after it fill it.
     actionsAndMenus = new ActionRegistry(this);
     // The settings side: the steps of applySettings, the record's reset and
-    // save, and the status choices.
-    windowSettingsObject = new WindowSettings(this, actionsAndMenus);
+    // save, and the status choices. A global choice reaches the owners of
+    // the open windows and the editors of their panes.
+    SettingsPeers settingsPeers;
+    settingsPeers.openOwners = [] {
+        QList<WindowSettings *> owners;
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            if (WindowSettings *owner = w->windowSettings())
+                owners.append(owner);
+        return owners;
+    };
+    settingsPeers.paneEditors = [this] {
+        QList<Editor *> editors;
+        for (ResultDisplay *d : sessionPanes->displays())
+            if (Editor *e = paneEditor(d))
+                editors.append(e);
+        return editors;
+    };
+    windowSettingsObject = new WindowSettings(this, actionsAndMenus, isWaylandPlatform(), std::move(settingsPeers));
+    sessionPanes->connectSettingsOwner(windowSettingsObject);
     // The docks, created from the dock table on first use.
-    dockManager = new DockManager(this, windowSettingsObject, sessionPanes, &lifecycleState);
+    dockManager = new DockManager(this, windowSettingsObject, sessionPanes, savingObject, &lifecycleState);
     // The global user definitions run in the window's sessions.
     globalDefinitionsObject = new GlobalDefinitions(this, sessionPanes, windowSettingsObject, &lifecycleState);
     // The calculation flow: typed lines, history edits and the history and
     // editor commands; what the docks' contents ask for reaches it.
-    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject);
+    calculationFlow = new CalculationFlow(this, sessionPanes, persistenceObject, dockManager, globalDefinitionsObject,
+                                          historyScrollObject, savingObject, windowSettingsObject->record());
     connectDockRequests();
     // The appearance side: the theme, the appearance choices, the display
     // font and the interface language.
@@ -192,10 +218,13 @@ void MainWindow::connectCollaboratorSignals()
 
 void MainWindow::connectSessionSaving()
 {
-    connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { sessionPanes->flushDeferredSave(); });
+    connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { savingObject->flushDeferredSave(); });
     // From the first write of a session's file on, the saved layout names
     // it, so that a restart after a crash shows it.
-    connect(sessionPanes, &SessionPanes::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
+    connect(savingObject, &SessionSaving::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
+    // Every deferred save is also a moment to write again what could not be
+    // saved.
+    connect(savingObject, &SessionSaving::unsavedFilesRetryDue, layoutsObject, &WindowLayouts::retryUnsavedFiles);
     // Every session write that ran to a result is reported back, so that a
     // failed save is told rather than silently lost.
     connect(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished, this,
@@ -221,7 +250,7 @@ void MainWindow::followApplicationEvents()
 
 void MainWindow::prepareWindowLook()
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     // The window background in the scheme's deepest tone.
     applyWindowBackground(this, themeColor(resolveThemeColors(activeColorScheme(settings)), WindowSurfaceLevel));
 
@@ -238,22 +267,26 @@ void MainWindow::prepareWindowLook()
 void MainWindow::createCentralArea()
 {
     Q_ASSERT(actionsAndMenus && !stateLabelObject && !keypadPanelObject);
+    // The source Copy copies from; the edit actions follow its reports.
+    copySourceObject = new CopySource(this);
+    connect(copySourceObject, &CopySource::availabilityChanged, this, &MainWindow::syncEditActions);
     sessionPanes->createCentralWidget();
     // The state label floats over the window, above the active editor.
-    stateLabelObject = new StateLabel(this);
+    stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
     // The session tab commands, the tab moves and the panes' side of the
     // layout document; the panes are handed the
     // siblings they work with, and their signals become the window's.
-    tabCommandsObject = new SessionTabCommands(this, sessionPanes, persistenceObject, globalDefinitionsObject,
-                                               layoutsObject, windowSettingsObject, calculationFlow, dockManager,
-                                               actionsAndMenus, &lifecycleState);
+    tabCommandsObject = new SessionTabCommands(this, sessionPanes, savingObject, persistenceObject,
+                                               globalDefinitionsObject, layoutsObject, windowSettingsObject,
+                                               calculationFlow, dockManager, actionsAndMenus, &lifecycleState);
     movesObject = new SessionMoves(this, sessionPanes, globalDefinitionsObject, layoutsObject, dockManager,
                                    &lifecycleState);
-    paneLayoutObject = new PaneLayout(this, sessionPanes, persistenceObject);
+    paneLayoutObject = new PaneLayout(this, sessionPanes, persistenceObject, historyScrollObject);
     sessionPanes->connectSiblings(persistenceObject, dockManager, globalDefinitionsObject, calculationFlow,
                                   appearanceObject, layoutsObject, stateLabelObject, tabCommandsObject, movesObject,
-                                  &lifecycleState);
+                                  &lifecycleState, copySourceObject, historyScrollObject,
+                                  savingObject);
     connect(tabCommandsObject, &SessionTabCommands::historyChanged, this, &MainWindow::historyChanged);
     connect(sessionPanes, &SessionPanes::variablesChanged, this, &MainWindow::variablesChanged);
     connect(sessionPanes, &SessionPanes::functionsChanged, this, &MainWindow::functionsChanged);
@@ -288,7 +321,7 @@ void MainWindow::connectWindowLayouts()
     Q_ASSERT(helpObject && keypadPanelObject && paneLayoutObject);
     // The sessions on disk work with every side made so far; what a restore
     // changes in the sessions is told by the window's signals.
-    layoutsObject->connectSiblings(sessionPanes, paneLayoutObject, tabCommandsObject, persistenceObject,
+    layoutsObject->connectSiblings(sessionPanes, savingObject, paneLayoutObject, tabCommandsObject, persistenceObject,
                                    windowSettingsObject, dockManager, globalDefinitionsObject, calculationFlow,
                                    appearanceObject, stateLabelObject, keypadPanelObject, helpObject,
                                    &lifecycleState);
@@ -305,7 +338,7 @@ void MainWindow::setInitialWindowState()
 
     // Copy acts on the editor first; the edit and privacy actions follow the
     // current state.
-    sessionPanes->setCopySource(sessionPanes->currentEditor());
+    copySourceObject->setWidget(sessionPanes->currentEditor());
     syncEditActions();
     tabCommandsObject->syncPrivacyAction();
 }
@@ -328,7 +361,7 @@ void MainWindow::askNumberFormatOnFirstRun()
     // comes once the event loop runs. It is asked once per process, and the
     // answer (or the default kept on Cancel) is written as the dialog
     // closes: only a program ended while it is open asks again.
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &windowSettingsObject->record();
     if (settings->numberFormatStyleStored)
         return;
     QTimer::singleShot(0, this, [this, settings] {
@@ -377,6 +410,9 @@ MainWindow::~MainWindow()
     delete std::exchange(appearanceObject, nullptr);
     delete std::exchange(calculationFlow, nullptr);
     delete std::exchange(globalDefinitionsObject, nullptr);
+    delete std::exchange(copySourceObject, nullptr);
+    delete std::exchange(historyScrollObject, nullptr);
+    delete std::exchange(savingObject, nullptr);
     delete std::exchange(sessionPanes, nullptr);
     delete std::exchange(dockManager, nullptr);
 }
@@ -587,7 +623,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // registry (handing the primary role on) and the layout drops it.
     if (hasOtherOpenWindow(this)) {
         if (persistenceObject->isSaveRequested())
-            sessionPanes->flushDeferredSave();
+            savingObject->flushDeferredSave();
         WindowRegistry::leaveRegistry(this);
         for (MainWindow *w : WindowRegistry::liveWindows())
             w->panes()->updateActivePaneMarker();

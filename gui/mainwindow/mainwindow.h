@@ -7,11 +7,16 @@
 //   sessionpanes.h              the sessions and the panes that show them:
 //                               the current session, evaluator, display and
 //                               editor, the pane tree, switching, tabs,
-//                               splits, the deferred save (made first: it
-//                               holds the window's first session; handed
-//                               its siblings once the state label is made)
+//                               splits (made first: it holds the window's
+//                               first session; handed the settings owner
+//                               when made, its siblings with the state label)
 //   windowpersistence.h         the deferred save timer, the scroll memory
 //                               and the start-up read threads
+//   historyscroll.h             the history views' scroll: restored after
+//                               a change, kept over a recall of earlier
+//                               expressions, per session in the memory
+//   sessionsaving.h             the deferred save of the current session,
+//                               the save of a closing pane's sessions
 //   keys/actionregistry.h       the actions, groups and menus by id (made
 //                               empty here, filled by createActions)
 //   windowsettings/windowsettings.h  the settings owner: the Settings
@@ -34,6 +39,8 @@
 //   windowlayouts.h             the sessions on disk: restore, the layout
 //                               writer, the window's saved state, shutdown
 //                               persistence, unsaved files, import, export
+//   copysource.h                the source Copy copies from (made with
+//                               the central area)
 //   statelabel.h                the state label over the active editor
 //                               (made with the central area)
 //   sessiontabcommands.h        the session tab commands (new, open, close,
@@ -113,7 +120,9 @@
 
 class ActionRegistry;
 class CalculationFlow;
+class CopySource;
 class Editor;
+class HistoryScroll;
 class KeypadPanel;
 class QAction;
 class QEvent;
@@ -124,6 +133,7 @@ class ResultDisplay;
 class PaneLayout;
 class SessionMoves;
 class SessionPanes;
+class SessionSaving;
 class SessionTabCommands;
 class WindowPersistence;
 class WindowSettings;
@@ -219,6 +229,10 @@ public:
     PaneLayout *paneLayout() const { return paneLayoutObject; }
     // The deferred save timer, the scroll memory and the start-up reads.
     WindowPersistence *persistence() const { return persistenceObject; }
+    // The history views' scroll and the sessions' scroll memory.
+    HistoryScroll *historyScroll() const { return historyScrollObject; }
+    // The deferred save of the current session and the saves of panes.
+    SessionSaving *sessionSaving() const { return savingObject; }
     // The settings side: applySettings' steps, the record, the status choices.
     WindowSettings *windowSettings() const { return windowSettingsObject; }
     // The docks: creation, visibility, layout persistence, sizing and look.
@@ -232,6 +246,9 @@ public:
     WindowAppearance *appearance() const { return appearanceObject; }
     // The sessions on disk, the layout document and the window's saved state.
     WindowLayouts *layouts() const { return layoutsObject; }
+    // The source Copy copies from: the pane widget that last offered a
+    // selection, else the active editor.
+    CopySource *copySource() const { return copySourceObject; }
     // The floating state label over the active editor. It is made with the
     // central area, so it is null earlier in construction.
     StateLabel *stateLabel() const { return stateLabelObject; }
@@ -374,6 +391,8 @@ private:
     // The collaborators, in the order the constructor makes them.
     SessionPanes *sessionPanes = nullptr;
     WindowPersistence *persistenceObject = nullptr;
+    HistoryScroll *historyScrollObject = nullptr;
+    SessionSaving *savingObject = nullptr;
     WindowSettings *windowSettingsObject = nullptr;
     DockManager *dockManager = nullptr;
     GlobalDefinitions *globalDefinitionsObject = nullptr;
@@ -381,6 +400,7 @@ private:
     WindowAppearance *appearanceObject = nullptr;
     WindowLayouts *layoutsObject = nullptr;
     ActionRegistry *actionsAndMenus = nullptr;
+    CopySource *copySourceObject = nullptr;
     StateLabel *stateLabelObject = nullptr;
     SessionTabCommands *tabCommandsObject = nullptr;
     SessionMoves *movesObject = nullptr;

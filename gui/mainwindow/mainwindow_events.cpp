@@ -247,7 +247,7 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
-    const KeyBindings::Overrides &overrides = Settings::instance()->keyBindingOverrides;
+    const KeyBindings::Overrides &overrides = windowSettingsObject->record().keyBindingOverrides;
     if (const int step = unboundTabStep(key, actionsAndMenus->actions().values(), overrides)) {
         if (step > 0)
             panes()->activateNextChild();

@@ -63,7 +63,7 @@ QList<QWidget *> MainWindow::focusChain() const
         if (isFocusable(w, this) && !chain.contains(w))
             chain.append(w);
     };
-    for (Editor *e : sessionPanes->editors())
+    for (Editor *e : sessionPanes->tree().editors())
         add(e);
     for (QDockWidget *dock : docks()->dockList()) {
         if (!dock || !dock->isEnabled() || !dock->isVisibleTo(this))
@@ -90,7 +90,7 @@ void MainWindow::cycleFocus(int direction)
     const int count = int(chain.size());
     if (count < 2)
         return;
-    panes()->clearFocusNavigation();
+    clearFocusReturn();
 
     // Where the focus is now: the application's focus widget when it is
     // this window's, else the widget this window last focused.
@@ -151,7 +151,7 @@ void MainWindow::handleApplicationFocusChanged(QWidget *previous, QWidget *focus
 
 QColor MainWindow::inactiveEditorFrameColor() const
 {
-    return resolveThemeColors(activeColorScheme(Settings::instance())).primary;
+    return resolveThemeColors(activeColorScheme(&windowSettingsObject->record())).primary;
 }
 
 void MainWindow::releaseActivePaneMarker()
@@ -290,7 +290,7 @@ bool MainWindow::keepFocusOnDockPress(QWidget *pressed)
     stateLabel()->hideText();
     setFocusedDockInput(nullptr);
     const QColor frame = inactiveEditorFrameColor();
-    for (Editor *e : sessionPanes->editors()) {
+    for (Editor *e : sessionPanes->tree().editors()) {
         e->clearFocus();
         e->setThickCursor(false);
         e->setFrameColor(frame, false);
@@ -407,7 +407,7 @@ bool MainWindow::followEditorFocus(Editor *paneEditorWidget, QEvent *e)
     // action ends it; another editor's return still pending takes the event.
     if (input && focus.focusReturnTarget) {
         if (press || keyPress)
-            panes()->clearFocusNavigation();
+            clearFocusReturn();
         auto *returning = qobject_cast<Editor *>(focus.focusReturnTarget.data());
         if (returning && returning != paneEditorWidget) {
             QPointer<MainWindow> self(this);

@@ -16,8 +16,10 @@
 
 #include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
+#include "copysource.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "historyscroll.h"
 #include "quantity.h"
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
@@ -141,7 +143,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &QPlainTextEdit::copyAvailable, w,
-                         [w, e](bool available) { w->panes()->handleCopyAvailable(e, available); });
+                         [w, e](bool available) { w->copySource()->handleCopyAvailable(e, available); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(e, &QPlainTextEdit::undoAvailable, w, [w] { w->syncEditActions(); });
@@ -150,7 +152,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(e, &QPlainTextEdit::redoAvailable, w, [w] { w->syncEditActions(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
-        QObject::connect(e, &Editor::copySequencePressed, w, [w] { w->panes()->copy(); });
+        QObject::connect(e, &Editor::copySequencePressed, w, [w] { w->copySource()->copy(); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {
         QObject::connect(w, &MainWindow::historyChanged, e, &Editor::updateHistory);
@@ -164,7 +166,7 @@ const PaneWiring::Row PaneWiring::rows[] = {
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *) {
         QObject::connect(d, &QPlainTextEdit::copyAvailable, w,
-                         [w, d](bool available) { w->panes()->handleCopyAvailable(d, available); });
+                         [w, d](bool available) { w->copySource()->handleCopyAvailable(d, available); });
     }},
     {AddedPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(d, &ResultDisplay::expressionSelected, w,
@@ -279,11 +281,11 @@ const PaneWiring::Row PaneWiring::rows[] = {
     // Recalling earlier expressions leaves the history view where it was.
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &Editor::historyRecallStarted, w,
-                         [w, dp = QPointer(d)] { w->panes()->rememberRecallScroll(dp); });
+                         [w, dp = QPointer(d)] { w->historyScroll()->rememberRecallScroll(dp); });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
         QObject::connect(e, &Editor::historyRecallReturned, w,
-                         [w, dp = QPointer(d)] { w->panes()->restoreRecallScroll(dp); });
+                         [w, dp = QPointer(d)] { w->historyScroll()->restoreRecallScroll(dp); });
     }},
 
     // The first pane: its activations come first of all its connections.

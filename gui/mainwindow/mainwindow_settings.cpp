@@ -21,7 +21,7 @@
 #include "quantitymath.h"
 #include "session.h"
 #include "settings.h"
-#include "settingsactions.h"
+#include "windowsettings/settingsactions.h"
 #include "mainwindow/windowhelp.h"
 #include "startupdefinitions.h"
 #include "units.h"

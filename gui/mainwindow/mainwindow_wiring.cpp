@@ -12,6 +12,7 @@
 // anyway, or that belong to the window whose menu shows them.
 #include "actionwiring.h"
 #include "calculationflow.h"
+#include "copysource.h"
 #include "globaldefinitions.h"
 #include "mainwindow/keypadpanel.h"
 #include "keys/actionregistry.h"
@@ -317,7 +318,7 @@ const ActionWiring::Row ActionWiring::menuRows[] = {
     {S::Action, "editClearExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearEditorAndBitfield>)},
     {S::Action, "editClearHistory", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::clearSession>)},
     {S::Action, "editCopyLastResult", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::copyResultToClipboard>)},
-    {S::Action, "editCopy", G::Triggered, R::Target, Handler(&call<&MainWindow::panes, &SessionPanes::copy>)},
+    {S::Action, "editCopy", G::Triggered, R::Target, Handler(&call<&MainWindow::copySource, &CopySource::copy>)},
     {S::Action, "editSelectExpression", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::selectEditorExpression>)},
     {S::Action, "editWrapSelection", G::Triggered, R::Target, Handler(&call<&MainWindow::calculation, &CalculationFlow::wrapSelection>)},
     {S::Action, "editUndo", G::Triggered, R::Editor, EditorSlot(&QPlainTextEdit::undo)},
@@ -573,7 +574,7 @@ void MainWindow::syncEditActions()
     // not reach it: they act on the editor.
     const bool dockInput = target->docks()->isDockTextInputFocused(QApplication::focusWidget());
     const bool editable = !targetEditor->isReadOnly() && !dockInput;
-    const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->panes()->copySource());
+    const auto *copyEdit = qobject_cast<const QPlainTextEdit *>(target->copySource()->widget());
     const bool canCopy = copyEdit && !dockInput && copyEdit->textCursor().hasSelection();
     // The clipboard is read once a main window is up; until then the paste
     // actions keep their state, and the first show syncs them.

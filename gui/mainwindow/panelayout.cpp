@@ -10,6 +10,7 @@
 // thread.
 #include "panelayout.h"
 
+#include "historyscroll.h"
 #include "sessionpanes.h"
 
 #include "display/resultdisplay.h"
@@ -68,10 +69,12 @@ void restoreEditorState(Editor *editor, const QJsonObject &state, const QString 
 
 } // namespace
 
-PaneLayout::PaneLayout(MainWindow *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg)
-    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg)
+PaneLayout::PaneLayout(MainWindow *windowArg, SessionPanes *panesArg, WindowPersistence *persistenceArg,
+                       HistoryScroll *historyScrollArg)
+    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg),
+      historyScroll(historyScrollArg)
 {
-    Q_ASSERT(window && panes && persistence);
+    Q_ASSERT(window && panes && persistence && historyScroll);
 }
 
 // ---- writing the layout ------------------------------------------------------------------------
@@ -81,7 +84,7 @@ void PaneLayout::captureScrollState()
     for (ResultDisplay *d : panes->displays()) {
         const QString name = panes->displayedSessionName(d);
         if (!name.isEmpty())
-            panes->rememberScroll(name, d);
+            historyScroll->rememberScroll(name, d);
     }
 }
 
@@ -105,8 +108,8 @@ void PaneLayout::recordLayout(LayoutWindow &state, bool editorsCaptured) const
         state.editorState = panes->currentDisplay() ? editorStateJson(paneEditor(panes->currentDisplay())) : QJsonObject();
     }
     // A window of several panes records how they are split.
-    if (panes->rootSplitter() && shown.size() > 1)
-        state.paneTree = paneTreeNode(panes->rootSplitter(), editorsCaptured);
+    if (panes->tree().splitter() && shown.size() > 1)
+        state.paneTree = paneTreeNode(panes->tree().splitter(), editorsCaptured);
 }
 
 LayoutPaneNode PaneLayout::paneTreeNode(QWidget *node, bool editorsCaptured) const
@@ -167,11 +170,11 @@ SessionTable PaneLayout::rebuildFromLayout(const LayoutDocument &layout, const S
 
     // The pane is reused when it is the central splitter's only child.
     QWidget *currentPane = panes->currentDisplay() ? paneWidget(panes->currentDisplay()) : nullptr;
-    if (currentPane && panes->rootSplitter()->count() == 1 && panes->rootSplitter()->widget(0) == currentPane) {
+    if (currentPane && panes->tree().splitter()->count() == 1 && panes->tree().splitter()->widget(0) == currentPane) {
         build.reusablePane = currentPane;
         build.reusableDisplay = panes->currentDisplay();
         build.reusableEditor = panes->currentEditor();
-        build.reusableBar = panes->tabBar(panes->currentDisplay());
+        build.reusableBar = panes->tree().tabBar(panes->currentDisplay());
         panes->currentEditor()->emitAutoCalcDisabled();
         panes->currentEditor()->stopAutoCompletion();
     }
@@ -183,7 +186,7 @@ SessionTable PaneLayout::rebuildFromLayout(const LayoutDocument &layout, const S
     // The pane tree of the window object.
     bool built = false;
     if (rootType == QLatin1String("split")) {
-        panes->rootSplitter()->setOrientation(root.value(QStringLiteral("orientation")).toString()
+        panes->tree().splitter()->setOrientation(root.value(QStringLiteral("orientation")).toString()
                                                 == QLatin1String("vertical")
                                             ? Qt::Vertical
                                             : Qt::Horizontal);
@@ -194,19 +197,19 @@ SessionTable PaneLayout::rebuildFromLayout(const LayoutDocument &layout, const S
             QWidget *child = buildSplitterTree(build, v.toObject());
             if (!child)
                 continue;
-            if (panes->rootSplitter()->indexOf(child) != position)
-                panes->rootSplitter()->insertWidget(position, child);
+            if (panes->tree().splitter()->indexOf(child) != position)
+                panes->tree().splitter()->insertWidget(position, child);
             ++position;
         }
-        applySplitterSizes(panes->rootSplitter(), root);
+        applySplitterSizes(panes->tree().splitter(), root);
     } else if (QWidget *pane = buildPaneFromLayout(build, root)) {
-        if (panes->rootSplitter()->indexOf(pane) < 0)
-            panes->rootSplitter()->addWidget(pane);
+        if (panes->tree().splitter()->indexOf(pane) < 0)
+            panes->tree().splitter()->addWidget(pane);
     }
     built = build.firstDisplay != nullptr;
 
     // No pane came out of the tree: one pane holds every restored session.
-    if (panes->rootSplitter()->count() == 0 || !built) {
+    if (panes->tree().splitter()->count() == 0 || !built) {
         clearCentralSplitter(build.reusablePane);
         build.firstDisplay = build.activeDisplay = nullptr;
         build.firstEditor = build.activeEditor = nullptr;
@@ -214,8 +217,8 @@ SessionTable PaneLayout::rebuildFromLayout(const LayoutDocument &layout, const S
                                  {QStringLiteral("active"), build.activeName},
                                  {QStringLiteral("tabs"), layout.tabEntries}};
         if (QWidget *pane = buildPaneFromLayout(build, single))
-            if (panes->rootSplitter()->indexOf(pane) < 0)
-                panes->rootSplitter()->addWidget(pane);
+            if (panes->tree().splitter()->indexOf(pane) < 0)
+                panes->tree().splitter()->addWidget(pane);
     }
 
     // A pane that was not reused has no place in the tree; it lets go of
@@ -243,8 +246,8 @@ void PaneLayout::clearCentralSplitter(QWidget *keep)
 {
     // From the last child to the first; their panes leave the tables now
     // and their sessions before the old sessions are destroyed.
-    for (int i = panes->rootSplitter()->count() - 1; i >= 0; --i) {
-        QWidget *child = panes->rootSplitter()->widget(i);
+    for (int i = panes->tree().splitter()->count() - 1; i >= 0; --i) {
+        QWidget *child = panes->tree().splitter()->widget(i);
         if (child == keep)
             continue;
         QList<ResultDisplay *> displays;
@@ -332,7 +335,7 @@ QWidget *PaneLayout::buildSplitterTree(LayoutBuild &build, const QJsonObject &no
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(panes->rootSplitter()->styleSheet());
+    splitter->setStyleSheet(panes->tree().splitter()->styleSheet());
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))

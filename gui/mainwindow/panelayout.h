@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QString>
 
+class HistoryScroll;
 class MainWindow;
 class QWidget;
 class Session;
@@ -33,7 +34,8 @@ class PaneLayout : public QObject
     Q_OBJECT
 
 public:
-    PaneLayout(MainWindow *window, SessionPanes *panes, WindowPersistence *persistence);
+    PaneLayout(MainWindow *window, SessionPanes *panes, WindowPersistence *persistence,
+               HistoryScroll *historyScroll);
 
     // The panes' part of this window's entry in the layout: the tabs, the
     // active session, the scroll memory, the editor (when captured) and the
@@ -67,4 +69,5 @@ private:
     MainWindow *window;
     SessionPanes *panes;
     WindowPersistence *persistence;
+    HistoryScroll *historyScroll;
 };

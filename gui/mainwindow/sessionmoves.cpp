@@ -190,13 +190,13 @@ void SessionMoves::moveSessionTabToNewSplit(SessionTabBar *sourceBar, ResultDisp
     if (sourceWindow != window) {
         // The tab joins the target pane first; an edge then splits it off
         // beside that pane, with the target pane's own bar as the source.
-        SessionTabBar *bar = panes->tabBar(target);
+        SessionTabBar *bar = panes->tree().tabBar(target);
         if (!bar ||
             !moveSessionTab(sourceBar, bar, name, int(panes->paneSessionNames(target).size())))
             return;
         if (zone == DropZone::Centre)
             return;
-        if (SessionTabBar *own = panes->tabBar(target))
+        if (SessionTabBar *own = panes->tree().tabBar(target))
             splitPaneForDrop(own, target, name, split.orientation, split.after);
         return;
     }
@@ -240,7 +240,7 @@ void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->rehighlight();
     QWidget *newPane = panes->createWiredPane(newDisplay, newEditor);
     insertPaneBeside(splitter, targetPane, newPane, orientation, after,
-                     panes->rootSplitter()->styleSheet());
+                     panes->tree().splitter()->styleSheet());
 
     panes->showInNewPane(newDisplay, newEditor, moved);
     newDisplay->refresh();
@@ -253,7 +253,7 @@ void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     panes->updatePaneChrome();
     // The drop is the user's latest action: a focus return still pending
     // from the window's activation must not take the new pane's place.
-    panes->clearFocusNavigation();
+    clearFocusReturn();
     panes->setActivePane(newDisplay, newEditor, false);
     panes->updateSessionTabs();
     layouts->saveSessionLayout(false, false);

@@ -1,11 +1,10 @@
 // The sessions and panes of one main window (see sessionpanes.h): the
-// window's first session, the registries' narrow writers, the history
-// views' scroll restore (now and once more on the next turn of the event
-// loop, when the view's range may have changed) and the scroll memory of a
-// recall of earlier expressions; Copy and the source it copies from.
+// window's first session, the session table and the registries' narrow
+// writers.
 #include "sessionpanes.h"
 
 #include "calculationflow.h"
+#include "copysource.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -16,12 +15,7 @@
 #include "tabs/sessioncontent.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QScrollBar>
-#include <QTimer>
 
-#include <climits>
 #include <utility>
 
 SessionPanes::SessionPanes(MainWindow *windowArg) : QObject(windowArg), window(windowArg)
@@ -39,11 +33,13 @@ void SessionPanes::connectSiblings(WindowPersistence *persistenceArg, DockManage
                                    CalculationFlow *calculationArg, WindowAppearance *appearanceArg,
                                    WindowLayouts *layoutsArg, StateLabel *stateLabelArg,
                                    SessionTabCommands *tabCommandsArg, SessionMoves *movesArg,
-                                   WindowLifecycle *lifecycleArg)
+                                   WindowLifecycle *lifecycleArg, CopySource *copySourceArg,
+                                   HistoryScroll *historyScrollArg, SessionSaving *savingArg)
 {
     Q_ASSERT(!persistence);
     Q_ASSERT(persistenceArg && docksArg && definitionsArg && calculationArg && appearanceArg &&
-             layoutsArg && stateLabelArg && tabCommandsArg && movesArg && lifecycleArg);
+             layoutsArg && stateLabelArg && tabCommandsArg && movesArg && lifecycleArg && copySourceArg &&
+             historyScrollArg && savingArg);
     persistence = persistenceArg;
     docks = docksArg;
     definitions = definitionsArg;
@@ -54,32 +50,23 @@ void SessionPanes::connectSiblings(WindowPersistence *persistenceArg, DockManage
     tabCommands = tabCommandsArg;
     moves = movesArg;
     lifecycle = lifecycleArg;
+    copySource = copySourceArg;
+    historyScroll = historyScrollArg;
+    saving = savingArg;
+}
+
+void SessionPanes::connectSettingsOwner(const WindowSettings *owner)
+{
+    Q_ASSERT(owner && !settingsOwner);
+    settingsOwner = owner;
 }
 
 // ---- the session table -------------------------------------------------------------------------
-
-QList<Editor *> SessionPanes::editors() const
-{
-    QList<Editor *> found;
-    for (ResultDisplay *d : displays()) {
-        QWidget *pane = d ? d->parentWidget() : nullptr;
-        if (Editor *e = pane ? pane->findChild<Editor *>() : nullptr)
-            found.append(e);
-    }
-    return found;
-}
 
 void SessionPanes::adoptSession(Session *added)
 {
     Q_ASSERT(added);
     sessions.insert(added->name, added);
-}
-
-void SessionPanes::setPaneTabs(ResultDisplay *paneDisplay, const QStringList &names)
-{
-    Q_ASSERT(paneDisplay);
-    paneTree.setTabs(paneDisplay, names);
-    updatePaneChrome();
 }
 
 void SessionPanes::replaceCurrentSession(Session *restored)
@@ -286,7 +273,7 @@ SessionTable SessionPanes::installSessions(const SessionTable &fresh)
     display = nullptr;
     editor = nullptr;
     stateLabel->setAnchor(nullptr);
-    copySourceWidget = nullptr;
+    copySource->setWidget(nullptr);
     return old;
 }
 
@@ -307,61 +294,4 @@ void SessionPanes::activateRestoredSession(Session *active)
     // it is not left (no save, draft or scroll of it is taken).
     session = nullptr;
     activateSession(active);
-}
-
-// ---- scrolling ---------------------------------------------------------------------------------
-
-void SessionPanes::restoreDisplayScroll(int value)
-{
-    restorePaneScroll(display, value);
-}
-
-void SessionPanes::restorePaneScroll(ResultDisplay *paneDisplay, int value)
-{
-    if (!paneDisplay)
-        return;
-    auto apply = [value](ResultDisplay *d) {
-        QScrollBar *bar = d->verticalScrollBar();
-        bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
-    };
-    apply(paneDisplay);
-    QPointer<ResultDisplay> target(paneDisplay);
-    QTimer::singleShot(0, window, [target, apply] {
-        if (target)
-            apply(target);
-    });
-}
-
-void SessionPanes::rememberRecallScroll(ResultDisplay *paneDisplay)
-{
-    if (!paneDisplay)
-        return;
-    const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    // At the bottom the view is to stay at the bottom, whatever the range is then.
-    recallScrollValues.insert(paneDisplay, bar->value() >= bar->maximum() ? INT_MAX : bar->value());
-}
-
-void SessionPanes::restoreRecallScroll(ResultDisplay *paneDisplay)
-{
-    const auto it = recallScrollValues.constFind(paneDisplay);
-    if (it == recallScrollValues.constEnd())
-        return;
-    const int value = it.value();
-    recallScrollValues.erase(it);
-    restorePaneScroll(paneDisplay, value);
-}
-
-// ---- copy --------------------------------------------------------------------------------------
-
-void SessionPanes::copy()
-{
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(copySourceWidget))
-        edit->copy();
-}
-
-void SessionPanes::handleCopyAvailable(QWidget *source, bool available)
-{
-    if (available && source)
-        copySourceWidget = source;
-    window->syncEditActions();
 }

@@ -1,11 +1,14 @@
 // The sessions of one main window and the panes that show them: the session
 // table and the current session, evaluator, display and editor; the pane
 // tree's creation, the active pane and the session switch, the tabs, title
-// and active-pane marker, splitting and closing panes; the deferred save of
-// the current session. The tab commands and the closed tabs are the window's
-// SessionTabCommands, the moves of tabs between panes and windows its
-// SessionMoves, the panes' side of the layout document its PaneLayout; they
-// act through this interface.
+// and active-pane marker, splitting and closing panes. The tab commands and
+// the closed tabs are the window's SessionTabCommands, the moves of tabs
+// between panes and windows its SessionMoves, the panes' side of the layout
+// document its PaneLayout; they act through this interface. The panes work
+// with three small siblings: the window's CopySource, which they point at
+// the active pane's editor; its HistoryScroll, the scroll of the history
+// views and the sessions' scroll memory; and its SessionSaving, the deferred
+// save of the current session and the save of a closing pane's sessions.
 //
 // Invariants: a SessionPanes is a child of its window and lives as long as
 // it; it is made first (it holds the window's first session) and is handed
@@ -31,10 +34,12 @@
 #include <utility>
 
 class CalculationFlow;
+class CopySource;
 class DockManager;
 class Editor;
 class Evaluator;
 class GlobalDefinitions;
+class HistoryScroll;
 class MainWindow;
 class QPoint;
 class QSplitter;
@@ -42,6 +47,7 @@ class QVBoxLayout;
 class ResultDisplay;
 class Session;
 class SessionMoves;
+class SessionSaving;
 class SessionTabBar;
 class SessionTabCommands;
 class StateLabel;
@@ -50,6 +56,7 @@ class WindowAppearance;
 class WindowLayouts;
 class WindowLifecycle;
 class WindowPersistence;
+class WindowSettings;
 
 class SessionPanes : public QObject
 {
@@ -67,7 +74,13 @@ public:
                          GlobalDefinitions *definitions, CalculationFlow *calculation,
                          WindowAppearance *appearance, WindowLayouts *layouts,
                          StateLabel *stateLabel, SessionTabCommands *tabCommands,
-                         SessionMoves *moves, WindowLifecycle *lifecycle);
+                         SessionMoves *moves, WindowLifecycle *lifecycle, CopySource *copySource,
+                         HistoryScroll *historyScroll, SessionSaving *saving);
+
+    // The window's settings owner, made after the panes: they read the
+    // settings record through it from here on; once, where the window makes
+    // it, before the central area; not null.
+    void connectSettingsOwner(const WindowSettings *owner);
 
     // --- the current session and pane, and the registries -------------------
     Session *currentSession() const { return session; }
@@ -77,25 +90,13 @@ public:
     const SessionTable &sessionTable() const { return sessions; }
     // The displays of every pane, in tree order.
     QList<ResultDisplay *> displays() const { return paneTree.displays(); }
-    // The editors of all panes, in pane order.
-    QList<Editor *> editors() const;
-    SessionTabBar *tabBar(ResultDisplay *paneDisplay) const { return paneTree.tabBar(paneDisplay); }
-    // The pane registries, read-only: lookups and the sizes of its registries.
+    // The pane registries, read-only: lookups, the sizes of its registries,
+    // the tab bars, the root splitter and the central host.
     const PaneTree &tree() const { return paneTree; }
-    // The root splitter of the pane tree and the central host.
-    QSplitter *rootSplitter() const { return paneTree.splitter(); }
-    QWidget *centralHost() const { return paneTree.centralHost(); }
-    // The widget Copy copies from: the editor or display that last offered
-    // a selection, else the active editor.
-    QWidget *copySource() const { return copySourceWidget; }
-    void setCopySource(QWidget *source) { copySourceWidget = source; }
 
     // The session joins the window's table under its name (a loaded, read
     // or imported session; the caller shows it and refreshes).
     void adoptSession(Session *added);
-    // The pane lists the names as its tabs, in this order; the tabs, title
-    // and marker follow.
-    void setPaneTabs(ResultDisplay *paneDisplay, const QStringList &names);
     // The restored session takes the place of the current one, which is
     // deleted, and becomes current.
     void replaceCurrentSession(Session *restored);
@@ -113,16 +114,6 @@ public:
     // the other windows' sessions, empty editor, no scroll memory.
     void prepareFirstSessionOfNewWindow();
 
-
-    // --- the history view's scroll -------------------------------------------
-    // Puts the active display's scroll bar at value (clamped), now and once
-    // more on the next turn of the event loop, when the range may have
-    // changed.
-    void restoreDisplayScroll(int value);
-    // The history view's position when its editor began recalling earlier
-    // expressions, put back when the recall returns to the draft.
-    void rememberRecallScroll(ResultDisplay *paneDisplay);
-    void restoreRecallScroll(ResultDisplay *paneDisplay);
 
     // --- the session table ----------------------------------------------------
     // The lowest-numbered empty untitled session no pane lists, else a new
@@ -148,13 +139,6 @@ public:
     // The session `name` moved to another window leaves the pane; once no
     // pane lists it the window forgets and deletes it.
     void releaseMovedSession(ResultDisplay *paneDisplay, const QString &name);
-
-    // --- the deferred save --------------------------------------------------
-    // A save of the current session is due (nothing for a private one); the
-    // window's persistence folds a burst of requests into one write.
-    void startDeferredSave();
-    // The session of this window whose file is path, or null.
-    Session *sessionSavedTo(const QString &path) const;
 
     // --- for the layout restore (PaneLayout) ----------------------------------
     // Installs fresh as the window's sessions with no current session, pane
@@ -189,8 +173,6 @@ public:
     void setActivePane(ResultDisplay *paneDisplay, Editor *paneEditor, bool force);
     void focusEditorAfterSwitch();
     void captureEditorText();
-    // Drops the pending return of the focus after a window activation.
-    void clearFocusNavigation();
     // Shows the window's session `name` in the pane of the display.
     void showSessionByName(ResultDisplay *paneDisplay, const QString &name);
     // A new pane lists the session as its only tab and shows it.
@@ -198,8 +180,6 @@ public:
     // Shows the session in a pane that stays in the background.
     void showSessionInBackgroundPane(ResultDisplay *paneDisplay, Editor *paneEditor, Session *target);
     void finishSessionRestore(bool applied);
-    // The scroll memory of a session taken from its display.
-    void rememberScroll(const QString &name, ResultDisplay *paneDisplay);
 
     // --- tabs, title and the active-pane marker -----------------------------
     void updatePaneChrome();
@@ -227,8 +207,6 @@ signals:
     // window connects its signals. Emitted right after the pane's widget is
     // made, before it joins the tree.
     void paneCreated(ResultDisplay *display, Editor *editor);
-    // The deferred save has scheduled the write of the named session's file.
-    void sessionSaveScheduled(const QString &sessionName);
     // A session became current: the views of its variables, functions and
     // units follow (now and once more after the event that switched).
     void variablesChanged();
@@ -236,14 +214,6 @@ signals:
     void unitsChanged();
 
 public slots:
-    // Copies the selection of the copy source.
-    void copy();
-    // A pane's editor or display offers (or no longer offers) a selection
-    // to copy; one that offers becomes the copy source.
-    void handleCopyAvailable(QWidget *source, bool available);
-    // Writes the current session when a deferred save is due (the
-    // persistence's timer ran out, or a caller needs the file now).
-    void flushDeferredSave();
     // The next and the previous tab, then pane; no wrap-around.
     void activateNextChild();
     void activatePreviousChild();
@@ -256,8 +226,6 @@ private:
     // The pane's widget around the display and the editor: the tab row over
     // the content, its callbacks and the pane's registration.
     QWidget *createEditorDisplayPane(ResultDisplay *paneDisplay, Editor *paneEditor);
-    // restoreDisplayScroll for the display of any pane.
-    void restorePaneScroll(ResultDisplay *paneDisplay, int value);
     void updateWindowTitle();
     // Removes a pane whose sessions have gone elsewhere (never the last one).
     void removePane(ResultDisplay *paneDisplay);
@@ -267,10 +235,6 @@ private:
     void selectPaneTab(ResultDisplay *paneDisplay, Editor *paneEditor, const QString &name);
     // The accent of the marked bar.
     void updateAccentColors();
-    // Saves the regular sessions of names that have content and deletes the
-    // files of empty untitled ones; answers the names whose save did not
-    // reach the disk.
-    QStringList savePaneSessions(const QStringList &names);
 
     MainWindow *window;
     // the siblings, null until connectSiblings
@@ -284,16 +248,17 @@ private:
     SessionTabCommands *tabCommands = nullptr;
     SessionMoves *moves = nullptr;
     WindowLifecycle *lifecycle = nullptr;
+    CopySource *copySource = nullptr;
+    HistoryScroll *historyScroll = nullptr;
+    SessionSaving *saving = nullptr;
+    const WindowSettings *settingsOwner = nullptr;
     SessionTable sessions;
     Session *session = nullptr;
     Evaluator *evaluator = nullptr;
     ResultDisplay *display = nullptr;
     Editor *editor = nullptr;
-    QWidget *copySourceWidget = nullptr;
     // the pane registries: display → shown session name, display → tab
     // names in order, display → tab bar and back; and the central area's
     // root splitter
     PaneTree paneTree;
-    // display → its scroll value when its editor's recall began (INT_MAX: the bottom)
-    QHash<ResultDisplay *, int> recallScrollValues;
 };

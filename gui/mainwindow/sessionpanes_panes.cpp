@@ -21,15 +21,19 @@
 #include "evaluator.h"
 #include "glyphs.h"
 #include "calculationflow.h"
+#include "copysource.h"
 #include "globaldefinitions.h"
+#include "historyscroll.h"
 #include "mainwindow.h"
 #include "sessionmoves.h"
+#include "sessionsaving.h"
 #include "sessiontabcommands.h"
 #include "statelabel.h"
 #include "windowlayouts.h"
 #include "windowlifecycle.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
+#include "windowsettings/windowsettings.h"
 #include "session.h"
 #include "settings.h"
 #include "tabs/panesplit.h"
@@ -40,19 +44,14 @@
 #include "tabs/tabgeometry.h"
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-#include <climits>
 
 namespace {
 
@@ -70,9 +69,11 @@ inline constexpr int PrivateIconLevel = 3;
 
 void SessionPanes::createCentralWidget()
 {
+    Q_ASSERT(settingsOwner);
+    const Settings *settings = &settingsOwner->record();
     // The host and the root splitter on the window's surface tone.
     auto *host = new QWidget(window);
-    applyThemeSurface(host, surfaceColor(Settings::instance(), WindowSurfaceLevel));
+    applyThemeSurface(host, surfaceColor(settings, WindowSurfaceLevel));
     window->setCentralWidget(host);
     auto *layout = new QVBoxLayout(host);
     layout->setSpacing(0);
@@ -83,12 +84,11 @@ void SessionPanes::createCentralWidget()
     root->setObjectName(QStringLiteral("MainSplitContainer"));
     root->setChildrenCollapsible(false);
     root->setHandleWidth(1);
-    applyThemeSurface(root, surfaceColor(Settings::instance(), WindowSurfaceLevel));
+    applyThemeSurface(root, surfaceColor(settings, WindowSurfaceLevel));
     applySplitterColors(window);
     paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
 
     // The first pane, showing the window's first session.
-    const Settings *settings = Settings::instance();
     display = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(*settings));
     display->setFrameStyle(QFrame::NoFrame);
     editor = new Editor(nullptr, EditorOptions::fromRecord(*settings));
@@ -125,7 +125,8 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
     });
 
     // The pane and its tab row on the pane surface.
-    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(Settings::instance()), PaneSurfaceLevel);
+    const Settings *settings = &settingsOwner->record();
+    const ThemeColorPair paneTone = themeColor(themeColorsFromSettings(settings), PaneSurfaceLevel);
     const QColor paneSurface = paneTone.background;
     auto *pane = new SessionPane(paneTree.splitter());
     pane->setPalette(paletteWithBackground(pane->palette(), paneTone));
@@ -157,7 +158,6 @@ QWidget *SessionPanes::createEditorDisplayPane(ResultDisplay *paneDisplay, Edito
 
     // The display and the editor in the window's theme, however the pane is
     // made; styled before the stack shows the page, which polishes them.
-    const Settings *settings = Settings::instance();
     applyPaneColors(paneDisplay, paneEditorWidget, themeColorsFromSettings(settings), settings->toolTipAppearance);
 
     content->addWidget(page);
@@ -252,22 +252,14 @@ QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 
 // ---- the active pane and the session switch ------------------------------------------------------
 
-void SessionPanes::clearFocusNavigation()
-{
-    PaneFocusRecord &focus = paneFocus();
-    focus.focusReturnTarget.clear();
-    focus.focusReturnWidget.clear();
-    ++focus.focusRestoreGeneration;
-}
-
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
     if (persistence->isSaveRequested())
-        flushDeferredSave();
+        saving->flushDeferredSave();
     captureEditorText();
     if (display && paneTree.shownSession(display) == session->name)
-        rememberScroll(session->name, display);
+        historyScroll->rememberScroll(session->name, display);
 }
 
 void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorWidget, bool force)
@@ -279,7 +271,7 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
     // A direct action on the pane ends every pending focus return; a passive
     // one never takes the pane from a dock that has the keyboard.
     if (force) {
-        clearFocusNavigation();
+        clearFocusReturn();
         focus.focusedDockInput.clear();
         ++focus.dockInputGeneration;
     } else if (focus.focusCycleTarget || docks->isDockTextInputFocused(QApplication::focusWidget())
@@ -310,8 +302,7 @@ void SessionPanes::setActivePane(ResultDisplay *paneDisplay, Editor *paneEditorW
         editor = paneEditorWidget;
         if (stateLabel)
             stateLabel->setAnchor(editor);
-        if (copySourceWidget != display && copySourceWidget != editor)
-            copySourceWidget = editor;
+        copySource->followActivePane(display, editor);
         if (target && target != session)
             activateSession(target);
     }
@@ -392,25 +383,12 @@ void SessionPanes::activateSession(Session *target)
         emit self->unitsChanged();
     });
 
-    // The display returns to where the session was left: the position, then
-    // the value (INT_MAX: the bottom), now and after the layout settled.
+    // The display returns to where the session was left, now and after the
+    // layout settled.
     if (display) {
         display->viewport()->update();
-        if (!alreadyShown) {
-            const ScrollAnchor anchor = persistence->scrollAnchor(session->name);
-            const int value = persistence->scrollValue(session->name);
-            auto restore = [anchor, value](ResultDisplay *d) {
-                if (anchor.block >= 0)
-                    d->restoreScrollPosition(anchor);
-                if (value >= 0)
-                    d->setScrollValue(value);
-            };
-            restore(display);
-            QTimer::singleShot(0, window, [self, restore] {
-                if (self && self->display)
-                    restore(self->display);
-            });
-        }
+        if (!alreadyShown)
+            historyScroll->returnToRememberedScroll(session->name);
     }
     updateActivePaneMarker();
 }
@@ -530,7 +508,7 @@ void SessionPanes::activateNextChild()
 {
     if (!display)
         return;
-    if (SessionTabBar *bar = tabBar(display)) {
+    if (SessionTabBar *bar = paneTree.tabBar(display)) {
         const int i = bar->currentIndex();
         if (i >= 0 && i + 1 < bar->count()) {
             bar->setCurrentIndex(i + 1);
@@ -554,7 +532,7 @@ void SessionPanes::activatePreviousChild()
 {
     if (!display)
         return;
-    if (SessionTabBar *bar = tabBar(display)) {
+    if (SessionTabBar *bar = paneTree.tabBar(display)) {
         const int i = bar->currentIndex();
         if (i > 0) {
             bar->setCurrentIndex(i - 1);
@@ -587,7 +565,8 @@ void SessionPanes::updateSessionTabs()
     const QList<ResultDisplay *> panes = displays();
     // One pane with one session names it in the title instead of a tab row.
     const bool showTabs = !(panes.size() == 1 && paneSessionNames(panes.first()).size() == 1);
-    const ThemeColors colors = themeColorsFromSettings(Settings::instance());
+    const Settings *settings = &settingsOwner->record();
+    const ThemeColors colors = themeColorsFromSettings(settings);
     // The rows stand on the window tone; the current tab is raised to level
     // 3, the hovered one to level 2, a hovered close button to level 5.
     const ThemeColorPair selected = themeColor(colors, 3);
@@ -603,11 +582,11 @@ void SessionPanes::updateSessionTabs()
     tabColours.text = row.foreground;
     tabColours.closeHoverText = closeHover.foreground;
     tabColours.closeHoverBackground = closeHover.background;
-    tabColours.toolTip = popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
+    tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
 
     for (ResultDisplay *d : panes) {
-        SessionTabBar *bar = tabBar(d);
+        SessionTabBar *bar = paneTree.tabBar(d);
         if (!bar)
             continue;
         applyTabBarColors(bar, tabColours);
@@ -659,13 +638,14 @@ void SessionPanes::updateWindowTitle()
 
 void SessionPanes::updateActivePaneMarker()
 {
-    const QColor accent = themeColorsFromSettings(Settings::instance()).primary;
+    const Settings *settings = &settingsOwner->record();
+    const QColor accent = themeColorsFromSettings(settings).primary;
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     const PaneFocusRecord &focus = paneFocus();
     for (MainWindow *w : windows) {
         const QList<ResultDisplay *> panes = w->panes()->displays();
         const bool frameShown =
-            activePaneFrameShown(Settings::instance()->editorDisplayStyle, int(windows.size()), int(panes.size()));
+            activePaneFrameShown(settings->editorDisplayStyle, int(windows.size()), int(panes.size()));
         for (ResultDisplay *d : panes) {
             Editor *e = paneEditor(d);
             if (!e)
@@ -693,13 +673,17 @@ void SessionPanes::updateAccentColors()
         marked = tracked;
     else if (QApplication::activeWindow() == window)
         marked = display;
-    const QColor accent = themeColorsFromSettings(Settings::instance()).primary;
-    for (ResultDisplay *d : displays())
-        if (SessionTabBar *bar = tabBar(d))
+    // A window still being built has no pane yet (and reads no settings).
+    const QList<ResultDisplay *> panes = displays();
+    if (panes.isEmpty())
+        return;
+    const QColor accent = themeColorsFromSettings(&settingsOwner->record()).primary;
+    for (ResultDisplay *d : panes)
+        if (SessionTabBar *bar = paneTree.tabBar(d))
             bar->setAccentColor(d == marked ? accent : QColor());
 }
 
-// ---- session restore and scroll memory ------------------------------------------------------------
+// ---- session restore ------------------------------------------------------------------------------
 
 void SessionPanes::finishSessionRestore(bool applied)
 {
@@ -745,14 +729,6 @@ QString SessionPanes::displayedSessionName(ResultDisplay *paneDisplay) const
     return shown;
 }
 
-void SessionPanes::rememberScroll(const QString &name, ResultDisplay *paneDisplay)
-{
-    Q_ASSERT(paneDisplay);
-    const QScrollBar *bar = paneDisplay->verticalScrollBar();
-    persistence->rememberScroll(name, paneDisplay->scrollPosition(),
-                                bar->value() == bar->maximum() ? INT_MAX : bar->value());
-}
-
 // ---- splits and pane removal ---------------------------------------------------------------------
 
 QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneEditorWidget)
@@ -765,7 +741,7 @@ QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneE
 std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
 {
     Q_ASSERT(likeDisplay && likeEditor);
-    const Settings &record = *Settings::instance();
+    const Settings &record = settingsOwner->record();
     auto *newDisplay = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(record));
     newDisplay->setFrameStyle(QFrame::NoFrame);
     newDisplay->setFont(likeDisplay->font());
@@ -812,7 +788,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     newEditor->refreshAutoCalc();
     applySplitterColors(window);
     updatePaneChrome();
-    clearFocusNavigation();
+    clearFocusReturn();
     setActivePane(newDisplay, newEditor, false);
     layouts->saveSessionLayout(true, false);
 }
@@ -821,7 +797,7 @@ void SessionPanes::unregisterPane(ResultDisplay *paneDisplay)
 {
     Q_ASSERT(paneDisplay);
     paneTree.forgetPane(paneDisplay);
-    recallScrollValues.remove(paneDisplay);
+    historyScroll->forgetPane(paneDisplay);
     // The pane waits for its deletion; it must not reach a session that
     // leaves meanwhile.
     paneDisplay->setSession(nullptr, false);
@@ -835,51 +811,12 @@ void SessionPanes::takeOverActivePane(ResultDisplay *paneDisplay, Editor *paneEd
     display = paneDisplay;
     editor = paneEditorWidget;
     stateLabel->setAnchor(editor);
-    copySourceWidget = paneEditorWidget;
+    copySource->setWidget(paneEditorWidget);
     PaneFocusRecord &focus = paneFocus();
     if (!focus.activePaneTracker || !paneTree.hasPane(focus.activePaneTracker)) {
         focus.activePaneTracker = paneDisplay;
         focus.activeDisplayTracker = paneEditorWidget;
     }
-}
-
-QStringList SessionPanes::savePaneSessions(const QStringList &names)
-{
-    // The current session is written here with the others; a write already
-    // on its way ends before a file is deleted.
-    if (session && names.contains(session->name))
-        persistence->cancelSave();
-    waitForPendingSaves();
-    ensureSessionsFolder();
-
-    QList<std::pair<QString, QByteArray>> written;
-    for (const QString &name : names) {
-        Session *s = sessions.value(name);
-        if (!s || s->isPrivate)
-            continue;
-        const QString path = sessionFilePath(name);
-        if (untitledSessionNumber(name) > 0 && isSessionEmpty(s)) {
-            QFile::remove(path);
-            continue;
-        }
-        if (!sessionHasContent(s))
-            continue;
-        // Through the atomic writer: a write that fails leaves the old file.
-        QJsonObject body;
-        s->serialize(body);
-        saveSessionAsync(*s, path);
-        written.append({name, QJsonDocument(body).toJson(QJsonDocument::Compact)});
-    }
-    waitForPendingSaves();
-
-    // What is not on disk as it is in memory stays loaded, to be saved again.
-    QStringList unsaved;
-    for (const auto &[name, bytes] : written) {
-        QFile file(sessionFilePath(name));
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
-            unsaved.append(name);
-    }
-    return unsaved;
 }
 
 void SessionPanes::forgetSession(const QString &name)
@@ -911,7 +848,7 @@ void SessionPanes::closeCurrentPane()
     QStringList names = paneSessionNames(display);
     if (names.isEmpty())
         names = QStringList{session->name};
-    const QStringList unsaved = savePaneSessions(names);
+    const QStringList unsaved = saving->savePaneSessions(names);
 
     // The sessions of the pane that no pane shows any more leave the window,
     // except one whose save failed: it stays loaded, to be saved again.

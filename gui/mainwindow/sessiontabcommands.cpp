@@ -10,6 +10,7 @@
 #include "sessiontabcommands.h"
 
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 
 #include "appearance/menuappearance.h"
 #include "calculationflow.h"
@@ -149,18 +150,18 @@ bool askSessionName(QWidget *parent, const QString &title, const QString &propos
 
 } // namespace
 
-SessionTabCommands::SessionTabCommands(MainWindow *windowArg, SessionPanes *panesArg,
+SessionTabCommands::SessionTabCommands(MainWindow *windowArg, SessionPanes *panesArg, SessionSaving *savingArg,
                                        WindowPersistence *persistenceArg,
                                        GlobalDefinitions *definitionsArg, WindowLayouts *layoutsArg,
                                        WindowSettings *settingsOwnerArg,
                                        CalculationFlow *calculationArg, DockManager *docksArg,
                                        ActionRegistry *actionsArg,
                                        const WindowLifecycle *lifecycleArg)
-    : QObject(windowArg), window(windowArg), panes(panesArg), persistence(persistenceArg),
+    : QObject(windowArg), window(windowArg), panes(panesArg), saving(savingArg), persistence(persistenceArg),
       definitions(definitionsArg), layouts(layoutsArg), settingsOwner(settingsOwnerArg),
       calculation(calculationArg), docks(docksArg), actions(actionsArg), lifecycle(lifecycleArg)
 {
-    Q_ASSERT(window && panes && persistence && definitions && layouts && settingsOwner &&
+    Q_ASSERT(window && panes && saving && persistence && definitions && layouts && settingsOwner &&
              calculation && docks && actions && lifecycle);
 }
 
@@ -345,7 +346,7 @@ bool SessionTabCommands::openSessionFile(const QString &name, const QString &pat
     // The outgoing session is saved as the switch leaves it.
     if (target != panes->currentSession() && panes->currentSession() &&
         !panes->currentSession()->isPrivate)
-        panes->startDeferredSave();
+        saving->startDeferredSave();
     panes->activateSession(target);
     return true;
 }
@@ -398,7 +399,7 @@ void SessionTabCommands::showLoadedSessionsMenu(const QPoint &globalPos)
     if (!target || target == panes->currentSession())
         return;
     if (panes->currentSession() && !panes->currentSession()->isPrivate)
-        panes->startDeferredSave();
+        saving->startDeferredSave();
     panes->activateSession(target);
     layouts->saveSessionLayout(false, false);
 }
@@ -431,7 +432,7 @@ void SessionTabCommands::closeCurrentSession()
         if (untitledSessionNumber(name) > 0 && isSessionEmpty(panes->currentSession()))
             removeSessionFileSafely(name);
         else if (sessionHasContent(panes->currentSession()))
-            panes->startDeferredSave();
+            saving->startDeferredSave();
     };
 
     // More than one tab: the tab after it in sorted order takes its place.
@@ -471,7 +472,7 @@ void SessionTabCommands::closeCurrentSession()
         panes->unregisterPane(panes->currentDisplay());
         panes->takeOverActivePane(nextDisplay, nextEditor);
         deleteLaterSafely(pane);
-        collapseSingleChildSplitters(panes->rootSplitter());
+        collapseSingleChildSplitters(panes->tree().splitter());
         panes->updatePaneChrome();
         if (Session *next = panes->sessionTable().value(panes->tree().shownSession(nextDisplay)))
             panes->activateSession(next);
@@ -812,7 +813,7 @@ void SessionTabCommands::convertSessionPrivacy()
                 QCoreApplication::translate("MainWindow", "Could not delete the saved session %1.")
                     .arg(QDir::toNativeSeparators(path)),
                 QMessageBox::Ok);
-            panes->startDeferredSave();
+            saving->startDeferredSave();
             return;
         }
     } else {

@@ -34,6 +34,7 @@ class QPoint;
 class ResultDisplay;
 class Session;
 class SessionPanes;
+class SessionSaving;
 class WindowLayouts;
 class WindowLifecycle;
 class WindowPersistence;
@@ -60,8 +61,8 @@ public:
 
     // The window and its collaborators the commands work with; none may be
     // null.
-    SessionTabCommands(MainWindow *window, SessionPanes *panes, WindowPersistence *persistence,
-                       GlobalDefinitions *definitions, WindowLayouts *layouts,
+    SessionTabCommands(MainWindow *window, SessionPanes *panes, SessionSaving *saving,
+                       WindowPersistence *persistence, GlobalDefinitions *definitions, WindowLayouts *layouts,
                        WindowSettings *settingsOwner, CalculationFlow *calculation,
                        DockManager *docks, ActionRegistry *actions,
                        const WindowLifecycle *lifecycle);
@@ -130,6 +131,7 @@ private:
 
     MainWindow *window;
     SessionPanes *panes;
+    SessionSaving *saving;
     WindowPersistence *persistence;
     GlobalDefinitions *definitions;
     WindowLayouts *layouts;

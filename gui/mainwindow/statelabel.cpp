@@ -29,8 +29,8 @@ const QString StateLabelButtonSheet = QStringLiteral(
 
 } // namespace
 
-StateLabel::StateLabel(QMainWindow *windowArg)
-    : QLabel(windowArg), window(windowArg)
+StateLabel::StateLabel(QMainWindow *windowArg, const Settings &record)
+    : QLabel(windowArg), window(windowArg), settings(&record)
 {
     Q_ASSERT(windowArg);
     setObjectName(QStringLiteral("EditorStatePopup"));
@@ -63,8 +63,7 @@ void StateLabel::present(const QString &text, AutoCalcMessageKind kind, bool uns
     if (kind == AutoCalcMessageKind::CurrentResult)
         lastCurrentResultText = text;
     shownKind = kind;
-    const Settings *record = Settings::instance();
-    applyTheme(themeColorsFromSettings(record), record->toolTipAppearance);
+    applyTheme(themeColorsFromSettings(settings), settings->toolTipAppearance);
     QWidget *over = (anchor && anchor->window() == window)
                         ? static_cast<QWidget *>(anchor.data())
                         : static_cast<QWidget *>(paneFocus().activeDisplayTracker.data());
@@ -190,14 +189,14 @@ void StateLabel::applyTheme(const ThemeColors &colors, int toolTipAppearance)
 void StateLabel::paintEvent(QPaintEvent *event)
 {
     // With the system's tool-tip look, the label sits on the native panel.
-    if (Settings::instance()->toolTipAppearance == 0)
+    if (settings->toolTipAppearance == 0)
         Popups::paintNativeToolTipPanel(this);
     QLabel::paintEvent(event);
 }
 
 void StateLabel::resizeEvent(QResizeEvent *event)
 {
-    if (Settings::instance()->toolTipAppearance == 0)
+    if (settings->toolTipAppearance == 0)
         Popups::updatePopupMask(this);
     QLabel::resizeEvent(event);
 }

@@ -24,6 +24,7 @@
 class Editor;
 class QMainWindow;
 class QPushButton;
+class Settings;
 struct ThemeColors;
 
 class StateLabel : public QLabel
@@ -31,8 +32,10 @@ class StateLabel : public QLabel
     Q_OBJECT
 
 public:
-    // The hidden label of window (object name "EditorStatePopup").
-    explicit StateLabel(QMainWindow *window);
+    // The hidden label of window (object name "EditorStatePopup"); record:
+    // the settings record as the window's settings owner keeps it, whose
+    // colour scheme and tool-tip look the label follows.
+    StateLabel(QMainWindow *window, const Settings &record);
 
     // Shows text of kind over the anchor; showing the notice of unsaved
     // files again keeps it the notice.
@@ -77,6 +80,7 @@ private:
     void present(const QString &text, AutoCalcMessageKind kind, bool unsavedNotice);
 
     QMainWindow *window = nullptr;
+    const Settings *settings = nullptr;
     QPushButton *closeButtonWidget = nullptr;
     QPointer<Editor> anchor;
     AutoCalcMessageKind shownKind = AutoCalcMessageKind::Other;

@@ -124,7 +124,7 @@ void repaintTitleBars()
 WindowAppearance::WindowAppearance(MainWindow *windowArg, SessionPanes *panesArg, WindowSettings *settingsArg,
                                    DockManager *docksArg, const WindowLifecycle *lifecycleArg)
     : QObject(windowArg), window(windowArg), panes(panesArg), windowSettings(settingsArg), docks(docksArg),
-      lifecycle(lifecycleArg), settings(Settings::instance())
+      lifecycle(lifecycleArg), settings(&settingsArg->record())
 {
     Q_ASSERT(window && panes && windowSettings && docks && lifecycle);
 }
@@ -143,7 +143,7 @@ void WindowAppearance::applyThemeToPanes()
     if (lifecycle->isInitializing())
         return;
     const ThemeColors colors = themeColorsFromSettings(settings);
-    applyThemeSurface(panes->rootSplitter(), colors.surface0);
+    applyThemeSurface(panes->tree().splitter(), colors.surface0);
     const PopupThemeColors popup = popupThemeColors(colors, settings->toolTipAppearance, PopupBorderLevel);
 
     const QList<ResultDisplay *> displays = panes->displays();
@@ -178,8 +178,8 @@ void WindowAppearance::refreshWindowAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    if (panes->centralHost())
-        applyThemeSurface(panes->centralHost(), colors.surface0);
+    if (panes->tree().centralHost())
+        applyThemeSurface(panes->tree().centralHost(), colors.surface0);
     applyKeypadThemeColors();
     applyStatusBarStyle(statusBarOf(window), colors, settings->statusBarAppearance);
     docks->refreshAppearance();
@@ -190,7 +190,7 @@ void WindowAppearance::applyRestoredLayoutAppearance()
     const ThemeColors colors = themeColorsFromSettings(settings);
     applyWindowBackground(window, themeColor(colors, WindowSurfaceLevel));
     refreshMenuAppearance();
-    applyThemeSurface(panes->centralHost(), colors.surface0);
+    applyThemeSurface(panes->tree().centralHost(), colors.surface0);
     docks->scheduleAppearanceRefresh(false);
     applyThemeToPanes();
 }

@@ -24,6 +24,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 #include "sessiontabcommands.h"
 #include "settings.h"
 #include "mainwindow/windowhelp.h"
@@ -54,17 +55,18 @@ WindowLayouts::WindowLayouts(MainWindow *windowArg, std::optional<QString> layou
 }
 
 void WindowLayouts::connectSiblings(
-    SessionPanes *panesArg, PaneLayout *paneLayoutArg, SessionTabCommands *tabCommandsArg,
+    SessionPanes *panesArg, SessionSaving *savingArg, PaneLayout *paneLayoutArg, SessionTabCommands *tabCommandsArg,
     WindowPersistence *persistenceArg, WindowSettings *settingsOwnerArg, DockManager *docksArg,
     GlobalDefinitions *definitionsArg, CalculationFlow *calculationArg,
     WindowAppearance *appearanceArg, StateLabel *stateLabelArg, KeypadPanel *keypadArg,
     WindowHelp *helpArg, WindowLifecycle *lifecycleArg)
 {
     Q_ASSERT(!panes);
-    Q_ASSERT(panesArg && paneLayoutArg && tabCommandsArg && persistenceArg && settingsOwnerArg &&
+    Q_ASSERT(panesArg && savingArg && paneLayoutArg && tabCommandsArg && persistenceArg && settingsOwnerArg &&
              docksArg && definitionsArg && calculationArg && appearanceArg && stateLabelArg &&
              keypadArg && helpArg && lifecycleArg);
     panes = panesArg;
+    saving = savingArg;
     paneLayout = paneLayoutArg;
     tabCommands = tabCommandsArg;
     persistence = persistenceArg;
@@ -87,7 +89,7 @@ Session *WindowLayouts::unsavedSessionAt(const QString &path)
         // A window still restoring holds only its placeholder session.
         if (w->lifecycle()->isRestoring())
             continue;
-        Session *s = w->panes()->sessionSavedTo(path);
+        Session *s = w->sessionSaving()->sessionSavedTo(path);
         // A private session has no file; one never loaded has nothing to add.
         if (s && !s->isPrivate && !s->hasDeferredLoader())
             return s;
@@ -113,7 +115,7 @@ void WindowLayouts::noteFileSaveResult(const QString &path, bool ok, const QStri
 void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok,
                                               const QString &errorText)
 {
-    Session *saved = panes->sessionSavedTo(path);
+    Session *saved = saving->sessionSavedTo(path);
     if (!saved)
         return;
     // What is not on disk is saved again at the next change, by the retry
@@ -175,7 +177,7 @@ void WindowLayouts::restoreSession(bool restoreHistory)
     if (restoreSessionLayout(restoreHistory))
         return;
 
-    docks->restoreWindowLayoutState(Settings::instance()->windowState);
+    docks->restoreWindowLayoutState(settingsOwner->record().windowState);
     const QString name = panes->currentSession()->name;
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
@@ -274,7 +276,7 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             // signal may make the window's lists show it.
             const QSignalBlocker quiet(self->window);
             self->definitions->runUserDefinitions(
-                s, Settings::instance()->startupDefinitions.trimmed(), false);
+                s, self->settingsOwner->record().startupDefinitions.trimmed(), false);
         }
     });
 }
@@ -284,7 +286,7 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
 
 bool WindowLayouts::restoreSessionLayout(bool restoreHistory)
 {
-    const Settings *record = Settings::instance();
+    const Settings *record = &settingsOwner->record();
     const LayoutParseResult parsed = parseLayoutDocument(
         layoutDocument.value_or(record->sessionLayoutJson).toUtf8(), sessionsFolderPath());
     // The chosen window's size, docks and status bar apply before any
@@ -519,7 +521,7 @@ void WindowLayouts::writeState()
     // would run whenever the first thread had already started).
     QSet<Session *> handled;
     if (persistence->isSaveRequested()) {
-        panes->flushDeferredSave();
+        saving->flushDeferredSave();
         if (panes->currentSession())
             handled.insert(panes->currentSession());
     }

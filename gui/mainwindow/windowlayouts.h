@@ -50,6 +50,7 @@ class PaneLayout;
 class QWidget;
 class Session;
 class SessionPanes;
+class SessionSaving;
 class SessionTabCommands;
 class StateLabel;
 class WindowAppearance;
@@ -78,7 +79,7 @@ public:
     // Hands over the window's collaborators the layouts work with, most made
     // after the layouts; once, where the window has made them all; none may
     // be null.
-    void connectSiblings(SessionPanes *panes, PaneLayout *paneLayout,
+    void connectSiblings(SessionPanes *panes, SessionSaving *saving, PaneLayout *paneLayout,
                          SessionTabCommands *tabCommands, WindowPersistence *persistence,
                          WindowSettings *settingsOwner, DockManager *docks,
                          GlobalDefinitions *definitions, CalculationFlow *calculation,
@@ -205,6 +206,7 @@ private:
     MainWindow *window;
     // the siblings, null until connectSiblings
     SessionPanes *panes = nullptr;
+    SessionSaving *saving = nullptr;
     PaneLayout *paneLayout = nullptr;
     SessionTabCommands *tabCommands = nullptr;
     WindowPersistence *persistence = nullptr;

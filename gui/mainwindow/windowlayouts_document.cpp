@@ -107,7 +107,7 @@ LayoutWindow WindowLayouts::layoutWindowState(bool active, bool editorsCaptured)
         state.keypadMode = keypad->mode();
     state.keypadZoom = keypad->zoom();
     state.windowState = window->saveState(1);
-    if (Settings::instance()->windowPositionSave)
+    if (settingsOwner->record().windowPositionSave)
         state.geometry = window->saveGeometry();
     return state;
 }
@@ -134,7 +134,7 @@ void WindowLayouts::restoreWindowUiState(const QJsonObject &windowObject, bool r
     // The docks, the window state and the geometry.
     if (ui.dockColumnOrders)
         docks->setDockColumnOrders(*ui.dockColumnOrders);
-    const QByteArray state = ui.windowState.isEmpty() ? Settings::instance()->windowState : ui.windowState;
+    const QByteArray state = ui.windowState.isEmpty() ? settingsOwner->record().windowState : ui.windowState;
     if (!ui.geometry.isEmpty())
         restoreWindowGeometry(ui.geometry);
     if (ui.openDocks)
@@ -175,7 +175,7 @@ void WindowLayouts::saveWindowState()
     MainWindow *target = commandTargetWindow(window);
     WindowSettings *record = settingsOwner;
     record->change(&Settings::windowGeometry,
-                   Settings::instance()->windowPositionSave ? target->saveGeometry() : QByteArray());
+                   settingsOwner->record().windowPositionSave ? target->saveGeometry() : QByteArray());
     record->change(&Settings::windowState, target->saveState(DockStateVersion));
     record->change(&Settings::dockColumnOrders,
                    QString::fromUtf8(QJsonDocument(target->docks()->dockColumnOrders()).toJson(QJsonDocument::Compact)));

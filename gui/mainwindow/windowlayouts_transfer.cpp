@@ -13,6 +13,7 @@
 #include "windowsettings/windowsettings.h"
 #include "panelayout.h"
 #include "sessionpanes.h"
+#include "sessionsaving.h"
 #include "statelabel.h"
 #include "windowlifecycle.h"
 #include "windowpersistence.h"
@@ -140,7 +141,7 @@ void WindowLayouts::addImportedSession(Session *imported)
 {
     Q_ASSERT(imported);
     if (persistence->isSaveRequested())
-        panes->flushDeferredSave();
+        saving->flushDeferredSave();
     // Unique across every open window and the files of the sessions folder.
     imported->setName(uniqueSessionName(imported->name, openSessionNames(nullptr)));
     panes->adoptSession(imported);

@@ -26,6 +26,14 @@ int setFocusedDockInput(QWidget *input)
     return ++focus.dockInputGeneration;
 }
 
+void clearFocusReturn()
+{
+    PaneFocusRecord &focus = paneFocus();
+    focus.focusReturnTarget.clear();
+    focus.focusReturnWidget.clear();
+    ++focus.focusRestoreGeneration;
+}
+
 bool holdsFocusCycleTarget(const QWidget *target, int generation)
 {
     const PaneFocusRecord &focus = paneFocus();

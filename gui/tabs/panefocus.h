@@ -48,6 +48,10 @@ PaneFocusRecord &paneFocus();
 // the pointer since.
 int setFocusCycleTarget(QWidget *target);
 int setFocusedDockInput(QWidget *input);
+// Drops the pending return of the focus after a window activation: both
+// return pointers clear and a deferred restore already scheduled sees a new
+// generation.
+void clearFocusReturn();
 // The pointer still holds the widget with that generation.
 bool holdsFocusCycleTarget(const QWidget *target, int generation);
 bool holdsFocusedDockInput(const QWidget *input, int generation);

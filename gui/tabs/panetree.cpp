@@ -22,6 +22,17 @@ QList<ResultDisplay *> PaneTree::displays() const
     return out;
 }
 
+QList<Editor *> PaneTree::editors() const
+{
+    QList<Editor *> found;
+    for (ResultDisplay *d : displays()) {
+        QWidget *pane = d ? d->parentWidget() : nullptr;
+        if (Editor *e = pane ? pane->findChild<Editor *>() : nullptr)
+            found.append(e);
+    }
+    return found;
+}
+
 QStringList PaneTree::sessionNames(ResultDisplay *display) const
 {
     const QStringList names = tabs.value(display);

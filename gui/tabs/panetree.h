@@ -66,6 +66,9 @@ public:
 
     // The displays of every pane, in tree order (the first is the top-left).
     QList<ResultDisplay *> displays() const;
+    // The editors of the panes, in the same order: per display, the first
+    // Editor under the display's parent widget (none for a pane without).
+    QList<Editor *> editors() const;
     // The pane's tab names; the shown session alone when the list is empty;
     // empty for a display the tree does not know.
     QStringList sessionNames(ResultDisplay *display) const;

@@ -111,18 +111,18 @@ void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors 
     QColor buttonColor;
     if (popup.background.isValid()) {
         label->clearMask();
-        label->setStyleSheet(Popups::frameStyleSheet(QStringLiteral("QLabel"), popup.background, popup.text,
-                                                     popup.border, StateLabelRadius));
+        setStyleSheetIfChanged(label, Popups::frameStyleSheet(QStringLiteral("QLabel"), popup.background,
+                                                              popup.text, popup.border, StateLabelRadius));
         buttonColor = popup.text;
     } else {
         const QPalette palette = Popups::nativeToolTipPalette();
-        label->setStyleSheet(QString());
+        setStyleSheetIfChanged(label, QString());
         label->setPalette(palette);
         Popups::updatePopupMask(label);
         buttonColor = palette.color(QPalette::ToolTipText);
     }
     if (closeButton)
-        closeButton->setStyleSheet(QString::fromLatin1(StateLabelButtonSheet).arg(buttonColor.name()));
+        setStyleSheetIfChanged(closeButton, QString::fromLatin1(StateLabelButtonSheet).arg(buttonColor.name()));
 }
 
 QString keypadThemeKey(const ThemeColors &colors, const PopupThemeColors &popup)

@@ -10,14 +10,13 @@
 #include "editor/editor.h"
 #include "editor/syntaxhighlighter.h"
 #include "keys/actionregistry.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/settingsactions.h"
-#include "mainwindow/windowregistry.h"
 #include "session.h"
 #include "settings.h"
+#include "settingsactions.h"
 #include "statusbar/statusindicators.h"
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSyntaxHighlighter>
@@ -45,11 +44,12 @@ QPointer<WindowSettings> &saveDueIn()
 
 } // namespace
 
-WindowSettings::WindowSettings(MainWindow *windowArg, ActionRegistry *actionsArg)
-    : QObject(windowArg), window(windowArg), actions(actionsArg), settings(Settings::instance()),
-      saveTimer(new QTimer(this))
+WindowSettings::WindowSettings(QMainWindow *windowArg, ActionRegistry *actionsArg, bool waylandArg,
+                               SettingsPeers peersArg)
+    : QObject(windowArg), window(windowArg), actions(actionsArg), peers(std::move(peersArg)), wayland(waylandArg),
+      settings(Settings::instance()), saveTimer(new QTimer(this))
 {
-    Q_ASSERT(windowArg && actionsArg);
+    Q_ASSERT(windowArg && actionsArg && peers.openOwners && peers.paneEditors);
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(0);
     connect(saveTimer, &QTimer::timeout, this, &WindowSettings::saveNow);
@@ -60,9 +60,8 @@ WindowSettings::~WindowSettings()
     if (saveDueIn() != this)
         return;
     saveDueIn() = nullptr;
-    for (MainWindow *w : WindowRegistry::liveWindows()) {
-        WindowSettings *other = w->windowSettings();
-        if (other && other != this) {
+    for (WindowSettings *other : peers.openOwners()) {
+        if (other != this) {
             other->requestSave();
             return;
         }
@@ -119,20 +118,20 @@ void WindowSettings::applyColorMode(bool)
 void WindowSettings::checkAreaAppearances(bool)
 {
     const Settings *s = settings;
-    checkAction(window->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
-    checkAction(window->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
-    checkAction(window->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
-    checkAction(window->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator")), s->statusBarAppearance != 0);
-    checkAction(window->action(QStringLiteral("settingsToolTipAppearanceSystem")), s->toolTipAppearance == 0);
-    checkAction(window->action(QStringLiteral("settingsToolTipAppearanceQuarkulator")), s->toolTipAppearance != 0);
+    checkAction(actions->action(QStringLiteral("settingsDockAppearanceSystem")), s->dockAppearance == 0);
+    checkAction(actions->action(QStringLiteral("settingsDockAppearanceQuarkulator")), s->dockAppearance != 0);
+    checkAction(actions->action(QStringLiteral("settingsStatusBarAppearanceSystem")), s->statusBarAppearance == 0);
+    checkAction(actions->action(QStringLiteral("settingsStatusBarAppearanceQuarkulator")), s->statusBarAppearance != 0);
+    checkAction(actions->action(QStringLiteral("settingsToolTipAppearanceSystem")), s->toolTipAppearance == 0);
+    checkAction(actions->action(QStringLiteral("settingsToolTipAppearanceQuarkulator")), s->toolTipAppearance != 0);
 }
 
 // The menu look: the system action checked for 0, the theme action for 1.
 void WindowSettings::checkMenuAppearance(bool)
 {
     const Settings *s = settings;
-    checkAction(window->action(QStringLiteral("settingsMenuAppearanceSystem")), s->menuAppearance == 0);
-    checkAction(window->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), s->menuAppearance != 0);
+    checkAction(actions->action(QStringLiteral("settingsMenuAppearanceSystem")), s->menuAppearance == 0);
+    checkAction(actions->action(QStringLiteral("settingsMenuAppearanceQuarkulator")), s->menuAppearance != 0);
 }
 
 // The status choices of this window start as the settings.
@@ -146,7 +145,7 @@ void WindowSettings::copyStatusChoices(bool)
 void WindowSettings::applyStatusBar(bool)
 {
     setStatusBarVisible(settings->statusBarVisible);
-    checkAction(window->action(QStringLiteral("viewStatusBar")), settings->statusBarVisible);
+    checkAction(actions->action(QStringLiteral("viewStatusBar")), settings->statusBarVisible);
 }
 
 // The menu bar is shown as stored; the full-screen entry only follows the
@@ -155,14 +154,14 @@ void WindowSettings::applyMenuBarAndFullScreen(bool)
 {
     const Settings *s = settings;
     window->menuBar()->setVisible(s->menuBarVisible);
-    checkAction(window->action(QStringLiteral("viewMenuBar")), s->menuBarVisible);
-    checkAction(window->action(QStringLiteral("viewFullScreenMode")), s->windowOnFullScreen);
+    checkAction(actions->action(QStringLiteral("viewMenuBar")), s->menuBarVisible);
+    checkAction(actions->action(QStringLiteral("viewFullScreenMode")), s->windowOnFullScreen);
 }
 
 void WindowSettings::checkAlwaysOnTop(bool)
 {
-    if (!isWaylandPlatform())
-        checkAction(window->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), settings->windowAlwaysOnTop);
+    if (!wayland)
+        checkAction(actions->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), settings->windowAlwaysOnTop);
 }
 
 // A letter without an angle action checks none.
@@ -170,7 +169,7 @@ void WindowSettings::checkAngleUnit(bool)
 {
     const QString id = StatusIndicators::angleActionId(settings->angleMode);
     if (!id.isEmpty())
-        checkAction(window->action(id));
+        checkAction(actions->action(id));
 }
 
 // Keep the expression, the up/down arrow history, saving the position, the
@@ -178,11 +177,11 @@ void WindowSettings::checkAngleUnit(bool)
 void WindowSettings::checkBehaviour(bool)
 {
     const Settings *s = settings;
-    checkAction(window->action(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
+    checkAction(actions->action(QStringLiteral("settingsBehaviorLeaveLastExpression")), s->leaveLastExpression);
     const int arrows = s->upDownArrowBehavior == 0 || s->upDownArrowBehavior == 2 ? s->upDownArrowBehavior : 1;
     checkAction(groupActionWithData(actions->group(QStringLiteral("upDownArrowGroup")), arrows));
-    checkAction(window->action(QStringLiteral("settingsBehaviorSaveWindowPositionOnExit")), s->windowPositionSave);
-    checkAction(window->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), s->openPrivateTabOnStartup);
+    checkAction(actions->action(QStringLiteral("settingsBehaviorSaveWindowPositionOnExit")), s->windowPositionSave);
+    checkAction(actions->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), s->openPrivateTabOnStartup);
 }
 
 void WindowSettings::checkLaunchAction(bool)
@@ -193,7 +192,7 @@ void WindowSettings::checkLaunchAction(bool)
 
 void WindowSettings::checkResultFormat(bool)
 {
-    checkAction(window->action(StatusIndicators::resultFormatActionId(settings->mainType)));
+    checkAction(actions->action(StatusIndicators::resultFormatActionId(settings->mainType)));
     checkPrecisionAction();
 }
 
@@ -210,10 +209,10 @@ void WindowSettings::enableComplexNumbers(bool)
 void WindowSettings::checkComplexChoices(bool)
 {
     const Settings *s = settings;
-    checkAction(window->action(StatusIndicators::complexFormActionId(s->mainComplexForm)));
-    checkAction(window->action(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
+    checkAction(actions->action(StatusIndicators::complexFormActionId(s->mainComplexForm)));
+    checkAction(actions->action(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
                                                        : QStringLiteral("settingsImaginaryUnitI")));
-    checkAction(window->action(QStringLiteral("settingsRemoveTrailingZeroes")), s->removeTrailingZeroes);
+    checkAction(actions->action(QStringLiteral("settingsRemoveTrailingZeroes")), s->removeTrailingZeroes);
 }
 
 // The rounding entry (half away from zero for an unknown letter); the engine
@@ -243,17 +242,17 @@ void WindowSettings::applySlotSwitches(bool)
 {
     Settings *s = settings;
     if (s->autoAns)
-        checkAction(window->action(QStringLiteral("settingsBehaviorAutoAns")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorAutoAns")));
     else
         s->autoAns = false;
     if (s->autoCalc) {
-        checkAction(window->action(QStringLiteral("settingsBehaviorPartialResults")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorPartialResults")));
     } else {
         s->autoCalc = false;
         emit autoCalcChanged(false);
     }
     if (s->autoCompletion) {
-        checkAction(window->action(QStringLiteral("settingsBehaviorAutoCompletion")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorAutoCompletion")));
     } else {
         s->autoCompletion = false;
         emit autoCompletionChanged(false);
@@ -272,7 +271,7 @@ void WindowSettings::applyCompletion(bool)
         {"settingsBehaviorAutoCompletionUserVariables", s->autoCompletionUserVariables},
     };
     for (const auto &[id, on] : sources)
-        checkAction(window->action(QLatin1String(id)), on);
+        checkAction(actions->action(QLatin1String(id)), on);
 }
 
 // Syntax highlighting, digit grouping in the input and the input
@@ -281,12 +280,12 @@ void WindowSettings::applyCompletion(bool)
 void WindowSettings::applyEditingSwitches(bool initial)
 {
     Settings *s = settings;
-    QAction *highlighting = window->action(QStringLiteral("settingsBehaviorSyntaxHighlighting"));
-    QAction *grouping = window->action(QStringLiteral("settingsEditingInputDigitGrouping"));
+    QAction *highlighting = actions->action(QStringLiteral("settingsBehaviorSyntaxHighlighting"));
+    QAction *grouping = actions->action(QStringLiteral("settingsEditingInputDigitGrouping"));
     if (initial) {
         checkActionQuietly(highlighting, s->syntaxHighlighting);
         checkActionQuietly(grouping, s->inputDigitGrouping);
-        checkActionQuietly(window->action(QStringLiteral("settingsEditingAutomaticInputAdjustments")),
+        checkActionQuietly(actions->action(QStringLiteral("settingsEditingAutomaticInputAdjustments")),
                            s->automaticInputAdjustments);
         return;
     }
@@ -312,7 +311,7 @@ void WindowSettings::applyHoverHighlight(bool)
 {
     Settings *s = settings;
     if (s->hoverHighlightResults) {
-        checkAction(window->action(QStringLiteral("settingsBehaviorHoverHighlightResults")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorHoverHighlightResults")));
         return;
     }
     s->hoverHighlightResults = false;
@@ -323,7 +322,7 @@ void WindowSettings::applyAutoResultToClipboard(bool)
 {
     Settings *s = settings;
     if (s->autoResultToClipboard)
-        checkAction(window->action(QStringLiteral("settingsBehaviorAutoResultToClipboard")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorAutoResultToClipboard")));
     else
         s->autoResultToClipboard = false;
 }
@@ -332,7 +331,7 @@ void WindowSettings::applySimplifyResultExpressions(bool)
 {
     Settings *s = settings;
     if (s->simplifyResultExpressions) {
-        checkAction(window->action(QStringLiteral("settingsBehaviorSimplifyResultExpressions")));
+        checkAction(actions->action(QStringLiteral("settingsBehaviorSimplifyResultExpressions")));
         return;
     }
     s->simplifyResultExpressions = false;
@@ -375,11 +374,13 @@ void WindowSettings::handSettingsToWidgets() const
 {
     const EditorOptions editorOptions = EditorOptions::fromRecord(*settings);
     const ResultDisplayOptions displayOptions = ResultDisplayOptions::fromRecord(*settings);
-    QList<MainWindow *> windows = WindowRegistry::liveWindows();
-    // A window still being built is not listed yet.
-    if (!windows.contains(window))
-        windows.append(window);
-    for (const MainWindow *w : std::as_const(windows)) {
+    // This owner's window first: a window whose owner is still being made
+    // is not among the open owners yet.
+    QList<const QMainWindow *> windows{window};
+    for (const WindowSettings *owner : peers.openOwners())
+        if (!windows.contains(owner->window))
+            windows.append(owner->window);
+    for (const QMainWindow *w : std::as_const(windows)) {
         for (Editor *e : w->findChildren<Editor *>())
             e->setOptions(editorOptions);
         for (ResultDisplay *d : w->findChildren<ResultDisplay *>())
@@ -511,6 +512,6 @@ void WindowSettings::copyStatusBarFrom(const WindowSettings &source)
     const bool ownBarVisible = ownBar && !ownBar->isHidden();
     if (ownBarVisible != sourceBarVisible)
         setStatusBarVisible(sourceBarVisible);
-    if (QAction *viewStatusBar = window->action(QStringLiteral("viewStatusBar")))
+    if (QAction *viewStatusBar = actions->action(QStringLiteral("viewStatusBar")))
         viewStatusBar->setChecked(sourceBarVisible);
 }

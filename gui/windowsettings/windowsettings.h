@@ -30,6 +30,12 @@
 // The status bar is the window's; its indicators (captions, buttons,
 // separators) are made, kept and removed here.
 //
+// The owner knows its window only as a QMainWindow (its bars, flags and
+// dialogs' parent) and its actions through the window's ActionRegistry; the
+// owners of the other open windows, which a global choice brings in step,
+// and the editors of its window's panes come through the SettingsPeers its
+// window hands it.
+//
 // Invariants: a WindowSettings is a child of its window and lives as long as
 // it; the indicator widgets are all null or all live children of the
 // window's status bar; at most one window has a save of the record due, and
@@ -42,19 +48,24 @@
 #include "dialogs/resultslotsdialog.h"
 #include "settings.h"
 
+#include <QList>
 #include <QObject>
 
+#include <functional>
+
 class ActionRegistry;
-class MainWindow;
+class Editor;
 class QAction;
 class QEvent;
 class QLabel;
+class QMainWindow;
 class QMenu;
 class QPoint;
 class QPushButton;
 class QTimer;
 class QWidget;
 class Session;
+class WindowSettings;
 
 // The widgets of the status bar's indicators, null while the bar is not
 // shown: per indicator its container, bold caption and flat button, and
@@ -71,6 +82,16 @@ struct StatusIndicatorWidgets {
     QPushButton *angleButton = nullptr;
     QLabel *formatSeparator = nullptr;
     QLabel *precisionSeparator = nullptr;
+};
+
+// What an owner reaches beyond its own window, filled in by the window that
+// makes it. Both are set (asserted at construction).
+struct SettingsPeers {
+    // The owners of the open windows, in the order the windows were opened;
+    // a window whose owner is not made yet is left out.
+    std::function<QList<WindowSettings *>()> openOwners;
+    // The editors of the owner's window's panes, in the panes' order.
+    std::function<QList<Editor *>()> paneEditors;
 };
 
 // The steps of applySettings that only bring the window in line with the
@@ -179,8 +200,10 @@ class WindowSettings : public QObject
 public:
     // window: the parent, whose bars and flags the steps set; actions: the
     // window's registry of actions, groups and menus (not null; filled later
-    // by the window, before the first step runs).
-    WindowSettings(MainWindow *window, ActionRegistry *actions);
+    // by the window, before the first step runs); wayland: the window system
+    // gives a window no say in its stacking, so the always-on-top choice is
+    // stored but not applied; peers: the other owners and the pane editors.
+    WindowSettings(QMainWindow *window, ActionRegistry *actions, bool wayland, SettingsPeers peers);
     // A save this window still owes is handed to another window.
     ~WindowSettings() override;
 
@@ -400,8 +423,10 @@ private:
     // Tells the outcome of a write of the settings file (settingsFileWritten).
     void reportSave(bool saved, const QString &errorText);
 
-    MainWindow *window;
+    QMainWindow *window;
     ActionRegistry *actions;
+    SettingsPeers peers;
+    bool wayland;
     Settings *settings;
     // Single-shot, zero interval: the save this window was asked for.
     QTimer *saveTimer;

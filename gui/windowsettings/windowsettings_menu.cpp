@@ -7,23 +7,19 @@
 
 #include "dialogs/numberformatdialog.h"
 #include "dialogs/resultslotsdialog.h"
-#include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/settingsactions.h"
-#include "mainwindow/windowregistry.h"
 #include "settings.h"
+#include "settingsactions.h"
 #include "statusbar/statusindicators.h"
-#include "tabs/panetree.h"
-#include "mainwindow/sessionpanes.h"
 #include "units.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include <iterator>
@@ -35,31 +31,19 @@ using SettingsActions::checkActionQuietly;
 using SettingsActions::groupActionWithData;
 using SettingsActions::isRoundingLetter;
 
-// The live registered windows, and `self` after them when it is not registered.
-QList<MainWindow *> windowsInStep(MainWindow *self)
+// The owners of the open windows, and `self` after them when its window is
+// not among them.
+QList<WindowSettings *> ownersInStep(QList<WindowSettings *> open, WindowSettings *self)
 {
-    QList<MainWindow *> windows = WindowRegistry::liveWindows();
-    if (!windows.contains(self))
-        windows.append(self);
-    return windows;
+    if (!open.contains(self))
+        open.append(self);
+    return open;
 }
 
 // Every editor below the window, in the panes and elsewhere.
-QList<Editor *> editorsOf(const MainWindow *window)
+QList<Editor *> editorsOf(const QWidget *window)
 {
     return window->findChildren<Editor *>();
-}
-
-// Each switch kept in step stores its field, then checks its entry in every
-// window with the entry's signals blocked (so that no slot runs again) and
-// applies the window's own effect.
-void bringWindowsInStep(MainWindow *self, const char *actionId, bool on, void (*effect)(MainWindow *, bool))
-{
-    for (MainWindow *w : windowsInStep(self)) {
-        checkActionQuietly(w->action(QLatin1String(actionId)), on);
-        if (effect)
-            effect(w, on);
-    }
 }
 
 } // namespace
@@ -99,21 +83,21 @@ void WindowSettings::commitStatusChoices()
 
 void WindowSettings::syncStatusChoiceActions()
 {
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        w->windowSettings()->checkStatusChoiceActions(currentAngleUnit, currentResultFormat, currentPrecision);
+    for (WindowSettings *owner : peers.openOwners())
+        owner->checkStatusChoiceActions(currentAngleUnit, currentResultFormat, currentPrecision);
 }
 
 void WindowSettings::checkStatusChoiceActions(char angle, char format, int precisionArg)
 {
     const QString angleId = StatusIndicators::angleActionId(angle);
-    checkAction(window->action(angleId.isEmpty() ? QStringLiteral("settingsAngleUnitDegree") : angleId));
-    checkAction(window->action(StatusIndicators::resultFormatActionId(format)));
-    checkAction(window->action(StatusIndicators::precisionActionId(precisionArg)));
+    checkAction(actions->action(angleId.isEmpty() ? QStringLiteral("settingsAngleUnitDegree") : angleId));
+    checkAction(actions->action(StatusIndicators::resultFormatActionId(format)));
+    checkAction(actions->action(StatusIndicators::precisionActionId(precisionArg)));
 }
 
 void WindowSettings::checkPrecisionAction()
 {
-    checkAction(window->action(StatusIndicators::precisionActionId(settings->mainPrecision)));
+    checkAction(actions->action(StatusIndicators::precisionActionId(settings->mainPrecision)));
 }
 
 void WindowSettings::setAngleMode(char letter)
@@ -315,25 +299,26 @@ const MenuRow menuRows[] = {
 // clang-format on
 static_assert(std::size(menuRows) == std::size_t(SettingsEntry::Count), "one row per entry");
 
-// What a switch reaches in every window kept in step, or null.
-using InStepEffect = void (*)(MainWindow *, bool);
+// What a switch reaches in every window kept in step (the window and its
+// settings owner), or null.
+using InStepEffect = void (*)(QWidget *, WindowSettings *, bool);
 InStepEffect inStepEffect(Follow follow)
 {
     switch (follow) {
     case Follow::InStepInputMode:
-        return [](MainWindow *w, bool) {
+        return [](QWidget *w, WindowSettings *, bool) {
             for (Editor *e : editorsOf(w))
                 e->refreshInputMode();
         };
     case Follow::InStepCursorBlinking:
-        return [](MainWindow *w, bool on) {
+        return [](QWidget *w, WindowSettings *, bool on) {
             for (Editor *e : editorsOf(w))
                 e->setCursorBlinkingEnabled(on);
         };
     case Follow::InStepHighlighting:
-        return [](MainWindow *w, bool) { emit w->windowSettings()->syntaxHighlightingChanged(); };
+        return [](QWidget *, WindowSettings *owner, bool) { emit owner->syntaxHighlightingChanged(); };
     case Follow::InStepAutoCalc:
-        return [](MainWindow *w, bool) {
+        return [](QWidget *w, WindowSettings *, bool) {
             for (Editor *e : editorsOf(w))
                 e->refreshAutoCalc();
         };
@@ -419,9 +404,18 @@ void WindowSettings::choose(SettingsEntry entry, bool on, QAction *chosen)
     case Follow::InStepInputMode:
     case Follow::InStepCursorBlinking:
     case Follow::InStepHighlighting:
-    case Follow::InStepAutoCalc:
-        bringWindowsInStep(window, row.actionId, on, inStepEffect(row.follow));
+    case Follow::InStepAutoCalc: {
+        // The switch's entry checked in every window kept in step, its
+        // signals blocked so that no slot runs again, and the window's own
+        // effect applied.
+        const InStepEffect effect = inStepEffect(row.follow);
+        for (WindowSettings *owner : ownersInStep(peers.openOwners(), this)) {
+            checkActionQuietly(owner->actions->action(QLatin1String(row.actionId)), on);
+            if (effect)
+                effect(owner->window, owner, on);
+        }
         break;
+    }
     }
 }
 
@@ -461,8 +455,8 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
         // flowing: the group learns of the change only through them, and a
         // group entry reaches its row through `triggered`, which checking
         // never emits.
-        for (MainWindow *w : WindowRegistry::liveWindows())
-            checkAction(groupActionWithData(w->actionRegistry()->group(QStringLiteral("subsequentLaunchGroup")),
+        for (WindowSettings *owner : peers.openOwners())
+            checkAction(groupActionWithData(owner->actions->group(QStringLiteral("subsequentLaunchGroup")),
                                             settings->subsequentLaunchAction));
         saveNow();
         return;
@@ -484,8 +478,8 @@ void WindowSettings::setOpenPrivateTabOnStartupEnabled(bool enabled)
 {
     if (!change(&Settings::openPrivateTabOnStartup, enabled))
         return;
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        checkActionQuietly(w->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), enabled);
+    for (WindowSettings *owner : peers.openOwners())
+        checkActionQuietly(owner->actions->action(QStringLiteral("settingsOpenPrivateTabOnStartup")), enabled);
     saveNow();
 }
 
@@ -508,7 +502,7 @@ void WindowSettings::setAlwaysOnTopEnabled(bool enabled)
 {
     change(&Settings::windowAlwaysOnTop, enabled);
     // Wayland gives a window no say in its stacking.
-    if (!isWaylandPlatform())
+    if (!wayland)
         applyStaysOnTopHint(enabled);
 }
 
@@ -552,12 +546,11 @@ void WindowSettings::showNumberFormatDialog()
     // A style with another radix character changes it at once wherever it
     // shows (the keypad's decimal key among them).
     const bool radixChanged = Settings::radixCharacter() != radixBefore;
-    for (MainWindow *w : WindowRegistry::liveWindows()) {
+    for (WindowSettings *owner : peers.openOwners()) {
         if (radixChanged)
-            emit w->windowSettings()->radixCharacterChanged();
-        emit w->windowSettings()->syntaxHighlightingChanged();
-        const QList<Editor *> editors = w->findChildren<Editor *>();
-        for (Editor *e : editors)
+            emit owner->radixCharacterChanged();
+        emit owner->syntaxHighlightingChanged();
+        for (Editor *e : editorsOf(owner->window))
             e->refreshAutoCalc();
     }
 }
@@ -581,8 +574,7 @@ void WindowSettings::handleResultSlotsApplied()
     currentPrecision = settings->mainPrecision;
     refreshStatusIndicators();
     syncStatusChoiceActions();
-    for (MainWindow *w : WindowRegistry::liveWindows())
-        for (ResultDisplay *d : w->panes()->displays())
-            if (Editor *e = paneEditor(d))
-                e->refreshAutoCalc();
+    for (WindowSettings *owner : peers.openOwners())
+        for (Editor *e : owner->peers.paneEditors())
+            e->refreshAutoCalc();
 }

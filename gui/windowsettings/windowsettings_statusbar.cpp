@@ -7,8 +7,6 @@
 // and menuprecisionspinbox.
 #include "windowsettings.h"
 
-#include "mainwindow/mainwindow.h"
-
 #include "appearance/colorscheme.h"
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
@@ -24,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window, 20000));
-        const QList<Editor *> editors = window->panes()->editors();
+        const QList<Editor *> editors = window->panes()->tree().editors();
         QCOMPARE(editors.size(), 2);
         left = editors.at(0);
         right = editors.at(1);

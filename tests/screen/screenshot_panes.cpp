@@ -39,7 +39,8 @@ public:
         s->setName(name);
         w->panes()->adoptSession(s);
         ResultDisplay *d = w->panes()->currentDisplay();
-        w->panes()->setPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->listPaneTabs(d, w->panes()->paneSessionNames(d) << name);
+        w->panes()->updatePaneChrome();
     }
 };
 
@@ -87,7 +88,7 @@ private slots:
         window->panes()->setActivePane(window->panes()->currentDisplay(), window->panes()->currentEditor(), true);
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
+        SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->count(), 2);
         const QImage shot = grabScreen();
@@ -154,7 +155,7 @@ private slots:
         window->panes()->setActivePane(window->panes()->currentDisplay(), window->panes()->currentEditor(), true);
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
+        SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->count(), 16);
         const QImage shot = grabScreen();

@@ -84,7 +84,7 @@ private slots:
         const QString rightName = window->panes()->currentSession()->name;
         QTest::qWait(500);
 
-        SessionTabBar *bar = window->panes()->tabBar(left);
+        SessionTabBar *bar = window->panes()->tree().tabBar(left);
         QVERIFY(bar && bar->isVisible());
         int tab = -1;
         for (int i = 0; i < bar->count(); ++i)
@@ -178,7 +178,7 @@ private slots:
         const QString moving = window->panes()->currentSession()->name;
         enter(window, QStringLiteral("40+2"));
         QTest::qWait(500);
-        SessionTabBar *bar = window->panes()->tabBar(window->panes()->currentDisplay());
+        SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
         QVERIFY(bar);
         const QPoint start = bar->mapToGlobal(bar->tabRect(bar->currentIndex()).center());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -132,7 +132,7 @@ private slots:
         // The accent line under the active pane's current tab only.
         ResultDisplay *active = window->panes()->currentDisplay();
         for (ResultDisplay *d : panes) {
-            SessionTabBar *tabs = window->panes()->tabBar(d);
+            SessionTabBar *tabs = window->panes()->tree().tabBar(d);
             QVERIFY(tabs && tabs->isVisible());
             const QRect tab = tabs->tabRect(tabs->currentIndex());
             const QRect body(tabs->mapToGlobal(tabBodyRect(tab).topLeft()), tabBodyRect(tab).size());

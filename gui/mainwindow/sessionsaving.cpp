@@ -1,0 +1,111 @@
+// The saving of a window's sessions (see sessionsaving.h): the deferred save
+// of the current session, the save of a closing pane's sessions and the
+// session of the window saved to a given file. Every Session is touched on
+// the GUI thread; the writes run on the session writer's threads.
+#include "sessionsaving.h"
+
+#include "session.h"
+#include "sessionfiles.h"
+#include "sessionpanes.h"
+#include "tabs/sessioncontent.h"
+#include "unsavedfiles.h"
+#include "windowpersistence.h"
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+
+#include <utility>
+
+SessionSaving::SessionSaving(QObject *window, SessionPanes *panesArg, WindowPersistence *persistenceArg)
+    : QObject(window), panes(panesArg), persistence(persistenceArg)
+{
+    Q_ASSERT(window && panes && persistence);
+}
+
+// ---- deferred save ----------------------------------------------------------------------------
+
+void SessionSaving::startDeferredSave()
+{
+    const Session *session = panes->currentSession();
+    if (!session || session->isPrivate)
+        return;
+    persistence->requestSave();
+}
+
+void SessionSaving::flushDeferredSave()
+{
+    if (!persistence->takeSaveRequest())
+        return;
+    Session *session = panes->currentSession();
+    if (!session || session->isPrivate)
+        return;
+    ensureSessionsFolder();
+    panes->captureEditorText();
+    const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
+    const QString path = sessionFilePath(name);
+    saveSessionAsync(*session, path);
+    emit sessionSaveScheduled(session->name);
+    // Every change is also a moment to write again what could not be saved.
+    if (!UnsavedFiles::instance()->isEmpty())
+        emit unsavedFilesRetryDue(path);
+}
+
+// ---- the sessions of a closing pane -------------------------------------------------------------
+
+QStringList SessionSaving::savePaneSessions(const QStringList &names)
+{
+    // The current session is written here with the others; a write already
+    // on its way ends before a file is deleted.
+    const Session *current = panes->currentSession();
+    if (current && names.contains(current->name))
+        persistence->cancelSave();
+    waitForPendingSaves();
+    ensureSessionsFolder();
+
+    QList<std::pair<QString, QByteArray>> written;
+    for (const QString &name : names) {
+        Session *s = panes->sessionTable().value(name);
+        if (!s || s->isPrivate)
+            continue;
+        const QString path = sessionFilePath(name);
+        if (untitledSessionNumber(name) > 0 && isSessionEmpty(s)) {
+            QFile::remove(path);
+            continue;
+        }
+        if (!sessionHasContent(s))
+            continue;
+        // Through the atomic writer: a write that fails leaves the old file.
+        QJsonObject body;
+        s->serialize(body);
+        saveSessionAsync(*s, path);
+        written.append({name, QJsonDocument(body).toJson(QJsonDocument::Compact)});
+    }
+    waitForPendingSaves();
+
+    // What is not on disk as it is in memory stays loaded, to be saved again.
+    QStringList unsaved;
+    for (const auto &[name, bytes] : written) {
+        QFile file(sessionFilePath(name));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+            unsaved.append(name);
+    }
+    return unsaved;
+}
+
+// ---- the session saved to a file -----------------------------------------------------------------
+
+Session *SessionSaving::sessionSavedTo(const QString &path) const
+{
+    const QFileInfo target(path);
+    if (QFileInfo(target.absolutePath()) != QFileInfo(sessionsFolderPath()))
+        return nullptr;
+    const SessionTable &sessions = panes->sessionTable();
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+        if (sessionFileBaseName(it.key()) + QStringLiteral(".json") == target.fileName())
+            return it.value();
+    }
+    return nullptr;
+}

@@ -1,0 +1,59 @@
+// The saving of one main window's sessions: the deferred save of the current
+// session, which folds a burst of changes into one write; the save of the
+// sessions of a pane that closes, checked against what reached the disk;
+// and the window's session saved to a given file. The rest of the sessions
+// on disk (restore, the layout, shutdown, the files that could not be saved)
+// is the window's WindowLayouts; the timer of the deferred save is held by
+// its WindowPersistence.
+//
+// Invariants: a SessionSaving is a child of its window and lives as long as
+// it; it saves the sessions of the window's SessionPanes and never the ones
+// of a private session. Errors: a session write that fails is reported by
+// the session writer (its file is kept in the record of unsaved files);
+// savePaneSessions answers the sessions whose file is not on disk as they
+// are; nothing throws. GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Session;
+class SessionPanes;
+class WindowPersistence;
+
+class SessionSaving : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Saves the sessions of panes with the timer of persistence; neither
+    // may be null.
+    SessionSaving(QObject *window, SessionPanes *panes, WindowPersistence *persistence);
+
+    // A save of the current session is due (nothing for a private one); the
+    // window's persistence folds a burst of requests into one write.
+    void startDeferredSave();
+    // Saves the regular sessions of names that have content and deletes the
+    // files of empty untitled ones; answers the names whose save did not
+    // reach the disk.
+    QStringList savePaneSessions(const QStringList &names);
+    // The session of this window whose file is path, or null.
+    Session *sessionSavedTo(const QString &path) const;
+
+signals:
+    // The deferred save has scheduled the write of the named session's file.
+    void sessionSaveScheduled(const QString &sessionName);
+    // The deferred save wrote path while files could not be saved: they are
+    // to be written again, except that one.
+    void unsavedFilesRetryDue(const QString &writtenPath);
+
+public slots:
+    // Writes the current session when a deferred save is due (the
+    // persistence's timer ran out, or a caller needs the file now).
+    void flushDeferredSave();
+
+private:
+    SessionPanes *panes;
+    WindowPersistence *persistence;
+};
