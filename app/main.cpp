@@ -95,10 +95,10 @@ int main(int argc, char *argv[])
     default:
         break;
     }
-    Settings::instance();
+    const Settings &record = *Settings::instance();
 
     // The saved colour mode before the first window is built.
-    applyInitialColorMode();
+    applyInitialColorMode(record);
 
     // The first window is built while the font database warms up.
     std::optional<StartupFontPreparation> fonts(std::in_place);

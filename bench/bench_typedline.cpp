@@ -83,7 +83,8 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
     HistoryEntry entry(typed, result, evaluator.interpretedExpression(), context);
     entry.setRenderedLines(historyResultLines(entry, context, &evaluator));
     const QStringList shown = entry.renderedLines();
-    const QString marked = ResultDisplay::markedResultLine(entry, &evaluator, shown);
+    const QString marked =
+        ResultDisplay::markedResultLine(entry, &evaluator, shown, settings->simplifyResultExpressions);
     benchmark::DoNotOptimize(marked);
     return shown.size() >= 2;
 }

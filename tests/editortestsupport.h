@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/editor.h"
+#include "settings.h"
 #include <QCoreApplication>
 #include <QImage>
 #include <QList>
@@ -14,6 +15,20 @@
 
 #include <cmath>
 
+// The settings record as an editor's options, as the settings owner hands
+// them when it makes an editor.
+inline EditorOptions recordOptions()
+{
+    return EditorOptions::fromRecord(*Settings::instance());
+}
+
+// Hands the record to the editor again, as the settings owner does after
+// every change of a setting.
+inline void handRecord(Editor *editor)
+{
+    editor->setOptions(recordOptions());
+}
+
 struct ShownEditor
 {
     QWidget window;
@@ -21,7 +36,7 @@ struct ShownEditor
     ShownEditor()
     {
         window.resize(400, 300);
-        editor = new Editor(&window);
+        editor = new Editor(&window, recordOptions());
         editor->setFixedWidth(380);
         window.show();
         window.activateWindow();

@@ -634,11 +634,10 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, after);
         QFETCH(int, cursor);
-        Settings *s = Settings::instance();
-        s->automaticInputAdjustments = adjustments;
-        s->autoAns = autoAns;
-        s->numberFormatStyle = style;
-        s->applyNumberFormatStyle();
+        WindowSettings *owner = window->windowSettings();
+        owner->change(&Settings::automaticInputAdjustments, adjustments);
+        owner->change(&Settings::autoAns, autoAns);
+        owner->setNumberFormatStyle(style);
         Editor *e = window->panes()->currentEditor();
         e->setText(before);
         e->setCursorPosition(int(before.size()));

@@ -434,8 +434,10 @@ private slots:
             evaluator->definitions().setVariable(QStringLiteral("qzac"), Quantity(2));
         else if (change == u"remove")
             evaluator->definitions().unsetVariable(QStringLiteral("qzab"));
-        else
+        else {
             Settings::instance()->autoCompletionUserVariables = false;
+            handRecord(f.editor);
+        }
         f.type(QStringLiteral("a"));
         QCOMPARE(f.shown(), !names.isEmpty());
         if (!names.isEmpty())

@@ -761,7 +761,7 @@ private slots:
         const Qt::CursorShape cursor = bar->cursor().shape();
 
         setDocksThemed(true);
-        applyDockTabBarStyle(&f.window);
+        applyDockTabBarStyle(&f.window, *Settings::instance());
         const ThemeColors settingsColors = themeColorsFromSettings(Settings::instance());
         QCOMPARE(bar->styleSheet(), dockTabBarStyleSheet(settingsColors));
         QVERIFY(bar->property("quarkulatorDockSystemTabBar").toBool());
@@ -779,7 +779,7 @@ private slots:
         QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
 
         setDocksThemed(false);
-        applyDockTabBarStyle(&f.window);
+        applyDockTabBarStyle(&f.window, *Settings::instance());
         QVERIFY(!bar->property("quarkulatorDockSystemTabBar").toBool());
         QCOMPARE(bar->drawBase(), drawBase);
         QCOMPARE(bar->testAttribute(Qt::WA_MouseTracking), tracking);

@@ -190,7 +190,7 @@ private slots:
         Settings::instance()->dockAppearance = 0;
         for (QDockWidget *dock : w->docks()->dockList())
             applyDockAppearance(w, dock, colors, true);
-        applyDockTabBarStyle(w);
+        applyDockTabBarStyle(w, *Settings::instance());
         for (QDockWidget *dock : w->docks()->dockList()) {
             QVERIFY(dock->styleSheet().isEmpty());
             QVERIFY(!titleButton(dock, "qt_dockwidget_closebutton")->property(DockHeaderButtonProperty).toBool());

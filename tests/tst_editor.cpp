@@ -96,6 +96,7 @@ void showGroupedNumber(Editor *editor, int style)
 {
     Settings::instance()->numberFormatStyle = style;
     Settings::instance()->inputDigitGrouping = true;
+    handRecord(editor);
     editor->setText(QStringLiteral("1234567"));
     editor->rehighlight();
     QCoreApplication::processEvents();
@@ -164,7 +165,7 @@ void TestEditor::fiveLinesNeverScroll()
 
 void TestEditor::zoomLimits()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     QFont font = editor.font();
     font.setPointSize(8);
     editor.setFont(font);
@@ -230,7 +231,7 @@ void TestEditor::deleteBackward()
     QFETCH(bool, adjustments);
     QFETCH(QString, expected);
     Settings::instance()->automaticInputAdjustments = adjustments;
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setText(text);
     editor.setCursorPosition(position);
     editor.deleteBackward();
@@ -336,6 +337,7 @@ void TestEditor::userShortcutFires()
     QCOMPARE(bottom.count(), 1);
     // Without the override the keys are not bound.
     Settings::instance()->keyBindingOverrides.clear();
+    handRecord(shown.editor);
     shown.editor->refreshKeyBindings();
     QTest::keyClick(shown.editor, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(top.count(), 1);
@@ -350,6 +352,7 @@ void TestEditor::copyKeyEmitsSignal()
     QCOMPARE(copied.count(), 1);
     // A rebound Undo leaves the platform key without effect.
     Settings::instance()->keyBindingOverrides.insert(QStringLiteral("editUndo"), {QStringLiteral("F8")});
+    handRecord(shown.editor);
     shown.editor->setCursorPosition(2);
     QTest::keyClicks(shown.editor, QStringLiteral("3"));
     QCOMPARE(shown.editor->text(), QStringLiteral("123"));
@@ -359,19 +362,20 @@ void TestEditor::copyKeyEmitsSignal()
 
 void TestEditor::setTextNormalises()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setText(QStringLiteral("2*3"));
     QCOMPARE(editor.text(), QStringLiteral(u"2\u00D73"));
     editor.setText(QStringLiteral("SQRT(4) ? a*b"));
     QCOMPARE(editor.text(), QStringLiteral(u"\u221A(4) ? a*b"));
     Settings::instance()->automaticInputAdjustments = false;
+    handRecord(&editor);
     editor.setText(QStringLiteral("2*3"));
     QCOMPARE(editor.text(), QStringLiteral("2*3"));
 }
 
 void TestEditor::historyEditingDisablesRecall()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     const QStringList ids{"editorHistoryPrevious", "editorHistoryNext", "settingsDisplayZoomIn",
                           "settingsDisplayZoomOut"};
     for (const QString &id : ids) {
@@ -402,11 +406,13 @@ void TestEditor::upDownBehaviour()
     // A user shortcut enables the action whatever the behaviour.
     Settings::instance()->keyBindingOverrides.insert(QStringLiteral("editorHistoryPrevious"),
                                                      {QStringLiteral("Alt+Up")});
+    handRecord(editor);
     editor->refreshKeyBindings();
     QVERIFY(previous->isEnabled());
     Settings::instance()->keyBindingOverrides.clear();
     // Behaviour 2: only while the editor shows one line.
     Settings::instance()->upDownArrowBehavior = 2;
+    handRecord(editor);
     editor->setText(QStringLiteral("1"));
     editor->updateActionStates();
     QVERIFY(previous->isEnabled());
@@ -441,7 +447,7 @@ void TestEditor::clearIcon()
 
 void TestEditor::wrapSelection()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setText(QStringLiteral("1+2"));
     editor.wrapSelection();
     QCOMPARE(editor.text(), QStringLiteral("(1+2)"));
@@ -458,7 +464,7 @@ void TestEditor::wrapSelection()
 
 void TestEditor::helpTopic()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setText(QStringLiteral("sin(2) + 3"));
     editor.setCursorPosition(10);
     QCOMPARE(editor.helpTopicAtCursor(), QStringLiteral("sin"));
@@ -572,11 +578,9 @@ void TestEditor::historyOfRestoredSession()
 
 void TestEditor::historyPlainOperators()
 {
-    Settings::instance()->automaticInputAdjustments = false;
-    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x\u00B2\u22123\u00F7y \u2192 m ? a\u00D7b")),
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x\u00B2\u22123\u00F7y \u2192 m ? a\u00D7b"), false),
              QStringLiteral(u"2*x^2-3/y -> m ? a\u00D7b"));
-    Settings::instance()->automaticInputAdjustments = true;
-    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x")), QStringLiteral(u"2\u00D7x"));
+    QCOMPARE(Editor::historyEntryText(QStringLiteral(u"2\u00D7x"), true), QStringLiteral(u"2\u00D7x"));
 }
 
 void TestEditor::wheelRecallsHistory()
@@ -633,7 +637,7 @@ void TestEditor::bracketMatching()
     QFETCH(QString, text);
     QFETCH(int, position);
     QFETCH(QList<int>, marked);
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setText(text);
     editor.setCursorPosition(position);
     QCoreApplication::processEvents();
@@ -644,6 +648,7 @@ void TestEditor::bracketMatching()
 
     // With syntax highlighting off, the next run clears the marks.
     Settings::instance()->syntaxHighlighting = false;
+    handRecord(&editor);
     QMetaObject::invokeMethod(&editor, "doMatchingPar");
     QVERIFY(editor.extraSelections().isEmpty());
 }
@@ -804,7 +809,7 @@ void TestEditor::classicMarkMovesNoText()
 
 void TestEditor::unchangedRestyleSetsNoSheet()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.setFrameColor(FrameRed, true);
     const QString sheet = editor.styleSheet();
     QVERIFY(!sheet.isEmpty());
@@ -824,12 +829,12 @@ void TestEditor::unchangedRestyleSetsNoSheet()
 // same frame afterwards restyles nothing.
 void TestEditor::presetFrameTakenByFirstStyling()
 {
-    Editor editor;
+    Editor editor(nullptr, recordOptions());
     editor.presetFrameColor(FrameRed, true);
     QVERIFY(editor.styleSheet().isEmpty());
     editor.rehighlight();
     const QString sheet = editor.styleSheet();
-    Editor marked;
+    Editor marked(nullptr, recordOptions());
     marked.setFrameColor(FrameRed, true);
     QCOMPARE(sheet, marked.styleSheet());
     EventCounter styleChanges(&editor, {QEvent::StyleChange});

@@ -211,7 +211,7 @@ private slots:
 
     void resultSlotsLayout()
     {
-        ResultSlotsDialog dialog;
+        ResultSlotsDialog dialog(*Settings::instance());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Notation & Precision"));
         QStringList labels;
         for (const QLabel *label : dialog.findChildren<QLabel *>())
@@ -384,7 +384,7 @@ private slots:
         Settings *s = Settings::instance();
         s->mainType = 0;
 
-        ResultSlotsDialog dialog;
+        ResultSlotsDialog dialog(*Settings::instance());
         QSignalSpy applied(&dialog, &ResultSlotsDialog::linesChosen);
         for (int row : switchedOff)
             dialog.enabledBox(row)->setChecked(false);
@@ -418,7 +418,7 @@ private slots:
     {
         seedFourExtraLines();
         const LineSettings before = LineSettings::read();
-        ResultSlotsDialog dialog;
+        ResultSlotsDialog dialog(*Settings::instance());
         QSignalSpy applied(&dialog, &ResultSlotsDialog::linesChosen);
         for (int row = 1; row <= 4; ++row)
             dialog.enabledBox(row)->setChecked(false);

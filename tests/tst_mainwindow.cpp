@@ -464,7 +464,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, byKeys);
         QFETCH(QString, expected);
-        Settings::instance()->autoAns = true;
+        window->windowSettings()->change(&Settings::autoAns, true);
         enter(window, QStringLiteral("2+2"));
         QVERIFY(MainWindowTestAccess::autoAnsArmed(window));
         if (byKeys)
@@ -476,7 +476,7 @@ private slots:
 
     void autoAnsOnlyOncePerResult()
     {
-        Settings::instance()->autoAns = true;
+        window->windowSettings()->change(&Settings::autoAns, true);
         enter(window, QStringLiteral("2+2"));
         QTest::keyClicks(window->panes()->currentEditor(), QStringLiteral("+"));
         QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("ans+"));
@@ -725,7 +725,7 @@ private slots:
         // The history stands on the pane surface, level 1 of the scheme's tones.
         const QColor expected = themeColor(resolveThemeColors(ColorScheme::load(scheme)), 1).background;
         QVERIFY(expected.isValid());
-        Settings::instance()->colorSchemeName = scheme;
+        window->windowSettings()->change(&Settings::colorSchemeName, scheme);
         window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();
@@ -743,12 +743,12 @@ private slots:
         const QImage typing = typingEditor->grab().toImage();
         const QRect area = typingEditor->viewport()->geometry();
         QCOMPARE(typing.pixelColor(area.right() - 3, area.center().y()).rgb(), field.rgb());
-        Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
+        window->windowSettings()->change(&Settings::colorSchemeName, QStringLiteral("One Dark"));
     }
 
     void historyShowsNumbersInTheSchemeColour()
     {
-        Settings::instance()->colorSchemeName = QStringLiteral("One Dark");
+        window->windowSettings()->change(&Settings::colorSchemeName, QStringLiteral("One Dark"));
         window->appearance()->applyThemeToPanes();
         window->resize(640, 480);
         window->show();

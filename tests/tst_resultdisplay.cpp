@@ -753,7 +753,7 @@ void TestResultDisplay::markedResultLine()
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     Settings::instance()->simplifyResultExpressions = simplify;
     const HistoryEntry entry(typed, result, e.interpretedExpression(), HistoryEntryContext::current());
-    QCOMPARE(ResultDisplay::markedResultLine(entry, &e, lines), marked);
+    QCOMPARE(ResultDisplay::markedResultLine(entry, &e, lines, simplify), marked);
 }
 
 void TestResultDisplay::markedLinesCarryData()

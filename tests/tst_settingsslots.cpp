@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -158,6 +159,8 @@ private:
         s->statusBarVisible = false;
         s->menuAppearance = 0;
         s->cursorBlinking = true;
+        s->automaticInputAdjustments = true;
+        s->autoCompletionBuiltInFunctions = true;
         s->openPrivateTabOnStartup = false;
         setResultRoundingLetter('a');
         setUnitExponentStyleLetter('s');
@@ -410,6 +413,48 @@ private slots:
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
         QCOMPARE(toggled.count(), 0);
+    }
+
+    // A switch the editors read, changed through one window's owner, reaches
+    // the editors of every window at once; a reset of every setting brings
+    // them back to the defaults.
+    void editorsFollowTheRecord_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("functionsOffered");
+        QTest::newRow("switches on") << true << false << QStringLiteral("2 + 3") << true;
+        QTest::newRow("switches off") << false << false << QStringLiteral("2+3") << false;
+        QTest::newRow("switches off, then reset") << false << true << QStringLiteral("2 + 3") << true;
+    }
+
+    void editorsFollowTheRecord()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, reset);
+        QFETCH(QString, typed);
+        QFETCH(bool, functionsOffered);
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        a->windowSettings()->choose(SettingsEntry::AutomaticInputAdjustments, on);
+        a->windowSettings()->choose(SettingsEntry::AutoCompletionBuiltInFunctions, on);
+        if (reset) {
+            DialogAnswerer<QMessageBox> answerer([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            a->resetAllSettings();
+            QCOMPARE(answerer.count(), 1);
+        }
+        for (MainWindow *w : {a, b}) {
+            Editor *editor = w->panes()->currentEditor();
+            QVERIFY(editor);
+            editor->setText(QString());
+            QTest::keyClicks(editor, QStringLiteral("2+3"));
+            QCOMPARE(editor->text(), typed);
+            const QStringList offered = editor->completionItemTexts(QStringLiteral("sqr"), false);
+            QCOMPARE(std::any_of(offered.cbegin(), offered.cend(),
+                                 [](const QString &item) { return item.startsWith(u"sqrt:"); }),
+                     functionsOffered);
+        }
     }
 
     // A field changed through the owner is written, said once and saved on

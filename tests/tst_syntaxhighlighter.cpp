@@ -85,7 +85,8 @@ struct Probe {
     explicit Probe(const QString &text, bool groupDigitsAllowed = false)
     {
         edit = std::make_unique<QPlainTextEdit>();
-        highlighter = new SyntaxHighlighter(edit.get(), groupDigitsAllowed);
+        highlighter =
+            new SyntaxHighlighter(edit.get(), groupDigitsAllowed, HighlightOptions::fromRecord(*Settings::instance()));
         edit->setPlainText(text);
     }
     QTextBlock block() const { return edit->document()->firstBlock(); }
@@ -272,6 +273,7 @@ void TestSyntaxHighlighter::paletteFallback()
 
     // Back to a full scheme through applyBackground.
     settings->colorSchemeName = QStringLiteral("Terminal");
+    probe.highlighter->setOptions(HighlightOptions::fromRecord(*settings));
     probe.highlighter->applyBackground();
     QCOMPARE(colorAt(probe.block(), 0).name(),
              themeColor(QStringLiteral("Terminal"), QStringLiteral("variable")).name());
@@ -426,6 +428,7 @@ void TestSyntaxHighlighter::separatorGrouping()
 
     // Separator grouping does not depend on syntax colouring.
     settings->syntaxHighlighting = false;
+    probe.highlighter->setOptions(HighlightOptions::fromRecord(*settings));
     probe.highlighter->rehighlight();
     QCOMPARE(markSeparators(probe.block()), shown);
 }

@@ -715,6 +715,7 @@ private slots:
         QCOMPARE(shown.editor->text(), QStringLiteral("12"));
         // Without the override the same key undoes.
         Settings::instance()->keyBindingOverrides.clear();
+        handRecord(shown.editor);
         QTest::keyClick(shown.editor, chord.key(), chord.keyboardModifiers());
         QVERIFY(shown.editor->text() != QStringLiteral("12"));
     }

@@ -579,7 +579,8 @@ private slots:
         s->colorSchemeName = QStringLiteral("One Dark");
         ModalScript script({onDialog([&](QWidget *dialog) {
                                 takeColours(dialog);
-                                Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");
+                                window->windowSettings()->change(&Settings::colorSchemeName,
+                                                                 QStringLiteral("Solarized Light"));
                                 emit window->windowSettings()->colorSchemeChanged();
                                 takeColours(dialog);
                                 qobject_cast<QDialog *>(dialog)->reject();

@@ -529,12 +529,12 @@ private slots:
         const ThemeColors colors = themeColorsFromSettings(s);
         const QColor tone = tonesOf(QStringLiteral("One Dark")).at(0);
         s->statusBarAppearance = 1;
-        applyStatusBarStyle(&bar, colors);
+        applyStatusBarStyle(&bar, colors, s->statusBarAppearance);
         QVERIFY(bar.testAttribute(Qt::WA_StyledBackground));
         QVERIFY(bar.styleSheet().startsWith(QStringLiteral("QStatusBar { background-color: %1;").arg(tone.name())));
         QCOMPARE(label->palette().color(QPalette::Window).rgb(), tone.rgb());
         s->statusBarAppearance = 0;
-        applyStatusBarStyle(&bar, colors);
+        applyStatusBarStyle(&bar, colors, s->statusBarAppearance);
         QCOMPARE(bar.testAttribute(Qt::WA_StyledBackground), styledBackground);
         QVERIFY(bar.styleSheet().isEmpty());
         QVERIFY(bar.autoFillBackground());

@@ -68,9 +68,9 @@ void applyColorModeHint(int mode)
 #endif
 }
 
-void applyInitialColorMode()
+void applyInitialColorMode(const Settings &record)
 {
-    const Settings *settings = Settings::instance();
+    const Settings *settings = &record;
     applyColorModeHint(isValidColorMode(settings->systemColorMode) ? settings->systemColorMode : 0);
     installDockChromeStyle();
 }

@@ -56,7 +56,7 @@ bool isValidColorMode(int mode);
 // cannot set the colour scheme, a light or dark application palette stands
 // in for it (applyForcedModePalette).
 void applyColorModeHint(int mode);
-// At start-up, before the first window: the stored "SystemColorMode" as the
-// application's colour scheme hint, then the dock chrome style over the
+// At start-up, before the first window: the record's "SystemColorMode" as
+// the application's colour scheme hint, then the dock chrome style over the
 // application style.
-void applyInitialColorMode();
+void applyInitialColorMode(const Settings &record);

@@ -325,17 +325,18 @@ void ColorScheme::clearCache()
 
 ColorScheme activeColorScheme(const Settings *settings)
 {
-    QString requested;
-    if (settings) {
-        if (settings->colorSchemeName == QLatin1String("Custom")) {
-            const ColorScheme custom = ColorScheme::fromDocument(
-                QJsonDocument::fromJson(settings->customColorSchemeJson.toUtf8()));
-            if (custom.valid)
-                return custom;
-        }
-        requested = settings->colorSchemeName;
+    return settings ? activeColorScheme(settings->colorSchemeName, settings->customColorSchemeJson)
+                    : activeColorScheme(QString(), QString());
+}
+
+ColorScheme activeColorScheme(const QString &schemeName, const QString &customJson)
+{
+    if (schemeName == QLatin1String("Custom")) {
+        const ColorScheme custom = ColorScheme::fromDocument(QJsonDocument::fromJson(customJson.toUtf8()));
+        if (custom.valid)
+            return custom;
     }
-    const ColorScheme scheme = ColorScheme::load(requested);
+    const ColorScheme scheme = ColorScheme::load(schemeName);
     if (scheme.valid)
         return scheme;
     return ColorScheme::load(QStringLiteral("Terminal"));

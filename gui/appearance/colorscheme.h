@@ -127,6 +127,8 @@ struct ColorSchemeEntry {
 // scheme, else "Terminal" (which may itself be invalid). A null record asks
 // for the empty name.
 ColorScheme activeColorScheme(const Settings *settings);
+// The same for a scheme name and custom scheme document given by value.
+ColorScheme activeColorScheme(const QString &schemeName, const QString &customJson);
 
 // The JSON key of role 0..11; empty for any other number.
 QString colorRoleName(int role);

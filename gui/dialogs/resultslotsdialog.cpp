@@ -69,11 +69,11 @@ ResultSlot slotOf(const ResultSlotsDialog::Row &row)
 
 } // namespace
 
-ResultSlotsDialog::ResultSlotsDialog(QWidget *parent)
+ResultSlotsDialog::ResultSlotsDialog(const Settings &record, QWidget *parent)
     : QDialog(parent), editsSettings(true)
 {
     buildLayout(tr("Notation & Precision"));
-    loadRowsFromSettings();
+    loadRowsFromSettings(record);
     updateWidgetsFromRows();
     container->setFixedSize(container->sizeHint());
     setFixedSize(sizeHint());
@@ -172,9 +172,9 @@ const std::array<ResultSlotsDialog::LineFields, ResultSlotsDialog::RowCount> &Re
     return lineFields;
 }
 
-void ResultSlotsDialog::loadRowsFromSettings()
+void ResultSlotsDialog::loadRowsFromSettings(const Settings &record)
 {
-    const Settings *s = Settings::instance();
+    const Settings *s = &record;
     for (int row = 0; row < RowCount; ++row) {
         const LineFields &f = lineFields[row];
         rows[row].notation = s->*f.type;

@@ -57,8 +57,8 @@ public:
     };
     static const std::array<LineFields, RowCount> &settingsLineFields();
 
-    // The global line formats, titled "Notation & Precision".
-    explicit ResultSlotsDialog(QWidget *parent = nullptr);
+    // The global line formats of record, titled "Notation & Precision".
+    explicit ResultSlotsDialog(const Settings &record, QWidget *parent = nullptr);
     // The line formats of one history entry's context.
     ResultSlotsDialog(const QString &title, const HistoryEntryContext &context, QWidget *parent = nullptr);
 
@@ -90,7 +90,7 @@ private:
     void buildRowsGrid();
     QLabel *createHeaderLabel(const QString &text);
     QComboBox *createNotationComboBox();
-    void loadRowsFromSettings();
+    void loadRowsFromSettings(const Settings &record);
     void loadRowsFromContext(const HistoryEntryContext &context);
     void updateWidgetsFromRows();
     void updateRowEnabledState(int row, bool checked);

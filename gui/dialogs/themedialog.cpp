@@ -142,7 +142,7 @@ void ThemeDialog::buildPreview(const WindowMetrics &metrics)
     sample = new QPlainTextEdit(results);
     makeStillTextField(sample);
     sample->setPlainText(sampleResults(EvalContext::fromSettings(*settings)));
-    highlighter = new SyntaxHighlighter(sample, false);
+    highlighter = new SyntaxHighlighter(sample, false, HighlightOptions::fromRecord(*settings));
     resultsLayout->addWidget(sample);
 
     // A still scroll bar beside the results, as wide as the window's.
@@ -159,7 +159,7 @@ void ThemeDialog::buildPreview(const WindowMetrics &metrics)
     resultsLayout->addWidget(scrollColumn);
     previewLayout->addWidget(results);
 
-    editor = new Editor(preview);
+    editor = new Editor(preview, EditorOptions::fromRecord(*settings));
     makeStillTextField(editor);
     editor->setText(SampleExpression);
     editor->setThickCursor(true);

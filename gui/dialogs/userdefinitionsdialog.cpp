@@ -51,7 +51,7 @@ QMessageBox::StandardButton askInRichText(QWidget *parent, QMessageBox::Icon ico
 
 } // namespace
 
-UserDefinitionsDialog::UserDefinitionsDialog(const QString &text, QWidget *parent)
+UserDefinitionsDialog::UserDefinitionsDialog(const QString &text, QWidget *parent, const HighlightOptions &highlight)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("UserDefinitionsDialog"));
@@ -72,7 +72,7 @@ UserDefinitionsDialog::UserDefinitionsDialog(const QString &text, QWidget *paren
     editor->setPlainText(text);
     editor->setPlaceholderText(
         tr("Examples:\nmy_rate=1.25\nf(x)=x^2+1\n[cm_s]=[centimetre/second]"));
-    highlighter = new SyntaxHighlighter(editor, false);
+    highlighter = new SyntaxHighlighter(editor, false, highlight);
 
     gutter = new QPlainTextEdit(this);
     gutter->setObjectName(QStringLiteral("UserDefinitionsLineNumbers"));

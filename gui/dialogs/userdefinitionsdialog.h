@@ -20,6 +20,7 @@
 // Errors: none; the result boxes say what failed.
 #pragma once
 
+#include "editor/syntaxhighlighter.h"
 #include "text/definitionlines.h"
 
 #include <QDialog>
@@ -28,15 +29,16 @@
 #include <functional>
 
 class QPlainTextEdit;
-class SyntaxHighlighter;
 
 class UserDefinitionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // A dialog over parent holding text, its colours applied.
-    UserDefinitionsDialog(const QString &text, QWidget *parent);
+    // A dialog over parent holding text, its colours applied, highlighted
+    // with the settings of highlight.
+    UserDefinitionsDialog(const QString &text, QWidget *parent,
+                          const HighlightOptions &highlight = HighlightOptions());
 
     QString text() const;
     QPlainTextEdit *definitionsEditor() const { return editor; }

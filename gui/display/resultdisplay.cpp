@@ -77,10 +77,18 @@ QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator)
 
 // ---- construction ---------------------------------------------------------------------------
 
-ResultDisplay::ResultDisplay(QWidget *parent)
-    : QPlainTextEdit(parent)
+ResultDisplayOptions ResultDisplayOptions::fromRecord(const Settings &record)
 {
-    highlighter = new SyntaxHighlighter(this, false);
+    ResultDisplayOptions o;
+    o.highlight = HighlightOptions::fromRecord(record);
+    o.simplifyResultExpressions = record.simplifyResultExpressions;
+    return o;
+}
+
+ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &options)
+    : QPlainTextEdit(parent), displayOptions(options)
+{
+    highlighter = new SyntaxHighlighter(this, false, displayOptions.highlight);
 
     scrollToBottomButton = new QToolButton(this);
 
@@ -300,7 +308,7 @@ void ResultDisplay::appendEntry(int index)
     Evaluator *evaluator = session->evaluator.get();
     const HistoryEntry &entry = *session->historyEntryAt(index);
     const QStringList lines = entryLines(entry, evaluator);
-    const QString marked = markedResultLine(entry, evaluator, lines);
+    const QString marked = markedResultLine(entry, evaluator, lines, displayOptions.simplifyResultExpressions);
     for (int j = 0; j < lines.size(); ++j) {
         appendPlainText(lines.at(j));
         if (isMarkedLine(lines, j, marked))
@@ -387,9 +395,9 @@ QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator
 }
 
 QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,
-                                        const QStringList &lines)
+                                        const QStringList &lines, bool simplifyResultExpressions)
 {
-    if (!Settings::instance()->simplifyResultExpressions || lines.size() < 3)
+    if (!simplifyResultExpressions || lines.size() < 3)
         return QString();
     const QString interpreted = beforeQuestionMark(entry.interpretedExpression());
     const QString expression = beforeQuestionMark(entry.expression());
@@ -492,7 +500,8 @@ void ResultDisplay::markEntryLines(const QList<QStringList> &lines)
     QTextBlock block = document()->firstBlock();
     for (int k = 0; k < lines.size() && s + k < n && block.isValid(); ++k) {
         const QStringList &entryLines = lines.at(k);
-        const QString marked = markedResultLine(*session->historyEntryAt(s + k), evaluator, entryLines);
+        const QString marked = markedResultLine(*session->historyEntryAt(s + k), evaluator, entryLines,
+                                                displayOptions.simplifyResultExpressions);
         for (int j = 0; block.isValid(); ++j) {
             const bool empty = block.text().isEmpty();
             if (isMarkedLine(entryLines, j, marked))

@@ -27,11 +27,16 @@
 //   clear; every change of the document sets it.
 // - An entry is formatted under its own evaluation context; the settings
 //   are never written, and the engine's letters come back as they were.
+// - The other settings it reads (highlighting, digit grouping, the colour
+//   scheme, simplified expressions) come as one ResultDisplayOptions value,
+//   handed when it is made and again by the settings owner whenever the
+//   settings change; the display never reads the settings record itself.
 // Error discipline: no error messages; a missing session gives an empty
 // view; indexes coming from outside are checked against the shown window
 // and the session's history and ignored when stale. GUI thread only.
 #pragma once
 
+#include "editor/syntaxhighlighter.h"
 #include "scrollanchor.h"
 
 #include <QBasicTimer>
@@ -51,7 +56,20 @@ class QPainter;
 class QToolButton;
 class Quantity;
 class Session;
-class SyntaxHighlighter;
+class Settings;
+
+// The settings a result display reads; the defaults are the settings
+// record's defaults.
+struct ResultDisplayOptions {
+    // What its highlighter reads.
+    HighlightOptions highlight;
+    // A simplified expression among the result lines is coloured as input.
+    bool simplifyResultExpressions = true;
+
+    // The record's fields of the same names.
+    static ResultDisplayOptions fromRecord(const Settings &record);
+    bool operator==(const ResultDisplayOptions &) const = default;
+};
 
 class ResultDisplay : public QPlainTextEdit
 {
@@ -74,7 +92,13 @@ public:
     static constexpr int MinimumFontPointSize = 8;
     static constexpr int MaximumFontPointSize = 96;
 
-    explicit ResultDisplay(QWidget *parent = nullptr);
+    explicit ResultDisplay(QWidget *parent = nullptr, const ResultDisplayOptions &options = ResultDisplayOptions());
+
+    // ---- the settings it reads ----
+    const ResultDisplayOptions &options() const { return displayOptions; }
+    // Takes the settings to read from now on; they show at the next
+    // rehighlight or refresh, as the settings owner's steps call them.
+    void setOptions(const ResultDisplayOptions &options);
     ~ResultDisplay() override;
 
     // Shows another session (null: none); refills the view when refreshNow.
@@ -87,8 +111,9 @@ public:
     // The result lines under the entry's own settings; full false: reduced.
     static QStringList entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full);
     // lines[1] when it is a simplified expression to colour as input, else "".
+    // Nothing is marked unless simplified expressions are shown.
     static QString markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,
-                                    const QStringList &lines);
+                                    const QStringList &lines, bool simplifyResultExpressions);
     // Line j of lines is a result line equal to the non-empty marked text.
     static bool isMarkedLine(const QStringList &lines, int j, const QString &marked);
     // line without no-break spaces, with "-" for U+2212, without blanks, dots and commas.
@@ -296,6 +321,7 @@ private:
     void paintScrollFades(QPainter &painter);
     void paintActionButtons(QPainter &painter);
 
+    ResultDisplayOptions displayOptions;
     SyntaxHighlighter *highlighter = nullptr;
     QBasicTimer scrollAnimationTimer;
     int scrollAnimationSteps = 0;

@@ -336,6 +336,12 @@ QList<QColor> ResultDisplay::chromeRamp(QColor *base) const
     return ColorUtils::tonalRamp(*base, ChromeRampSize, ColorUtils::isDark(*base));
 }
 
+void ResultDisplay::setOptions(const ResultDisplayOptions &options)
+{
+    displayOptions = options;
+    highlighter->setOptions(displayOptions.highlight);
+}
+
 void ResultDisplay::rehighlight()
 {
     highlighter->applyBackground();

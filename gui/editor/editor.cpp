@@ -54,8 +54,26 @@ void restartTimer(QTimer *timer)
 
 // ---- construction ------------------------------------------------------------------
 
-Editor::Editor(QWidget *parent)
-    : QPlainTextEdit(parent)
+EditorOptions EditorOptions::fromRecord(const Settings &record)
+{
+    EditorOptions o;
+    o.highlight = HighlightOptions::fromRecord(record);
+    o.automaticInputAdjustments = record.automaticInputAdjustments;
+    o.editorDisplayStyle = record.editorDisplayStyle;
+    o.autoAns = record.autoAns;
+    o.upDownArrowBehavior = record.upDownArrowBehavior;
+    o.autoCompletionAcceptWithEnter = record.autoCompletionAcceptWithEnter;
+    o.autoCompletionBuiltInFunctions = record.autoCompletionBuiltInFunctions;
+    o.autoCompletionBuiltInVariables = record.autoCompletionBuiltInVariables;
+    o.autoCompletionUserFunctions = record.autoCompletionUserFunctions;
+    o.autoCompletionUserVariables = record.autoCompletionUserVariables;
+    o.cursorBlinking = record.cursorBlinking;
+    o.keyBindingOverrides = record.keyBindingOverrides;
+    return o;
+}
+
+Editor::Editor(QWidget *parent, const EditorOptions &options)
+    : QPlainTextEdit(parent), editorOptions(options)
 {
     // The editor's own session until the main window sets one.
     ownSession = std::make_unique<Session>();
@@ -71,7 +89,7 @@ Editor::Editor(QWidget *parent)
     autoCompleteTimer = new QTimer(this);
     autoCompleteTimer->setSingleShot(true);
     autoCompleteTimer->setInterval(0);
-    highlighter = new SyntaxHighlighter(this, true);
+    highlighter = new SyntaxHighlighter(this, true, editorOptions.highlight);
     highlighter->setEvaluator(evaluator);
     updateMatchingColors();
     matchingTimer = new QTimer(this);
@@ -80,8 +98,7 @@ Editor::Editor(QWidget *parent)
     cursorBlinkTimer = new QTimer(this);
 
     // Cursor and history flags from the settings, and the key bindings.
-    const Settings *settings = Settings::instance();
-    cursorBlinkingEnabled = settings->cursorBlinking;
+    cursorBlinkingEnabled = editorOptions.cursorBlinking;
     thickCursor = true;
     historyNavigationEnabled = true;
     refreshKeyBindings();
@@ -188,7 +205,7 @@ void Editor::setCursorPosition(int position)
 
 void Editor::setText(const QString &text)
 {
-    setPlainText(Settings::instance()->automaticInputAdjustments ? normalizeInsertedText(text) : text);
+    setPlainText(editorOptions.automaticInputAdjustments ? normalizeInsertedText(text) : text);
     adjustHeight();
 }
 
@@ -247,7 +264,7 @@ void Editor::historyBack()
         emit historyRecallStarted();
     }
     --historyIndex;
-    setText(historyEntryText(recalledExpression(historyIndex)));
+    setText(historyEntryText(recalledExpression(historyIndex), editorOptions.automaticInputAdjustments));
     moveCursorToBlockEnd();
 }
 
@@ -260,7 +277,7 @@ void Editor::historyForward()
     if (historyIndex == history.size())
         setText(draftText);
     else
-        setText(historyEntryText(recalledExpression(historyIndex)));
+        setText(historyEntryText(recalledExpression(historyIndex), editorOptions.automaticInputAdjustments));
     moveCursorToBlockEnd();
     if (historyIndex == history.size())
         emit historyRecallReturned();
@@ -280,9 +297,9 @@ QString Editor::recalledExpression(int index) const
     return entry->expressionIn(EvalContext::current());
 }
 
-QString Editor::historyEntryText(const QString &expression)
+QString Editor::historyEntryText(const QString &expression, bool automaticInputAdjustments)
 {
-    if (Settings::instance()->automaticInputAdjustments)
+    if (automaticInputAdjustments)
         return expression;
     const qsizetype mark = expression.indexOf(u'?');
     const QString comment = mark >= 0 ? expression.mid(mark) : QString();
@@ -314,6 +331,12 @@ void Editor::moveCursorToBlockEnd()
 }
 
 // ---- flags and colours --------------------------------------------------------------------
+
+void Editor::setOptions(const EditorOptions &options)
+{
+    editorOptions = options;
+    highlighter->setOptions(editorOptions.highlight);
+}
 
 bool Editor::hasVisibleCompletionPopup() const
 {
@@ -436,7 +459,7 @@ void Editor::refreshInputMode()
 
 int Editor::heightAddition() const
 {
-    return Settings::instance()->editorDisplayStyle == 1 ? 14 : 32;
+    return editorOptions.editorDisplayStyle == 1 ? 14 : 32;
 }
 
 void Editor::updateHeight()
@@ -712,7 +735,7 @@ void Editor::checkSelectionAutoCalc()
 
 void Editor::checkMatching()
 {
-    if (Settings::instance()->syntaxHighlighting)
+    if (editorOptions.highlight.syntaxHighlighting)
         restartTimer(matchingTimer);
 }
 
@@ -757,7 +780,7 @@ void Editor::wrapSelection()
 void Editor::deleteBackward()
 {
     QTextCursor cursor = textCursor();
-    const int n = Settings::instance()->automaticInputAdjustments && !cursor.hasSelection()
+    const int n = editorOptions.automaticInputAdjustments && !cursor.hasSelection()
         ? spacedOperatorLengthBefore(text(), cursor.position())
         : 0;
     if (n > 0) {
@@ -772,7 +795,7 @@ void Editor::deleteBackward()
 void Editor::deleteForward()
 {
     QTextCursor cursor = textCursor();
-    const int n = Settings::instance()->automaticInputAdjustments && !cursor.hasSelection()
+    const int n = editorOptions.automaticInputAdjustments && !cursor.hasSelection()
         ? spacedOperatorLengthAfter(text(), cursor.position())
         : 0;
     if (n > 0) {

@@ -13,7 +13,10 @@
 // a paste of several lines evaluates them one by one. The expression text
 // reads left to right in every language; under a right-to-left interface
 // only the widget's frame is mirrored. The main window connects to its
-// signals and configures it through its setters.
+// signals and configures it through its setters; the settings it reads come
+// as one EditorOptions value, handed when it is made and again by the
+// settings owner whenever the settings change (the editor never reads the
+// settings record itself).
 //
 // Invariants:
 // - `session` is never null: without a session set, the editor works for
@@ -31,7 +34,9 @@
 #include "appearance/colorscheme.h"
 #include "autocalcpreview.h"
 #include "historyentry.h"
+#include "keybindingoverrides.h"
 #include "quantity.h"
+#include "syntaxhighlighter.h"
 #include "token.h"
 #include "typingrules.h"
 
@@ -61,15 +66,48 @@ class QPainter;
 class QTextBlock;
 class QTimer;
 class Session;
-class SyntaxHighlighter;
+class Settings;
+
+// The settings an editor reads; the defaults are the settings record's
+// defaults. Fields are named after the record's.
+struct EditorOptions {
+    // What its highlighter reads.
+    HighlightOptions highlight;
+    bool automaticInputAdjustments = true;
+    // 1: classic, else modern.
+    int editorDisplayStyle = 1;
+    bool autoAns = false;
+    // 0: Up and Down move the cursor; 1: they recall history; 2: as 1 only
+    // in a one-line text.
+    int upDownArrowBehavior = 1;
+    bool autoCompletionAcceptWithEnter = false;
+    bool autoCompletionBuiltInFunctions = true;
+    bool autoCompletionBuiltInVariables = true;
+    bool autoCompletionUserFunctions = true;
+    bool autoCompletionUserVariables = true;
+    // Read when the editor is made; setCursorBlinkingEnabled changes it later.
+    bool cursorBlinking = true;
+    KeyBindings::Overrides keyBindingOverrides;
+
+    // The record's fields of the same names.
+    static EditorOptions fromRecord(const Settings &record);
+    bool operator==(const EditorOptions &) const = default;
+};
 
 class Editor : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit Editor(QWidget *parent = nullptr);
+    explicit Editor(QWidget *parent = nullptr, const EditorOptions &options = EditorOptions());
     ~Editor() override;
+
+    // ---- the settings it reads ----
+    const EditorOptions &options() const { return editorOptions; }
+    // Takes the settings to read from now on; what they change shows at the
+    // next rehighlight, refreshKeyBindings or refreshInputMode, as the
+    // settings owner's steps call them.
+    void setOptions(const EditorOptions &options);
 
     // ---- text and cursor ----
     QString text() const;
@@ -148,8 +186,9 @@ public:
     // trigger for exactly these shows nothing until the next edit.
     void rememberDismissedCompletion();
     void emitAutoCalcDisabled();
-    // The expression of a history entry as recalled into the editor.
-    static QString historyEntryText(const QString &expression);
+    // The expression of a history entry as recalled into an editor with or
+    // without automatic input adjustments.
+    static QString historyEntryText(const QString &expression, bool automaticInputAdjustments);
     // The expression of the copied history entry at index, written for the
     // number format of the moment (its meaning kept when the format changed
     // since it was computed).
@@ -333,6 +372,7 @@ private:
     void paintGroupSeparators(QPainter *painter, const QTextBlock &block, const QPointF &offset,
                               const QAbstractTextDocumentLayout::PaintContext &context) const;
 
+    EditorOptions editorOptions;
     QMap<QString, QAction *> keyBindingActions;
     bool autoCalcEnabled = true;
     bool typingInProgress = false;

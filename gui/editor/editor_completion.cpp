@@ -18,7 +18,6 @@
 #include "functionrepo.h"
 #include "lookalike.h"
 #include "quantityformatting.h"
-#include "settings.h"
 #include "unitnotation.h"
 #include "units.h"
 
@@ -170,15 +169,14 @@ bool Editor::completionToShow(QList<CompletionRow> *rows, bool *inUnit)
 
 CompletionSourceKey Editor::completionSourceKey(bool inUnit) const
 {
-    const Settings *settings = Settings::instance();
     CompletionSourceKey key;
     key.evaluator = evaluator;
     key.definitionsStamp = evaluator->definitions().stamp();
     key.inUnit = inUnit;
-    key.builtInFunctions = settings->autoCompletionBuiltInFunctions;
-    key.builtInVariables = settings->autoCompletionBuiltInVariables;
-    key.userVariables = settings->autoCompletionUserVariables;
-    key.userFunctions = settings->autoCompletionUserFunctions;
+    key.builtInFunctions = editorOptions.autoCompletionBuiltInFunctions;
+    key.builtInVariables = editorOptions.autoCompletionBuiltInVariables;
+    key.userVariables = editorOptions.autoCompletionUserVariables;
+    key.userFunctions = editorOptions.autoCompletionUserFunctions;
     return key;
 }
 
@@ -303,7 +301,6 @@ QString Editor::unitCompletionDescription(const QString &name) const
 
 QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) const
 {
-    const Settings *settings = Settings::instance();
     QSet<QString> taken;
     QStringList result;
 
@@ -319,7 +316,7 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
         return group;
     }
 
-    if (settings->autoCompletionBuiltInFunctions) {
+    if (editorOptions.autoCompletionBuiltInFunctions) {
         FunctionRepo *repo = FunctionRepo::instance();
         QStringList group;
         for (const QString &identifier : repo->getAsciiIdentifiers()) {
@@ -335,8 +332,8 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
 
     QStringList variables;
     for (const Variable &variable : evaluator->definitions().variables()) {
-        const bool wanted = variable.type == Variable::UserDefined ? settings->autoCompletionUserVariables
-                                                                   : settings->autoCompletionBuiltInVariables;
+        const bool wanted = variable.type == Variable::UserDefined ? editorOptions.autoCompletionUserVariables
+                                                                   : editorOptions.autoCompletionBuiltInVariables;
         if (!wanted || !variable.identifier.startsWith(prefix) || taken.contains(variable.identifier))
             continue;
         taken.insert(variable.identifier);
@@ -345,7 +342,7 @@ QStringList Editor::completionItemTexts(const QString &prefix, bool inUnit) cons
     variables.sort(Qt::CaseSensitive);
     result += variables;
 
-    if (settings->autoCompletionUserFunctions) {
+    if (editorOptions.autoCompletionUserFunctions) {
         QStringList functions;
         for (const UserFunction &function : evaluator->definitions().userFunctions()) {
             if (!function.name.startsWith(prefix))

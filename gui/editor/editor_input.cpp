@@ -12,7 +12,6 @@
 #include "editortext.h"
 #include "evaluator.h"
 #include "keys/keybindings.h"
-#include "settings.h"
 #include "text/insertedtext.h"
 
 #include <QAction>
@@ -78,7 +77,7 @@ bool producesPrintableText(const QKeyEvent *event)
 
 void Editor::refreshKeyBindings()
 {
-    const KeyBindings::Overrides &overrides = Settings::instance()->keyBindingOverrides;
+    const KeyBindings::Overrides &overrides = editorOptions.keyBindingOverrides;
     for (const KeyBindings::Action &binding : KeyBindings::editorActions()) {
         QAction *action = keyBindingActions.value(binding.id);
         if (!action) {
@@ -127,7 +126,6 @@ void Editor::triggerKeyBinding(const QString &id)
 
 void Editor::updateActionStates()
 {
-    const Settings *settings = Settings::instance();
     for (const char *id : {"editorHistoryPrevious", "editorHistoryNext"}) {
         QAction *action = keyBindingActions.value(QLatin1String(id));
         if (!action)
@@ -135,11 +133,11 @@ void Editor::updateActionStates()
         bool enabled = false;
         if (!historyNavigationEnabled)
             enabled = false;
-        else if (settings->keyBindingOverrides.contains(QLatin1String(id)))
+        else if (editorOptions.keyBindingOverrides.contains(QLatin1String(id)))
             enabled = true;
-        else if (settings->upDownArrowBehavior == 1)
+        else if (editorOptions.upDownArrowBehavior == 1)
             enabled = true;
-        else if (settings->upDownArrowBehavior == 2)
+        else if (editorOptions.upDownArrowBehavior == 2)
             enabled = sizeHint().height() >= height();
         action->setEnabled(enabled);
     }
@@ -197,7 +195,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
     }
 
     // The standard edit commands.
-    if (KeyBindings::blocksStandardKey(Settings::instance()->keyBindingOverrides, event)) {
+    if (KeyBindings::blocksStandardKey(editorOptions.keyBindingOverrides, event)) {
         event->accept();
         return;
     }
@@ -267,7 +265,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
     }
 
     // Editing keys and typing.
-    if (!Settings::instance()->automaticInputAdjustments) {
+    if (!editorOptions.automaticInputAdjustments) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -318,7 +316,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     state.key.typed = printable ? normalizeInsertedText(state.key.eventText) : QString();
     state.key.op = typedOperatorCharacter(event, state.key.typed);
     state.key.printable = printable;
-    state.autoAns = Settings::instance()->autoAns;
+    state.autoAns = editorOptions.autoAns;
     state.selection = textCursor().hasSelection();
     state.endsInHexadecimalLiteral = [this](const QString &prefix) {
         const TokenList tokens = evaluator->tokenize(prefix);
@@ -437,12 +435,11 @@ void Editor::moveOverSpacedOperators(QKeyEvent *event)
 
 void Editor::inputMethodEvent(QInputMethodEvent *event)
 {
-    const Settings *settings = Settings::instance();
     QTextCursor cursor = textCursor();
     const bool replaces = event->replacementLength() != 0 || event->replacementStart() != 0;
     const int affected = replaces ? cursor.position() + event->replacementStart() : cursor.selectionStart();
     const QString content = text();
-    if (!settings->automaticInputAdjustments || ::isInsideComment(content, affected)) {
+    if (!editorOptions.automaticInputAdjustments || ::isInsideComment(content, affected)) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
@@ -458,7 +455,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
     input.selection = cursor.hasSelection();
     input.commit = normalizeInsertedText(event->commitString());
     input.preedit = normalizeInsertedText(event->preeditString());
-    input.autoAns = settings->autoAns;
+    input.autoAns = editorOptions.autoAns;
     input.commandModifier =
         QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     input.afterOperand = imeAfterOperand;

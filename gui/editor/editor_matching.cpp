@@ -5,7 +5,6 @@
 // on the way marks nothing.
 #include "editor.h"
 
-#include "settings.h"
 
 #include <QList>
 #include <QTextEdit>
@@ -13,7 +12,7 @@
 void Editor::doMatchingPar()
 {
     setExtraSelections({});
-    if (!Settings::instance()->syntaxHighlighting)
+    if (!editorOptions.highlight.syntaxHighlighting)
         return;
     doMatchingLeft();
     doMatchingRight();

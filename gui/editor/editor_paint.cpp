@@ -12,7 +12,6 @@
 
 #include "appearance/styling.h"
 #include "editorstyle.h"
-#include "settings.h"
 #include "syntaxhighlighter.h"
 
 #include <QApplication>
@@ -72,7 +71,7 @@ void Editor::paintEvent(QPaintEvent *event)
         return;
     }
     QPlainTextEdit::paintEvent(event);
-    if (!Settings::instance()->inputDigitGrouping)
+    if (!editorOptions.highlight.inputDigitGrouping)
         return;
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
@@ -199,7 +198,7 @@ void Editor::paintGroupSeparators(QPainter *painter, const QTextBlock &block, co
 void Editor::applyStyle()
 {
     const QSignalBlocker blocker(this);
-    const bool classic = Settings::instance()->editorDisplayStyle == 1;
+    const bool classic = editorOptions.editorDisplayStyle == 1;
     EditorStyleInput input;
     input.schemeBackground = highlighter->scheme().color(ColorScheme::Background);
     input.frameColor = frameColor;

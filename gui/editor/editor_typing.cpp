@@ -17,7 +17,7 @@ void Editor::insert(const QString &insertion)
     const QTextCursor cursor = textCursor();
     const QString content = text();
     const int start = cursor.selectionStart();
-    if (!Settings::instance()->automaticInputAdjustments || ::isInsideComment(content, start)) {
+    if (!editorOptions.automaticInputAdjustments || ::isInsideComment(content, start)) {
         insertVerbatim(insertion);
         return;
     }

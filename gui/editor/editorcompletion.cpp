@@ -1,7 +1,6 @@
 #include "editorcompletion.h"
 
 #include "editor.h"
-#include "settings.h"
 
 #include <QApplication>
 #include <QGlyphRun>
@@ -534,7 +533,7 @@ bool EditorCompletion::handleKey(QKeyEvent *event)
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!navigated && !Settings::instance()->autoCompletionAcceptWithEnter) {
+        if (!navigated && !editor->options().autoCompletionAcceptWithEnter) {
             // Return evaluates as it does without a list.
             popup->hide();
             editor->setFocus(Qt::OtherFocusReason);

@@ -107,8 +107,21 @@ bool isBlank(QChar ch)
 
 } // namespace
 
-SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed)
-    : QSyntaxHighlighter(edit), evaluator(Evaluator::instance()),
+HighlightOptions HighlightOptions::fromRecord(const Settings &record)
+{
+    HighlightOptions o;
+    o.syntaxHighlighting = record.syntaxHighlighting;
+    o.digitGrouping = record.digitGrouping;
+    o.digitGroupingIntegerPartOnly = record.digitGroupingIntegerPartOnly;
+    o.inputDigitGrouping = record.inputDigitGrouping;
+    o.numberFormatStyle = record.numberFormatStyle;
+    o.colorSchemeName = record.colorSchemeName;
+    o.customColorSchemeJson = record.customColorSchemeJson;
+    return o;
+}
+
+SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed, const HighlightOptions &options)
+    : QSyntaxHighlighter(edit), highlightOptions(options), evaluator(Evaluator::instance()),
       groupDigitsAllowed(groupDigitsAllowed)
 {
     Q_ASSERT(edit);
@@ -126,7 +139,7 @@ void SyntaxHighlighter::setColorScheme(const ColorScheme &scheme)
 
 void SyntaxHighlighter::loadColorScheme()
 {
-    setColorScheme(activeColorScheme(Settings::instance()));
+    setColorScheme(activeColorScheme(highlightOptions.colorSchemeName, highlightOptions.customColorSchemeJson));
 }
 
 void SyntaxHighlighter::applyBackground()
@@ -161,7 +174,7 @@ void SyntaxHighlighter::highlightBlock(const QString &text)
     if (text.isEmpty())
         return;
     colorizeBlock(text);
-    if (groupDigitsAllowed && Settings::instance()->inputDigitGrouping)
+    if (groupDigitsAllowed && highlightOptions.inputDigitGrouping)
         groupDigits(text);
 }
 
@@ -190,10 +203,10 @@ void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &co
 void SyntaxHighlighter::colorizeBlock(const QString &text)
 {
     Q_ASSERT(!text.isEmpty());
-    const Settings *settings = Settings::instance();
+    const HighlightOptions &options = highlightOptions;
     const int length = int(text.size());
     setFormatForColor(0, length, colorScheme.color(ColorScheme::Number));
-    if (!settings->syntaxHighlighting)
+    if (!options.syntaxHighlighting)
         return;
 
     if (text.startsWith(QLatin1Char('='))) {
@@ -211,13 +224,13 @@ void SyntaxHighlighter::colorizeBlock(const QString &text)
             colorizeTokens(text, tokens, k, true, false);
         } else {
             setFormatForColor(1, length - 1, colorScheme.color(ColorScheme::Result));
-            if (settings->digitGrouping > 0) {
+            if (options.digitGrouping > 0) {
                 const TokenList tokens = evaluator->tokenize(text);
                 for (int i = 0; i < tokens.size(); ++i) {
                     const Token &token = tokens.at(i);
                     if (token.type != Token::Number)
                         continue;
-                    if (settings->digitGroupingIntegerPartOnly && i > 0) {
+                    if (options.digitGroupingIntegerPartOnly && i > 0) {
                         const Token &previous = tokens.at(i - 1);
                         if ((previous.type == Token::ArgumentSeparator || previous.type == Token::Operator)
                             && !previous.text.isEmpty() && isRadixPointCharacter(previous.text.at(0)))
@@ -234,7 +247,7 @@ void SyntaxHighlighter::colorizeBlock(const QString &text)
     if (comment >= 0)
         setFormatForColor(comment, length - comment, colorScheme.color(ColorScheme::Comment));
     const TokenList tokens = evaluator->tokenize(superscriptToAscii(text));
-    colorizeTokens(text, tokens, 0, false, settings->digitGrouping > 0);
+    colorizeTokens(text, tokens, 0, false, options.digitGrouping > 0);
 
     const QColor listColor = colorScheme.color(ColorScheme::List);
     for (int i = 0; i < length; ++i) {
@@ -249,7 +262,7 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
     Q_ASSERT(offset >= 0);
     if (tokens.isEmpty())
         return;
-    const Settings *settings = Settings::instance();
+    const HighlightOptions &options = highlightOptions;
     const QSet<QString> &builtIns = builtInFunctions();
     const auto isFunction = [&](const QString &name) {
         return evaluator->definitions().hasUserFunction(name) || builtIns.contains(name.toLower());
@@ -338,7 +351,7 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
 
         if (spaceNumbers && token.type == Token::Number) {
             bool fractionPart = false;
-            if (settings->digitGroupingIntegerPartOnly && i > 0) {
+            if (options.digitGroupingIntegerPartOnly && i > 0) {
                 const Token &previous = tokens.at(i - 1);
                 fractionPart = (previous.type == Token::ArgumentSeparator
                                 || previous.type == Token::Operator)
@@ -371,7 +384,7 @@ void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int siz
     start = std::max(start, 0);
     if (start >= end)
         return;
-    const bool integerPartOnly = Settings::instance()->digitGroupingIntegerPartOnly;
+    const bool integerPartOnly = highlightOptions.digitGroupingIntegerPartOnly;
 
     std::uint8_t digitClass = DecimalDigit;
     int groupSize = 3;
@@ -448,7 +461,7 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
     Q_ASSERT(n > 0);
     from = std::max(from, 0);
     to = std::min(to, int(text.size()));
-    const int level = Settings::instance()->digitGrouping;
+    const int level = highlightOptions.digitGrouping;
     if (from >= to || level <= 0)
         return;
     const qreal spacing = 100 + 40 * std::min(level, 3);
@@ -483,12 +496,11 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
 
 void SyntaxHighlighter::groupDigits(const QString &text)
 {
-    const Settings *settings = Settings::instance();
-    const QString separator = settings->groupSeparatorForStyle();
+    const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);
     if (separator.isEmpty())
         return;
     const QChar separatorChar = separator.at(0);
-    const QChar styleRadix = QLatin1Char(settings->radixCharacterForStyle());
+    const QChar styleRadix = QLatin1Char(Settings::radixCharacterOfStyle(highlightOptions.numberFormatStyle));
     const int length = int(text.size());
     const TokenList tokens = evaluator->tokenize(superscriptToAscii(text));
 
@@ -574,7 +586,7 @@ void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fracti
     const QList<int> positions = NumberFormatting::digitGroupPositions(to - from, n, fraction);
     if (positions.isEmpty())
         return;
-    const QString separator = Settings::instance()->groupSeparatorForStyle();
+    const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);
     const QFont font = document() ? document()->defaultFont() : QFont();
     const qreal width = QFontMetricsF(font).horizontalAdvance(separator);
     for (const int p : positions) {

@@ -17,6 +17,10 @@
 // every range applied here is clipped to the block, so a scanner rewrite that
 // changes the length can misplace a colour but never reaches outside it.
 //
+// The settings it reads come as a HighlightOptions value, handed by its
+// widget at construction and again whenever the settings change; the
+// highlighter never reads the settings record itself.
+//
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
 // background after construction and after applyBackground; `formatCache`
@@ -37,7 +41,30 @@
 
 class Evaluator;
 class QPlainTextEdit;
+class Settings;
 class TokenList;
+
+// The settings the highlighter reads; the defaults are the settings
+// record's defaults.
+struct HighlightOptions {
+    bool syntaxHighlighting = true;
+    // Letter-spacing level of digit groups, 0 (off) to 3.
+    int digitGrouping = 0;
+    bool digitGroupingIntegerPartOnly = true;
+    // Separator grouping in editors.
+    bool inputDigitGrouping = true;
+    // The number-format style whose group separator and radix the
+    // separator grouping shows.
+    int numberFormatStyle = 1;
+    // The colour scheme's name and the custom scheme's document, resolved
+    // by activeColorScheme.
+    QString colorSchemeName;
+    QString customColorSchemeJson;
+
+    // The record's fields of the same names.
+    static HighlightOptions fromRecord(const Settings &record);
+    bool operator==(const HighlightOptions &) const = default;
+};
 
 // Marks a result block that shows a simplified expression: the highlighter
 // colours it token by token like input instead of in the result colour.
@@ -51,12 +78,17 @@ public:
 class SyntaxHighlighter : public QSyntaxHighlighter
 {
 public:
-    // Colours `edit`'s document; separator grouping only when allowed.
-    SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed);
+    // Colours `edit`'s document with options; separator grouping only when allowed.
+    SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed,
+                      const HighlightOptions &options = HighlightOptions());
+
+    // Takes the settings to read from now on; nothing is rehighlighted.
+    void setOptions(const HighlightOptions &options) { highlightOptions = options; }
+    const HighlightOptions &options() const { return highlightOptions; }
 
     // Takes the scheme and drops the cached formats; no rehighlight.
     void setColorScheme(const ColorScheme &scheme);
-    // The scheme named by the settings ("Custom" reads the custom JSON).
+    // The scheme named by the options ("Custom" reads the custom JSON).
     void loadColorScheme();
     // loadColorScheme, the background into the parent's palette, rehighlight.
     void applyBackground();
@@ -98,6 +130,7 @@ private:
     // The separator gap after the last digit of every group of [from, to).
     void markGroupSeparators(int from, int to, int n, bool fraction);
 
+    HighlightOptions highlightOptions;
     ColorScheme colorScheme;
     QList<QPair<QColor, QTextCharFormat>> formatCache;
     // The identifier list builtInLower was made from.

@@ -449,7 +449,8 @@ void CalculationFlow::startHistoryEntryEdit(int index)
     if (panes->currentDisplay())
         panes->currentDisplay()->setEditedEntry(index);
     editor->setHistoryEditing(false);
-    editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current())));
+    editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current()),
+                                             editor->options().automaticInputAdjustments));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
     stateLabel->showText(

@@ -325,7 +325,9 @@ void CalculationFlow::insertHistoryExpressionIntoEditor(const QString &text)
     // Inside a comment the expression goes in as stored; elsewhere as the
     // editor shows a recalled expression.
     const QString prefix = editor->text().left(editor->textCursor().selectionStart());
-    insertTextIntoEditor(prefix.contains(QLatin1Char('?')) ? text : Editor::historyEntryText(text));
+    insertTextIntoEditor(prefix.contains(QLatin1Char('?'))
+                             ? text
+                             : Editor::historyEntryText(text, editor->options().automaticInputAdjustments));
 }
 
 void CalculationFlow::insertVariableIntoEditor(const QString &text)

@@ -468,7 +468,7 @@ void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetAr
     // window's closing refresh styles the docks added while it is built.
     if (!lifecycle->isInitializing()) {
         applyDockAppearance(window, newDock, resolveThemeColors(activeColorScheme(&windowSettings->record())), true);
-        applyDockTabBarStyle(window);
+        applyDockTabBarStyle(window, windowSettings->record());
         applySplitterColors(window);
         if (!appearanceRefreshScheduled) {
             appearanceRefreshScheduled = true;
@@ -892,7 +892,7 @@ void DockManager::restyleAfterDockVisibilityChange()
 {
     dockVisibilityRestyleScheduled = false;
     applySplitterColors(window);
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
 }
 
 void DockManager::scheduleAppearanceRefresh(bool force)
@@ -919,7 +919,7 @@ void DockManager::runScheduledAppearanceRefresh()
     for (QDockWidget *each : all)
         if (each && !each->property(DockAppearancePendingProperty).toBool())
             applyDockAppearance(window, each, colors, force);
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
     applySplitterColors(window);
     appearanceRefreshScheduled = false;
     if (appearanceRefreshForce)
@@ -946,7 +946,7 @@ void DockManager::refreshAppearance()
         }
         applyDockAppearance(window, each, colors, true);
     }
-    applyDockTabBarStyle(window);
+    applyDockTabBarStyle(window, windowSettings->record());
     // Every dock was just themed with force: a pass already queued runs
     // without it, and one is queued otherwise.
     appearanceRefreshForce = false;

@@ -369,7 +369,8 @@ void GlobalDefinitions::showUserDefinitionsImportDialog()
                 w->globalDefinitions()->applyGlobalDefinitions();
     };
     WindowSettings *settings = windowSettings;
-    UserDefinitionsDialog dialog(windowSettings->record().startupDefinitions, window);
+    const Settings &record = windowSettings->record();
+    UserDefinitionsDialog dialog(record.startupDefinitions, window, HighlightOptions::fromRecord(record));
     // OK tries the text first and asks when lines fail.
     dialog.setTrialRun([this](const QString &text) {
         RunCounts counts;

@@ -89,9 +89,9 @@ void SessionPanes::createCentralWidget()
     paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
 
     // The first pane, showing the window's first session.
-    display = new ResultDisplay(nullptr);
+    display = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(*settings));
     display->setFrameStyle(QFrame::NoFrame);
-    editor = new Editor(nullptr);
+    editor = new Editor(nullptr, EditorOptions::fromRecord(*settings));
     editor->setFrameStyle(QFrame::NoFrame);
     // The first pane is the window's active one; its editor has the frame
     // updateActivePaneMarker gives the active pane from its first styling
@@ -741,13 +741,13 @@ QWidget *SessionPanes::createWiredPane(ResultDisplay *paneDisplay, Editor *paneE
 std::pair<ResultDisplay *, Editor *> SessionPanes::createPaneWidgets(ResultDisplay *likeDisplay, Editor *likeEditor)
 {
     Q_ASSERT(likeDisplay && likeEditor);
-    auto *newDisplay = new ResultDisplay(nullptr);
+    const Settings &record = settingsOwner->record();
+    auto *newDisplay = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(record));
     newDisplay->setFrameStyle(QFrame::NoFrame);
     newDisplay->setFont(likeDisplay->font());
-    const Settings &record = settingsOwner->record();
     newDisplay->setHoverHighlightEnabled(record.hoverHighlightResults);
     newDisplay->rehighlight();
-    auto *newEditor = new Editor(nullptr);
+    auto *newEditor = new Editor(nullptr, EditorOptions::fromRecord(record));
     newEditor->setFrameStyle(QFrame::NoFrame);
     newEditor->setFont(likeEditor->font());
     newEditor->setAutoCalcEnabled(record.autoCalc);

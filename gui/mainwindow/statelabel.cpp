@@ -63,7 +63,7 @@ void StateLabel::present(const QString &text, AutoCalcMessageKind kind, bool uns
     if (kind == AutoCalcMessageKind::CurrentResult)
         lastCurrentResultText = text;
     shownKind = kind;
-    applyTheme(themeColorsFromSettings(settings));
+    applyTheme(themeColorsFromSettings(settings), settings->toolTipAppearance);
     QWidget *over = (anchor && anchor->window() == window)
                         ? static_cast<QWidget *>(anchor.data())
                         : static_cast<QWidget *>(paneFocus().activeDisplayTracker.data());
@@ -181,9 +181,9 @@ void StateLabel::refreshUnsavedNotice()
     present(notice, AutoCalcMessageKind::Other, true);
 }
 
-void StateLabel::applyTheme(const ThemeColors &colors)
+void StateLabel::applyTheme(const ThemeColors &colors, int toolTipAppearance)
 {
-    ::styleStateLabel(this, closeButtonWidget, colors);
+    ::styleStateLabel(this, closeButtonWidget, colors, toolTipAppearance);
 }
 
 void StateLabel::paintEvent(QPaintEvent *event)

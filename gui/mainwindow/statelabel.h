@@ -64,8 +64,9 @@ public:
     // Follows the record of unsaved files: the notice shows when the label
     // has no other message, and goes once every file was written.
     void refreshUnsavedNotice();
-    // The label and its close button in the colours of the theme.
-    void applyTheme(const ThemeColors &colors);
+    // The label and its close button in the colours of the theme, in the
+    // look of toolTipAppearance (0 system, else themed).
+    void applyTheme(const ThemeColors &colors, int toolTipAppearance);
     QPushButton *closeButton() const { return closeButtonWidget; }
 
 protected:

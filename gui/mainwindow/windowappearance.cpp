@@ -165,7 +165,7 @@ void WindowAppearance::applyThemeToPanes()
         if (!e)
             continue;
         e->setSelectionColors(colors.surface2, colors.surface1);
-        applyEditorPopupColors(e, colors);
+        applyEditorPopupColors(e, colors, settings->toolTipAppearance);
         e->rehighlight();
     }
     panes->updateActivePaneMarker();
@@ -181,7 +181,7 @@ void WindowAppearance::refreshWindowAppearance()
     if (panes->tree().centralHost())
         applyThemeSurface(panes->tree().centralHost(), colors.surface0);
     applyKeypadThemeColors();
-    applyStatusBarStyle(statusBarOf(window), colors);
+    applyStatusBarStyle(statusBarOf(window), colors, settings->statusBarAppearance);
     docks->refreshAppearance();
 }
 
@@ -201,7 +201,7 @@ void WindowAppearance::applyKeypadThemeColors()
     if (!panel || !panel->keypad())
         return;
     ::applyKeypadThemeColors(panel->keypad(), panel->container(), window->palette(),
-                             themeColorsFromSettings(settings), window);
+                             themeColorsFromSettings(settings), settings->toolTipAppearance, window);
 }
 
 Keypad::Look WindowAppearance::keypadLook() const
@@ -223,7 +223,7 @@ void WindowAppearance::applyToolTipAppearance()
     for (ResultDisplay *d : displays)
         d->setActionPopupColors(popup.background, popup.text, popup.border, popup.cornerRadius);
     for (ResultDisplay *d : displays)
-        applyEditorPopupColors(paneEditor(d), colors);
+        applyEditorPopupColors(paneEditor(d), colors, settings->toolTipAppearance);
     panes->updateSessionTabs();
     if (Keypad *keypad = keypadPanel ? keypadPanel->keypad() : nullptr) {
         const PopupThemeColors outer = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
@@ -233,7 +233,7 @@ void WindowAppearance::applyToolTipAppearance()
         if (dock)
             applyDockToolTipColors(dock->widget(), colors);
     if (StateLabel *label = stateLabel)
-        label->applyTheme(colors);
+        label->applyTheme(colors, settings->toolTipAppearance);
 }
 
 // ---- deferred refreshes after system changes ----------------------------------------------------
@@ -247,7 +247,7 @@ bool WindowAppearance::scheduleStatusBarRefresh(const QEvent *event)
         return true;
     window->setProperty(StatusBarRefreshPendingProperty, true);
     QTimer::singleShot(0, window, [this] {
-        applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings));
+        applyStatusBarStyle(statusBarOf(window), themeColorsFromSettings(settings), settings->statusBarAppearance);
         windowSettings->fitStatusBar();
         window->setProperty(StatusBarRefreshPendingProperty, false);
     });
@@ -375,7 +375,7 @@ void WindowAppearance::setDockAppearance(QAction *chosen)
         for (QDockWidget *dock : w->docks()->dockList())
             if (dock)
                 applyDockAppearance(w, dock, colors, true);
-        applyDockTabBarStyle(w);
+        applyDockTabBarStyle(w, *settings);
         applySplitterColors(w);
         w->update();
     }
@@ -391,7 +391,7 @@ void WindowAppearance::setStatusBarAppearance(QAction *chosen)
         checkSystemOrTheme(w, "settingsStatusBarAppearanceSystem", "settingsStatusBarAppearanceQuarkulator",
                            settings->statusBarAppearance);
         w->appearance()->updateAppearancePresetActions();
-        applyStatusBarStyle(statusBarOf(w), colors);
+        applyStatusBarStyle(statusBarOf(w), colors, settings->statusBarAppearance);
         w->windowSettings()->fitStatusBar();
     }
 }

@@ -197,12 +197,12 @@ QString dockTabBarStyleSheet(const ThemeColors &colors)
              colors.surface3.name(), colors.onSurface3.name());
 }
 
-void applyDockTabBarStyle(QMainWindow *window)
+void applyDockTabBarStyle(QMainWindow *window, const Settings &record)
 {
     if (!window)
         return;
-    const ThemeColors colors = themeColorsFromSettings(Settings::instance());
-    const bool themed = docksFollowTheme();
+    const ThemeColors colors = themeColorsFromSettings(&record);
+    const bool themed = record.dockAppearance != 0;
     const QString sheet = themed ? dockTabBarStyleSheet(colors) : QString();
     for (QTabBar *bar : window->findChildren<QTabBar *>()) {
         // The session panes' tab bars take their colours elsewhere.

@@ -27,6 +27,7 @@
 class QEvent;
 class QMainWindow;
 class QObject;
+class Settings;
 class QTabBar;
 class QWidget;
 
@@ -49,10 +50,10 @@ void rememberNativeDockSurface(QWidget *widget);
 // re-polishing only when forced or when something changed since the last
 // restore; nothing for a widget without a record.
 void applyNativeDockSurface(QWidget *widget, bool force);
-// Styles every dock tab bar of the window (themed pills or the recorded
-// native state, as "DockAppearance" says) and the surface behind each, and
-// keeps each bar's tab titles whole.
-void applyDockTabBarStyle(QMainWindow *window);
+// Styles every dock tab bar of the window (themed pills in the record's
+// theme or the recorded native state, as its "DockAppearance" says) and the
+// surface behind each, and keeps each bar's tab titles whole.
+void applyDockTabBarStyle(QMainWindow *window, const Settings &record);
 // Makes the bar show whole tab texts and scroll when they do not fit.
 void keepDockTabTextsWhole(QTabBar *bar);
 // Themes the widget behind a dock tab bar with the pair.

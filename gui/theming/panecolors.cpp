@@ -18,7 +18,7 @@ void applyPaneColors(ResultDisplay *display, Editor *editor, const ThemeColors &
     }
     if (editor) {
         editor->setSelectionColors(colors.surface2, colors.surface1);
-        applyEditorPopupColors(editor, colors);
+        applyEditorPopupColors(editor, colors, toolTipAppearance);
         editor->rehighlight();
     }
 }

@@ -4,7 +4,6 @@
 #include "keypad/keypad.h"
 #include "appearance/menuappearance.h"
 #include "popups/popups.h"
-#include "settings.h"
 #include "appearance/styling.h"
 
 #include <QCoreApplication>
@@ -59,7 +58,7 @@ void restoreSystemLook(QWidget *widget)
 
 } // namespace
 
-void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors)
+void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors, int statusBarAppearance)
 {
     if (!bar)
         return;
@@ -68,7 +67,7 @@ void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors)
         bar->setProperty(NativeStyledBackgroundProperty, bar->testAttribute(Qt::WA_StyledBackground));
 
     const QList<QWidget *> descendants = bar->findChildren<QWidget *>();
-    if (Settings::instance()->statusBarAppearance != 0) {
+    if (statusBarAppearance != 0) {
         const ThemeColorPair pair = themeColor(colors, WindowSurfaceLevel);
         setPaletteIfChanged(bar, paletteWithBackground(bar->palette(), pair));
         bar->setAutoFillBackground(true);
@@ -87,11 +86,11 @@ void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors)
     bar->setAttribute(Qt::WA_StyledBackground, bar->property(NativeStyledBackgroundProperty).toBool());
 }
 
-void applyEditorPopupColors(Editor *editor, const ThemeColors &colors)
+void applyEditorPopupColors(Editor *editor, const ThemeColors &colors, int toolTipAppearance)
 {
     if (!editor)
         return;
-    if (Settings::instance()->toolTipAppearance == 0) {
+    if (toolTipAppearance == 0) {
         editor->setCompletionColors(QColor(), QColor(), QColor(), QColor(), QColor(), QColor(), QColor(), 0, QColor(),
                                     QColor());
         return;
@@ -104,12 +103,11 @@ void applyEditorPopupColors(Editor *editor, const ThemeColors &colors)
                                 colors.primary, colors.onPrimary);
 }
 
-void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors &colors)
+void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors &colors, int toolTipAppearance)
 {
     if (!label)
         return;
-    const PopupThemeColors popup =
-        popupThemeColors(colors, Settings::instance()->toolTipAppearance, PopupBorderLevel);
+    const PopupThemeColors popup = popupThemeColors(colors, toolTipAppearance, PopupBorderLevel);
     QColor buttonColor;
     if (popup.background.isValid()) {
         label->clearMask();
@@ -166,14 +164,13 @@ Keypad::Look keypadLook(const QPalette &windowPalette, const ThemeColors &colors
 }
 
 void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &windowPalette,
-                            const ThemeColors &colors, QWidget *context)
+                            const ThemeColors &colors, int toolTipAppearance, QWidget *context)
 {
     if (!keypad)
         return;
     const Keypad::Look look = keypadLook(windowPalette, colors, keypad->appearanceValue());
     const QPalette &keypadPalette = look.palette;
-    const PopupThemeColors popup =
-        popupThemeColors(colors, Settings::instance()->toolTipAppearance, OuterPopupBorderLevel);
+    const PopupThemeColors popup = popupThemeColors(colors, toolTipAppearance, OuterPopupBorderLevel);
     applyKeypadSurface(container, colors);
 
     const QString key = keypadThemeKey(colors, popup);

@@ -28,14 +28,16 @@ class QPushButton;
 class QStatusBar;
 class QWidget;
 
-// The status bar in the look of "StatusBarAppearance": level 0 of the theme,
-// or the platform look with the bar's own styled-background attribute back.
-void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors);
-// The completion popup colours of one editor in the look of "ToolTipAppearance".
-void applyEditorPopupColors(Editor *editor, const ThemeColors &colors);
+// The status bar in the look of statusBarAppearance ("StatusBarAppearance"):
+// level 0 of the theme (non-zero), or the platform look (0) with the bar's
+// own styled-background attribute back.
+void applyStatusBarStyle(QStatusBar *bar, const ThemeColors &colors, int statusBarAppearance);
+// The completion popup colours of one editor in the look of
+// toolTipAppearance ("ToolTipAppearance"; 0 system, else themed).
+void applyEditorPopupColors(Editor *editor, const ThemeColors &colors, int toolTipAppearance);
 // The state label and its close button as a themed popup with the level 4
-// border, or in the native tool-tip palette.
-void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors &colors);
+// border, or in the native tool-tip palette (toolTipAppearance 0).
+void styleStateLabel(QLabel *label, QPushButton *closeButton, const ThemeColors &colors, int toolTipAppearance);
 // The text that names the keypad colours: the level 2, 3 and 4 pairs, the
 // primary colour and the popup background, text and border as "#aarrggbb",
 // then the popup radius, joined by single blanks.
@@ -50,6 +52,7 @@ Keypad::Look keypadLook(const QPalette &windowPalette, const ThemeColors &colors
 // The keypad's palette, surface, button and tool-tip colours; nothing but the
 // surface of the container and of its parent (the viewport around it) when
 // the key and the palette are unchanged. The deferred second palette pass
-// runs in the context of `context`.
+// runs in the context of `context`. The tool tips take the look of
+// toolTipAppearance (0 system, else themed).
 void applyKeypadThemeColors(Keypad *keypad, QWidget *container, const QPalette &windowPalette,
-                            const ThemeColors &colors, QWidget *context);
+                            const ThemeColors &colors, int toolTipAppearance, QWidget *context);

@@ -8,6 +8,7 @@
 #include "evalcontext.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "editor/syntaxhighlighter.h"
 #include "keys/actionregistry.h"
 #include "session.h"
 #include "settings.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSyntaxHighlighter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -352,6 +354,8 @@ void WindowSettings::setNumberFormatStyle(int style)
 {
     change(&Settings::numberFormatStyle, style);
     settings->applyNumberFormatStyle();
+    // The style also set the digit grouping.
+    handSettingsToWidgets();
 }
 
 void WindowSettings::markNumberFormatAsked()
@@ -361,8 +365,32 @@ void WindowSettings::markNumberFormatAsked()
 
 void WindowSettings::recordChanged()
 {
+    handSettingsToWidgets();
     emit settingChanged();
     requestSave();
+}
+
+void WindowSettings::handSettingsToWidgets() const
+{
+    const EditorOptions editorOptions = EditorOptions::fromRecord(*settings);
+    const ResultDisplayOptions displayOptions = ResultDisplayOptions::fromRecord(*settings);
+    // This owner's window first: a window whose owner is still being made
+    // is not among the open owners yet.
+    QList<const QMainWindow *> windows{window};
+    for (const WindowSettings *owner : peers.openOwners())
+        if (!windows.contains(owner->window))
+            windows.append(owner->window);
+    for (const QMainWindow *w : std::as_const(windows)) {
+        for (Editor *e : w->findChildren<Editor *>())
+            e->setOptions(editorOptions);
+        for (ResultDisplay *d : w->findChildren<ResultDisplay *>())
+            d->setOptions(displayOptions);
+        // The highlighters of the dialogs over the window (the editors' and
+        // displays' own take the same value again).
+        for (QSyntaxHighlighter *h : w->findChildren<QSyntaxHighlighter *>())
+            if (auto *highlighter = dynamic_cast<SyntaxHighlighter *>(h))
+                highlighter->setOptions(editorOptions.highlight);
+    }
 }
 
 void WindowSettings::requestSave()
@@ -388,6 +416,7 @@ bool WindowSettings::resetRecord()
     // The reset wrote the whole record.
     cancelRequestedSave();
     applyEngineLetters(EvalContext::fromSettings(*s));
+    handSettingsToWidgets();
     return true;
 }
 

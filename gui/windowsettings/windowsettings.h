@@ -21,8 +21,9 @@
 // window.
 //
 // The rest of the window layer changes the record only through this owner:
-// change() writes a field, says that a setting changed and has the settings
-// file written once the event loop turns; the composite setters, the
+// change() writes a field, hands the settings the editors and result
+// displays read to those of every window, says that a setting changed and
+// has the settings file written once the event loop turns; the composite setters, the
 // session layout's save and the adoption of a session file's global
 // definitions are members here too.
 //
@@ -385,9 +386,13 @@ private:
     // to signal.
     template <typename T>
     bool storeStatusChoice(T Settings::*field, T &windowCopy, T value);
-    // Fields of the record were just written as one choice: settingChanged
-    // once and one save requested.
+    // Fields of the record were just written as one choice: the widgets
+    // handed their settings again, settingChanged once and one save requested.
     void recordChanged();
+    // Hands the record's editor, result display and highlighter settings to
+    // those of every window (this one among them) and of the dialogs over
+    // them, as the record holds them now.
+    void handSettingsToWidgets() const;
 
     // One member per step, with the body the step has.
     void applyColorMode(bool initial);

@@ -557,7 +557,7 @@ void WindowSettings::showNumberFormatDialog()
 
 void WindowSettings::showResultSlotsDialog()
 {
-    ResultSlotsDialog dialog(window);
+    ResultSlotsDialog dialog(*settings, window);
     connect(&dialog, &ResultSlotsDialog::linesChosen, this, [this, &dialog] {
         setResultLines(dialog.chosenLines());
         handleResultSlotsApplied();

@@ -140,7 +140,7 @@ void WindowSettings::createStatusBar()
 {
     QStatusBar *bar = window->statusBar();
     if (angleIndicator) {
-        applyStatusBarStyle(bar, themeColorsFromSettings(settings));
+        applyStatusBarStyle(bar, themeColorsFromSettings(settings), settings->statusBarAppearance);
         bar->show();
         refreshStatusIndicators();
         fitStatusBar();
@@ -185,7 +185,7 @@ void WindowSettings::createStatusBar()
                                                          precisionSeparator, angleIndicator})
         bar->addWidget(w, 0);
 
-    applyStatusBarStyle(bar, themeColorsFromSettings(settings));
+    applyStatusBarStyle(bar, themeColorsFromSettings(settings), settings->statusBarAppearance);
     bar->show();
     refreshStatusIndicators();
     // The widths are known once the bar is laid out.

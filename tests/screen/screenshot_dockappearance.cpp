@@ -75,7 +75,7 @@ private:
         const ThemeColors colors = themeColorsFromSettings(Settings::instance());
         for (QDockWidget *dock : docks)
             applyDockAppearance(window, dock, colors, true);
-        applyDockTabBarStyle(window);
+        applyDockTabBarStyle(window, *Settings::instance());
         QTest::qWait(400);
     }
 

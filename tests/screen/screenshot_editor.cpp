@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "windowsettings/windowsettings.h"
 #include "mainwindow/sessionpanes.h"
 
 #include <QAction>
@@ -189,7 +190,7 @@ private slots:
             QVERIFY2(inkPixels(shot, onScreen(editor, gap), plain) > 0, "a digit-group gap without its separator");
 
         // Style 9: the gaps alone.
-        Settings::instance()->numberFormatStyle = 9;
+        window->windowSettings()->change(&Settings::numberFormatStyle, 9);
         editor->rehighlight();
         QTest::qWait(300);
         shot = grabScreen();

@@ -133,7 +133,7 @@ private slots:
     void hoveredEntry()
     {
         Session session;
-        ResultDisplay display;
+        ResultDisplay display(nullptr, ResultDisplayOptions::fromRecord(*Settings::instance()));
         QVERIFY(showThemed(display, session, 5));
         QCOMPARE(display.effectiveBackground(), schemeFileBackground(QStringLiteral("One Dark")));
 
@@ -181,7 +181,7 @@ private slots:
     void scrollToBottomButton()
     {
         Session session;
-        ResultDisplay display;
+        ResultDisplay display(nullptr, ResultDisplayOptions::fromRecord(*Settings::instance()));
         QVERIFY(showThemed(display, session, 80));
         display.setScrollValue(0);
         QToolButton *button = display.scrollButton();
@@ -228,7 +228,7 @@ private slots:
         });
 
         Session session;
-        ResultDisplay display;
+        ResultDisplay display(nullptr, ResultDisplayOptions::fromRecord(*Settings::instance()));
         addEntries(session, 3);
         display.resize(420, 320);
         display.move(560, 120);

@@ -61,7 +61,7 @@ private slots:
     void threeLinesAndTheirNumbers()
     {
         UserDefinitionsDialog dialog(QStringLiteral("my_rate=1.25 ? per year\nf(x)=x^2+1\n[cm_s]=[centimetre/second]"),
-                                     nullptr);
+                                     nullptr, HighlightOptions::fromRecord(*Settings::instance()));
         const QImage shot = showAndGrab(&dialog, QStringLiteral("user-definitions.png"));
         QVERIFY(!shot.isNull());
         const QColor background = schemeFileBackground(QStringLiteral("One Dark"));
@@ -80,7 +80,7 @@ private slots:
 
     void examplesReadOnTheBackground()
     {
-        UserDefinitionsDialog dialog(QString(), nullptr);
+        UserDefinitionsDialog dialog(QString(), nullptr, HighlightOptions::fromRecord(*Settings::instance()));
         const QImage shot = showAndGrab(&dialog, QStringLiteral("user-definitions-examples.png"));
         QVERIFY(!shot.isNull());
         const QColor background = schemeFileBackground(QStringLiteral("One Dark"));
