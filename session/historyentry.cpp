@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 
@@ -324,10 +325,29 @@ char HistoryEntry::resultTextImaginaryUnit() const
     return char(ComplexNumber::imaginaryUnit().toLatin1());
 }
 
+namespace {
+// Counts changes of kept texts and contexts (HistoryEntry::keptTextChangeCount);
+// entries of sessions on any thread may move it.
+std::atomic<quint64> keptTextChanges{0};
+} // namespace
+
+quint64 HistoryEntry::keptTextChangeCount()
+{
+    return keptTextChanges.load(std::memory_order_relaxed);
+}
+
+void HistoryEntry::noteKeptTextChange()
+{
+    keptTextChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
 const QByteArray &HistoryEntry::checkedKeptText() const
 {
     const char unit = resultTextImaginaryUnit();
     if (m_keptText.isEmpty() || unit != m_keptTextImaginaryUnit) {
+        // A text written for another imaginary unit is replaced: a change.
+        if (!m_keptText.isEmpty())
+            noteKeptTextChange();
         m_keptText = writeTextAfterContext();
         m_keptTextImaginaryUnit = unit;
     }

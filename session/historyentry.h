@@ -20,7 +20,11 @@
 // empty or exactly what the entry's members write now: every change of the
 // expressions, result, edit time or rendered lines drops it, and a result
 // whose text holds the imaginary unit is written again when the process-wide
-// unit is no longer the one it was written with.
+// unit is no longer the one it was written with. Every drop or rewrite of a
+// kept text that an entry had, and every writable look at a context, moves
+// keptTextChangeCount(), so that a reader which has seen a count can tell
+// that no entry's kept text or context has changed since (an entry whose
+// kept text is empty has not been written since it was made or changed).
 // Error discipline: nothing throws; readers fall back to defaults.
 // Used on the GUI thread only (the kept text is filled in by const writers);
 // a kept text may be shared, read only, with a thread that writes a session
@@ -85,7 +89,12 @@ public:
     QString interpretedExpression() const { return m_interpretedExpression; }
     // The result as computed (made from the stored value for a plain number).
     Quantity result() const;
-    HistoryEntryContext &context() { return m_context; }
+    // A writable context: counted as a change (keptTextChangeCount()).
+    HistoryEntryContext &context()
+    {
+        noteKeptTextChange();
+        return m_context;
+    }
     const HistoryEntryContext &context() const { return m_context; }
     HistoryEntryContext contextCopy() const { return m_context; }
     bool hasContext() const { return m_hasContext; }
@@ -98,7 +107,13 @@ public:
     void setEditTime(qint64 milliseconds);
     void setRenderedLines(const QStringList &lines);
 
+    // The count of changes of kept texts and contexts of all entries, of any
+    // thread, since the process started; it only grows.
+    static quint64 keptTextChangeCount();
+
 private:
+    // Moves keptTextChangeCount().
+    static void noteKeptTextChange();
     void setResult(const Quantity &result);
     // compactTextAfterContext() for any entry: the kept text, written first
     // when there is none or its imaginary unit is not the one in force.
@@ -109,7 +124,13 @@ private:
     // plain number without imaginary part).
     char resultTextImaginaryUnit() const;
     // Drops the kept text; called by every change of a written member.
-    void dropKeptText() { m_keptText = QByteArray(); }
+    void dropKeptText()
+    {
+        if (m_keptText.isEmpty())
+            return;
+        m_keptText = QByteArray();
+        noteKeptTextChange();
+    }
     void readJsonFields(const QJsonObject &json);
     // Stores the texts compactly: no spare capacity, and one copy of the
     // texts that are equal (the interpreted expression and the typed one,

@@ -352,8 +352,12 @@ void Session::noteHistoryChange(HistoryChange kind)
 {
     // A change other than an append moves or drops entries: the kept chunks
     // would hold texts of entries that are gone.
-    if (kind == HistoryChange::Other)
+    if (kind == HistoryChange::Other) {
         m_keptChunks.clear();
+        m_appendsSinceKeptChunks = -1;
+    } else if (m_appendsSinceKeptChunks >= 0 && kind != HistoryChange::None) {
+        ++m_appendsSinceKeptChunks;
+    }
     m_previousHistoryGeneration = m_historyGeneration;
     m_historyGeneration = nextHistoryStamp();
     m_lastHistoryChange = kind;
@@ -529,6 +533,8 @@ void Session::normalizeHistory()
 
 void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
 {
+    // Entries read into the ring: the kept chunks' slots are all walked again.
+    m_appendsSinceKeptChunks = -1;
     qint64 k = array.size() - from;
     if (historySizeLimit > 0)
         k = std::min<qint64>(k, historySizeLimit - history.size());
@@ -908,18 +914,40 @@ QByteArray Session::contextText(const HistoryEntryContext &context)
     return text;
 }
 
-std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks()
+std::vector<qsizetype> Session::slotsToWalk() const
 {
-    // One pass over the slots: each entry's kept text (written now where it
-    // has none) and its context's text (looked up only where the context
-    // differs from the slot before) are compared by identity with the ones
-    // its chunk holds; a chunk with any other text is made again, its
-    // unchanged front taken over.
     const qsizetype n = history.size();
     const qsizetype slotCount = HistoryTextChunk::Slots;
-    m_keptChunks.resize(std::size_t((n + slotCount - 1) / slotCount));
-    const HistoryEntryContext *lastContext = nullptr;
-    QByteArray lastContextText;
+    const std::size_t chunkCount = std::size_t((n + slotCount - 1) / slotCount);
+    // Only appends since the kept chunks were made, no kept text or context
+    // changed and the imaginary unit the same: the other slots hold the
+    // texts their chunks hold.
+    const qsizetype appended = m_appendsSinceKeptChunks;
+    if (appended < 0 || appended >= n || HistoryEntry::keptTextChangeCount() != m_keptChunksChangeCount
+        || ComplexNumber::imaginaryUnit() != m_keptChunksImaginaryUnit)
+        return std::vector<qsizetype>(chunkCount, 0);
+    std::vector<qsizetype> from(chunkCount, slotCount);
+    // The appended entries are the last ones, at the slots before ringStart
+    // (the end of the list while the ring is not full).
+    for (qsizetype i = n - appended; i < n; ++i) {
+        const qsizetype slot = (ringStart + i) % n;
+        qsizetype &first = from[std::size_t(slot / slotCount)];
+        first = std::min(first, slot % slotCount);
+    }
+    return from;
+}
+
+std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks()
+{
+    // One pass over the slots that may have changed (slotsToWalk): each
+    // entry's kept text (written now where it has none) and its context's
+    // text (looked up only where the context differs from the slot before)
+    // are compared by identity with the ones its chunk holds; a chunk with
+    // any other text is made again, its unchanged front taken over.
+    const qsizetype n = history.size();
+    const qsizetype slotCount = HistoryTextChunk::Slots;
+    const std::vector<qsizetype> from = slotsToWalk();
+    m_keptChunks.resize(from.size());
     for (std::size_t c = 0; c < m_keptChunks.size(); ++c) {
         const qsizetype begin = qsizetype(c) * slotCount;
         const qsizetype count = std::min(slotCount, n - begin);
@@ -928,8 +956,15 @@ std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks(
         const HistoryTextChunk *kept = m_keptChunks[c].get();
         if (kept && qsizetype(kept->entries.size()) > count)
             kept = nullptr;
+        // The slots before `first` are the kept chunk's as they are.
+        const qsizetype first = kept ? from[c] : 0;
+        if (first >= count)
+            continue;
+        Q_ASSERT(!kept || first <= qsizetype(kept->entries.size()));
+        const HistoryEntryContext *lastContext = nullptr;
+        QByteArray lastContextText;
         std::shared_ptr<HistoryTextChunk> made;
-        for (qsizetype k = 0; k < count; ++k) {
+        for (qsizetype k = first; k < count; ++k) {
             const HistoryEntry &entry = history.at(begin + k);
             if (!lastContext || !(*lastContext == entry.context())) {
                 lastContext = &entry.context();
@@ -959,6 +994,9 @@ std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks(
         if (made)
             m_keptChunks[c] = std::move(made);
     }
+    m_appendsSinceKeptChunks = 0;
+    m_keptChunksChangeCount = HistoryEntry::keptTextChangeCount();
+    m_keptChunksImaginaryUnit = ComplexNumber::imaginaryUnit();
     return m_keptChunks;
 }
 

@@ -254,6 +254,10 @@ private:
     // The chunks of the parsed history's texts by physical slot, those of
     // the last body text shared where their entries' texts are the same.
     std::vector<std::shared_ptr<const HistoryTextChunk>> refreshKeptChunks();
+    // The first slot of each chunk that refreshKeptChunks must look at
+    // (HistoryTextChunk::Slots or more: none): the slots appended since the
+    // kept chunks were made when nothing else can have changed, else all.
+    std::vector<qsizetype> slotsToWalk() const;
     // The compact text of a context, kept for the few contexts written last.
     QByteArray contextText(const HistoryEntryContext &context);
     void copyContentFrom(const Session &other);
@@ -280,6 +284,13 @@ private:
     // The chunks of the last body text made (see refreshKeptChunks); they
     // are dropped by a change other than an append, which moves entries.
     std::vector<std::shared_ptr<const HistoryTextChunk>> m_keptChunks;
+    // What refreshKeptChunks needs to walk only the slots appended since it
+    // made m_keptChunks: the entries appended since (-1: unknown, after any
+    // other change of the history), and HistoryEntry::keptTextChangeCount()
+    // and the imaginary unit when it made them.
+    qsizetype m_appendsSinceKeptChunks = -1;
+    quint64 m_keptChunksChangeCount = 0;
+    QChar m_keptChunksImaginaryUnit;
     // The compact texts of the contexts written last, the newest first.
     QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;

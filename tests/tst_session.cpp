@@ -1462,6 +1462,10 @@ private slots:
             return QJsonDocument(body).toJson(QJsonDocument::Compact);
         };
         const auto entryAt = [&s](int i) { return s.historyEntryAt(i); };
+        const auto appendPlain = [&s](const QString &expression, int value) {
+            s.addHistoryEntry(madeEntry(expression, Quantity(ComplexNumber(RealNumber(value))),
+                                        HistoryEntryContext::current(), 1800000000000 + value));
+        };
         // Each step changes the session after a save has kept its texts.
         const QList<std::pair<const char *, std::function<void()>>> steps = {
             {"first save", [] {}},
@@ -1474,6 +1478,46 @@ private slots:
              }},
             {"the imaginary unit changed", [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
             {"the imaginary unit changed back", [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
+            // Changes of old entries after saves with only appends between:
+            // the save looks at the appended slots alone only while no old
+            // entry can have changed.
+            {"an entry appended", [&] { appendPlain(QStringLiteral("8"), 8); }},
+            {"an old entry edited after only appends",
+             [&] { entryAt(s.historySize() / 3)->setExpression(QStringLiteral("9 \"edited after appends\"")); }},
+            {"another entry appended", [&] { appendPlain(QStringLiteral("10"), 10); }},
+            {"an old entry's context changed in place after only appends",
+             [&] {
+                 HistoryEntryContext &c = entryAt(s.historySize() / 3)->context();
+                 c.angleMode = c.angleMode == 'd' ? 'r' : 'd';
+             }},
+            {"a third entry appended", [&] { appendPlain(QStringLiteral("11"), 11); }},
+            {"an old entry's edit time set, then an entry appended",
+             [&] {
+                 entryAt(0)->setEditTime(1234);
+                 appendPlain(QStringLiteral("12"), 12);
+             }},
+            {"an entry appended, then an old entry's context set",
+             [&] {
+                 appendPlain(QStringLiteral("13"), 13);
+                 HistoryEntryContext c = entryAt(s.historySize() / 2)->contextCopy();
+                 c.main.precision = 5;
+                 entryAt(s.historySize() / 2)->setContext(c);
+             }},
+            {"an entry of a complex result appended", [&] {
+                 s.addHistoryEntry(madeEntry(QStringLiteral("1+4i"),
+                                             Quantity(ComplexNumber(RealNumber(1), RealNumber(4))),
+                                             HistoryEntryContext::current(), 1800000000014));
+             }},
+            {"an entry appended and the imaginary unit changed",
+             [&] {
+                 appendPlain(QStringLiteral("15"), 15);
+                 ComplexNumber::setImaginaryUnit(QLatin1Char('j'));
+             }},
+            {"an entry appended and the imaginary unit changed back",
+             [&] {
+                 appendPlain(QStringLiteral("16"), 16);
+                 ComplexNumber::setImaginaryUnit(unitBefore);
+             }},
             {"first expression edited", [&] { entryAt(0)->setExpression(QStringLiteral("6*7 \"edited\"")); }},
             {"last entry's lines rendered again",
              [&] { entryAt(s.historySize() - 1)->setRenderedLines({QStringLiteral("= 2 \u2212 3i"), QString()}); }},
