@@ -33,12 +33,14 @@
 
 #include "quantity.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 #include "evalcontext.h"
 
@@ -149,7 +151,41 @@ private:
     // result was written with (0: the text holds none). Beside the result
     // and the context, which a save reads with it, so that a save's pass
     // over a long history reads few cache lines of each entry.
-    mutable QByteArray m_keptText;
+    // An entry assigned over another (a ring slot written through a pointer)
+    // takes the other's kept text: that counts as a change of this entry's
+    // kept text, as a drop does. Its own writes (the QByteArray assignments
+    // below) are counted where they happen.
+    struct KeptText : QByteArray {
+        KeptText() = default;
+        KeptText(const KeptText &) = default;
+        KeptText(KeptText &&) = default;
+        ~KeptText() = default;
+        KeptText &operator=(const KeptText &other)
+        {
+            if (!isEmpty())
+                noteKeptTextChange();
+            QByteArray::operator=(other);
+            return *this;
+        }
+        KeptText &operator=(KeptText &&other) noexcept
+        {
+            if (!isEmpty())
+                noteKeptTextChange();
+            QByteArray::operator=(std::move(other));
+            return *this;
+        }
+        KeptText &operator=(const QByteArray &bytes)
+        {
+            QByteArray::operator=(bytes);
+            return *this;
+        }
+        KeptText &operator=(QByteArray &&bytes) noexcept
+        {
+            QByteArray::operator=(std::move(bytes));
+            return *this;
+        }
+    };
+    mutable KeptText m_keptText;
     mutable char m_keptTextImaginaryUnit = 0;
     HistoryEntryContext m_context;
     bool m_hasContext = false;

@@ -1503,6 +1503,12 @@ private slots:
                  c.main.precision = 5;
                  entryAt(s.historySize() / 2)->setContext(c);
              }},
+            {"an entry appended", [&] { appendPlain(QStringLiteral("17"), 17); }},
+            {"an old entry assigned over by a copy of another after only appends",
+             [&] {
+                 const HistoryEntry other = *entryAt(s.historySize() - 1);
+                 *entryAt(s.historySize() / 4) = other;
+             }},
             {"an entry of a complex result appended", [&] {
                  s.addHistoryEntry(madeEntry(QStringLiteral("1+4i"),
                                              Quantity(ComplexNumber(RealNumber(1), RealNumber(4))),
