@@ -81,23 +81,32 @@ void readTabScroll(const QJsonObject &tab, LayoutRestoreItem &item)
 }
 
 // The distinct sessions of the tab entries, in order; a later entry whose
-// name matches an earlier one ignoring case is skipped.
+// name matches an earlier one ignoring case is skipped. Each path is the
+// folder's path and the confined file name, as QDir::filePath joins a
+// relative name, with the folder's part made once.
 QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QString &sessionsFolder)
 {
     QList<LayoutRestoreItem> items;
+    items.reserve(tabEntries.size());
     QSet<QString> seen;
-    const QDir folder(sessionsFolder);
+    seen.reserve(tabEntries.size());
+    QString folderPrefix = QDir(sessionsFolder).path();
+    if (!folderPrefix.isEmpty() && !folderPrefix.endsWith(QLatin1Char('/')))
+        folderPrefix += QLatin1Char('/');
     for (const QJsonValue &v : tabEntries) {
         if (!v.isObject())
             continue;
         const QJsonObject tab = v.toObject();
-        const QString name = entryName(v);
-        if (seen.contains(caseKey(name)))
+        QString name = normalizedSessionName(tab.value(QStringLiteral("name")).toString());
+        QString key = caseKey(name);
+        if (seen.contains(key))
             continue;
-        LayoutRestoreItem item{name, folder.filePath(confinedFileName(tab, name)), tab, ScrollAnchor{}, -1};
+        seen.insert(std::move(key));
+        // The confined name is never absolute, so that it joins the folder.
+        QString path = folderPrefix + confinedFileName(tab, name);
+        LayoutRestoreItem &item = items.emplaceBack(
+            LayoutRestoreItem{std::move(name), std::move(path), tab, ScrollAnchor{}, -1});
         readTabScroll(tab, item);
-        items.append(item);
-        seen.insert(caseKey(name));
     }
     return items;
 }
@@ -747,16 +756,20 @@ QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded)
 
 QStringList tabNodeSessionNames(const QJsonObject &node)
 {
+    const QJsonArray tabs = node.value(QStringLiteral("tabs")).toArray();
     QStringList names;
+    names.reserve(tabs.size() + 1);
     QSet<QString> seen;
-    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+    seen.reserve(tabs.size() + 1);
+    for (const QJsonValue &v : tabs) {
         if (!v.isObject())
             continue;
-        const QString name = entryName(v);
-        if (seen.contains(caseKey(name)))
+        QString name = entryName(v);
+        QString key = caseKey(name);
+        if (seen.contains(key))
             continue;
-        seen.insert(caseKey(name));
-        names.append(name);
+        seen.insert(std::move(key));
+        names.append(std::move(name));
     }
     const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
     if (!seen.contains(caseKey(active)))
