@@ -528,6 +528,7 @@ private slots:
         QTest::newRow("parent") << "Work" << QJsonValue("..") << folder + "/Work.json";
         QTest::newRow("folder itself") << "Work" << QJsonValue(".") << folder + "/Work.json";
         QTest::newRow("drive path") << "Work" << QJsonValue("C:/Work.json") << folder + "/Work.json";
+        QTest::newRow("resource path") << "Work" << QJsonValue(":/Work.json") << folder + "/Work.json";
         QTest::newRow("name with a slash, no file") << "a/b" << absent << folder + "/a_b.json";
         QTest::newRow("blank name, no file") << " " << absent << folder + "/main.json";
     }
@@ -551,6 +552,29 @@ private slots:
         document.insert(QStringLiteral("windows"), windows);
 
         const LayoutParseResult parsed = parseLayoutDocument(compact(document), folder);
+        QCOMPARE(parsed.refusal, LayoutRefusal::None);
+        QCOMPARE(parsed.layout.items.size(), 1);
+        QCOMPARE(parsed.layout.items.first().path, path);
+    }
+
+    // The folder is named as given, with one slash before the file: a
+    // trailing slash is not doubled.
+    void folderJoinsFile_data()
+    {
+        QTest::addColumn<QString>("sessionsFolder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/data/sessions" << "/data/sessions/Work.json";
+        QTest::newRow("trailing slash") << "/data/sessions/" << "/data/sessions/Work.json";
+        QTest::newRow("root") << "/" << "/Work.json";
+        QTest::newRow("relative") << "sessions" << "sessions/Work.json";
+    }
+
+    void folderJoinsFile()
+    {
+        QFETCH(QString, sessionsFolder);
+        QFETCH(QString, path);
+        const LayoutParseResult parsed =
+            parseLayoutDocument(compact(oneSessionLayout(QStringLiteral("Work"), QString())), sessionsFolder);
         QCOMPARE(parsed.refusal, LayoutRefusal::None);
         QCOMPARE(parsed.layout.items.size(), 1);
         QCOMPARE(parsed.layout.items.first().path, path);

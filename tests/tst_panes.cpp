@@ -497,6 +497,7 @@ private slots:
         QTest::newRow("one pane, one session") << QStringLiteral("single") << false;
         QTest::newRow("two sessions") << QStringLiteral("tabs") << true;
         QTest::newRow("private session current") << QStringLiteral("private") << true;
+        QTest::newRow("private session kept") << QStringLiteral("kept") << true;
         QTest::newRow("two panes") << QStringLiteral("panes") << true;
     }
 
@@ -519,6 +520,16 @@ private slots:
                 QStringLiteral("Private-1\nPrivate session: contents are discarded when closed.")));
             QVERIFY(barOf(window, d)->tabIcon(0).isNull());
             QVERIFY(barOf(window, d)->tabToolTip(0).isEmpty());
+        } else if (layout == QLatin1String("kept")) {
+            // Kept as a regular session: its icon and tool tip go.
+            Session *kept = Access::addTab(window, d, QStringLiteral("Private-1"), true);
+            barOf(window, d)->setCurrentIndex(1);
+            QVERIFY(!barOf(window, d)->tabToolTip(1).isEmpty());
+            kept->isPrivate = false;
+            window->panes()->updatePaneChrome();
+            title = QStringLiteral("Quarkulator");
+            QVERIFY(barOf(window, d)->tabIcon(1).isNull());
+            QVERIFY(barOf(window, d)->tabToolTip(1).isEmpty());
         } else if (layout == QLatin1String("panes")) {
             Access::addPane(window, QStringLiteral("Right"));
             title = QStringLiteral("Quarkulator");

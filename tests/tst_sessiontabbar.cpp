@@ -420,6 +420,77 @@ private slots:
             QVERIFY(f.bar->rect().contains(f.bar->tabRect(i)));
     }
 
+    // How a row shares the bar's width, against widths measured here: a row
+    // that fits widens its tabs to fill the bar; a squeezed row keeps each
+    // tab between its minimum (the name cut to two letters and "...") and
+    // its own width and fills the bar; a row whose minimums fill the bar
+    // holds every tab at its minimum, the current one wider by the room its
+    // close button takes, and scrolls.
+    void rowsShareWidth_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("current");
+        const auto numbered = [](int n) {
+            QStringList names;
+            for (int i = 1; i <= n; ++i)
+                names.append(QStringLiteral("Untitled-%1").arg(i));
+            return names;
+        };
+        QTest::newRow("three fit") << numbered(3) << 600 << 1;
+        QTest::newRow("six squeezed") << numbered(6) << 600 << 2;
+        QTest::newRow("twenty at their minimums") << numbered(20) << 300 << 7;
+        QTest::newRow("3,000 at their minimums") << numbered(3000) << 500 << 1500;
+        QTest::newRow("short names at their own width")
+            << QStringList{"A", "BB", "CCC", "Untitled-1", "x", "Untitled-2", "yy", "Untitled-3"} << 200 << 0;
+    }
+
+    void rowsShareWidth()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, width);
+        QFETCH(int, current);
+        BarFixture f(names, width);
+        f.bar->setCurrentIndex(current);
+        f.bar->refreshCloseButtons();
+        QApplication::processEvents();
+        QCOMPARE(f.bar->width(), width);
+
+        const QFontMetrics fm(f.bar->font());
+        const auto cut = [](const QString &name) { return name.size() <= 3 ? name : name.left(2) + "..."; };
+        QList<int> own, least;
+        int ownRow = 0, leastRow = 0;
+        for (const QString &name : names) {
+            own.append(sessionTabSize(fm, name, false).width());
+            least.append(sessionTabSize(fm, cut(name), false).width());
+            ownRow += own.last();
+            leastRow += least.last();
+        }
+        QVERIFY(f.button(current));
+        const int extra = ownRow > width ? closeButtonTextRoom(f.button(current)->width()) : 0;
+        least[current] += extra;
+        leastRow += extra;
+
+        int row = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            const int w = f.bar->tabRect(i).width();
+            row += w;
+            if (i > 0)
+                QCOMPARE(f.bar->tabRect(i).left(), f.bar->tabRect(i - 1).right() + 1);
+            if (leastRow >= width) {
+                QCOMPARE(w, least.at(i));
+            } else if (ownRow > width) {
+                QVERIFY(w >= least.at(i));
+                QVERIFY(w <= own.at(i) + (i == current ? extra : 0));
+            } else {
+                QVERIFY(w >= own.at(i));
+            }
+        }
+        if (leastRow < width)
+            QCOMPARE(row, width);
+        QCOMPARE(!f.bar->visibleScrollButtons().isEmpty(), leastRow > width);
+    }
+
     // The bar takes a list of names with the fewest changes: the tabs the
     // old and the new list share at either end stay the same tabs (the
     // current one keeps its close button), and a long run added at the end,

@@ -12,11 +12,6 @@ namespace {
 const QLatin1String documentKind("session-layout");
 constexpr int documentScheme = 1;
 
-bool containsIgnoringCase(const QStringList &list, const QString &name)
-{
-    return list.contains(name, Qt::CaseInsensitive);
-}
-
 // The key under which names that differ only in case meet.
 QString caseKey(const QString &name)
 {
@@ -80,24 +75,63 @@ void readTabScroll(const QJsonObject &tab, LayoutRestoreItem &item)
         item.scrollValue = value;
 }
 
-// The distinct sessions of the tab entries, in order; a later entry whose
-// name matches an earlier one ignoring case is skipped.
-QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QString &sessionsFolder)
+// collectLayoutSessionNames with the names known and listed as case keys.
+void collectShownNames(const QJsonObject &node, const QSet<QString> &known, QSet<QString> &listed,
+                       QStringList &out)
 {
+    if (node.value(QStringLiteral("type")).toString() == QLatin1String("split")) {
+        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
+            if (v.isObject())
+                collectShownNames(v.toObject(), known, listed, out);
+        return;
+    }
+    QString found;
+    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
+    if (known.contains(caseKey(active))) {
+        found = active;
+    } else {
+        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+            if (v.isObject() && known.contains(caseKey(entryName(v)))) {
+                found = entryName(v);
+                break;
+            }
+        }
+    }
+    if (!found.isEmpty() && !listed.contains(caseKey(found))) {
+        listed.insert(caseKey(found));
+        out.append(found);
+    }
+}
+
+// The distinct sessions of the tab entries, in order; a later entry whose
+// name matches an earlier one ignoring case is skipped. Each path is the
+// folder's path and the confined file name, as QDir::filePath joins a
+// relative name, with the folder's part made once.
+// seen receives the case keys of their names.
+QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QString &sessionsFolder,
+                                      QSet<QString> &seen)
+{
+    Q_ASSERT(seen.isEmpty());
     QList<LayoutRestoreItem> items;
-    QSet<QString> seen;
-    const QDir folder(sessionsFolder);
+    items.reserve(tabEntries.size());
+    seen.reserve(tabEntries.size());
+    QString folderPrefix = QDir(sessionsFolder).path();
+    if (!folderPrefix.isEmpty() && !folderPrefix.endsWith(QLatin1Char('/')))
+        folderPrefix += QLatin1Char('/');
     for (const QJsonValue &v : tabEntries) {
         if (!v.isObject())
             continue;
         const QJsonObject tab = v.toObject();
-        const QString name = entryName(v);
-        if (seen.contains(caseKey(name)))
+        QString name = normalizedSessionName(tab.value(QStringLiteral("name")).toString());
+        QString key = caseKey(name);
+        if (seen.contains(key))
             continue;
-        LayoutRestoreItem item{name, folder.filePath(confinedFileName(tab, name)), tab, ScrollAnchor{}, -1};
+        seen.insert(std::move(key));
+        // The confined name is never absolute, so that it joins the folder.
+        QString path = folderPrefix + confinedFileName(tab, name);
+        LayoutRestoreItem &item = items.emplaceBack(
+            LayoutRestoreItem{std::move(name), std::move(path), tab, ScrollAnchor{}, -1});
         readTabScroll(tab, item);
-        items.append(item);
-        seen.insert(caseKey(name));
     }
     return items;
 }
@@ -135,8 +169,10 @@ struct TreeBudget {
     // none either, so that their tabs all join the last pane kept.
     bool full = false;
     bool simplified = false;
-    // The tab entries of the panes that found no room, in tree order.
-    QJsonArray overflow;
+    // The tab entries of the last pane kept and then, once a pane found no
+    // room, of every pane that found none, in tree order: what the last
+    // pane kept holds in the end, gathered in one array.
+    QJsonArray lastPaneTabs;
     // The child indexes, from the root down, of the last pane kept.
     QList<qsizetype> lastPanePath;
 };
@@ -163,12 +199,13 @@ QJsonObject limitedNode(const QJsonObject &node, int depth, QList<qsizetype> &pa
             budget.full = true;
             budget.simplified = true;
             for (const QJsonValue &tab : pane.value(QStringLiteral("tabs")).toArray())
-                budget.overflow.append(tab);
+                budget.lastPaneTabs.append(tab);
             return QJsonObject();
         }
         ++budget.panes;
         ++budget.nodes;
         budget.lastPanePath = path;
+        budget.lastPaneTabs = pane.value(QStringLiteral("tabs")).toArray();
         return pane;
     }
 
@@ -304,8 +341,10 @@ QJsonObject limitedTree(const QJsonObject &root, bool &simplified)
         return limited;
     // The root kept a pane, so a last pane exists.
     Q_ASSERT(budget.panes > 0);
-    if (!budget.overflow.isEmpty())
-        limited = withTabsAt(limited, budget.lastPanePath, budget.overflow);
+    if (budget.full)
+        limited = withPaneAt(limited, budget.lastPanePath, 0, [&budget](QJsonObject &pane) {
+            pane.insert(QStringLiteral("tabs"), budget.lastPaneTabs);
+        });
     return withActiveShown(limited, normalizedSessionName(root.value(QStringLiteral("active")).toString()));
 }
 
@@ -534,17 +573,16 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     layout.tabEntries = tabEntries;
     layout.simplified = simplified;
     layout.activeName = normalizedSessionName(root.value(QStringLiteral("active")).toString());
-    layout.items = restoreItems(tabEntries, sessionsFolder);
+    QSet<QString> itemKeys;
+    layout.items = restoreItems(tabEntries, sessionsFolder, itemKeys);
     if (layout.items.isEmpty())
         return refuse(LayoutRefusal::NoNamedEntry);
 
     // The sessions the panes show are read at start-up; the active one too.
-    QStringList itemNames;
-    for (const LayoutRestoreItem &item : layout.items)
-        itemNames.append(item.name);
-    collectLayoutSessionNames(restoredRoot, itemNames, layout.visibleNames);
-    if (containsIgnoringCase(itemNames, layout.activeName)
-        && !containsIgnoringCase(layout.visibleNames, layout.activeName))
+    QSet<QString> shownKeys;
+    collectShownNames(restoredRoot, itemKeys, shownKeys, layout.visibleNames);
+    const QString activeKey = caseKey(layout.activeName);
+    if (itemKeys.contains(activeKey) && !shownKeys.contains(activeKey))
         layout.visibleNames.append(layout.activeName);
     return result;
 }
@@ -747,16 +785,20 @@ QJsonObject normalizeLayoutNode(QJsonObject node, const QSet<QString> &excluded)
 
 QStringList tabNodeSessionNames(const QJsonObject &node)
 {
+    const QJsonArray tabs = node.value(QStringLiteral("tabs")).toArray();
     QStringList names;
+    names.reserve(tabs.size() + 1);
     QSet<QString> seen;
-    for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
+    seen.reserve(tabs.size() + 1);
+    for (const QJsonValue &v : tabs) {
         if (!v.isObject())
             continue;
-        const QString name = entryName(v);
-        if (seen.contains(caseKey(name)))
+        QString name = entryName(v);
+        QString key = caseKey(name);
+        if (seen.contains(key))
             continue;
-        seen.insert(caseKey(name));
-        names.append(name);
+        seen.insert(std::move(key));
+        names.append(std::move(name));
     }
     const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
     if (!seen.contains(caseKey(active)))
@@ -785,38 +827,6 @@ void collectLayoutTabNodes(const QJsonObject &node, QJsonArray &out)
                 collectLayoutTabNodes(v.toObject(), out);
     }
 }
-
-namespace {
-
-// collectLayoutSessionNames with the names known and listed as case keys.
-void collectShownNames(const QJsonObject &node, const QSet<QString> &known, QSet<QString> &listed,
-                       QStringList &out)
-{
-    if (node.value(QStringLiteral("type")).toString() == QLatin1String("split")) {
-        for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
-            if (v.isObject())
-                collectShownNames(v.toObject(), known, listed, out);
-        return;
-    }
-    QString found;
-    const QString active = normalizedSessionName(node.value(QStringLiteral("active")).toString());
-    if (known.contains(caseKey(active))) {
-        found = active;
-    } else {
-        for (const QJsonValue &v : node.value(QStringLiteral("tabs")).toArray()) {
-            if (v.isObject() && known.contains(caseKey(entryName(v)))) {
-                found = entryName(v);
-                break;
-            }
-        }
-    }
-    if (!found.isEmpty() && !listed.contains(caseKey(found))) {
-        listed.insert(caseKey(found));
-        out.append(found);
-    }
-}
-
-} // namespace
 
 void collectLayoutSessionNames(const QJsonObject &node, const QStringList &known, QStringList &out)
 {

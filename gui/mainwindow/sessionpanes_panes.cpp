@@ -40,6 +40,7 @@
 #include "tabs/privateclose.h"
 #include "tabs/sessioncontent.h"
 #include "tabs/sessionpane.h"
+#include <QSet>
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
 #include <QApplication>
@@ -584,6 +585,12 @@ void SessionPanes::updateSessionTabs()
     tabColours.closeHoverBackground = closeHover.background;
     tabColours.toolTip = popupThemeColors(colors, settings->toolTipAppearance, OuterPopupBorderLevel);
     const QColor iconColour = themeColor(colors, PrivateIconLevel).foreground;
+    // The private sessions, found in one walk over the table rather than a
+    // lookup per tab.
+    QSet<QString> privateNames;
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
+        if (it.value() && it.value()->isPrivate)
+            privateNames.insert(it.key());
 
     for (ResultDisplay *d : panes) {
         SessionTabBar *bar = paneTree.tabBar(d);
@@ -595,18 +602,19 @@ void SessionPanes::updateSessionTabs()
         const QStringList names = paneSessionNames(d);
         bar->setSessionNames(names);
         // Each icon change lays the whole row out again: tabs that have no
-        // icon and need none are left alone.
+        // icon and need none are left alone, and so are empty tool tips.
         for (int i = 0; i < names.size(); ++i) {
-            const Session *s = sessions.value(names.at(i));
-            const bool isPrivate = s && s->isPrivate;
+            const bool isPrivate = privateNames.contains(names.at(i));
             if (isPrivate || !bar->tabIcon(i).isNull())
                 bar->setTabIcon(i, isPrivate ? privateTabIcon(iconColour) : QIcon());
-            bar->setTabToolTip(i, isPrivate ? QCoreApplication::translate(
-                                                  "MainWindow",
-                                                  "%1\nPrivate session: contents are discarded when closed.\n"
-                                                  "Choose Session > Keep to turn it into a regular session.")
-                                                  .arg(names.at(i))
-                                            : QString());
+            if (isPrivate)
+                bar->setTabToolTip(i, QCoreApplication::translate(
+                                          "MainWindow",
+                                          "%1\nPrivate session: contents are discarded when closed.\n"
+                                          "Choose Session > Keep to turn it into a regular session.")
+                                          .arg(names.at(i)));
+            else if (!bar->tabToolTip(i).isEmpty())
+                bar->setTabToolTip(i, QString());
         }
         const qsizetype current = names.indexOf(paneTree.shownSession(d));
         if (bar->count() > 0)

@@ -96,8 +96,20 @@ SessionTabBar::~SessionTabBar() = default;
 
 QSize SessionTabBar::tabSizeHint(int index) const
 {
+    if (measuringMinimum)
+        return measuredTabSize(index);
+    // Qt's row layout asks the tabs in order: at the first one it lays out,
+    // the row decides whether the tabs' minimums fill the bar.
+    if (index == firstVisibleTab())
+        heldAtMinimum = minimumsFillRow();
+    // One pixel above the minimum: Qt then takes the missing width from
+    // every tab alike and finds them all at their minimums in one pass,
+    // where hints equal to the minimums send it down its path for spare
+    // width, which goes over the whole row again and again.
+    if (heldAtMinimum)
+        return minimumTabSizeHint(index) + QSize(1, 0);
     QSize size = measuredTabSize(index);
-    if (!measuringMinimum && index == currentIndex() && rowSqueezed())
+    if (index == currentIndex() && rowSqueezed())
         size.rwidth() += currentTabExtraWidth();
     return size;
 }
@@ -113,12 +125,41 @@ QSize SessionTabBar::minimumTabSizeHint(int index) const
     return size;
 }
 
+int SessionTabBar::firstVisibleTab() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i))
+            return i;
+    return -1;
+}
+
+bool SessionTabBar::minimumsFillRow() const
+{
+    // Only a horizontal row is measured across the bar's width.
+    const QTabBar::Shape s = shape();
+    if (s != RoundedNorth && s != RoundedSouth && s != TriangularNorth && s != TriangularSouth)
+        return false;
+    // Summed until they reach the width: a long row decides after the
+    // tabs that fill one bar's width.
+    const int room = width();
+    int row = 0;
+    for (int i = 0; i < count() && row < room; ++i)
+        if (isTabVisible(i))
+            row += minimumTabSizeHint(i).width();
+    return count() > 0 && row >= room;
+}
+
 bool SessionTabBar::rowSqueezed() const
 {
+    // Summed until the row is wider than the bar.
+    const int room = width();
     int row = 0;
-    for (int i = 0; i < count(); ++i)
+    for (int i = 0; i < count(); ++i) {
         row += measuredTabSize(i).width();
-    return row > width();
+        if (row > room)
+            return true;
+    }
+    return false;
 }
 
 int SessionTabBar::currentTabExtraWidth() const

@@ -151,7 +151,13 @@ protected:
     // A squeezed row (the tabs' own widths together wider than the bar)
     // gives the current tab the room its close button takes from its text,
     // so that it keeps as much of its name as the others keep of theirs;
-    // a row that fits keeps every tab at its own width.
+    // a row that fits keeps every tab at its own width. A row whose
+    // minimums together fill the bar is laid out by Qt with every tab at its
+    // minimum; its tabs then ask for one pixel more than that minimum, which
+    // lays them out where they would be in one pass over the row (Qt's
+    // sharing of the missing width otherwise starts over at every tab that
+    // reaches its minimum, in time that grows with the square of the row)
+    // and leaves the full names unmeasured.
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
@@ -185,6 +191,11 @@ private:
     QSize measuredTabSize(int index) const;
     // Whether the tabs' own widths together exceed the bar's width.
     bool rowSqueezed() const;
+    // The first tab that is not hidden, or -1.
+    int firstVisibleTab() const;
+    // Whether the minimums of the tabs that are not hidden together reach
+    // the width of a horizontal row (false for a row without tabs).
+    bool minimumsFillRow() const;
     // The text room the current tab's close button takes beyond the inset
     // of a tab without one.
     int currentTabExtraWidth() const;
@@ -195,6 +206,9 @@ private:
     mutable QFont sizeFont;
     // Set while the base class measures a tab's minimum with its text cut.
     mutable bool measuringMinimum = false;
+    // Whether the row being laid out holds its tabs at their minimums: set
+    // when Qt's layout asks for the size of the first tab it lays out.
+    mutable bool heldAtMinimum = false;
 };
 
 // The colours of one tab row; every invalid colour falls back as
