@@ -636,9 +636,10 @@ namespace {
 
 // x + y (x - y with negate_y): two non-zero terms at a digit count in range
 // that need no cancellation step go the short way, everything else the
-// general one.
-inline bool add_entry(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
-                      bool negate_y)
+// general one. Always in line, so that the rounded sum and difference do
+// not call it.
+[[gnu::always_inline]] inline bool add_entry(DecimalFloat *r, const DecimalFloat *x,
+                                             const DecimalFloat *y, int32_t n, bool negate_y)
 {
     if (x->digits && y->digits && x != y && n >= 1 && n <= max_digits) {
         const bool swap = y->exponent > x->exponent;
@@ -793,14 +794,18 @@ inline bool keep_own_digits(DigitNumber *m, int32_t n, bool up)
 inline bool round_own_half_even(DecimalFloat *r, int32_t keep)
 {
     DigitNumber *m = r->digits;
-    if (!m || m->ref_count != 1 || !m->storage || !valid_count(keep))
+    if (!m)
         return false;
     uint8_t *dg = m->first;
     const int32_t len = m->frac_digits + 1;
     if (dg[len - 1] == 0)
         return false;
+    // A value within the kept digits stays as it is; only a rounding that
+    // drops digits needs the record to itself.
     if (len <= keep)
-        return true;
+        return keep <= max_digits;
+    if (m->ref_count != 1 || !m->storage || !valid_count(keep))
+        return false;
     const int dropped = dg[keep];
     // The last digit is not 0: a dropped 5 is a tie only when it is the last.
     const bool up = dropped > 5 || (dropped == 5 && (len > keep + 1 || (dg[keep - 1] & 1)));
