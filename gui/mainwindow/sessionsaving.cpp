@@ -1,7 +1,7 @@
 // The saving of a window's sessions (see sessionsaving.h): the deferred save
 // of the current session, the save of a closing pane's sessions and the
 // session of the window saved to a given file. Every Session is touched on
-// the GUI thread; the writes run on the session writer's threads.
+// the GUI thread; the writes run on the session writer thread.
 #include "sessionsaving.h"
 
 #include "session.h"
