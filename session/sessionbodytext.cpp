@@ -22,7 +22,8 @@ template <typename Take> bool SessionBodyText::forEachPiece(Take &&take) const
         // The entry of physical slot p.
         const qsizetype p = (ringStart + i) % entryCount;
         const HistoryTextChunk &chunk = *chunks[std::size_t(p / HistoryTextChunk::Slots)];
-        const HistoryTextChunk::Entry &entry = chunk.entries[std::size_t(p % HistoryTextChunk::Slots)];
+        const HistoryTextChunk::Entry &entry =
+            chunk.entries[std::size_t(p % HistoryTextChunk::Slots)];
         const QByteArray &context = chunk.contextTexts.at(entry.context);
         if ((i > 0 && !take(",", 1)) || !take(EntryOpening, EntryOpeningSize)
             || !take(context.constData(), context.size())

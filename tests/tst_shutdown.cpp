@@ -361,7 +361,8 @@ int queueSavesThenEnd()
     const auto queue = [&](int file, int save) {
         Session session;
         session.setName(queuedAtEndName(file, save));
-        session.addVariable(Variable(QStringLiteral("v"), Quantity(save), Variable::UserDefined, description));
+        session.addVariable(
+            Variable(QStringLiteral("v"), Quantity(save), Variable::UserDefined, description));
         saveSessionAsync(session, sessionFilePath(queuedAtEndName(file, 0)));
     };
     for (int save = 1; save <= QueuedAtEndBurst; ++save)
@@ -380,8 +381,8 @@ int queuedSavesWritten()
         QJsonObject body;
         const bool read = readSessionFile(sessionFilePath(queuedAtEndName(file, 0)), &body);
         ok &= expect(read, "a queued save's file is there");
-        ok &= expect(body.value(QStringLiteral("session")).toString() == queuedAtEndName(file, newest),
-                     "the file holds the newest queued body");
+        const QString stored = body.value(QStringLiteral("session")).toString();
+        ok &= expect(stored == queuedAtEndName(file, newest), "the file holds the newest queued body");
     }
     const QStringList files = QDir(sessionsFolderPath()).entryList(QDir::Files | QDir::Hidden);
     ok &= expect(files.size() == QueuedAtEndOthers + 1, "no temporary file is left");
