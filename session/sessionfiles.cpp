@@ -408,6 +408,8 @@ void SessionWriter::write(TakenBody taken)
     const QString &path = taken.path;
     const SessionBodyText &text = taken.body.text;
     QString reason;
+    // The sessions folder is made here, off the application's thread.
+    ensureSessionsFolder();
     const WriteOutcome outcome = writeSessionBytes(
         path, taken.body.generation, text.size(),
         [&text](const ByteBlockWriter &write) { return text.writeBlocks(write); }, &reason);
@@ -579,7 +581,6 @@ void saveSessionAsync(Session &session, const QString &path)
 {
     if (session.isPrivate)
         return;
-    ensureSessionsFolder();
     // The body's text as the session has it now, in shared pieces: the
     // entries' kept texts are referred to, not copied, and the writer
     // writes them out in blocks (the whole history never stands as one

@@ -69,8 +69,9 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *r
 // Schedules a write of the session's current body to path on the session
 // writer, a thread of its own: the body is taken on the calling thread as
 // the session has it then (Session::compactBodyText), queued (in place of a
-// body of path still waiting) and written in blocks on that thread. Private
-// sessions are ignored. The outcome is announced by SessionSaveNotifier.
+// body of path still waiting) and written in blocks on that thread, which
+// makes the sessions folder first. Private sessions are ignored. The outcome
+// is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
 // Writes compact JSON through the checked atomic writer; generation 0 writes
 // without a generation test. True when the file was replaced; otherwise the

@@ -11,6 +11,7 @@
 #include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -42,10 +43,11 @@ void SessionSaving::flushDeferredSave()
     Session *session = panes->currentSession();
     if (!session || session->isPrivate)
         return;
-    ensureSessionsFolder();
     panes->captureEditorText();
     const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
-    const QString path = sessionFilePath(name);
+    // The writer makes the folder before it writes; naming the file here
+    // touches no disk.
+    const QString path = sessionFilePathIn(QDir(sessionsFolderPath()), name);
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.
