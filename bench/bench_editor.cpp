@@ -20,7 +20,10 @@
 // bound has passed, the save runs in the timed passes; 0: the same with the
 // save still saveDelayMs away. The session has been saved before (its
 // entries' texts are kept from the saves that followed them). The save
-// should not show: /1 as /0.
+// should not show: /1 as /0. Counted around each timed part, per keystroke:
+// the window thread's minor page faults (window_minflt) and its voluntary
+// and involuntary context switches (window_vcsw, window_ivcsw), so that a
+// save that costs the window thread shows its cause in the row.
 //
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
@@ -48,6 +51,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -181,6 +186,33 @@ struct SessionWindow {
     }
 };
 
+// The calling thread's minor page faults and voluntary and involuntary
+// context switches so far.
+struct ThreadUsage {
+    double minorFaults = 0;
+    double voluntarySwitches = 0;
+    double involuntarySwitches = 0;
+
+    static ThreadUsage now()
+    {
+        struct rusage usage {};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {double(usage.ru_minflt), double(usage.ru_nvcsw), double(usage.ru_nivcsw)};
+    }
+    ThreadUsage &operator+=(const ThreadUsage &other)
+    {
+        minorFaults += other.minorFaults;
+        voluntarySwitches += other.voluntarySwitches;
+        involuntarySwitches += other.involuntarySwitches;
+        return *this;
+    }
+    ThreadUsage operator-(const ThreadUsage &other) const
+    {
+        return {minorFaults - other.minorFaults, voluntarySwitches - other.voluntarySwitches,
+                involuntarySwitches - other.involuntarySwitches};
+    }
+};
+
 std::unique_ptr<SessionWindow> &sessionWindowHolder()
 {
     static std::unique_ptr<SessionWindow> window;
@@ -199,8 +231,13 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
     const QString key = QStringLiteral("i");
     int saves = 0;
     bool typed = false;
+    // The window thread's usage in the timed parts, read just outside them.
+    ThreadUsage timedUsage;
+    ThreadUsage timedFrom;
     for (auto _ : state) {
         pauseTimedPart(state);
+        if (typed)
+            timedUsage += ThreadUsage::now() - timedFrom;
         // The save of the last keystroke was taken when its request is gone.
         if (typed && !persistence->isSaveRequested())
             ++saves;
@@ -216,6 +253,7 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
         persistence->requestSave();
         if (due)
             fixture.now += WindowPersistence::saveBoundMs;
+        timedFrom = ThreadUsage::now();
         resumeTimedPart(state);
 
         QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, key);
@@ -226,8 +264,16 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
         settle();
     }
     endMeasuredPart();
+    if (typed)
+        timedUsage += ThreadUsage::now() - timedFrom;
     if (typed && !persistence->isSaveRequested())
         ++saves;
+    const auto perKeystroke = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["window_minflt"] = perKeystroke(timedUsage.minorFaults);
+    state.counters["window_vcsw"] = perKeystroke(timedUsage.voluntarySwitches);
+    state.counters["window_ivcsw"] = perKeystroke(timedUsage.involuntarySwitches);
     persistence->cancelSave();
     waitForPendingSaves();
     settle();

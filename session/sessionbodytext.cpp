@@ -1,5 +1,7 @@
 #include "sessionbodytext.h"
 
+#include <cstring>
+
 namespace {
 
 // The text before an entry's context: "ctx" sorts first among its members.
@@ -8,37 +10,80 @@ constexpr qsizetype EntryOpeningSize = sizeof(EntryOpening) - 1;
 
 } // namespace
 
-QByteArray SessionBodyText::join() const
+template <typename Take> bool SessionBodyText::forEachPiece(Take &&take) const
 {
     // A raw history is written into the head already.
     if (!hasHistoryPieces)
-        return tail.isEmpty() ? head : head + tail;
+        return take(head.constData(), head.size()) && take(tail.constData(), tail.size());
     Q_ASSERT(entryCount == 0 || (ringStart >= 0 && ringStart < entryCount));
-    // The entry of physical slot p.
-    const auto entryAt = [this](qsizetype p) -> std::pair<const HistoryTextChunk *, const HistoryTextChunk::Entry *> {
-        const HistoryTextChunk *chunk = chunks[std::size_t(p / HistoryTextChunk::Slots)].get();
-        return {chunk, &chunk->entries[std::size_t(p % HistoryTextChunk::Slots)]};
-    };
-    // The whole size first, so that the bytes are copied in once.
+    if (!take(head.constData(), head.size()) || !take("[", 1))
+        return false;
+    for (qsizetype i = 0; i < entryCount; ++i) {
+        // The entry of physical slot p.
+        const qsizetype p = (ringStart + i) % entryCount;
+        const HistoryTextChunk &chunk = *chunks[std::size_t(p / HistoryTextChunk::Slots)];
+        const HistoryTextChunk::Entry &entry =
+            chunk.entries[std::size_t(p % HistoryTextChunk::Slots)];
+        const QByteArray &context = chunk.contextTexts.at(entry.context);
+        if ((i > 0 && !take(",", 1)) || !take(EntryOpening, EntryOpeningSize)
+            || !take(context.constData(), context.size())
+            || !take(entry.afterContext.constData(), entry.afterContext.size()))
+            return false;
+    }
+    return take("]", 1) && take(tail.constData(), tail.size());
+}
+
+qsizetype SessionBodyText::size() const
+{
+    if (!hasHistoryPieces)
+        return head.size() + tail.size();
     qsizetype size = head.size() + tail.size() + 2 + (entryCount > 0 ? entryCount - 1 : 0);
     for (const auto &chunk : chunks) {
         for (const HistoryTextChunk::Entry &entry : chunk->entries)
-            size += EntryOpeningSize + chunk->contextTexts.at(entry.context).size() + entry.afterContext.size();
+            size += EntryOpeningSize + chunk->contextTexts.at(entry.context).size()
+                    + entry.afterContext.size();
     }
+    return size;
+}
+
+QByteArray SessionBodyText::join() const
+{
+    if (!hasHistoryPieces && tail.isEmpty())
+        return head;
+    // The whole size first, so that the bytes are copied in once.
+    const qsizetype size = this->size();
     QByteArray out;
     out.reserve(size);
-    out.append(head);
-    out.append('[');
-    for (qsizetype i = 0; i < entryCount; ++i) {
-        const auto [chunk, entry] = entryAt((ringStart + i) % entryCount);
-        if (i > 0)
-            out.append(',');
-        out.append(EntryOpening, EntryOpeningSize);
-        out.append(chunk->contextTexts.at(entry->context));
-        out.append(entry->afterContext);
-    }
-    out.append(']');
-    out.append(tail);
+    forEachPiece([&out](const char *data, qsizetype n) {
+        out.append(data, n);
+        return true;
+    });
     Q_ASSERT(out.size() == size);
     return out;
+}
+
+bool SessionBodyText::writeBlocks(const std::function<bool(QByteArrayView block)> &write) const
+{
+    Q_ASSERT(write);
+    // A whole text of one piece goes over as it is.
+    if (!hasHistoryPieces && tail.isEmpty())
+        return head.isEmpty() || write(QByteArrayView(head));
+    const auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(BlockBytes));
+    qsizetype used = 0;
+    const auto flush = [&] {
+        const bool ok = used == 0 || write(QByteArrayView(buffer.get(), used));
+        used = 0;
+        return ok;
+    };
+    const bool complete = forEachPiece([&](const char *data, qsizetype n) {
+        if (used + n > BlockBytes && !flush())
+            return false;
+        if (n >= BlockBytes)
+            return write(QByteArrayView(data, n));
+        if (n > 0)
+            std::memcpy(buffer.get() + used, data, std::size_t(n));
+        used += n;
+        return true;
+    });
+    return complete && flush();
 }

@@ -19,13 +19,16 @@
 // body text may be copied to and joined and dropped on another thread while
 // its session goes on changing. join() gives exactly the bytes
 // QJsonDocument(body).toJson(QJsonDocument::Compact) gives the body object
-// the session had when the text was made.
-// Error discipline: nothing fails.
+// the session had when the text was made, and writeBlocks hands over the
+// same bytes in the same order.
+// Error discipline: nothing fails; writeBlocks stops when its writer does.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,11 +51,25 @@ struct HistoryTextChunk {
 class SessionBodyText
 {
 public:
+    // The largest block writeBlocks hands over (a piece of at least this
+    // size goes over on its own).
+    static constexpr qsizetype BlockBytes = 64 * 1024;
+
     // The body's compact JSON text.
     QByteArray join() const;
+    // The size of that text in bytes.
+    qsizetype size() const;
+    // Hands the text to write in order, its small pieces gathered into
+    // blocks of at most BlockBytes, without making the whole text; false as
+    // soon as write answers false.
+    bool writeBlocks(const std::function<bool(QByteArrayView block)> &write) const;
 
 private:
     friend class Session;
+
+    // Calls take(data, size) for each piece of the text in order; false as
+    // soon as take answers false.
+    template <typename Take> bool forEachPiece(Take &&take) const;
 
     // The text up to the history's value (the whole body when the history
     // is written into it already, hasHistoryPieces false) and after it.

@@ -5,6 +5,7 @@
 #include "startupdefinitions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,41 +18,14 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWaitCondition>
 
-#include <atomic>
-#include <cstdlib>
+#include <deque>
 #include <memory>
-
-// The C library's heap is the one in use: not under the address sanitizer,
-// whose own allocator replaces it (the library's arenas are then never set
-// up, and trimming them would touch unmapped memory).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUARK_SANITIZER_HEAP 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QUARK_SANITIZER_HEAP 1
-#endif
-#if defined(__GLIBC__) && !defined(QUARK_SANITIZER_HEAP)
-#define QUARK_TRIMMABLE_HEAP 1
-#include <malloc.h>
-#endif
 
 namespace {
 
 constexpr int LargestNameNumber = 2147483646;
-
-// Hands the whole free pages of the heap back to the system (glibc keeps
-// them mapped otherwise, so a process's resident size stays at its highest
-// mark); nothing where the C library offers no such call or its heap is not
-// the one in use.
-void returnFreeHeapPages()
-{
-#if defined(QUARK_TRIMMABLE_HEAP)
-    malloc_trim(0);
-#endif
-}
 
 // Process-wide bookkeeping of the asynchronous writer.
 struct SaveRegistry
@@ -230,8 +204,10 @@ namespace {
 // The outcome of one session write.
 enum class WriteOutcome { Written, Overtaken, Failed };
 
-WriteOutcome writeSessionJson(const QByteArray &bytes, const QString &path, quint64 generation,
-                              QString *errorText)
+// Writes size bytes from source to path unless a newer save of path was
+// scheduled (generation 0: no test).
+WriteOutcome writeSessionBytes(const QString &path, quint64 generation, qsizetype size,
+                               const ByteBlockSource &source, QString *errorText)
 {
     const QString overtaken = QStringLiteral("overtaken by a newer save");
     if (generation != 0 && !isLatestSaveGeneration(path, generation)) {
@@ -250,8 +226,8 @@ WriteOutcome writeSessionJson(const QByteArray &bytes, const QString &path, quin
             *errorText = overtaken;
         return WriteOutcome::Overtaken;
     }
-    return writeFileAtomically(path, bytes, errorText) ? WriteOutcome::Written
-                                                       : WriteOutcome::Failed;
+    return writeFileAtomically(path, size, source, errorText) ? WriteOutcome::Written
+                                                              : WriteOutcome::Failed;
 }
 
 // True while a writer of this process holds the lock of path, i.e. while it
@@ -296,11 +272,244 @@ int removeTemporaryFilesIn(const QString &folder, const QString &targetPattern)
 
 } // namespace
 
+namespace {
+
+// The one session writer of the process: a thread of its own, started with
+// the first save and kept, that writes the bodies queued by saveSessionAsync
+// in the order their paths were first queued. It runs at idle priority, so
+// that it takes only time the other threads leave (a write does not preempt
+// the window's thread); a thread that waits for the saves leaves its time
+// to the writer, and writes the queued bodies itself, at its own priority,
+// only when the writer gets no time (finishQueuedWrites).
+//
+// Invariants, under mutex: a path is queued at most once (order and queued
+// hold the same paths); a newer body of a queued path replaces the queued
+// one in its place, which is then never written. runningWrites counts the
+// bodies taken from the queue and not yet done with. The writer waits for
+// work only while the queue is empty.
+class SessionWriter
+{
+public:
+    static SessionWriter &instance();
+
+    // Queues text for path at generation, replacing a body of path still in
+    // the queue, and starts the thread when there is none.
+    void enqueue(const QString &path, quint64 generation, SessionBodyText text);
+    // Blocks until every queued body is written, writing those the writer
+    // does not take within WriterGraceMs on the calling thread.
+    void finishQueuedWrites();
+    // True when nothing is queued and no write is running.
+    bool isIdle();
+    // Finishes every queued write and ends the thread (a later save starts
+    // another one). Runs at the application's end.
+    void stop();
+
+private:
+    // A body waiting for its write.
+    struct QueuedBody {
+        quint64 generation = 0;
+        SessionBodyText text;
+    };
+    // A body taken from the queue.
+    struct TakenBody {
+        QString path;
+        QueuedBody body;
+    };
+
+    // How long a waiting thread leaves the queue to the writer before it
+    // writes the queued bodies itself.
+    static constexpr int WriterGraceMs = 50;
+
+    SessionWriter() = default;
+    // The thread's loop: waits for work, writes, until stopped with an
+    // empty queue.
+    void run();
+    // Takes the first queued body; false when the queue is empty. Called
+    // with mutex held; the caller then counts a running write.
+    bool takeNext(TakenBody *taken);
+    // Writes a taken body (without mutex) and counts it done.
+    void write(TakenBody taken);
+    // Starts the thread; called with mutex held.
+    void startThread();
+
+    QMutex mutex;
+    QWaitCondition workQueued;
+    QWaitCondition writesDone;
+    std::deque<QString> order;
+    QHash<QString, QueuedBody> queued;
+    int runningWrites = 0;
+    bool waitingForWork = false;
+    bool stopping = false;
+    QThread *thread = nullptr;
+};
+
+// Ends the writer at the application's end (a post routine).
+void stopSessionWriter()
+{
+    SessionWriter::instance().stop();
+}
+
+SessionWriter &SessionWriter::instance()
+{
+    // Never deleted: the thread may outlive every static object when the
+    // process ends without an application object.
+    static SessionWriter *writer = new SessionWriter;
+    return *writer;
+}
+
+void SessionWriter::enqueue(const QString &path, quint64 generation, SessionBodyText text)
+{
+    Q_ASSERT(!path.isEmpty() && generation > 0);
+    bool wake = false;
+    {
+        QMutexLocker locker(&mutex);
+        auto it = queued.find(path);
+        if (it == queued.end()) {
+            order.push_back(path);
+            it = queued.insert(path, QueuedBody());
+        }
+        // The replaced body is dropped after the lock is released.
+        std::swap(it->text, text);
+        it->generation = generation;
+        if (!thread)
+            startThread();
+        wake = waitingForWork;
+    }
+    if (wake)
+        workQueued.wakeOne();
+}
+
+void SessionWriter::startThread()
+{
+    // The notifier is made on the application's thread, before any write
+    // reports to it.
+    SessionSaveNotifier::instance();
+    thread = QThread::create([this] { run(); });
+    thread->setObjectName(QStringLiteral("session writer"));
+    // The application's end finishes the queued writes and joins the thread.
+    if (QCoreApplication::instance())
+        qAddPostRoutine(stopSessionWriter);
+    thread->start(QThread::IdlePriority);
+}
+
+bool SessionWriter::takeNext(TakenBody *taken)
+{
+    if (order.empty())
+        return false;
+    taken->path = order.front();
+    order.pop_front();
+    taken->body = queued.take(taken->path);
+    ++runningWrites;
+    return true;
+}
+
+void SessionWriter::write(TakenBody taken)
+{
+    const QString &path = taken.path;
+    const SessionBodyText &text = taken.body.text;
+    QString reason;
+    // The sessions folder is made here, off the application's thread.
+    ensureSessionsFolder();
+    const WriteOutcome outcome = writeSessionBytes(
+        path, taken.body.generation, text.size(),
+        [&text](const ByteBlockWriter &write) { return text.writeBlocks(write); }, &reason);
+    // The body's pieces go here, off the application's thread.
+    taken.body.text = SessionBodyText();
+    if (outcome != WriteOutcome::Overtaken) {
+        const bool ok = outcome == WriteOutcome::Written;
+        if (ok)
+            reason.clear();
+        // Emitted on the notifier's own (the application's) thread.
+        SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
+        QMetaObject::invokeMethod(
+            notifier,
+            [notifier, path, ok, reason] { emit notifier->sessionSaveFinished(path, ok, reason); },
+            Qt::QueuedConnection);
+    }
+    QMutexLocker locker(&mutex);
+    --runningWrites;
+    writesDone.wakeAll();
+}
+
+void SessionWriter::run()
+{
+    QMutexLocker locker(&mutex);
+    for (;;) {
+        TakenBody taken;
+        if (takeNext(&taken)) {
+            locker.unlock();
+            write(std::move(taken));
+            locker.relock();
+            continue;
+        }
+        if (stopping)
+            return;
+        waitingForWork = true;
+        workQueued.wait(&mutex);
+        waitingForWork = false;
+    }
+}
+
+void SessionWriter::finishQueuedWrites()
+{
+    QMutexLocker locker(&mutex);
+    while (!order.empty() || runningWrites > 0) {
+        // Only writes taken by others are left: they report when done.
+        if (order.empty()) {
+            writesDone.wait(&mutex);
+            continue;
+        }
+        // The writer gets the time this thread leaves while it sleeps here;
+        // a queue it makes no progress with for a while (the machine is
+        // busy with other work) is written here, at this thread's priority.
+        if (thread && writesDone.wait(&mutex, QDeadlineTimer(WriterGraceMs)))
+            continue;
+        TakenBody taken;
+        if (takeNext(&taken)) {
+            locker.unlock();
+            write(std::move(taken));
+            locker.relock();
+        }
+    }
+}
+
+bool SessionWriter::isIdle()
+{
+    QMutexLocker locker(&mutex);
+    return order.empty() && runningWrites == 0;
+}
+
+void SessionWriter::stop()
+{
+    finishQueuedWrites();
+    QThread *ending = nullptr;
+    {
+        QMutexLocker locker(&mutex);
+        if (!thread)
+            return;
+        ending = thread;
+        stopping = true;
+    }
+    workQueued.wakeAll();
+    ending->wait();
+    delete ending;
+    QMutexLocker locker(&mutex);
+    thread = nullptr;
+    stopping = false;
+    // A body queued while the thread ended gets a thread of its own.
+    if (!order.empty())
+        startThread();
+}
+
+} // namespace
+
 bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation,
                              QString *errorText)
 {
-    return writeSessionJson(QJsonDocument(json).toJson(QJsonDocument::Compact), path, generation,
-                            errorText)
+    const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    return writeSessionBytes(
+               path, generation, bytes.size(),
+               [&bytes](const ByteBlockWriter &write) { return write(bytes); }, errorText)
            == WriteOutcome::Written;
 }
 
@@ -345,14 +554,19 @@ void unregisterSaveThread(QThread *thread)
 void waitForPendingSaves()
 {
     SaveRegistry &r = registry();
+    SessionWriter &writer = SessionWriter::instance();
     for (;;) {
+        writer.finishQueuedWrites();
         QList<QThread *> threads;
         {
             QMutexLocker locker(&r.asyncSaveMutex);
             threads = r.pendingSaveThreads;
         }
-        if (threads.isEmpty())
-            return;
+        if (threads.isEmpty()) {
+            if (writer.isIdle())
+                return;
+            continue;
+        }
         // Thread objects are deleted only on the application's thread, by
         // its event loop, which does not run while this waits.
         for (QThread *thread : threads) {
@@ -367,12 +581,11 @@ void saveSessionAsync(Session &session, const QString &path)
 {
     if (session.isPrivate)
         return;
-    ensureSessionsFolder();
     // The body's text as the session has it now, in shared pieces: the
     // entries' kept texts are referred to, not copied, and the writer
-    // thread joins them (the whole history never stands as one object
-    // tree, whose many small blocks would leave the heap fragmented once
-    // freed). Nothing the thread reads is changed after this point.
+    // writes them out in blocks (the whole history never stands as one
+    // object tree or one text). Nothing the writer reads is changed after
+    // this point.
     SessionBodyText text = session.compactBodyText();
 
     quint64 generation = 0;
@@ -382,32 +595,7 @@ void saveSessionAsync(Session &session, const QString &path)
         generation = r.saveGenerations.value(path, 0) + 1;
         r.saveGenerations.insert(path, generation);
     }
-    SessionSaveNotifier *notifier = SessionSaveNotifier::instance();
-    QThread *thread = QThread::create([text = std::move(text), path, generation, notifier]() mutable {
-        QString reason;
-        WriteOutcome outcome = WriteOutcome::Overtaken;
-        if (isLatestSaveGeneration(path, generation)) {
-            // The body's text is the largest block a save makes, and it
-            // grows with the history: once it is dropped, the pages it
-            // leaves free go back to the system.
-            QByteArray body = text.join();
-            outcome = writeSessionJson(body, path, generation, &reason);
-        }
-        text = SessionBodyText();
-        returnFreeHeapPages();
-        if (outcome == WriteOutcome::Overtaken)
-            return;
-        const bool ok = outcome == WriteOutcome::Written;
-        if (ok)
-            reason.clear();
-        // Emitted on the notifier's own (the application's) thread.
-        QMetaObject::invokeMethod(
-            notifier,
-            [notifier, path, ok, reason] { emit notifier->sessionSaveFinished(path, ok, reason); },
-            Qt::QueuedConnection);
-    });
-    registerPendingThread(thread);
-    thread->start(QThread::InheritPriority);
+    SessionWriter::instance().enqueue(path, generation, std::move(text));
 }
 
 int removeStaleTemporaryFiles()

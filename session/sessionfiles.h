@@ -1,21 +1,28 @@
 // Session files on disk: the sessions folder and file names, reading a
-// session file, the asynchronous atomic writer with its per-path generations
-// and thread registry, the naming of new sessions and the one-time move of the
-// legacy history file.
+// session file, the asynchronous atomic writer (one long-lived session writer
+// thread fed through a queue) with its per-path generations and thread
+// registry, the naming of new sessions and the one-time move of the legacy
+// history file.
 //
 // Invariants:
 // - Every file is replaced through the checked atomic writer
 //   (writeFileAtomically): a reader sees the old or the new complete file,
 //   never a partial one, and a write that did not reach the disk whole leaves
 //   the old file as it was.
-// - For each path only the newest scheduled body ends up in the file: a
+// - For each path only the newest scheduled body ends up in the file: the
+//   queue holds at most one body of a path (a newer one replaces it), and a
 //   writer tests its generation before any work and again under the path's
 //   own lock, which it holds through commit, so an older writer can neither
 //   start nor finish a replacement after a newer one.
 // - Two sessions never share a file: names count as taken when their file
 //   base names match, ignoring case, an open session's or a file's.
 // - asyncSaveMutex guards the generations, the per-path locks and the thread
-//   registry; it is never held during file I/O or while waiting for a thread.
+//   registry, and the writer's own lock its queue; neither is held during
+//   file I/O or while waiting for a thread.
+// - The writer thread runs at idle priority; a thread in waitForPendingSaves
+//   leaves it its time and writes the queue itself only when the writer gets
+//   none, and the application's end writes every queued body before it joins
+//   the writer.
 // - A temporary file "<name>.json.XXXXXX" of the sessions folder belongs to a
 //   writer only while that writer holds its path's lock; any other is a
 //   leftover of a writer that died and is removed at start-up.
@@ -59,11 +66,12 @@ QString sessionFilePathIn(const QDir &folder, const QString &name);
 bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *reason = nullptr);
 
 // ---- writing ----
-// Schedules a write of the session's current body to path on a thread of
-// its own: the body is taken on the calling thread as the session has it
-// then (Session::compactBodyText), joined and written on that thread.
-// Private sessions are ignored. The outcome is announced by
-// SessionSaveNotifier.
+// Schedules a write of the session's current body to path on the session
+// writer, a thread of its own: the body is taken on the calling thread as
+// the session has it then (Session::compactBodyText), queued (in place of a
+// body of path still waiting) and written in blocks on that thread, which
+// makes the sessions folder first. Private sessions are ignored. The outcome
+// is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
 // Writes compact JSON through the checked atomic writer; generation 0 writes
 // without a generation test. True when the file was replaced; otherwise the
@@ -71,12 +79,15 @@ void saveSessionAsync(Session &session, const QString &path);
 bool writeJsonFileAtomically(const QJsonObject &json, const QString &path, quint64 generation,
                              QString *errorText = nullptr);
 bool isLatestSaveGeneration(const QString &path, quint64 generation);
-// Adds a save or restore thread to the registry; it leaves the registry and
-// is deleted (on the application's thread) when it finishes.
+// Adds a thread that waitForPendingSaves waits for (a restore) to the
+// registry; it leaves the registry and is deleted (on the application's
+// thread) when it finishes.
 void registerPendingThread(QThread *thread);
 void unregisterSaveThread(QThread *thread);
-// Blocks until every registered thread has finished, including threads
-// registered while it waits.
+// Blocks until every queued session write has ended and every registered
+// thread has finished, including writes queued and threads registered while
+// it waits. Bodies the writer thread gets no time for (a busy machine) are
+// written on the calling thread.
 void waitForPendingSaves();
 
 // Announces, on the application's thread, the end of every asynchronous

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -61,7 +62,15 @@ bool cancel(QSaveFile &file, QString *errorText)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorText)
 {
-    Q_ASSERT(!path.isEmpty());
+    return writeFileAtomically(
+        path, bytes.size(), [&bytes](const ByteBlockWriter &write) { return write(bytes); },
+        errorText);
+}
+
+bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSource &source,
+                         QString *errorText)
+{
+    Q_ASSERT(!path.isEmpty() && size >= 0 && source);
     const auto failure = AtomicWriteFailure(injectedFailure.load());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -74,12 +83,27 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     }
     if (failure == AtomicWriteFailure::BeforeWrite)
         return cancel(file, errorText);
-    if (failure == AtomicWriteFailure::PartialWrite) {
-        file.write(bytes.left(bytes.size() / 2));
-        return cancel(file, errorText);
-    }
-    if (file.write(bytes) != bytes.size())
+    // The blocks go to the device as they come; a partial write (injected)
+    // stops after half the bytes.
+    const qsizetype stopAt = failure == AtomicWriteFailure::PartialWrite ? size / 2 : size;
+    qsizetype written = 0;
+    bool deviceFailed = false;
+    const bool complete = source([&](QByteArrayView block) {
+        const qsizetype take = std::min(block.size(), stopAt - written);
+        if (take > 0 && file.write(block.data(), take) != take) {
+            deviceFailed = true;
+            return false;
+        }
+        written += take;
+        return take == block.size();
+    });
+    if (deviceFailed)
         return giveUp(file, file.errorString(), errorText);
+    if (failure == AtomicWriteFailure::PartialWrite)
+        return cancel(file, errorText);
+    Q_ASSERT(complete && written == size);
+    if (!complete || written != size)
+        return giveUp(file, QString(), errorText);
     // Small bodies sit in the device's buffer until here: this is where a
     // full disk shows.
     if (failure == AtomicWriteFailure::FailedFlush)

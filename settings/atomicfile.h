@@ -15,12 +15,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
+
+// Takes the next block of a file's bytes; false once the write has failed
+// (the blocks that follow would be lost).
+using ByteBlockWriter = std::function<bool(QByteArrayView block)>;
+// Hands a file's bytes in order, in blocks of any size, to the writer it is
+// given; false when it stopped because the writer answered false.
+using ByteBlockSource = std::function<bool(const ByteBlockWriter &write)>;
 
 // Replaces the file at path with bytes through a checked atomic save. True
 // when the file was replaced; on failure the old file is left as it was and
 // *errorText (when given) gets the reason.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+// The same for a file of size bytes that source hands over in blocks, so
+// that they need not stand as one block first. Source must hand over exactly
+// size bytes.
+bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSource &source,
+                         QString *errorText = nullptr);
 
 // Rewrites the file at path in place with bytes, for a file that must stay
 // the same file (one with several hard links). The space for the new content

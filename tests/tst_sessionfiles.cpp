@@ -1,7 +1,7 @@
-// Session files on disk: names, reading, the asynchronous atomic writer,
-// writes that fail (a refused flush, a full disk) for every writer of the
-// program's files, leftover temporary files, naming of new sessions and the
-// legacy history migration.
+// Session files on disk: names, reading, the asynchronous atomic writer and
+// its queue, writes that fail (a refused flush, a full disk) for every writer
+// of the program's files, leftover temporary files, naming of new sessions
+// and the legacy history migration.
 #include "testhelper.h"
 
 #include "atomicfile.h"
@@ -112,6 +112,27 @@ void fillSession(Session *session, int size)
     session->setName(QStringLiteral("Work"));
     session->addVariable(Variable(QStringLiteral("v"), Quantity(1), Variable::UserDefined,
                                   QString(size, QLatin1Char('d'))));
+}
+
+// The session name and file of a queued save ("<file>:<name>").
+struct QueuedSave {
+    QString file;
+    QString name;
+};
+
+QueuedSave queuedSave(const QString &text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    return {text.left(colon), text.mid(colon + 1)};
+}
+
+// Queues a save of a session named name whose body is about size bytes.
+void queueSave(const QString &path, const QString &name, int size)
+{
+    Session session;
+    fillSession(&session, size);
+    session.setName(name);
+    saveSessionAsync(session, path);
 }
 
 // Nothing when the deferred save sent no report.
@@ -307,24 +328,133 @@ private slots:
         }
     }
 
-    // waitForPendingSaves also waits for a thread registered while it waits.
-    void waitCoversLateThreads()
+    // waitForPendingSaves also waits for what starts while it waits: a
+    // thread registered then, or a save queued then (a large body, whose
+    // write takes a while).
+    void waitCoversLateWork_data()
     {
+        QTest::addColumn<bool>("lateSave");
+        QTest::newRow("thread registered while waiting") << false;
+        QTest::newRow("save queued while waiting") << true;
+    }
+
+    void waitCoversLateWork()
+    {
+        QFETCH(bool, lateSave);
+        const QString path = sessionFilePath(QStringLiteral("late"));
         std::atomic<bool> lateDone{false};
         QThread *late = QThread::create([&lateDone] {
             QThread::msleep(150);
             lateDone = true;
         });
-        QThread *first = QThread::create([late] {
+        QThread *first = QThread::create([&] {
             QThread::msleep(50);
-            registerPendingThread(late);
-            late->start();
+            if (lateSave) {
+                queueSave(path, QStringLiteral("late save"), 4 << 20);
+                lateDone = true;
+            } else {
+                registerPendingThread(late);
+                late->start();
+            }
             QThread::msleep(50);
         });
         registerPendingThread(first);
         first->start();
         waitForPendingSaves();
         QVERIFY(lateDone.load());
+        if (lateSave) {
+            QCOMPARE(storedName(path), QStringLiteral("late save"));
+            delete late;
+        }
+        drainEvents();
+    }
+
+    // ---- the session writer ----
+    // Saves queued for one or more files in a row: once waitForPendingSaves
+    // returns, each file holds the body queued last for it, or, when every
+    // write fails, the file it had; each write that ran reported its result,
+    // never more often than saves were queued for its file.
+    void writerQueue_data()
+    {
+        QTest::addColumn<QStringList>("requests"); // "<file>:<session name>", in queue order
+        QTest::addColumn<int>("size");             // about the bytes of each body
+        QTest::addColumn<int>("failure");          // the step at which every write fails
+        QTest::addColumn<QStringList>("expected"); // "<file>:<session name>" afterwards
+
+        const auto burst = [](const QString &file, int count) {
+            QStringList requests;
+            for (int k = 1; k <= count; ++k)
+                requests << QStringLiteral("%1:%1%2").arg(file).arg(k);
+            return requests;
+        };
+        const int none = int(AtomicWriteFailure::None);
+        QTest::newRow("burst of 40 on one file")
+            << burst(QStringLiteral("a"), 40) << 100 << none << QStringList{"a:a40"};
+        QTest::newRow("burst of large bodies on one file")
+            << burst(QStringLiteral("a"), 8) << (2 << 20) << none << QStringList{"a:a8"};
+        QTest::newRow("two files, one save each")
+            << QStringList{"a:a1", "b:b1"} << 100 << none << QStringList{"a:a1", "b:b1"};
+        QTest::newRow("two files interleaved")
+            << QStringList{"a:a1", "b:b1", "a:a2", "b:b2", "a:a3", "b:b3", "a:a4"} << 100 << none
+            << QStringList{"a:a4", "b:b3"};
+        QTest::newRow("burst behind a large body on another file")
+            << (QStringList{"big:big1"} + burst(QStringLiteral("a"), 20)) << (1 << 20) << none
+            << QStringList{"big:big1", "a:a20"};
+        QTest::newRow("burst whose flushes are refused")
+            << burst(QStringLiteral("a"), 10) << 100 << int(AtomicWriteFailure::FailedFlush)
+            << QStringList{"a:old"};
+        QTest::newRow("two files written by half")
+            << QStringList{"a:a1", "b:b1", "a:a2"} << (1 << 20)
+            << int(AtomicWriteFailure::PartialWrite) << QStringList{"a:old", "b:old"};
+    }
+
+    void writerQueue()
+    {
+        QFETCH(QStringList, requests);
+        QFETCH(int, size);
+        QFETCH(int, failure);
+        QFETCH(QStringList, expected);
+        // Files of their own for each row: generations are never reset.
+        static int row = 0;
+        ++row;
+        const auto pathOf = [](const QString &file) {
+            return sessionFilePath(QStringLiteral("queue %1 %2").arg(row).arg(file));
+        };
+        for (const QString &text : expected)
+            writeAll(pathOf(queuedSave(text).file), body(QStringLiteral("old")));
+        QHash<QString, int> queuedFor;
+        for (const QString &text : requests)
+            ++queuedFor[pathOf(queuedSave(text).file)];
+
+        QSignalSpy spy(SessionSaveNotifier::instance(), &SessionSaveNotifier::sessionSaveFinished);
+        setAtomicWriteFailure(AtomicWriteFailure(failure));
+        for (const QString &text : requests) {
+            const QueuedSave save = queuedSave(text);
+            queueSave(pathOf(save.file), save.name, size);
+        }
+        waitForPendingSaves();
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        for (const QString &text : expected) {
+            const QueuedSave save = queuedSave(text);
+            QCOMPARE(storedName(pathOf(save.file)), save.name);
+        }
+        // No temporary file is left behind.
+        QCOMPARE(filesIn(sessionsFolderPath()).size(), expected.size());
+
+        // The reports wait as queued calls on the notifier.
+        QCoreApplication::sendPostedEvents(SessionSaveNotifier::instance(), QEvent::MetaCall);
+        QHash<QString, int> reportsFor;
+        for (const QList<QVariant> &report : std::as_const(spy)) {
+            const QString path = report.at(0).toString();
+            QVERIFY2(queuedFor.contains(path), qPrintable(path));
+            ++reportsFor[path];
+            QCOMPARE(report.at(1).toBool(), failure == int(AtomicWriteFailure::None));
+            QCOMPARE(report.at(2).toString().isEmpty(), failure == int(AtomicWriteFailure::None));
+        }
+        for (auto it = queuedFor.cbegin(); it != queuedFor.cend(); ++it) {
+            QVERIFY2(reportsFor.value(it.key()) >= 1, qPrintable(it.key()));
+            QVERIFY2(reportsFor.value(it.key()) <= it.value(), qPrintable(it.key()));
+        }
         drainEvents();
     }
 

@@ -11,7 +11,9 @@
 // otherwise), a terminate signal ends the program with a failure that names
 // the files on standard error, and Quit Anyway with success. A process killed
 // right after its first calculation comes back with that session's tab and
-// its history. Offscreen, with its own data folders (test mode).
+// its history. Saves still queued when the application ends are written
+// before the process exits, the newest body of each file. Offscreen, with
+// its own data folders (test mode).
 #include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
@@ -340,6 +342,53 @@ int restartAfterKill()
     return ok ? 0 : ScenarioFailed;
 }
 
+// The saves queued at the end: a burst on one file and one save each of
+// three others, large bodies so that the writes are still queued or running
+// when the application ends; each file's newest session name.
+constexpr int QueuedAtEndBurst = 12;
+constexpr int QueuedAtEndOthers = 3;
+QString queuedAtEndName(int file, int save)
+{
+    return QStringLiteral("End %1 save %2").arg(file).arg(save);
+}
+
+// Queues the saves and ends without waiting for them: the application's end
+// writes them.
+int queueSavesThenEnd()
+{
+    ensureSessionsFolder();
+    const QString description(1 << 20, QLatin1Char('d'));
+    const auto queue = [&](int file, int save) {
+        Session session;
+        session.setName(queuedAtEndName(file, save));
+        session.addVariable(
+            Variable(QStringLiteral("v"), Quantity(save), Variable::UserDefined, description));
+        saveSessionAsync(session, sessionFilePath(queuedAtEndName(file, 0)));
+    };
+    for (int save = 1; save <= QueuedAtEndBurst; ++save)
+        queue(0, save);
+    for (int file = 1; file <= QueuedAtEndOthers; ++file)
+        queue(file, 1);
+    return 0;
+}
+
+// The next process finds every file with its newest body.
+int queuedSavesWritten()
+{
+    bool ok = true;
+    for (int file = 0; file <= QueuedAtEndOthers; ++file) {
+        const int newest = file == 0 ? QueuedAtEndBurst : 1;
+        QJsonObject body;
+        const bool read = readSessionFile(sessionFilePath(queuedAtEndName(file, 0)), &body);
+        ok &= expect(read, "a queued save's file is there");
+        const QString stored = body.value(QStringLiteral("session")).toString();
+        ok &= expect(stored == queuedAtEndName(file, newest), "the file holds the newest queued body");
+    }
+    const QStringList files = QDir(sessionsFolderPath()).entryList(QDir::Files | QDir::Hidden);
+    ok &= expect(files.size() == QueuedAtEndOthers + 1, "no temporary file is left");
+    return ok ? 0 : ScenarioFailed;
+}
+
 // Each scenario with the exit code it ends with when all goes as it should.
 struct ScenarioCase
 {
@@ -359,12 +408,15 @@ const QHash<QString, ScenarioCase> &scenarios()
     return table;
 }
 
-// The phases of a kill and a restart, run by the test itself.
+// The phases of a kill and a restart, and of saves queued at the end and
+// the start after it, run by the test itself.
 const Scenarios &killPhases()
 {
     static const Scenarios table{
         {QStringLiteral("firstCalculationThenKilled"), firstCalculationThenKilled},
         {QStringLiteral("restartAfterKill"), restartAfterKill},
+        {QStringLiteral("queueSavesThenEnd"), queueSavesThenEnd},
+        {QStringLiteral("queuedSavesWritten"), queuedSavesWritten},
     };
     return table;
 }
@@ -435,6 +487,23 @@ private slots:
         QVERIFY(restart.waitForFinished(120000));
         QCOMPARE(restart.exitStatus(), QProcess::NormalExit);
         QCOMPARE(restart.exitCode(), 0);
+    }
+
+    // Saves queued just before the application ends are all written, each
+    // file with its newest body, before the process exits.
+    void savesQueuedAtTheEndAreWritten()
+    {
+        QTemporaryDir home;
+        for (const char *phase : {"queueSavesThenEnd", "queuedSavesWritten"}) {
+            QProcess child;
+            child.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--scenario"), QString::fromLatin1(phase)});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.exitCode() == 0, phase);
+        }
     }
 };
 

@@ -1,7 +1,7 @@
 // The saving of a window's sessions (see sessionsaving.h): the deferred save
 // of the current session, the save of a closing pane's sessions and the
 // session of the window saved to a given file. Every Session is touched on
-// the GUI thread; the writes run on the session writer's threads.
+// the GUI thread; the writes run on the session writer thread.
 #include "sessionsaving.h"
 
 #include "session.h"
@@ -11,6 +11,7 @@
 #include "unsavedfiles.h"
 #include "windowpersistence.h"
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -42,10 +43,11 @@ void SessionSaving::flushDeferredSave()
     Session *session = panes->currentSession();
     if (!session || session->isPrivate)
         return;
-    ensureSessionsFolder();
     panes->captureEditorText();
     const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
-    const QString path = sessionFilePath(name);
+    // The writer makes the folder before it writes; naming the file here
+    // touches no disk.
+    const QString path = sessionFilePathIn(QDir(sessionsFolderPath()), name);
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.

@@ -518,7 +518,7 @@ void WindowLayouts::writeState()
 {
     // A pending deferred save is written before the other sessions are
     // queued; that session is then done (a second write of the same body
-    // would run whenever the first thread had already started).
+    // would run whenever the first had already been taken up).
     QSet<Session *> handled;
     if (persistence->isSaveRequested()) {
         saving->flushDeferredSave();
