@@ -33,6 +33,8 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
+    // The heap the start fills is mapped in at once, before any thread starts.
+    (void)populateStartHeap(StartHeapBytes);
     startFontConfigurationLoad();
     // Every start waits for that load as its last step; one that ends
     // before its font database exists hands the configuration back.

@@ -11,12 +11,20 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifdef QUARK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -40,6 +48,62 @@ std::atomic_bool &eventLoopRunning()
 {
     static std::atomic_bool running{false};
     return running;
+}
+
+// The allocator is glibc's own unless a sanitizer replaced it.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARK_OWN_HEAP 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define QUARK_OWN_HEAP 0
+#endif
+#endif
+#if !defined(QUARK_OWN_HEAP) && defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+#define QUARK_OWN_HEAP 1
+#endif
+
+std::size_t populateStartHeap(std::size_t totalBytes)
+{
+#if QUARK_OWN_HEAP
+    static bool populated = false;
+    if (populated)
+        return 0;
+    populated = true;
+    // Pieces below glibc's lowest mmap threshold (128 KiB) come from the
+    // main arena's top, one after the other.
+    constexpr std::size_t Piece = 96 * 1024;
+    constexpr std::size_t MaxPieces = 128;
+    const std::size_t arena = mallinfo2().arena;
+    if (arena >= totalBytes)
+        return 0;
+    const std::size_t count = std::min(MaxPieces, (totalBytes - arena + Piece - 1) / Piece);
+    std::array<void *, MaxPieces> pieces{};
+    std::uintptr_t low = UINTPTR_MAX, high = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        pieces[i] = std::malloc(Piece);
+        if (!pieces[i])
+            break;
+        low = std::min(low, std::uintptr_t(pieces[i]));
+        high = std::max(high, std::uintptr_t(pieces[i]) + Piece);
+    }
+    // The block above the pieces, held for good: freed, the pieces join
+    // one another but not the arena's top, which the allocator trims. Of
+    // a piece's size, it comes from the top as well; only its first page
+    // is touched. Should it land below them, nothing is populated.
+    static void *const keeper = std::malloc(Piece);
+    std::size_t bytes = 0;
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (low + page - 1) & ~(page - 1), last = high & ~(page - 1);
+    if (std::uintptr_t(keeper) >= high && last > first
+        && ::madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE) == 0)
+        bytes = last - first;
+    for (std::size_t i = 0; i < count; ++i)
+        std::free(pieces[i]);
+    return bytes;
+#else
+    (void)totalBytes;
+    return 0;
+#endif
 }
 
 namespace {

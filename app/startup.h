@@ -1,10 +1,10 @@
-// The process shell around the main windows: the font and colour-scheme
-// warm-ups beside the start and the first window's construction (the font
-// configuration from the first line of main on, the font database once the
-// application exists), the
-// quit-event filter, the refusal of a start and the route from termination
-// signals to the common shutdown. (The launch time that main records lives
-// in shell/launchtime.h.)
+// The process shell around the main windows: the heap the start fills,
+// mapped in at once; the font and colour-scheme warm-ups beside the start
+// and the first window's construction (the font configuration from the
+// first line of main on, the font database once the application exists);
+// the quit-event filter, the refusal of a start and the route from
+// termination signals to the common shutdown. (The launch time that main
+// records lives in shell/launchtime.h.)
 //
 // Every shutdown path is safe to run more than once. Nothing here reports
 // errors.
@@ -13,10 +13,26 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <cstddef>
 #include <thread>
 
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
+
+// The main thread's heap that a start fills before its first window maps.
+constexpr std::size_t StartHeapBytes = std::size_t(3) << 20;
+
+// Grows the main arena of the C library's allocator to about totalBytes
+// and has the kernel map in the pages of the grown span in one call
+// (madvise MADV_POPULATE_WRITE), so that the allocations of the start take
+// pages that are already there instead of faulting each one in. The span
+// stays in the heap as free memory that the next allocations carve up; a
+// block above it, held for the life of the process (only its first page is
+// touched), keeps it from being handed back to the system. Returns the bytes populated: 0 where the
+// allocator is not glibc's, the sanitizers own the heap, the kernel cannot
+// populate, or the arena already holds totalBytes. Call from main before
+// any other thread starts; once per process (later calls return 0).
+std::size_t populateStartHeap(std::size_t totalBytes);
 
 // Loads the system's font configuration and font caches (fontconfig, where
 // Qt finds its fonts through it) on a detached thread, from the first line of
