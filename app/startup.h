@@ -19,8 +19,11 @@
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
 
-// The main thread's heap that a start fills before its first window maps.
-constexpr std::size_t StartHeapBytes = std::size_t(3) << 20;
+// The main thread's heap that a start fills before its first window maps:
+// a little less than an empty start's heap, so that the pages mapped in
+// ahead are pages the start writes anyway and resident memory stays as it
+// was.
+constexpr std::size_t StartHeapBytes = std::size_t(5) << 19;
 
 // Grows the main arena of the C library's allocator to about totalBytes
 // and has the kernel map in the pages of the grown span in one call
