@@ -62,7 +62,7 @@ QByteArray SessionBodyText::join() const
     return out;
 }
 
-bool SessionBodyText::writeBlocks(const std::function<bool(QByteArrayView block)> &write) const
+bool SessionBodyText::writeBlocks(const ByteBlockWriter &write) const
 {
     Q_ASSERT(write);
     // A whole text of one piece goes over as it is.

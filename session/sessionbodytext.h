@@ -24,11 +24,11 @@
 // Error discipline: nothing fails; writeBlocks stops when its writer does.
 #pragma once
 
+#include "atomicfile.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,7 +62,7 @@ public:
     // Hands the text to write in order, its small pieces gathered into
     // blocks of at most BlockBytes, without making the whole text; false as
     // soon as write answers false.
-    bool writeBlocks(const std::function<bool(QByteArrayView block)> &write) const;
+    bool writeBlocks(const ByteBlockWriter &write) const;
 
 private:
     friend class Session;
