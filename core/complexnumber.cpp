@@ -3,6 +3,7 @@
 #include "complexnumber.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -183,6 +184,12 @@ ComplexNumber::ComplexNumber()
 ComplexNumber::ComplexNumber(const RealNumber &real, const RealNumber &imaginary)
     : re(real)
     , im(imaginary)
+{
+}
+
+ComplexNumber::ComplexNumber(RealNumber &&real, RealNumber &&imaginary) noexcept
+    : re(std::move(real))
+    , im(std::move(imaginary))
 {
 }
 
@@ -432,18 +439,34 @@ ComplexNumber &ComplexNumber::operator^=(const ComplexNumber &w)
     return bitwiseInPlace(*this, w, [](RealNumber &a, const RealNumber &b) { a ^= b; });
 }
 
+// Sum and difference part by part. Two exactly-zero imaginary parts give
+// the exact zero that 0 + 0 and 0 - 0 give, without the library call.
 ComplexNumber operator+(const ComplexNumber &z, const ComplexNumber &w)
 {
+    if (z.im.isZero() && w.im.isZero())
+        return ComplexNumber(z.re + w.re, RealNumber(0));
     return ComplexNumber(z.re + w.re, z.im + w.im);
 }
 
 ComplexNumber operator-(const ComplexNumber &z, const ComplexNumber &w)
 {
+    if (z.im.isZero() && w.im.isZero())
+        return ComplexNumber(z.re - w.re, RealNumber(0));
     return ComplexNumber(z.re - w.re, z.im - w.im);
 }
 
+// (a + bi)(c + di) = (ac - bd) + (bc + ad)i. For two real operands (b = d
+// = 0, a and c numbers) every product with b or d is an exact 0, so a
+// product ac that is a number is the real part as it stands (ac - 0 = ac)
+// and the imaginary part is 0; a NaN product takes the full formula, which
+// decides its code.
 ComplexNumber operator*(const ComplexNumber &z, const ComplexNumber &w)
 {
+    if (z.im.isZero() && w.im.isZero() && !z.re.isNan() && !w.re.isNan()) {
+        RealNumber product = z.re * w.re;
+        if (!product.isNan())
+            return ComplexNumber(std::move(product), RealNumber(0));
+    }
     return ComplexNumber((z.re * w.re) - (z.im * w.im), (z.im * w.re) + (z.re * w.im));
 }
 

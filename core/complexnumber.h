@@ -56,6 +56,8 @@ public:
     // 0 + 0i (unlike RealNumber, the default is not NaN).
     ComplexNumber();
     ComplexNumber(const RealNumber &real, const RealNumber &imaginary);
+    // Takes both parts' digits; the sources are left NaN.
+    ComplexNumber(RealNumber &&real, RealNumber &&imaginary) noexcept;
     ComplexNumber(const RealNumber &real);
     ComplexNumber(int32_t n);
     // Both parts start NaN; parseComplex reads the text into the value.

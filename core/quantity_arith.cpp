@@ -273,12 +273,16 @@ Quantity &Quantity::operator+=(const Quantity &other)
         return *this = *this + other;
     if (!sameDimension(*this, other))
         return *this = nanWithError(NumberErrorDimensionMismatch);
-    const int a = informationUnitKind(unitName());
-    const int b = informationUnitKind(other.unitName());
+    // The unit-name classes matter only when both operands are shown in a
+    // unit: an operand without one has class 0, which neither check below
+    // nor the display-unit step acts on.
+    const bool named = hasUnit() && other.hasUnit();
+    const int a = named ? informationUnitKind(unitName()) : 0;
+    const int b = named ? informationUnitKind(other.unitName()) : 0;
     if (a != 0 && b != 0 && a != b)
         return *this = nanWithError(NumberErrorDimensionMismatch);
-    const int c = namedUnitClass(unitName());
-    const int d = namedUnitClass(other.unitName());
+    const int c = named ? namedUnitClass(unitName()) : 0;
+    const int d = named ? namedUnitClass(other.unitName()) : 0;
     if (c != 0 && d != 0 && c != d)
         return *this = nanWithError(NumberErrorDimensionMismatch);
 
@@ -295,6 +299,9 @@ Quantity &Quantity::operator+=(const Quantity &other)
         return *this;
     }
     cleanDimension();
+    // A dimensionless sum is never given a display unit.
+    if (isDimensionless())
+        return *this;
     ComplexNumber unitValue;
     QString name;
     if (sumDisplayUnit(other, *this, &unitValue, &name))

@@ -91,6 +91,20 @@ void TestComplexNumber::arithmetic_data()
     QTest::newRow("quotient by zero") << "/" << "1,2" << "0,0" << "NaN5,NaN5";
     QTest::newRow("zero by zero") << "/" << "0,0" << "0,0" << "NaN5,NaN5";
     QTest::newRow("NaN operand keeps its code") << "+" << "NaN6,1" << "1,1" << "NaN6,2";
+    // Real operands (both imaginary parts exactly 0): the imaginary part of
+    // the result is 0 + 0 or a product with 0, so 0 unless that product
+    // meets a NaN real part.
+    QTest::newRow("real sum") << "+" << "1.5" << "-4" << "-2.5,0";
+    QTest::newRow("real difference") << "-" << "1.5" << "-4" << "5.5,0";
+    QTest::newRow("real product") << "*" << "1.5" << "-4" << "-6,0";
+    QTest::newRow("real product with 0") << "*" << "0" << "1e300000000" << "0,0";
+    QTest::newRow("real product overflowing") << "*" << "1e300000000" << "1e300000000" << "NaN4,0";
+    QTest::newRow("real product underflowing") << "*" << "1e-300000000" << "1e-300000000" << "NaN3,0";
+    QTest::newRow("NaN real part plus real") << "+" << "NaN6" << "1" << "NaN6,0";
+    QTest::newRow("real minus NaN real part") << "-" << "1" << "NaN6" << "NaN6,0";
+    QTest::newRow("NaN real part times real") << "*" << "NaN6" << "2" << "NaN6,NaN6";
+    QTest::newRow("real times NaN real part") << "*" << "2" << "NaN6" << "NaN6,NaN6";
+    QTest::newRow("real times imaginary") << "*" << "2" << "0,3" << "0,6";
     QTest::newRow("times real") << "*r" << "1.5,-2" << "4" << "6,-8";
     QTest::newRow("by real") << "/r" << "3,-6" << "4" << "0.75,-1.5";
     QTest::newRow("by real zero") << "/r" << "3,-6" << "0" << "NaN5,NaN5";

@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("Gy + Sv") << u"1 L2 T-2 @1:Gy"_qs << u"1 L2 T-2 @1:Sv"_qs << u"nan:NumberErrorDimensionMismatch"_qs << u"*"_qs;
         QTest::newRow("Hz + Hz") << u"1 T-1 @1:Hz"_qs << u"1 T-1 @1:Hz"_qs << u"2 T-1"_qs << u"*"_qs;
         QTest::newRow("Hz + plain frequency") << u"1 T-1 @1:Hz"_qs << u"1 T-1"_qs << u"2 T-1"_qs << u"*"_qs;
+        QTest::newRow("plain frequency + Bq") << u"1 T-1"_qs << u"1 T-1 @1:Bq"_qs << u"2 T-1"_qs << u"*"_qs;
         QTest::newRow("20 C + 5 C") << u"293.15 K @1:\u00B0C"_qs << u"278.15 K @1:\u00B0C"_qs << u"298.15 K"_qs << u"1:\u00B0C"_qs;
         QTest::newRow("50 F + 50 F") << u"283.15 K @1:\u00B0F"_qs << u"283.15 K @1:\u00B0F"_qs
                                      << u"310.927777777777777777777777777777777777777777777777777777777777777777777777777777778 K"_qs
