@@ -314,7 +314,7 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 // ---- construction -----------------------------------------------------------------------------
 
 Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
-    : evaluator(std::make_unique<Evaluator>(globalNamesArg))
+    : evaluator(globalNamesArg)
     , globalNames(globalNamesArg)
     , m_builtInsPending(start == Start::Unread)
     , m_historyGeneration(nextHistoryStamp())
@@ -324,7 +324,7 @@ Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
 }
 
 Session::Session(const Session &other)
-    : evaluator(std::make_unique<Evaluator>(other.globalNames))
+    : evaluator(other.globalNames)
     , globalNames(other.globalNames)
     , m_historyGeneration(nextHistoryStamp())
 {
@@ -376,8 +376,7 @@ void Session::copyContentFrom(const Session &other)
     editorText = other.editorText;
     isPrivate = other.isPrivate;
     historySizeLimit = other.historySizeLimit;
-    if (other.evaluator)
-        replaceTablesFrom(*other.evaluator);
+    replaceTablesFrom(*other.evaluator);
     m_storedCodeFunctions = other.m_storedCodeFunctions;
     m_shadowedVariables = other.m_shadowedVariables;
     m_shadowedFunctions = other.m_shadowedFunctions;
@@ -386,7 +385,7 @@ void Session::copyContentFrom(const Session &other)
 
 void Session::replaceTablesFrom(const Evaluator &source)
 {
-    Q_ASSERT(evaluator && evaluator.get() != &source);
+    Q_ASSERT(evaluator.get() != &source);
     // Lists first: clearing our own tables cannot touch the source's.
     const QList<Variable> variables = source.definitions().variables();
     const QList<UserFunction> functions = source.definitions().userFunctions();
@@ -617,7 +616,6 @@ QJsonArray Session::serializeHistory()
 void Session::addVariable(const Variable &variable)
 {
     loadIfDeferred();
-    Q_ASSERT(evaluator);
     if (variable.identifier.isEmpty())
         return; // the evaluator's tables have no entry without a name
     evaluator->definitions().setVariable(variable.identifier, variable.value, variable.type,
@@ -627,7 +625,6 @@ void Session::addVariable(const Variable &variable)
 void Session::addUserFunction(const UserFunction &function)
 {
     loadIfDeferred();
-    Q_ASSERT(evaluator);
     if (function.name.isEmpty())
         return;
     // Compiled code from a file is used only when it passes validation;
@@ -745,8 +742,6 @@ void Session::restoreShadowedDefinitions()
 
 void Session::buildEvaluator()
 {
-    if (!evaluator)
-        evaluator = std::make_unique<Evaluator>(globalNames);
     m_builtInsPending = false;
     defineBuiltInVariables(*evaluator, EvalContext::current());
 }
