@@ -315,17 +315,15 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 
 Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
     : evaluator(globalNamesArg)
-    , globalNames(globalNamesArg)
-    , m_builtInsPending(start == Start::Unread)
     , m_historyGeneration(nextHistoryStamp())
+    , m_builtInsPending(start == Start::Unread)
 {
     if (!m_builtInsPending)
         defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
 Session::Session(const Session &other)
-    : evaluator(other.globalNames)
-    , globalNames(other.globalNames)
+    : evaluator(other.evaluator.registry())
     , m_historyGeneration(nextHistoryStamp())
 {
     // The copy must see the loaded content, so the source's loader runs.

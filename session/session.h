@@ -107,7 +107,7 @@ class SessionEvaluator
 public:
     // A holder whose evaluator will honour registry (null: no global
     // names), which must outlive it.
-    explicit SessionEvaluator(GlobalDefinitionNames *registry) : registry(registry) {}
+    explicit SessionEvaluator(GlobalDefinitionNames *registry) : names(registry) {}
     SessionEvaluator(const SessionEvaluator &) = delete;
     SessionEvaluator &operator=(const SessionEvaluator &) = delete;
 
@@ -115,16 +115,18 @@ public:
     Evaluator *get() const
     {
         if (!made)
-            made = std::make_unique<Evaluator>(registry);
+            made = std::make_unique<Evaluator>(names);
         return made.get();
     }
     Evaluator *operator->() const { return get(); }
     Evaluator &operator*() const { return *get(); }
     // The evaluator was made already (nothing is made by asking).
     bool isMade() const { return made != nullptr; }
+    // The registry the evaluator honours (made or not).
+    GlobalDefinitionNames *registry() const { return names; }
 
 private:
-    GlobalDefinitionNames *registry;
+    GlobalDefinitionNames *names;
     // Made on the first get(), also through a const holder: making it
     // changes nothing a reader can observe but the memory it takes.
     mutable std::unique_ptr<Evaluator> made;
@@ -309,10 +311,6 @@ private:
     QMap<QString, Variable> m_shadowedVariables;
     QMap<QString, UserFunction> m_shadowedFunctions;
     QMap<QString, UserUnit> m_shadowedUnits;
-    // The registry of global names the evaluator honours.
-    GlobalDefinitionNames *globalNames = nullptr;
-    // Started Unread and its built-in variables not defined yet.
-    bool m_builtInsPending = false;
     // The non-blank "globals" lines of the last accepted body, trimmed.
     QStringList m_readGlobalDefinitions;
     // The chunks of the last body text made (see refreshKeptChunks); they
@@ -321,13 +319,18 @@ private:
     // What refreshKeptChunks needs to walk only the slots appended since it
     // made m_keptChunks: the entries appended since (-1: unknown, after any
     // other change of the history), and HistoryEntry::keptTextChangeCount()
-    // and the imaginary unit when it made them.
+    // and the imaginary unit (m_keptChunksImaginaryUnit, with the small
+    // fields below) when it made them.
     qsizetype m_appendsSinceKeptChunks = -1;
     quint64 m_keptChunksChangeCount = 0;
-    QChar m_keptChunksImaginaryUnit;
     // The compact texts of the contexts written last, the newest first.
     QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
+    // The small fields last, side by side, so that no padding lies between
+    // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;
+    QChar m_keptChunksImaginaryUnit;
+    // Started Unread and its built-in variables not defined yet.
+    bool m_builtInsPending = false;
 };
