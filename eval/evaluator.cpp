@@ -9,7 +9,7 @@
 // ---- the evaluator object ---------------------------------------------------------
 
 Evaluator::Evaluator(GlobalDefinitionNames *registry)
-    : QObject(nullptr), definitionStore(registry)
+    : definitionStore(registry)
 {
     reset();
 }

@@ -22,12 +22,14 @@
 //
 // GUI thread only; nothing is locked. The registry of global definitions an
 // evaluator honours is the one it was built with (none when built without
-// one); its owner keeps it.
+// one); its owner keeps it. An evaluator is a plain object, not a QObject:
+// a window may hold thousands, one per session; its texts are translated
+// in the context "Evaluator" (Q_DECLARE_TR_FUNCTIONS).
 #pragma once
 
 #include <QHash>
 #include <QList>
-#include <QObject>
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,15 +42,17 @@
 
 class Function;
 
-class Evaluator : public QObject
+class Evaluator
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Evaluator)
 
 public:
     // An evaluator whose store honours registry, which must outlive it;
     // null honours no global names.
     explicit Evaluator(GlobalDefinitionNames *registry = nullptr);
-    ~Evaluator() override;
+    ~Evaluator();
+    Evaluator(const Evaluator &) = delete;
+    Evaluator &operator=(const Evaluator &) = delete;
 
     // ---- object and records -------------------------------------------------
 

@@ -314,18 +314,16 @@ bool isAcceptableSessionBody(const QJsonObject &json)
 // ---- construction -----------------------------------------------------------------------------
 
 Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
-    : evaluator(std::make_unique<Evaluator>(globalNamesArg))
-    , globalNames(globalNamesArg)
-    , m_builtInsPending(start == Start::Unread)
+    : evaluator(globalNamesArg)
     , m_historyGeneration(nextHistoryStamp())
+    , m_builtInsPending(start == Start::Unread)
 {
     if (!m_builtInsPending)
         defineBuiltInVariables(*evaluator, EvalContext::current());
 }
 
 Session::Session(const Session &other)
-    : evaluator(std::make_unique<Evaluator>(other.globalNames))
-    , globalNames(other.globalNames)
+    : evaluator(other.evaluator.registry())
     , m_historyGeneration(nextHistoryStamp())
 {
     // The copy must see the loaded content, so the source's loader runs.
@@ -376,8 +374,7 @@ void Session::copyContentFrom(const Session &other)
     editorText = other.editorText;
     isPrivate = other.isPrivate;
     historySizeLimit = other.historySizeLimit;
-    if (other.evaluator)
-        replaceTablesFrom(*other.evaluator);
+    replaceTablesFrom(*other.evaluator);
     m_storedCodeFunctions = other.m_storedCodeFunctions;
     m_shadowedVariables = other.m_shadowedVariables;
     m_shadowedFunctions = other.m_shadowedFunctions;
@@ -386,7 +383,7 @@ void Session::copyContentFrom(const Session &other)
 
 void Session::replaceTablesFrom(const Evaluator &source)
 {
-    Q_ASSERT(evaluator && evaluator.get() != &source);
+    Q_ASSERT(evaluator.get() != &source);
     // Lists first: clearing our own tables cannot touch the source's.
     const QList<Variable> variables = source.definitions().variables();
     const QList<UserFunction> functions = source.definitions().userFunctions();
@@ -617,7 +614,6 @@ QJsonArray Session::serializeHistory()
 void Session::addVariable(const Variable &variable)
 {
     loadIfDeferred();
-    Q_ASSERT(evaluator);
     if (variable.identifier.isEmpty())
         return; // the evaluator's tables have no entry without a name
     evaluator->definitions().setVariable(variable.identifier, variable.value, variable.type,
@@ -627,7 +623,6 @@ void Session::addVariable(const Variable &variable)
 void Session::addUserFunction(const UserFunction &function)
 {
     loadIfDeferred();
-    Q_ASSERT(evaluator);
     if (function.name.isEmpty())
         return;
     // Compiled code from a file is used only when it passes validation;
@@ -745,8 +740,6 @@ void Session::restoreShadowedDefinitions()
 
 void Session::buildEvaluator()
 {
-    if (!evaluator)
-        evaluator = std::make_unique<Evaluator>(globalNames);
     m_builtInsPending = false;
     defineBuiltInVariables(*evaluator, EvalContext::current());
 }

@@ -19,7 +19,9 @@
 //   or change the limit rotate it back to 0 first.
 // - The session owns its Evaluator; an Evaluator is never shared. A
 //   session started Unread holds no definition, not even a built-in one,
-//   until its deferred loader runs.
+//   until its deferred loader runs, and its Evaluator is not even made
+//   until something reaches it (SessionEvaluator): a window may keep
+//   thousands of sessions that wait for their files.
 // - Every change of the history (add, remove, clear, limit, loading raw
 //   entries, reading a body, copying) stamps a new history generation, drawn
 //   from one process-wide counter so that no two stamps are ever equal, and
@@ -95,6 +97,40 @@ bool isSessionDocument(const QByteArray &bytes);
 bool passesSessionFileTest(const QJsonObject &json);
 // Every check Session::deSerialize makes before it replaces any content.
 bool isAcceptableSessionBody(const QJsonObject &json);
+
+// The evaluator a session owns, made the first time it is reached: every
+// way to it (get, ->, *) answers a made evaluator honouring the registry
+// the holder was given, so a reader never sees it missing. One holder, one
+// evaluator, for the holder's whole life; it is neither copied nor moved.
+class SessionEvaluator
+{
+public:
+    // A holder whose evaluator will honour registry (null: no global
+    // names), which must outlive it.
+    explicit SessionEvaluator(GlobalDefinitionNames *registry) : names(registry) {}
+    SessionEvaluator(const SessionEvaluator &) = delete;
+    SessionEvaluator &operator=(const SessionEvaluator &) = delete;
+
+    // The evaluator, made now when it was not yet; never null.
+    Evaluator *get() const
+    {
+        if (!made)
+            made = std::make_unique<Evaluator>(names);
+        return made.get();
+    }
+    Evaluator *operator->() const { return get(); }
+    Evaluator &operator*() const { return *get(); }
+    // The evaluator was made already (nothing is made by asking).
+    bool isMade() const { return made != nullptr; }
+    // The registry the evaluator honours (made or not).
+    GlobalDefinitionNames *registry() const { return names; }
+
+private:
+    GlobalDefinitionNames *names;
+    // Made on the first get(), also through a const holder: making it
+    // changes nothing a reader can observe but the memory it takes.
+    mutable std::unique_ptr<Evaluator> made;
+};
 
 class Session
 {
@@ -224,7 +260,7 @@ public:
     qint64 rawHistoryStart = 0;
     Loader deferredLoader;
     QString deferredFilePath;
-    std::unique_ptr<Evaluator> evaluator;
+    SessionEvaluator evaluator;
     QString name = QStringLiteral("main");
     QString editorText;
     bool isPrivate = false;
@@ -275,10 +311,6 @@ private:
     QMap<QString, Variable> m_shadowedVariables;
     QMap<QString, UserFunction> m_shadowedFunctions;
     QMap<QString, UserUnit> m_shadowedUnits;
-    // The registry of global names the evaluator honours.
-    GlobalDefinitionNames *globalNames = nullptr;
-    // Started Unread and its built-in variables not defined yet.
-    bool m_builtInsPending = false;
     // The non-blank "globals" lines of the last accepted body, trimmed.
     QStringList m_readGlobalDefinitions;
     // The chunks of the last body text made (see refreshKeptChunks); they
@@ -287,13 +319,18 @@ private:
     // What refreshKeptChunks needs to walk only the slots appended since it
     // made m_keptChunks: the entries appended since (-1: unknown, after any
     // other change of the history), and HistoryEntry::keptTextChangeCount()
-    // and the imaginary unit when it made them.
+    // and the imaginary unit (m_keptChunksImaginaryUnit, with the small
+    // fields below) when it made them.
     qsizetype m_appendsSinceKeptChunks = -1;
     quint64 m_keptChunksChangeCount = 0;
-    QChar m_keptChunksImaginaryUnit;
     // The compact texts of the contexts written last, the newest first.
     QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
+    // The small fields last, side by side, so that no padding lies between
+    // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;
+    QChar m_keptChunksImaginaryUnit;
+    // Started Unread and its built-in variables not defined yet.
+    bool m_builtInsPending = false;
 };

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -128,13 +129,18 @@ QString normalizedSessionName(const QString &name)
 
 QString sessionFileBaseName(const QString &name)
 {
+    const auto keep = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_');
+    };
     QString text = normalizedSessionName(name);
-    for (QChar &c : text) {
-        const bool keep = c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
-                          || c == QLatin1Char('_');
-        if (!keep)
-            c = QLatin1Char('_');
-    }
+    // A name that keeps every character is its own base name (normalised:
+    // trimmed and not empty), handed back without a copy.
+    const qsizetype first = std::find_if_not(text.cbegin(), text.cend(), keep) - text.cbegin();
+    if (first == text.size())
+        return text;
+    for (auto c = text.begin() + first; c != text.end(); ++c)
+        if (!keep(*c))
+            *c = QLatin1Char('_');
     text = text.trimmed();
     return text.isEmpty() ? QStringLiteral("main") : text;
 }

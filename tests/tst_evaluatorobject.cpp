@@ -1,7 +1,8 @@
 // The evaluator object and its records: Opcode numbering (a stored format),
 // record defaults, the stored line with its brace conversion, the comment
-// tests, the state after construction, the check of stored code and the
-// compiled program that a user function keeps.
+// tests, the state after construction, the context its texts are translated
+// in, the check of stored code and the compiled program that a user
+// function keeps.
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -10,6 +11,7 @@
 #include "units.h"
 
 #include <QScopeGuard>
+#include <QTranslator>
 
 #include <memory>
 
@@ -23,6 +25,7 @@ private slots:
     void opcodeRecord();
     void recordDefaults();
     void freshEvaluator();
+    void errorTextsOfEvaluatorContext();
     void setExpression_data();
     void setExpression();
     void setExpressionResetsState();
@@ -145,7 +148,32 @@ void TestEvaluatorObject::freshEvaluator()
     QVERIFY(!e.isFunctionDefinitionOnly());
     QVERIFY(!e.definitions().isEvaluatingGlobalDefinitions());
     QVERIFY(e.definitions().variables().isEmpty());
-    QVERIFY(e.parent() == nullptr);
+}
+
+namespace {
+
+// Marks every text of the context "Evaluator" and translates nothing else.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "Evaluator") == 0 ? QStringLiteral("E:") + QLatin1String(sourceText) : QString();
+    }
+};
+
+} // namespace
+
+void TestEvaluatorObject::errorTextsOfEvaluatorContext()
+{
+    MarkingTranslator marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    const auto removal = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    Evaluator e;
+    e.setExpression(QStringLiteral("1+"));
+    e.evaluate();
+    QCOMPARE(e.error(), QStringLiteral("E:syntax error"));
 }
 
 void TestEvaluatorObject::setExpression_data()

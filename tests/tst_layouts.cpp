@@ -45,6 +45,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 class MainWindowTestAccess
@@ -537,10 +538,18 @@ private slots:
         table.sort();
         QCOMPARE(table, names);
         QCOMPARE(w->panes()->currentSession()->name, names.first());
-        // The sessions no pane shows wait for their files; one opened is read
-        // with the built-in variables.
+        // The sessions no pane shows wait for their files, without an
+        // evaluator made (also once the layout is saved below); one opened is
+        // read with the built-in variables.
+        const auto noEvaluatorWhileWaiting = [w] {
+            const SessionTable &table = w->panes()->sessionTable();
+            return std::none_of(table.cbegin(), table.cend(), [](const Session *s) {
+                return s->hasDeferredLoader() && s->evaluator.isMade();
+            });
+        };
         Session *waiting = w->panes()->sessionTable().value(names.at(panes));
         QVERIFY(waiting->hasDeferredLoader());
+        QVERIFY(noEvaluatorWhileWaiting());
         w->panes()->showSessionByName(last, names.at(panes));
         QVERIFY(!waiting->hasDeferredLoader());
         QVERIFY(waiting->evaluator->definitions().hasVariable(QStringLiteral("pi")));
@@ -549,6 +558,7 @@ private slots:
 
         // Saved again: every tab of every pane.
         w->layouts()->persistState();
+        QVERIFY(noEvaluatorWhileWaiting());
         const QString stored = Settings::instance()->sessionLayoutJson;
         QCOMPARE(layoutWindowTabNames(stored), QList<QStringList>{names});
         QJsonArray paneTabs;

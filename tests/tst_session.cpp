@@ -427,7 +427,7 @@ private slots:
     {
         QFETCH(bool, loaderReads);
         Session shell(nullptr, Session::Start::Unread);
-        QVERIFY(shell.evaluator);
+        QVERIFY(shell.evaluator.get());
         QVERIFY(shell.evaluator->definitions().variables().isEmpty());
         bool piWhenLoading = false;
         shell.deferLoading(QStringLiteral("/nowhere.json"), [&](Session &s) {
@@ -441,6 +441,48 @@ private slots:
         for (const char *name : {"e", "pi"})
             QVERIFY(shell.evaluator->definitions().hasVariable(QString::fromLatin1(name)));
         QCOMPARE(shell.evaluator->definitions().hasVariable(QStringLiteral("x")), loaderReads);
+    }
+
+    // An unread session makes no evaluator until something reaches it; the
+    // first way in that loads the session gives it one with the built-in
+    // variables a session started with them has, honouring the registry
+    // the session was given.
+    void unreadSessionMakesItsEvaluatorWhenUsed_data()
+    {
+        QTest::addColumn<std::function<void(Session &)>>("use");
+        QTest::newRow("the loader runs") << std::function<void(Session &)>([](Session &s) { s.loadIfDeferred(); });
+        QTest::newRow("the variables are listed")
+            << std::function<void(Session &)>([](Session &s) { (void)s.variableList(); });
+        QTest::newRow("the session is copied")
+            << std::function<void(Session &)>([](Session &s) { const Session copy(s); });
+        QTest::newRow("the body is written") << std::function<void(Session &)>([](Session &s) {
+            QJsonObject body;
+            s.serialize(body);
+        });
+    }
+
+    void unreadSessionMakesItsEvaluatorWhenUsed()
+    {
+        QFETCH(std::function<void(Session &)>, use);
+        GlobalDefinitionNames registry;
+        registry.variables.insert(QStringLiteral("g"));
+        Session shell(&registry, Session::Start::Unread);
+        shell.deferLoading(QStringLiteral("/nowhere.json"), [](Session &) {});
+        QVERIFY(!shell.evaluator.isMade());
+        use(shell);
+        QVERIFY(shell.evaluator.isMade());
+
+        const Session reference(&registry);
+        const QList<Variable> expected = reference.evaluator->definitions().variables();
+        const QList<Variable> made = shell.evaluator->definitions().variables();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(made.size(), expected.size());
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            QCOMPARE(made.at(i).identifier, expected.at(i).identifier);
+            QCOMPARE(made.at(i).type, expected.at(i).type);
+            QVERIFY(made.at(i).value == expected.at(i).value);
+        }
+        QVERIFY(shell.evaluator->definitions().isGlobalVariable(QStringLiteral("g")));
     }
 
     void setNameTrims()

@@ -255,7 +255,6 @@ GlobalDefinitionNames &GlobalDefinitions::sharedNames()
 
 void GlobalDefinitions::runUserDefinitions(Session &target, const QString &text, bool test, RunCounts *counts)
 {
-    Q_ASSERT(target.evaluator);
     Evaluator *evaluator = target.evaluator.get();
     GlobalDefinitionNames &names = sharedNames();
     // A trial run leaves the session and the registry of global names as they

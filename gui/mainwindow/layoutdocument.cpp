@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QStringBuilder>
 
 namespace {
 
@@ -52,15 +53,18 @@ qsizetype chooseWindow(const QJsonArray &windows, const QString &activeWindow)
     return -1;
 }
 
-// The file a tab entry names, kept inside the sessions folder: a "file" that
-// is empty, a path, "." or ".." gives the name's own file instead.
-QString confinedFileName(const QJsonObject &tab, const QString &name)
+// The path of the file a tab entry names, kept inside the sessions folder
+// (folderPrefix: the folder's path ending in "/", or empty): a "file" that
+// is empty, a path, "." or ".." gives the name's own file instead. The
+// path is made in one piece.
+QString confinedFilePath(const QString &folderPrefix, const QJsonObject &tab, const QString &name)
 {
+    Q_ASSERT(folderPrefix.isEmpty() || folderPrefix.endsWith(QLatin1Char('/')));
     const QString file = tab.value(QStringLiteral("file")).toString();
     if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))
         || file == QLatin1String("..") || file == QLatin1String(".") || QDir::isAbsolutePath(file))
-        return sessionFileBaseName(name) + QStringLiteral(".json");
-    return file;
+        return folderPrefix % sessionFileBaseName(name) % QLatin1String(".json");
+    return folderPrefix % file;
 }
 
 // The scroll position a tab entry recorded.
@@ -128,7 +132,7 @@ QList<LayoutRestoreItem> restoreItems(const QJsonArray &tabEntries, const QStrin
             continue;
         seen.insert(std::move(key));
         // The confined name is never absolute, so that it joins the folder.
-        QString path = folderPrefix + confinedFileName(tab, name);
+        QString path = confinedFilePath(folderPrefix, tab, name);
         LayoutRestoreItem &item = items.emplaceBack(
             LayoutRestoreItem{std::move(name), std::move(path), tab, ScrollAnchor{}, -1});
         readTabScroll(tab, item);

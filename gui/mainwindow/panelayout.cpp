@@ -265,11 +265,10 @@ void PaneLayout::clearCentralSplitter(QWidget *keep)
 
 QWidget *PaneLayout::buildPaneFromLayout(LayoutBuild &build, const QJsonObject &node)
 {
-    // The node's sessions that were restored (the walker lists each once).
-    QStringList names;
-    for (const QString &n : tabNodeSessionNames(node))
-        if (panes->sessionTable().contains(n))
-            names.append(n);
+    // The node's sessions that were restored (the walker lists each once),
+    // the others taken out of its list in place.
+    QStringList names = tabNodeSessionNames(node);
+    names.removeIf([this](const QString &n) { return !panes->sessionTable().contains(n); });
     if (names.isEmpty())
         return nullptr;
     QString activeName = normalizedSessionName(node.value(QStringLiteral("active")).toString());

@@ -91,6 +91,9 @@ LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const
         loadSessionFilesInParallel(items, loadSlots, others);
 
     LayoutRestoreResult result;
+    result.order.reserve(items.size());
+    if (!anyFailed)
+        result.deferredPaths.reserve(others.size());
     for (int i = 0; i < items.size(); ++i) {
         const LayoutRestoreItem &item = items.at(i);
         const LoadingSlot &slot = loadSlots.at(i);

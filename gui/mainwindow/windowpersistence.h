@@ -47,10 +47,10 @@ struct UnreadableSessionFile {
 // What the layout read thread hands back: the read documents, the deferred
 // paths and the files that are there but could not be read, by session
 // name, the scroll memory of the kept items, and the kept names in document
-// order.
+// order. The deferred paths are a hash: a layout may name thousands.
 struct LayoutRestoreResult {
     QMap<QString, QJsonObject> loaded;
-    QMap<QString, QString> deferredPaths;
+    QHash<QString, QString> deferredPaths;
     QMap<QString, UnreadableSessionFile> unreadable;
     QHash<QString, ScrollAnchor> anchors;
     QHash<QString, int> values;
