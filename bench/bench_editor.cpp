@@ -19,7 +19,10 @@
 // passes until idle (the save is taken there when due). Argument 1: the
 // bound has passed, the save runs in the timed passes; 0: the same with the
 // save still saveDelayMs away. The session has been saved before (its
-// entries' texts are kept from the saves that followed them). The save
+// entries' texts are kept from the saves that followed them). Between
+// keystrokes, untimed, both rows wait for the writer to write the same body
+// (in row 0 a save of it is queued there), so that both keystrokes start
+// after the same write and the same sleep of the window thread. The save
 // should not show: /1 as /0. Counted around each timed part, per keystroke:
 // the window thread's minor page faults (window_minflt) and its voluntary
 // and involuntary context switches (window_vcsw, window_ivcsw), so that a
@@ -43,6 +46,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -227,6 +231,9 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
     WindowPersistence *persistence = fixture.window->persistence();
     Editor *editor = fixture.window->panes()->currentEditor();
     editor->setAutoCompletionEnabled(true);
+    Session &session = *fixture.window->panes()->currentSession();
+    const QString sessionPath = sessionFilePathIn(
+        QDir(sessionsFolderPath()), session.name.isEmpty() ? QStringLiteral("main") : session.name);
     const bool due = state.range(0) != 0;
     const QString key = QStringLiteral("i");
     int saves = 0;
@@ -241,8 +248,15 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
         // The save of the last keystroke was taken when its request is gone.
         if (typed && !persistence->isSaveRequested())
             ++saves;
-        typed = true;
         persistence->cancelSave();
+        // Between two keystrokes the writer writes the body and the window
+        // thread waits for it, in both rows: without a due save the same
+        // body is written here, so that both keystrokes follow the same
+        // write and the same wait (while the window thread sleeps, other
+        // programs take its core and its caches).
+        if (typed && !due)
+            saveSessionAsync(session, sessionPath);
+        typed = true;
         waitForPendingSaves();
         editor->setText(TypicalLine);
         editor->setCursorPosition(int(TypicalLine.size()));
