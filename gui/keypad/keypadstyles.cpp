@@ -76,12 +76,7 @@ QString keypadButtonBackground(const QColor &color)
 
 QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic)
 {
-    return keypadButtonStyleSheet(QStringLiteral("QPushButton"), colors, classic);
-}
-
-QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors &colors, bool classic)
-{
-    Q_ASSERT(!selector.isEmpty());
+    const QString selector = QStringLiteral("QPushButton");
     const LookMetrics look = lookMetrics(classic);
     const QString margin = QString::number(look.margin);
     return QStringLiteral("%10 { border: none; border-radius: %2px; margin: %1px; padding: %3px;%4 "
@@ -95,11 +90,6 @@ QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors
 }
 
 const char *const keypadColorClassProperty = "keypadColorClass";
-
-QString keypadColorClassSelector(int colorClass)
-{
-    return QStringLiteral("QPushButton[%1=\"%2\"]").arg(QLatin1String(keypadColorClassProperty)).arg(colorClass);
-}
 
 KeypadButtonColors paletteButtonColors(const QPalette &palette)
 {

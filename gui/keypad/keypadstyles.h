@@ -78,13 +78,8 @@ QColor shiftLightness(const QColor &color, double delta);
 QString keypadButtonBackground(const QColor &color);
 // The button sheet with its normal, hover and pressed states.
 QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic);
-// The same rules for the buttons that selector names (a type selector with
-// optional attribute selectors, such as keypadColorClassSelector gives).
-QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors &colors, bool classic);
 // The name of the dynamic property that holds a keypad button's colour class.
 extern const char *const keypadColorClassProperty;
-// The selector of the keypad buttons of one colour class.
-QString keypadColorClassSelector(int colorClass);
 // The palette's Button, ButtonText, Highlight, HighlightedText, Mid and
 // ButtonText colours: the untinted button colours of the default look.
 KeypadButtonColors paletteButtonColors(const QPalette &palette);
