@@ -53,29 +53,21 @@ const Keypad::CustomButton *findPreset(const QList<Keypad::CustomButton> &button
     return nullptr;
 }
 
-// The rules of the keypad's sheet that reach a button: the rule set of the
-// button's colour class, or the whole sheet when it has no class rules.
+// The button sheet of the colours and look a keypad button is drawn in
+// (what keypadButtonStyleSheet names for them).
 QString sheetFor(const Keypad &keypad, const QPushButton *button)
 {
-    const QString sheet = keypad.styleSheet();
-    const QString classSelector =
-        keypadColorClassSelector(button->property(keypadColorClassProperty).toInt()) + QStringLiteral(" {");
-    const qsizetype start = sheet.indexOf(classSelector);
-    if (start < 0)
-        return sheet.contains(QStringLiteral("QPushButton[")) ? QString() : sheet;
-    const qsizetype next = sheet.indexOf(QStringLiteral("QPushButton[%1=").arg(QLatin1String(keypadColorClassProperty)),
-                                         sheet.indexOf(QStringLiteral(":pressed"), start));
-    return sheet.mid(start, next < 0 ? -1 : next - start);
+    return keypadButtonStyleSheet(keypad.drawnColors(button), keypad.appearanceValue() == 1);
 }
 
-// Counts the style changes (a new style sheet) that reach a widget.
-class StyleChangeCounter : public QObject
+// Counts the paints that reach a widget.
+class PaintCounter : public QObject
 {
 public:
     int count = 0;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::StyleChange)
+        if (event->type() == QEvent::Paint)
             ++count;
         return false;
     }
@@ -581,13 +573,21 @@ private slots:
         for (QPushButton *b : keypad.findChildren<QPushButton *>())
             QCOMPARE(b->size(), square);
 
-        StyleChangeCounter counter;
+        // A new appearance repaints the buttons in it; the same one again
+        // repaints nothing.
+        keypad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+        PaintCounter counter;
         keypad.button(Keypad::Digit7)->installEventFilter(&counter);
         keypad.setAppearance(1);
-        const int restyles = counter.count;
-        QVERIFY(restyles >= 1);
+        QTRY_VERIFY(counter.count >= 1);
+        QVERIFY(sheetFor(keypad, keypad.button(Keypad::Digit7)).contains(QStringLiteral("border-radius: 3px;")));
+        // The repaints of the new layout have come once the loop is idle.
+        QTest::qWait(200);
+        const int paints = counter.count;
         keypad.setAppearance(1);
-        QCOMPARE(counter.count, restyles);
+        QTest::qWait(200);
+        QCOMPARE(counter.count, paints);
         QCOMPARE(grid->contentsMargins(), QMargins(1, 1, 1, 1));
         // Classic: the placed buttons share the size of the widest text
         // ("DEL" in the small font or a digit in the large one).
@@ -851,6 +851,7 @@ private slots:
 
         QCOMPARE(built->appearanceValue(), appearance);
         QCOMPARE(built->styleSheet(), later->styleSheet());
+        QVERIFY(built->styleSheet().isEmpty());
         QCOMPARE(built->palette(), later->palette());
         QVERIFY(built->autoFillBackground());
         QCOMPARE(built->layout()->contentsMargins(), later->layout()->contentsMargins());
@@ -865,6 +866,7 @@ private slots:
             QCOMPARE(ours[i]->palette().color(QPalette::ButtonText),
                      theirs[i]->palette().color(QPalette::ButtonText));
             QCOMPARE(ours[i]->font(), theirs[i]->font());
+            QVERIFY(built->drawnColors(ours[i]) == later->drawnColors(theirs[i]));
             // The buttons a layout leaves out are sized by the next Modern
             // look, which sizes all of them.
             if (ours[i]->isVisibleTo(built.get()))

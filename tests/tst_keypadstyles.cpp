@@ -9,7 +9,10 @@
 #include "keypad/keypad.h"
 #include "testhelper.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -36,10 +39,41 @@ bool nearlyEqual(const QColor &actual, const QColor &expected)
            && std::abs(actual.blue() - expected.blue()) <= 1;
 }
 
+// A button styled by the button sheet of colours (Qt's style-sheet engine
+// draws it), with its text in the bold default font, down or not.
+struct SheetButton {
+    QWidget holder;
+    QPushButton *button;
+
+    SheetButton(const KeypadButtonColors &colors, bool classic, const QString &text, const QSize &size, bool down)
+    {
+        holder.setStyleSheet(keypadButtonStyleSheet(colors, classic));
+        QFont bold;
+        bold.setWeight(QFont::Bold);
+        button = new QPushButton(text, &holder);
+        button->setFont(bold);
+        button->setFixedSize(size);
+        button->setDown(down);
+        holder.resize(size);
+        button->ensurePolished();
+    }
+
+    // The button as the engine draws it on a transparent image.
+    QImage image() const
+    {
+        QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        button->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        return drawn;
+    }
+};
+
 const KeypadButtonColors DarkButton{QColor("#31363b"), QColor("#eff0f1"), QColor("#454c53"),
                                     QColor("#ffffff"), QColor("#25292d"), QColor("#eff0f1")};
 
 } // namespace
+
+Q_DECLARE_METATYPE(KeypadButtonColors)
 
 class KeypadStylesTest : public QObject
 {
@@ -214,6 +248,89 @@ private slots:
             QCOMPARE(button.palette().color(group, QPalette::WindowText), DarkButton.foreground);
         }
         applyButtonColors(nullptr, button.palette(), DarkButton, false);
+    }
+
+    // paintKeypadButton draws the pixels the button sheet draws, in both
+    // looks, at square and wide sizes, normal and pressed, for dark and
+    // light colours (one with an alpha the sheet's names leave out).
+    void paintedButtonMatchesTheSheet_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<KeypadButtonColors>("colors");
+        const KeypadButtonColors light{QColor("#f2f2f2"), QColor("#202020"), QColor(224, 224, 224, 128),
+                                       QColor("#000000"), QColor("#c8c8c8"), QColor("#c0392b")};
+        QTest::newRow("modern square digit") << false << QSize(58, 58) << QStringLiteral("7") << false << DarkButton;
+        QTest::newRow("modern square arccos pressed")
+            << false << QSize(58, 58) << QStringLiteral("arccos") << true << DarkButton;
+        QTest::newRow("modern light bracket") << false << QSize(40, 40) << QStringLiteral("(") << false << light;
+        QTest::newRow("modern light pressed") << false << QSize(40, 40) << QStringLiteral("=") << true << light;
+        QTest::newRow("classic wide DEL") << true << QSize(47, 21) << QStringLiteral("DEL") << false << DarkButton;
+        QTest::newRow("classic wide pressed") << true << QSize(47, 21) << QStringLiteral("log10") << true << light;
+    }
+
+    void paintedButtonMatchesTheSheet()
+    {
+        QFETCH(bool, classic);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(bool, down);
+        QFETCH(KeypadButtonColors, colors);
+        const SheetButton sheet(colors, classic, text, size, down);
+        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            painter.setFont(sheet.button->font());
+            paintKeypadButton(&painter, QRect(QPoint(0, 0), size), keypadButtonLook(colors, classic),
+                              down ? KeypadButtonState::Pressed : KeypadButtonState::Normal, text,
+                              Qt::TextShowMnemonic);
+        }
+        QCOMPARE(painted, sheet.image());
+    }
+
+    // The hovered state draws the hover colours of the same shape: the
+    // pressed drawing of colours whose pressed shades are the hover ones.
+    void hoveredButtonTakesTheHoverColours()
+    {
+        const KeypadButtonColors hoverAsPressed{DarkButton.background, DarkButton.foreground,
+                                                DarkButton.hoverBackground, DarkButton.hoverForeground,
+                                                DarkButton.hoverBackground, DarkButton.hoverForeground};
+        auto draw = [](const KeypadButtonColors &colors, KeypadButtonState state) {
+            QImage image(QSize(58, 58), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            paintKeypadButton(&painter, image.rect(), keypadButtonLook(colors, false), state, QStringLiteral("7"),
+                              Qt::TextShowMnemonic);
+            return image;
+        };
+        QCOMPARE(draw(DarkButton, KeypadButtonState::Hovered), draw(hoverAsPressed, KeypadButtonState::Pressed));
+        QVERIFY(draw(DarkButton, KeypadButtonState::Hovered) != draw(DarkButton, KeypadButtonState::Normal));
+    }
+
+    // A button's size around its contents is what Qt's style sheets give a
+    // tool button under the button sheet.
+    void buttonSizeMatchesTheSheet_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QSize>("contents");
+        QTest::newRow("modern") << false << QSize(40, 14);
+        QTest::newRow("modern tall") << false << QSize(10, 30);
+        QTest::newRow("classic") << true << QSize(37, 17);
+        QTest::newRow("classic wide") << true << QSize(60, 22);
+    }
+
+    void buttonSizeMatchesTheSheet()
+    {
+        QFETCH(bool, classic);
+        QFETCH(QSize, contents);
+        const SheetButton sheet(DarkButton, classic, QStringLiteral("7"), QSize(58, 58), false);
+        QStyleOptionButton option;
+        option.initFrom(sheet.button);
+        QCOMPARE(keypadButtonSizeFromContents(contents, classic),
+                 sheet.button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, sheet.button));
     }
 
     void customColorClass_data()

@@ -206,27 +206,60 @@ private slots:
         QCOMPARE(p.color(QPalette::Highlight), QPalette(Qt::gray).color(QPalette::Highlight));
     }
 
+    // The surface's palette on every widget; its sheet rule (and the
+    // property that selects it) only on a widget under a style sheet, and
+    // none on a splitter. A widget moved out from under the sheet drops the
+    // rule at its next surface.
     void themeSurface_data()
     {
         QTest::addColumn<bool>("splitter");
-        QTest::newRow("splitter: palette only") << true;
-        QTest::newRow("plain widget: palette, property and sheet") << false;
+        QTest::addColumn<bool>("underSheet");
+        QTest::newRow("splitter: palette only") << true << true;
+        QTest::newRow("plain widget under a sheet: palette, property and sheet") << false << true;
+        QTest::newRow("plain widget alone: palette and property, no sheet") << false << false;
     }
 
     void themeSurface()
     {
         QFETCH(bool, splitter);
-        std::unique_ptr<QWidget> w(splitter ? new QSplitter : new QWidget);
+        QFETCH(bool, underSheet);
+        QWidget outer;
+        if (underSheet)
+            outer.setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        QWidget *w = splitter ? static_cast<QWidget *>(new QSplitter(&outer)) : new QWidget(&outer);
         const QColor color(0x12, 0x34, 0x56);
-        applyThemeSurface(w.get(), color);
+        applyThemeSurface(w, color);
         for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
             QCOMPARE(w->palette().color(QPalette::Inactive, r), color);
         QVERIFY(w->autoFillBackground());
         QVERIFY(w->testAttribute(Qt::WA_StyledBackground));
         QCOMPARE(w->property("quarkulatorThemeSurfaceBackground").isValid(), !splitter);
-        QCOMPARE(w->styleSheet(),
-                 splitter ? QString()
-                          : QStringLiteral("QWidget[quarkulatorThemeSurfaceBackground=\"true\"] { background-color: #123456; }"));
+        const QString rule = QStringLiteral("QWidget[quarkulatorThemeSurfaceBackground=\"true\"] { background-color: #123456; }");
+        QCOMPARE(w->styleSheet(), !splitter && underSheet ? rule : QString());
+        if (splitter || !underSheet)
+            return;
+        w->setParent(nullptr);
+        applyThemeSurface(w, color);
+        QVERIFY(w->styleSheet().isEmpty());
+        delete w;
+    }
+
+    // The sheets above a widget: the application's or an ancestor's, not
+    // its own.
+    void styleSheetAboveAWidget()
+    {
+        QWidget outer;
+        QWidget middle(&outer);
+        QWidget inner(&middle);
+        inner.setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+        QVERIFY(!styleSheetAbove(&inner));
+        outer.setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+        QVERIFY(styleSheetAbove(&inner));
+        outer.setStyleSheet(QString());
+        const QString saved = qApp->styleSheet();
+        qApp->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
+        QVERIFY(styleSheetAbove(&outer));
+        qApp->setStyleSheet(saved);
     }
 
     void windowBackgroundClearsOwnSheet()

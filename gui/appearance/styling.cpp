@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QAbstractScrollArea>
+#include <QApplication>
 
 #include "menuappearance.h"
 #include "settings.h"
@@ -60,6 +61,17 @@ bool isSkippedByDockSurface(const QWidget *widget)
 
 } // namespace
 
+bool styleSheetAbove(const QWidget *widget)
+{
+    Q_ASSERT(widget);
+    if (!qApp->styleSheet().isEmpty())
+        return true;
+    for (const QWidget *above = widget->parentWidget(); above; above = above->parentWidget())
+        if (!above->styleSheet().isEmpty())
+            return true;
+    return false;
+}
+
 bool setStyleSheetIfChanged(QWidget *widget, const QString &styleSheet)
 {
     if (!widget || widget->styleSheet() == styleSheet)
@@ -102,10 +114,15 @@ void applyThemeSurface(QWidget *widget, const QColor &color)
     if (qobject_cast<QSplitter *>(widget))
         return;
     widget->setProperty("quarkulatorThemeSurfaceBackground", true);
+    // Only under a style sheet does the surface take a sheet rule as well;
+    // elsewhere the filled palette is the whole surface, and the widget and
+    // its children stay out of Qt's style-sheet engine, whose polish of
+    // every child is costly.
     setStyleSheetIfChanged(
-        widget,
-        QStringLiteral("QWidget[quarkulatorThemeSurfaceBackground=\"true\"] { background-color: %1; }")
-            .arg(color.name()));
+        widget, styleSheetAbove(widget)
+                    ? QStringLiteral("QWidget[quarkulatorThemeSurfaceBackground=\"true\"] { background-color: %1; }")
+                          .arg(color.name())
+                    : QString());
 }
 
 void applyWindowBackground(QWidget *window, const ThemeColorPair &pair)

@@ -3,9 +3,11 @@
 //
 // Style sheets and palettes are set only when they differ from what a widget
 // has, so that a repeated restyle with unchanged colours costs comparisons
-// and no re-polish. Themed surfaces and dock surfaces are marked with dynamic
-// properties that their style sheets select; the window carries the colours
-// of its dock separators as properties that the dock chrome paints from.
+// and no re-polish. Themed surfaces are filled from their palettes, and
+// those under a style sheet carry a sheet rule as well; themed and dock
+// surfaces are marked with dynamic properties that their rules select; the
+// window carries the colours of its dock separators as properties that the
+// dock chrome paints from.
 //
 // The window uses the six surface levels of the theme this way: 0 the window
 // itself, its central area and root splitter; 1 the pane surfaces; 2 and 3
@@ -49,6 +51,9 @@ inline constexpr int PopupBorderLevel = 4;
 inline constexpr int OuterPopupBorderLevel = 5;
 inline constexpr int ThemedPopupCornerRadius = 8;
 
+// True when a style sheet is in force above the widget: the application's
+// or one of its ancestors'. Needs the application object.
+bool styleSheetAbove(const QWidget *widget);
 // Sets the style sheet only when it differs; true when it was set.
 bool setStyleSheetIfChanged(QWidget *widget, const QString &styleSheet);
 // Sets the palette when the widget has none of its own, or when a brush or
@@ -58,7 +63,10 @@ void setPaletteIfChanged(QWidget *widget, const QPalette &palette);
 // Text, ButtonText in its foreground, in the Active, Inactive and Disabled groups.
 QPalette paletteWithBackground(const QPalette &base, const ThemeColorPair &pair);
 
-// A themed surface of the colour; a splitter gets the palette only.
+// A themed surface of the colour: Window, Base and Button of the palette,
+// filled behind the widget. A widget under a style sheet (styleSheetAbove)
+// also gets a sheet rule of the colour, selected by a property it is given;
+// any other widget no sheet of its own; a splitter the palette only.
 void applyThemeSurface(QWidget *widget, const QColor &color);
 // The window's own palette from the pair, and no style sheet of its own.
 void applyWindowBackground(QWidget *window, const ThemeColorPair &pair);

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,9 +41,11 @@ QString currentRadixText() { return QString(QChar::fromLatin1(Settings::radixCha
 // A keypad button whose label is laid out left to right. A painter takes the
 // application's direction, not the widget's, so under a right-to-left
 // interface the bidirectional algorithm would mirror a lone "(" into ")".
-// Once sized, a keypad button keeps a fixed size, which is all a layout takes
-// from it; its size hints are then that size, so that no layout pass measures
-// and shapes its text.
+// Once the keypad hands it a look, the button draws itself in it
+// (paintKeypadButton), normal, hovered or pressed; until then the style
+// draws it. Once sized, a keypad button keeps a fixed size, which is all a
+// layout takes from it; its size hints are then that size, so that no
+// layout pass measures and shapes its text.
 class LeftToRightButton : public QPushButton
 {
 public:
@@ -54,18 +57,52 @@ public:
         return hasFixedSize() ? minimumSize() : QPushButton::minimumSizeHint();
     }
 
+    // Draws the button in look from now on; repaints only when it changed.
+    void setDrawnLook(const KeypadButtonLook &look)
+    {
+        if (drawn && drawnLook == look)
+            return;
+        drawn = true;
+        drawnLook = look;
+        update();
+    }
+
 protected:
+    bool event(QEvent *event) override
+    {
+        // The hovered look comes and goes with the pointer.
+        if (drawn && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave))
+            update();
+        return QPushButton::event(event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
-        QStylePainter painter(this);
-        painter.setLayoutDirection(Qt::LeftToRight);
         QStyleOptionButton option;
         initStyleOption(&option);
+        if (drawn) {
+            QPainter painter(this);
+            painter.setLayoutDirection(Qt::LeftToRight);
+            const KeypadButtonState state = option.state & QStyle::State_Sunken      ? KeypadButtonState::Pressed
+                                            : option.state & QStyle::State_MouseOver ? KeypadButtonState::Hovered
+                                                                                     : KeypadButtonState::Normal;
+            // Mnemonics are underlined where the style underlines them.
+            const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                                     ? Qt::TextShowMnemonic
+                                     : Qt::TextHideMnemonic;
+            paintKeypadButton(&painter, rect(), drawnLook, state, text(), mnemonic);
+            return;
+        }
+        QStylePainter painter(this);
+        painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawControl(QStyle::CE_PushButton, option);
     }
 
 private:
     bool hasFixedSize() const { return minimumSize() == maximumSize(); }
+
+    bool drawn = false;
+    KeypadButtonLook drawnLook;
 };
 
 // The keypad's base font: the default font in bold.
@@ -83,10 +120,11 @@ void polish(QWidget *widget)
 }
 
 // Places a button made without a parent in the keypad, polished first in
-// the application's plain style. Made inside the keypad, a button would be
-// asked for its style-sheet rules before its first polish, which drops them
-// and works them out again; a polished button placed under the keypad's
-// sheet is polished in it once.
+// the application's plain style. Made inside a keypad under style sheets
+// (those of the widgets around it), a button would be asked for its
+// style-sheet rules before its first polish, which drops them and works them
+// out again; a polished button placed under the sheets is polished in them
+// once.
 void placePolished(QPushButton *button, QWidget *keypad)
 {
     Q_ASSERT(button && keypad && !button->parentWidget());
@@ -94,14 +132,12 @@ void placePolished(QPushButton *button, QWidget *keypad)
     button->setParent(keypad);
 }
 
-// The side of the Modern square for a text advance and line spacing, as the
-// button's style sizes a tool button with that content.
-int modernButtonSide(QPushButton *button, int advance, int lineSpacing)
+// The side of the Modern square for a text advance and line spacing, as a
+// tool button with that content is sized under the button sheet.
+int modernButtonSide(int advance, int lineSpacing)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QSize size = button->style()->sizeFromContents(
-        QStyle::CT_ToolButton, &option, QSize(advance, std::max(lineSpacing, MinimumModernLineSpacing)), button);
+    const QSize size =
+        keypadButtonSizeFromContents(QSize(advance, std::max(lineSpacing, MinimumModernLineSpacing)), false);
     return std::max(size.width(), size.height());
 }
 
@@ -183,15 +219,12 @@ void Keypad::adoptLook(const std::optional<Look> &look)
 
 void Keypad::buildStandard(const std::optional<Look> &look)
 {
-    // The look and the sheet are in place before the buttons, which take
-    // them when they are placed in the keypad.
+    // The look is in place before the buttons; each button takes its
+    // class's drawn look and palette once it is placed.
     adoptLook(look);
-    applyButtonStyles();
     createStandardButtons();
     resizeStandardButtons();
     layOutStandardButtons();
-    // The tinted buttons' palettes, once every button is polished: a polish
-    // gives a button the palette of its sheet.
     ensurePolished();
     applyButtonStyles();
     setButtonToolTips();
@@ -202,7 +235,6 @@ void Keypad::buildStandard(const std::optional<Look> &look)
 void Keypad::buildCustom(const std::optional<Look> &look)
 {
     adoptLook(look);
-    applyButtonStyles();
     createCustomButtons();
     if (!customWidgets.isEmpty())
         resizeCustomButtons();
@@ -255,6 +287,7 @@ void Keypad::createCustomButtons()
     for (const CustomButton &definition : std::as_const(customButtons)) {
         auto *button = new LeftToRightButton(definition.label);
         button->setCursor(Qt::PointingHandCursor);
+        button->setAttribute(Qt::WA_Hover);
         const bool symbol = definition.label.contains(u'\u221B') || definition.label.contains(u'\u2220');
         button->setFont(symbol ? symbolFont : baseFont);
         button->setProperty(keypadColorClassProperty, definition.colorClass());
@@ -313,7 +346,7 @@ void Keypad::resizeStandardButtons()
     polish(digit);
     polish(widest);
     const QFontMetrics metrics(digit->font());
-    const int side = modernButtonSide(widest, metrics.horizontalAdvance(widest->text()), metrics.lineSpacing());
+    const int side = modernButtonSide(metrics.horizontalAdvance(widest->text()), metrics.lineSpacing());
     for (QPushButton *button : std::as_const(buttonsById))
         button->setFixedSize(side, side);
 }
@@ -336,8 +369,7 @@ void Keypad::resizeCustomButtons()
     font.setPointSizeF(font.pointSizeF() + LargeFontExtraPoints);
     font = scaledFont(font, zoomPercent);
     const QFontMetrics metrics(font);
-    const int side = modernButtonSide(first, metrics.horizontalAdvance(QStringLiteral("arccos")),
-                                      metrics.lineSpacing());
+    const int side = modernButtonSide(metrics.horizontalAdvance(QStringLiteral("arccos")), metrics.lineSpacing());
     for (QPushButton *button : std::as_const(customWidgets))
         button->setFixedSize(side, side);
 }
@@ -375,15 +407,11 @@ void Keypad::setThemeColors(const QColor &background, const QColor &foreground, 
 
 void Keypad::applyButtonStyles()
 {
-    // The palette changes that a new sheet sends back are answered by the
-    // call that sets it.
-    if (settingSheet)
-        return;
     const bool themed = buttonColors.background.isValid();
     const bool classic = appearance == 1;
     const QPalette current = palette();
-    // The tints, the sheet and the class palettes, each made again only when
-    // what it is made from changed since it was made.
+    // The tints, the drawn looks and the class palettes, each made again
+    // only when what it is made from changed since it was made.
     const bool coloursChanged =
         !classStyles.made || classStyles.colors != buttonColors || classStyles.accent != accentColor;
     const bool lookChanged = coloursChanged || classStyles.classic != classic;
@@ -399,46 +427,47 @@ void Keypad::applyButtonStyles()
             const ClassColors &tints = tintedClassColors(buttonColors, accentColor);
             std::copy(tints.begin(), tints.end(), std::begin(classStyles.tinted));
         }
-        if (lookChanged) {
-            // One rule set per colour class, each with its tinted colours.
-            QString sheet;
+        if (lookChanged)
             for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass)
-                sheet += keypadButtonStyleSheet(keypadColorClassSelector(colorClass), classStyles.tinted[colorClass],
-                                                classic);
-            classStyles.sheet = sheet;
-        }
+                classStyles.looks[colorClass] = keypadButtonLook(classStyles.tinted[colorClass], classic);
         if (coloursChanged || paletteChanged)
             for (int colorClass = 0; colorClass < ColorClassCount; ++colorClass)
                 classStyles.palettes[colorClass] = keypadButtonPalette(current, classStyles.tinted[colorClass]);
     } else if (lookChanged || paletteChanged) {
-        classStyles.sheet = paletteButtonStyleSheet(current, classic);
+        // The default look: every class in the palette's colours.
+        const KeypadButtonLook look = keypadButtonLook(paletteButtonColors(current), classic);
+        std::fill(std::begin(classStyles.looks), std::end(classStyles.looks), look);
     }
-    // One sheet for every button; Qt parses it once for the whole keypad.
-    if (styleSheet() != classStyles.sheet) {
-        // Polishing the keypad under a new sheet gives it back the palette it
-        // inherits; a palette of its own is set again.
-        const bool ownPalette = testAttribute(Qt::WA_SetPalette);
-        const QPalette own = current;
-        settingSheet = true;
-        setStyleSheet(classStyles.sheet);
-        const QPalette &now = palette();
-        if (ownPalette && (now != own || now.resolveMask() != own.resolveMask()))
-            setPalette(own);
-        settingSheet = false;
-    }
-    if (!themed)
-        return;
-    // Tinted buttons take their class's palette; untinted ones keep the keypad's.
-    auto tint = [&](QPushButton *button, int colorClass) {
-        const QPalette &wanted = classStyles.palettes[std::clamp(colorClass, 0, ColorClassCount - 1)];
+    // Each button is drawn in its class's look; tinted buttons take their
+    // class's palette, untinted ones keep the keypad's.
+    auto restyle = [&](QPushButton *button, int colorClass) {
+        const int index = std::clamp(colorClass, 0, ColorClassCount - 1);
+        static_cast<LeftToRightButton *>(button)->setDrawnLook(classStyles.looks[index]);
+        if (!themed)
+            return;
+        const QPalette &wanted = classStyles.palettes[index];
         const QPalette &had = button->palette();
         if (had != wanted || had.resolveMask() != wanted.resolveMask())
             button->setPalette(wanted);
     };
     for (auto it = buttonsById.cbegin(); it != buttonsById.cend(); ++it)
-        tint(it.value(), buttonColorClass(it.key()));
+        restyle(it.value(), buttonColorClass(it.key()));
     for (qsizetype i = 0; i < customWidgets.size(); ++i)
-        tint(customWidgets[i], i < customButtons.size() ? customButtons[i].colorClass() : 0);
+        restyle(customWidgets[i], i < customButtons.size() ? customButtons[i].colorClass() : 0);
+}
+
+KeypadButtonColors Keypad::drawnColors(const QPushButton *target) const
+{
+    const bool standardButton = std::find(buttonsById.cbegin(), buttonsById.cend(), target) != buttonsById.cend();
+    const qsizetype customIndex = customWidgets.indexOf(target);
+    if (!standardButton && customIndex < 0)
+        return {};
+    if (!buttonColors.background.isValid())
+        return paletteButtonColors(palette());
+    const int colorClass = standardButton ? buttonColorClass(buttonsById.key(const_cast<QPushButton *>(target)))
+                           : customIndex < customButtons.size() ? customButtons[customIndex].colorClass()
+                                                                : 0;
+    return classStyles.tinted[std::clamp(colorClass, 0, ColorClassCount - 1)];
 }
 
 void Keypad::setButtonToolTips()

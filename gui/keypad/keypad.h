@@ -21,10 +21,11 @@
 //
 // Invariants: the kind, layout, button set, definitions and zoom never change
 // after construction (a different one takes a new keypad); buttons never take
-// the keyboard focus; the keypad holds one style sheet for all its buttons,
-// with a rule set per colour class (each button names its class in a dynamic
-// property), made once per change of colours, look or palette; the sheet and
-// a button's palette are set only when they differ. Nothing
+// the keyboard focus; every button is drawn in the look of its colour class
+// (each button names its class in a dynamic property), the pixels of the
+// button sheet of keypadstyles.h without a style sheet; the looks are made
+// once per change of colours, look or palette, and a button's look and
+// palette are set only when they differ. Nothing
 // here fails: unknown button values and layouts give empty answers. GUI
 // thread only.
 #pragma once
@@ -176,6 +177,10 @@ public:
     void setToolTipThemeColors(const QColor &background, const QColor &text, const QColor &border, int radius);
     // Restyles every button from the current colours and appearance.
     void applyButtonStyles();
+    // The colours the button of this keypad is drawn in: its class's tinted
+    // colours under theme colours, else the palette's; none for a button
+    // that is not the keypad's.
+    KeypadButtonColors drawnColors(const QPushButton *button) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -209,17 +214,18 @@ private:
     int gridMargin() const;
 
     static constexpr int ColorClassCount = 4;
-    // The keypad's button sheet, the tinted colours and palettes of the
-    // colour classes, and what they were made from: the tints follow the
-    // colours and the accent only, the sheet the tints and the look, the
-    // class palettes the tints and the keypad's palette.
+    // The drawn looks, the tinted colours and the palettes of the colour
+    // classes, and what they were made from: the tints follow the colours
+    // and the accent only, the looks the tints (the palette without theme
+    // colours) and the appearance, the class palettes the tints and the
+    // keypad's palette.
     struct ClassStyles {
         bool made = false;
         KeypadButtonColors colors;
         QColor accent;
         bool classic = false;
         QPalette palette;
-        QString sheet;
+        KeypadButtonLook looks[ColorClassCount];
         KeypadButtonColors tinted[ColorClassCount]; // themed look only
         QPalette palettes[ColorClassCount];         // themed look only
     };
@@ -231,7 +237,6 @@ private:
     KeypadButtonColors buttonColors;
     QColor accentColor;
     ClassStyles classStyles;
-    bool settingSheet = false; // applyButtonStyles is setting the keypad's sheet
     QColor popupBackground;
     QColor popupText;
     QColor popupBorder;

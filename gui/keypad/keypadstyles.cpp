@@ -5,6 +5,9 @@
 #include "keypad/keypad.h"
 #include "lookalike.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,12 +21,24 @@ constexpr double TintedTextContrast = 10.0;
 // Below this a lightness difference counts as none.
 constexpr double LightnessEpsilon = 1e-9;
 
+// The look's margin, corner radius and padding; the padding is the margin.
 struct LookMetrics {
     int margin;
     int radius;
 };
 
 LookMetrics lookMetrics(bool classic) { return classic ? LookMetrics{1, 3} : LookMetrics{3, 8}; }
+
+// The colour as the button sheet names it: opaque, eight bits a channel.
+QColor asNamed(const QColor &color) { return QColor::fromRgb(color.rgb()); }
+
+// The gradient and text colour of one state, as keypadButtonBackground and
+// keypadButtonStyleSheet name them.
+KeypadButtonLook::Shade namedShade(const QColor &background, const QColor &text)
+{
+    return {asNamed(shiftLightness(background, GradientLightnessStep)),
+            asNamed(shiftLightness(background, -GradientLightnessStep)), asNamed(text)};
+}
 
 } // namespace
 
@@ -61,12 +76,7 @@ QString keypadButtonBackground(const QColor &color)
 
 QString keypadButtonStyleSheet(const KeypadButtonColors &colors, bool classic)
 {
-    return keypadButtonStyleSheet(QStringLiteral("QPushButton"), colors, classic);
-}
-
-QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors &colors, bool classic)
-{
-    Q_ASSERT(!selector.isEmpty());
+    const QString selector = QStringLiteral("QPushButton");
     const LookMetrics look = lookMetrics(classic);
     const QString margin = QString::number(look.margin);
     return QStringLiteral("%10 { border: none; border-radius: %2px; margin: %1px; padding: %3px;%4 "
@@ -81,17 +91,60 @@ QString keypadButtonStyleSheet(const QString &selector, const KeypadButtonColors
 
 const char *const keypadColorClassProperty = "keypadColorClass";
 
-QString keypadColorClassSelector(int colorClass)
+KeypadButtonColors paletteButtonColors(const QPalette &palette)
 {
-    return QStringLiteral("QPushButton[%1=\"%2\"]").arg(QLatin1String(keypadColorClassProperty)).arg(colorClass);
+    return {palette.color(QPalette::Button),    palette.color(QPalette::ButtonText),
+            palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
+            palette.color(QPalette::Mid),       palette.color(QPalette::ButtonText)};
 }
 
 QString paletteButtonStyleSheet(const QPalette &palette, bool classic)
 {
-    const KeypadButtonColors colors{palette.color(QPalette::Button),    palette.color(QPalette::ButtonText),
-                                    palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText),
-                                    palette.color(QPalette::Mid),       palette.color(QPalette::ButtonText)};
-    return keypadButtonStyleSheet(colors, classic);
+    return keypadButtonStyleSheet(paletteButtonColors(palette), classic);
+}
+
+KeypadButtonLook keypadButtonLook(const KeypadButtonColors &colors, bool classic)
+{
+    return {namedShade(colors.background, colors.foreground),
+            namedShade(colors.hoverBackground, colors.hoverForeground),
+            namedShade(colors.pressedBackground, colors.pressedForeground), classic};
+}
+
+QSize keypadButtonSizeFromContents(const QSize &contents, bool classic)
+{
+    // Qt's style sheets add 3 pixels to a tool button's contents before the
+    // box (padding, no border, margin) of the rule.
+    constexpr int ToolButtonExtra = 3;
+    const LookMetrics look = lookMetrics(classic);
+    const int box = 2 * (look.margin + look.margin);
+    return contents + QSize(ToolButtonExtra + box, ToolButtonExtra + box);
+}
+
+void paintKeypadButton(QPainter *painter, const QRect &rect, const KeypadButtonLook &look, KeypadButtonState state,
+                       const QString &text, int textFlags)
+{
+    Q_ASSERT(painter && painter->isActive());
+    const LookMetrics metrics = lookMetrics(look.classic);
+    const KeypadButtonLook::Shade &shade = state == KeypadButtonState::Pressed   ? look.pressed
+                                           : state == KeypadButtonState::Hovered ? look.hovered
+                                                                                 : look.normal;
+    // The background: the gradient over the rounded margin box, drawn
+    // antialiased, as the sheet's engine fills a rounded border path.
+    const int margin = metrics.margin;
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, shade.top);
+    gradient.setColorAt(1, shade.bottom);
+    QPainterPath border;
+    border.addRoundedRect(QRectF(rect).adjusted(margin, margin, -margin, -margin), metrics.radius, metrics.radius);
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(border, QBrush(gradient));
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    // The text, centred inside the padding.
+    const int inset = margin + margin;
+    painter->setPen(shade.text);
+    painter->drawText(rect.adjusted(inset, inset, -inset, -inset), int(Qt::AlignCenter) | textFlags, text);
 }
 
 QColor tintTowardAccent(const QColor &accent, const QColor &color, const QColor &reference, int percent)
