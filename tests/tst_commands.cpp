@@ -139,6 +139,14 @@ void answerBox(QWidget *top, const QString &answer)
     box->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
 }
 
+// Waits until the dialog is the application's active window, which the
+// keys typed reach (a dialog's own window counts as active as soon as its
+// parent window is, so that does not tell).
+bool waitUntilActiveWindow(QWidget *dialog)
+{
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
 void pressOk(QWidget *dialog)
 {
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -916,12 +924,15 @@ private slots:
         closeWindow(window);
         Settings *s = Settings::instance();
         s->numberFormatStyleStored = false;
-        ModalResponder responder([](QWidget *top) {
+        bool activeWhenAnswered = false;
+        ModalResponder responder([&activeWhenAnswered](QWidget *top) {
             auto *dialog = qobject_cast<NumberFormatDialog *>(top);
             if (!dialog) {
                 top->close();
                 return;
             }
+            // Keys reach the active window: the question is answered once it is.
+            activeWhenAnswered = waitUntilActiveWindow(dialog);
             // Down, Down: the third item, 1,234,567.12345.
             QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
             QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
@@ -929,6 +940,7 @@ private slots:
         });
         window = startRestoredWindow();
         QTRY_COMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
+        QVERIFY(activeWhenAnswered);
         QCOMPARE(s->numberFormatStyle, int(Settings::CommaDot));
         QVERIFY(s->numberFormatStyleStored);
         // A further window does not ask again.
@@ -970,6 +982,7 @@ private slots:
         Settings *s = Settings::instance();
         s->numberFormatStyleStored = false;
         std::optional<bool> keyWhileAsking;
+        bool activeWhenAnswered = false;
         ModalResponder responder([&](QWidget *top) {
             auto *dialog = qobject_cast<NumberFormatDialog *>(top);
             if (!dialog) {
@@ -977,6 +990,8 @@ private slots:
                 return;
             }
             QTest::qWait(50);
+            // Keys reach the active window: the question is answered once it is.
+            activeWhenAnswered = waitUntilActiveWindow(dialog);
             keyWhileAsking = QSettings(Settings::filePath(), QSettings::IniFormat).contains(key);
             if (keyDowns < 0) {
                 dialog->reject();
@@ -989,11 +1004,61 @@ private slots:
         window = startRestoredWindow();
         QTRY_COMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
         QVERIFY(s->numberFormatStyleStored);
+        QVERIFY(activeWhenAnswered);
         QCOMPARE(keyWhileAsking, std::optional<bool>(false));
         // No quit and no other save comes: the dialog's close wrote it.
         QTRY_VERIFY(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key));
         QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).value(key).toInt(), style);
         QCOMPARE(s->numberFormatStyle, style);
+    }
+
+    // The first-run question waits for its window's show: a restoring window
+    // restored but not shown yet has not asked. A question asked over a
+    // hidden window loses the activation to the window shown after it; the
+    // keys typed at it then reach that window's editor (Down: its history
+    // navigation) and the preselected style is written, not the chosen one.
+    void firstRunQuestionWaitsForTheWindow()
+    {
+        closeWindow(window);
+        const QString key = QStringLiteral("Quarkulator/General/NumberFormatStyle");
+        {
+            QSettings ini(Settings::filePath(), QSettings::IniFormat);
+            ini.remove(key);
+            ini.sync();
+            QCOMPARE(ini.status(), QSettings::NoError);
+        }
+        Settings *s = Settings::instance();
+        s->numberFormatStyleStored = false;
+        std::optional<bool> windowShownWhenAsked;
+        bool activeWhenAnswered = false;
+        ModalResponder responder([&](QWidget *top) {
+            auto *dialog = qobject_cast<NumberFormatDialog *>(top);
+            if (!dialog) {
+                top->close();
+                return;
+            }
+            windowShownWhenAsked = dialog->parentWidget() && dialog->parentWidget()->isVisible();
+            activeWhenAnswered = waitUntilActiveWindow(dialog);
+            // Down, Down: the third item, 1,234,567.12345.
+            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
+            QTest::keyClick(dialog->styleComboBox(), Qt::Key_Down);
+            pressOk(dialog);
+        });
+        window = new MainWindow(true);
+        QVERIFY(QTest::qWaitFor([this] { return !window->lifecycle()->isRestoring(); }));
+        // The turn of the event loop that would have asked.
+        QCoreApplication::processEvents();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(responder.titles, QStringList());
+        QVERIFY(!s->numberFormatStyleStored);
+
+        window->showWhenReady();
+        QTRY_COMPARE(responder.titles, QStringList{QStringLiteral("Number Format")});
+        QCOMPARE(windowShownWhenAsked, std::optional<bool>(true));
+        QVERIFY(activeWhenAnswered);
+        QCOMPARE(s->numberFormatStyle, int(Settings::CommaDot));
+        QTRY_VERIFY(QSettings(Settings::filePath(), QSettings::IniFormat).contains(key));
+        QCOMPARE(QSettings(Settings::filePath(), QSettings::IniFormat).value(key).toInt(), int(Settings::CommaDot));
     }
 
     void resultLinesCommand()

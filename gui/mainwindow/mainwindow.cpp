@@ -357,13 +357,24 @@ void MainWindow::applyInitialTheme()
 
 void MainWindow::askNumberFormatOnFirstRun()
 {
-    // First run: the settings file had no number format yet; the question
-    // comes once the event loop runs. It is asked once per process, and the
-    // answer (or the default kept on Cancel) is written as the dialog
-    // closes: only a program ended while it is open asks again.
-    const Settings *settings = &windowSettingsObject->record();
-    if (settings->numberFormatStyleStored)
+    // First run: the settings file had no number format yet. The question
+    // waits for the window's first show (a restoring window shows once its
+    // sessions are back): asked over a hidden window, the dialog would be
+    // followed by the window's own show, which takes the activation and so
+    // the keyboard from the open dialog, and keys meant for it would reach
+    // the window's shortcuts instead.
+    if (windowSettingsObject->record().numberFormatStyleStored)
         return;
+    lifecycleState.setAsksNumberFormatWhenShown(true);
+}
+
+void MainWindow::postNumberFormatQuestion()
+{
+    // The question comes once the event loop runs, after the window's
+    // activation. It is asked once per process, and the answer (or the
+    // default kept on Cancel) is written as the dialog closes: only a program
+    // ended before or while it is open asks again.
+    const Settings *settings = &windowSettingsObject->record();
     QTimer::singleShot(0, this, [this, settings] {
         if (settings->numberFormatStyleStored)
             return;
@@ -497,6 +508,11 @@ void MainWindow::setVisible(bool visible)
 {
     lifecycleState.setShowPending(false);
     QMainWindow::setVisible(visible);
+    // The first-run question waited for this show.
+    if (visible && lifecycleState.asksNumberFormatWhenShown()) {
+        lifecycleState.setAsksNumberFormatWhenShown(false);
+        postNumberFormatQuestion();
+    }
     // The first main window of the process is up: the edit actions read the
     // clipboard from now on, once the window system has the window.
     if (visible && !mainWindowShown()) {

@@ -208,8 +208,12 @@ private:
     void setInitialWindowState();
     // The theme on the window and (unless restoring) on its panes.
     void applyInitialTheme();
-    // The number format question of a first run, once the event loop runs.
+    // The number format question of a first run, held until the window's
+    // first show (setVisible posts it).
     void askNumberFormatOnFirstRun();
+    // Asks the first-run number format question once the event loop runs,
+    // unless a window asked it already.
+    void postNumberFormatQuestion();
     // Creates the native window before the widgets are built, where every
     // screen has the same scale (the primary window only).
     void createNativeWindowEarly();

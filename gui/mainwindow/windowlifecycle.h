@@ -7,7 +7,8 @@
 // have been applied; restoringAtStart is fixed at construction; restoring
 // starts equal to it and, once finished, never comes back; statePersisted,
 // once set by the shutdown persistence, stays set. showPending is set only
-// while restoring (a show asked for before the restore was applied).
+// while restoring (a show asked for before the restore was applied). The
+// first-run question waits only until the window's first show.
 // Errors: none; these are flags without side effects.
 #pragma once
 
@@ -48,6 +49,11 @@ public:
     bool opensPrivateTabAfterRestore() const { return privateTabAfterRestore; }
     void setOpensPrivateTabAfterRestore(bool on) { privateTabAfterRestore = on; }
 
+    // The first-run number format question waits for the window's first
+    // show.
+    bool asksNumberFormatWhenShown() const { return numberFormatQuestionWaiting; }
+    void setAsksNumberFormatWhenShown(bool on) { numberFormatQuestionWaiting = on; }
+
 private:
     bool initializing = true;
     bool restoringAtStart = false;
@@ -56,4 +62,5 @@ private:
     bool statePersisted = false;
     bool geometryRestored = false;
     bool privateTabAfterRestore = false;
+    bool numberFormatQuestionWaiting = false;
 };
