@@ -27,6 +27,9 @@
 // the window thread's minor page faults (window_minflt) and its voluntary
 // and involuntary context switches (window_vcsw, window_ivcsw), so that a
 // save that costs the window thread shows its cause in the row.
+// BM_KeystrokeBoundedSaveAlternating: the same two keystrokes alternating
+// in random order within one run, each timed alone; minimum, median and
+// their ratios; in the 10,000-entry session and in one of 10 entries.
 //
 // Refill: the constant search with the one-letter search text "e" refills
 // its list from the 394 constants. Aim: under 5 ms.
@@ -41,6 +44,7 @@
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 
+#include "alternatingtiming.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
@@ -54,7 +58,10 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -155,20 +162,20 @@ void BM_KeystrokeKeepingTheList(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeKeepingTheList)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
 
-// A main window whose session holds `Entries` entries, with the save
+// A main window whose session holds `entries` entries, with the save
 // bound's clock in the benchmark's hand.
 struct SessionWindow {
-    static constexpr int Entries = 10000;
+    const int entries;
     MainWindow *window = nullptr;
     qint64 now = 0;
 
-    SessionWindow()
+    explicit SessionWindow(int entryCount) : entries(entryCount)
     {
         window = new MainWindow(false);
         window->persistence()->setClock([this] { return now; });
         Session *session = window->panes()->currentSession();
-        session->setHistorySizeLimit(Entries);
-        for (int k = 0; k < Entries; ++k) {
+        session->setHistorySizeLimit(entries);
+        for (int k = 0; k < entries; ++k) {
             const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
             session->addHistoryEntry(
                 HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
@@ -223,20 +230,119 @@ std::unique_ptr<SessionWindow> &sessionWindowHolder()
     return window;
 }
 
+// The session window of entries entries, made in place of one of another
+// size.
+SessionWindow &sessionWindowOf(int entries)
+{
+    std::unique_ptr<SessionWindow> &holder = sessionWindowHolder();
+    if (holder && holder->entries != entries)
+        holder.reset();
+    if (!holder)
+        holder = std::make_unique<SessionWindow>(entries);
+    return *holder;
+}
+
+// Keystrokes at the end of the typical line in the window of a session of
+// the given size, the bounded save due in the keystroke or not. Before each one,
+// outside the timing, the session's body is written once and waited for: by
+// the save the last keystroke took or, when it took none, by a save of the
+// same body queued here. So every keystroke follows the same write and the
+// same wait, whichever side the last one was.
+class BoundedSaveKeystrokes
+{
+public:
+    explicit BoundedSaveKeystrokes(int entries)
+    {
+        fixture = &sessionWindowOf(entries);
+        persistence = fixture->window->persistence();
+        editor = fixture->window->panes()->currentEditor();
+        editor->setAutoCompletionEnabled(true);
+        session = fixture->window->panes()->currentSession();
+        sessionPath = sessionFilePathIn(QDir(sessionsFolderPath()),
+                                        session->name.isEmpty() ? QStringLiteral("main") : session->name);
+    }
+
+    // Untimed: counts the last keystroke's save, writes the body when that
+    // keystroke took no save, waits for the writer, puts the line back and
+    // starts a burst whose bound has passed (due) or not.
+    void prepare(bool due)
+    {
+        countLastKeystroke();
+        persistence->cancelSave();
+        if (typed && !lastDue)
+            saveSessionAsync(*session, sessionPath);
+        waitForPendingSaves();
+        editor->setText(TypicalLine);
+        editor->setCursorPosition(int(TypicalLine.size()));
+        settle();
+        // The first change of the burst; the bound is reached when the save
+        // is next asked for, a second later.
+        fixture->now += 10 * WindowPersistence::saveBoundMs;
+        persistence->requestSave();
+        if (due)
+            fixture->now += WindowPersistence::saveBoundMs;
+        typed = true;
+        lastDue = due;
+    }
+
+    // Timed: the key, the save's request and the event loop's passes.
+    void press()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+        QApplication::sendEvent(editor, &release);
+        persistence->requestSave();
+        settle();
+    }
+
+    // Untimed: counts the last keystroke and drops the pending save; true
+    // when every keystroke with a due save took it, none other took one and
+    // every key reached the editor.
+    bool finish()
+    {
+        countLastKeystroke();
+        typed = false;
+        persistence->cancelSave();
+        waitForPendingSaves();
+        settle();
+        return savesTaken == dueKeystrokes && unduesTaken == 0 && keystrokes > 0
+               && editor->text().size() == TypicalLine.size() + 1;
+    }
+
+private:
+    // A keystroke took its save when its request is gone.
+    void countLastKeystroke()
+    {
+        if (!typed)
+            return;
+        ++keystrokes;
+        const bool taken = !persistence->isSaveRequested();
+        if (lastDue) {
+            ++dueKeystrokes;
+            savesTaken += taken ? 1 : 0;
+        } else {
+            unduesTaken += taken ? 1 : 0;
+        }
+    }
+
+    SessionWindow *fixture = nullptr;
+    WindowPersistence *persistence = nullptr;
+    Editor *editor = nullptr;
+    Session *session = nullptr;
+    QString sessionPath;
+    bool typed = false;
+    bool lastDue = false;
+    int keystrokes = 0;
+    int dueKeystrokes = 0;
+    int savesTaken = 0;
+    int unduesTaken = 0;
+};
+
 void BM_KeystrokeWithBoundedSave(benchmark::State &state)
 {
-    if (!sessionWindowHolder())
-        sessionWindowHolder() = std::make_unique<SessionWindow>();
-    SessionWindow &fixture = *sessionWindowHolder();
-    WindowPersistence *persistence = fixture.window->persistence();
-    Editor *editor = fixture.window->panes()->currentEditor();
-    editor->setAutoCompletionEnabled(true);
-    Session &session = *fixture.window->panes()->currentSession();
-    const QString sessionPath = sessionFilePathIn(
-        QDir(sessionsFolderPath()), session.name.isEmpty() ? QStringLiteral("main") : session.name);
+    BoundedSaveKeystrokes keystrokes(10000);
     const bool due = state.range(0) != 0;
-    const QString key = QStringLiteral("i");
-    int saves = 0;
     bool typed = false;
     // The window thread's usage in the timed parts, read just outside them.
     ThreadUsage timedUsage;
@@ -245,56 +351,68 @@ void BM_KeystrokeWithBoundedSave(benchmark::State &state)
         pauseTimedPart(state);
         if (typed)
             timedUsage += ThreadUsage::now() - timedFrom;
-        // The save of the last keystroke was taken when its request is gone.
-        if (typed && !persistence->isSaveRequested())
-            ++saves;
-        persistence->cancelSave();
-        // Between two keystrokes the writer writes the body and the window
-        // thread waits for it, in both rows: without a due save the same
-        // body is written here, so that both keystrokes follow the same
-        // write and the same wait (while the window thread sleeps, other
-        // programs take its core and its caches).
-        if (typed && !due)
-            saveSessionAsync(session, sessionPath);
+        keystrokes.prepare(due);
         typed = true;
-        waitForPendingSaves();
-        editor->setText(TypicalLine);
-        editor->setCursorPosition(int(TypicalLine.size()));
-        settle();
-        // The first change of the burst; the bound is reached when the
-        // save is next asked for, a second later.
-        fixture.now += 10 * WindowPersistence::saveBoundMs;
-        persistence->requestSave();
-        if (due)
-            fixture.now += WindowPersistence::saveBoundMs;
         timedFrom = ThreadUsage::now();
         resumeTimedPart(state);
-
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, key);
-        QApplication::sendEvent(editor, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::NoModifier, key);
-        QApplication::sendEvent(editor, &release);
-        persistence->requestSave();
-        settle();
+        keystrokes.press();
     }
     endMeasuredPart();
     if (typed)
         timedUsage += ThreadUsage::now() - timedFrom;
-    if (typed && !persistence->isSaveRequested())
-        ++saves;
     const auto perKeystroke = [](double total) {
         return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     };
     state.counters["window_minflt"] = perKeystroke(timedUsage.minorFaults);
     state.counters["window_vcsw"] = perKeystroke(timedUsage.voluntarySwitches);
     state.counters["window_ivcsw"] = perKeystroke(timedUsage.involuntarySwitches);
-    persistence->cancelSave();
-    waitForPendingSaves();
-    settle();
-    if (saves != (due ? int(state.iterations()) : 0) || editor->text().size() != TypicalLine.size() + 1)
+    if (!keystrokes.finish())
         state.SkipWithError("the save was not taken as set up, or the key did not reach the editor");
 }
 BENCHMARK(BM_KeystrokeWithBoundedSave)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Apply(withMinimum);
+
+// The two sides of the keystroke above in one run: in each of many rounds a
+// keystroke with the save due and one without, in an order drawn at random,
+// each timed alone, so that a change of machine load or clock touches both
+// alike. Reported: the minimum and median of each side's keystrokes and the
+// ratios (with save / without). Argument: the entries of the session (the
+// 10,000 of the rows above, and a short session whose save writes next to
+// nothing, for the cost of a save whatever its size).
+void BM_KeystrokeBoundedSaveAlternating(benchmark::State &state)
+{
+    constexpr int Rounds = 200;
+    BoundedSaveKeystrokes keystrokes(int(state.range(0)));
+    std::mt19937 order(12345);
+    std::vector<double> withSave;
+    std::vector<double> withoutSave;
+    for (auto _ : state) {
+        for (int round = 0; round < Rounds; ++round) {
+            const bool dueFirst = (order() & 1u) != 0;
+            for (const bool due : {dueFirst, !dueFirst}) {
+                keystrokes.prepare(due);
+                beginMeasuredPart();
+                const auto t0 = std::chrono::steady_clock::now();
+                keystrokes.press();
+                const auto t1 = std::chrono::steady_clock::now();
+                endMeasuredPart();
+                (due ? withSave : withoutSave).push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            }
+        }
+    }
+    if (!keystrokes.finish()) {
+        state.SkipWithError("the save was not taken as set up, or the key did not reach the editor");
+        return;
+    }
+    const double saveMin = *std::min_element(withSave.begin(), withSave.end());
+    const double plainMin = *std::min_element(withoutSave.begin(), withoutSave.end());
+    state.counters["save_min_us"] = saveMin;
+    state.counters["save_median_us"] = median(withSave);
+    state.counters["nosave_min_us"] = plainMin;
+    state.counters["nosave_median_us"] = median(withoutSave);
+    state.counters["ratio_min"] = saveMin / plainMin;
+    state.counters["ratio_median"] = median(withSave) / median(withoutSave);
+}
+BENCHMARK(BM_KeystrokeBoundedSaveAlternating)->Arg(10000)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ConstantListRefill(benchmark::State &state)
 {

@@ -340,6 +340,7 @@ Session &Session::operator=(const Session &other)
     const_cast<Session &>(other).loadIfDeferred();
     deferredLoader = nullptr;
     deferredFilePath.clear();
+    m_surroundingText.reset();
     buildEvaluator();
     copyContentFrom(other);
     noteHistoryChange(HistoryChange::Other);
@@ -846,6 +847,100 @@ QByteArray Session::serializeToCompactJson()
     return compactBodyText().join();
 }
 
+struct Session::SurroundingText
+{
+    // The body's text before and after the history's array.
+    QByteArray head;
+    QByteArray tail;
+    // What the text was written from.
+    quint64 definitionsStamp = 0;
+    QString name;
+    int limit = 0;
+    QMap<QString, Variable> shadowedVariables;
+    QMap<QString, UserFunction> shadowedFunctions;
+    QMap<QString, UserUnit> shadowedUnits;
+    QHash<QString, UserFunction> storedCodeFunctions;
+    GlobalDefinitionNames globalNames;
+    QString startupDefinitions;
+    QChar imaginaryUnit;
+    // The translated global markers, when a description was looked at for
+    // one; empty when no record had a description.
+    QStringList markers;
+};
+
+namespace {
+
+// The translated global markers of every kind.
+QStringList translatedGlobalMarkers()
+{
+    return {globalDefinitionMarker(GlobalDefinitionKind::Variable), globalDefinitionMarker(GlobalDefinitionKind::Function),
+            globalDefinitionMarker(GlobalDefinitionKind::Unit)};
+}
+
+bool sameGlobalNames(const GlobalDefinitionNames &a, const GlobalDefinitionNames *b)
+{
+    if (!b)
+        return a.variables.isEmpty() && a.userFunctions.isEmpty() && a.userUnits.isEmpty();
+    return a.variables == b->variables && a.userFunctions == b->userFunctions && a.userUnits == b->userUnits;
+}
+
+template<typename Records>
+bool anyDescribed(const Records &records)
+{
+    return std::any_of(records.cbegin(), records.cend(), [](const auto &r) { return !r.description.isEmpty(); });
+}
+
+} // namespace
+
+const Session::SurroundingText &Session::surroundingText()
+{
+    Q_ASSERT(!hasPendingRawHistory());
+    // The kept text while every input is as it was. The tables are compared
+    // by sharing first (a change of the session's own detaches them from the
+    // kept copies), the registry's sets likewise by Qt's equality.
+    const DefinitionStore &definitions = evaluator->definitions();
+    const GlobalDefinitionNames *registry = evaluator.registry();
+    const QString &startup = Settings::instance()->startupDefinitions;
+    if (const SurroundingText *kept = m_surroundingText.get();
+        kept && kept->definitionsStamp == definitions.stamp() && kept->limit == historySizeLimit
+        && kept->name == name && kept->shadowedVariables.isSharedWith(m_shadowedVariables)
+        && kept->shadowedFunctions.isSharedWith(m_shadowedFunctions)
+        && kept->shadowedUnits.isSharedWith(m_shadowedUnits)
+        && kept->storedCodeFunctions.isSharedWith(m_storedCodeFunctions) && sameGlobalNames(kept->globalNames, registry)
+        && kept->startupDefinitions == startup && kept->imaginaryUnit == ComplexNumber::imaginaryUnit()
+        && (kept->markers.isEmpty() || kept->markers == translatedGlobalMarkers()))
+        return *kept;
+
+    auto made = std::make_unique<SurroundingText>();
+    made->definitionsStamp = definitions.stamp();
+    made->name = name;
+    made->limit = historySizeLimit;
+    made->shadowedVariables = m_shadowedVariables;
+    made->shadowedFunctions = m_shadowedFunctions;
+    made->shadowedUnits = m_shadowedUnits;
+    made->storedCodeFunctions = m_storedCodeFunctions;
+    if (registry)
+        made->globalNames = *registry;
+    made->startupDefinitions = startup;
+    made->imaginaryUnit = ComplexNumber::imaginaryUnit();
+    if (anyDescribed(definitions.variables()) || anyDescribed(definitions.userFunctions())
+        || anyDescribed(definitions.userUnits()) || anyDescribed(m_shadowedVariables)
+        || anyDescribed(m_shadowedFunctions) || anyDescribed(m_shadowedUnits))
+        made->markers = translatedGlobalMarkers();
+
+    QJsonObject rest;
+    serializeContentsWithoutHistory(rest);
+    QByteArray out;
+    qsizetype historyAt = -1;
+    CompactJson::appendObjectWithMember(out, rest, QStringLiteral("history"),
+                                        [&historyAt](QByteArray &body) { historyAt = body.size(); });
+    Q_ASSERT(historyAt >= 0);
+    made->head = out.first(historyAt);
+    made->tail = out.sliced(historyAt);
+    m_surroundingText = std::move(made);
+    return *m_surroundingText;
+}
+
 SessionBodyText Session::compactBodyText()
 {
     loadIfDeferred();
@@ -853,23 +948,18 @@ SessionBodyText Session::compactBodyText()
     // history is written from parsed entries then (as serializeHistory does).
     if (!parsedRawEntries.empty())
         parsePendingHistory();
-    QJsonObject rest;
-    serializeContentsWithoutHistory(rest);
     SessionBodyText text;
-    QByteArray out;
-    qsizetype historyAt = -1;
-    CompactJson::appendObjectWithMember(out, rest, QStringLiteral("history"), [this, &historyAt](QByteArray &body) {
-        if (hasPendingRawHistory())
-            appendRawHistoryJson(body);
-        else
-            historyAt = body.size();
-    });
-    if (historyAt < 0) {
-        text.head = std::move(out);
+    if (hasPendingRawHistory()) {
+        // The raw history is written into the one text.
+        QJsonObject rest;
+        serializeContentsWithoutHistory(rest);
+        CompactJson::appendObjectWithMember(text.head, rest, QStringLiteral("history"),
+                                            [this](QByteArray &body) { appendRawHistoryJson(body); });
         return text;
     }
-    text.head = out.first(historyAt);
-    text.tail = out.sliced(historyAt);
+    const SurroundingText &around = surroundingText();
+    text.head = around.head;
+    text.tail = around.tail;
     text.hasHistoryPieces = true;
     text.chunks = refreshKeptChunks();
     text.entryCount = history.size();

@@ -32,6 +32,14 @@
 // - A user function that a body installed from the compiled code it carried
 //   is written back with that code while it stays unchanged, so what a file
 //   held survives a load and a save even when its text no longer compiles.
+// - The text a body has before and after its history (name, limit,
+//   definitions and global definition lines) is kept from the last body
+//   made, with copies of everything it was written from: the definitions'
+//   stamp, the shadowed and stored-code tables (shared copies, which any
+//   change of the session's own detaches), the registry's global names, the
+//   global definition lines, the imaginary unit and, where a description was
+//   read for a global marker, the markers' texts. It is reused only while
+//   every one of them is equal to what the session has now.
 // - A definition of the session's own that a global definition of the same
 //   name replaced in the evaluator is kept aside (shadowed), never lost: the
 //   session's body writes it in place of the global one, and it returns to
@@ -294,6 +302,13 @@ private:
     // (HistoryTextChunk::Slots or more: none): the slots appended since the
     // kept chunks were made when nothing else can have changed, else all.
     std::vector<qsizetype> slotsToWalk() const;
+    // The compact text of the body around its history, with what it was
+    // written from (defined in session.cpp).
+    struct SurroundingText;
+    // The text around the history, split where the history goes: the kept
+    // one while nothing it was written from changed, else written anew and
+    // kept. The raw history must have been parsed.
+    const SurroundingText &surroundingText();
     // The compact text of a context, kept for the few contexts written last.
     QByteArray contextText(const HistoryEntryContext &context);
     void copyContentFrom(const Session &other);
@@ -316,6 +331,9 @@ private:
     // The chunks of the last body text made (see refreshKeptChunks); they
     // are dropped by a change other than an append, which moves entries.
     std::vector<std::shared_ptr<const HistoryTextChunk>> m_keptChunks;
+    // The text around the history of the last body made (surroundingText);
+    // null until a body is made, and after a copy or an assignment.
+    std::unique_ptr<SurroundingText> m_surroundingText;
     // What refreshKeptChunks needs to walk only the slots appended since it
     // made m_keptChunks: the entries appended since (-1: unknown, after any
     // other change of the history), and HistoryEntry::keptTextChangeCount()

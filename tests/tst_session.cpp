@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QScopeGuard>
+#include <QTranslator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1612,6 +1613,125 @@ private slots:
             QVERIFY2(s.serializeToCompactJson() == textBefore, name);
         }
         QFile::remove(path);
+    }
+
+    // The text before and after the history is kept from one body to the
+    // next: after every change of what it is written from, the body is
+    // still, byte for byte, what Qt's writer makes of the body built afresh.
+    void keptSurroundingTextMatchesPlainWriter()
+    {
+        const QChar unitBefore = ComplexNumber::imaginaryUnit();
+        const auto restoreUnit = qScopeGuard([unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); });
+        // Translates the variable marker, as a catalogue of another
+        // language does.
+        class MarkerCatalogue : public QTranslator
+        {
+        public:
+            QString translate(const char *context, const char *source, const char *disambiguation,
+                              int n) const override
+            {
+                Q_UNUSED(disambiguation);
+                Q_UNUSED(n);
+                if (qstrcmp(context, "MainWindow") == 0 && qstrcmp(source, "Global User Variable") == 0)
+                    return QStringLiteral("Globale Benutzervariable");
+                return QString();
+            }
+            bool isEmpty() const override { return false; }
+        };
+        MarkerCatalogue catalogue;
+        const auto removeCatalogue = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        GlobalDefinitionNames globalNames;
+        Session s(&globalNames);
+        s.setName(QStringLiteral("kept around"));
+        addEvaluated(s, {"x = 5", "7*6"});
+        const auto plainText = [&s] {
+            QJsonObject body;
+            s.serialize(body);
+            return QJsonDocument(body).toJson(QJsonDocument::Compact);
+        };
+        // Whether a step changes the body's text (Any: it may write what
+        // was written before).
+        enum class Text { Same, Changed, Any };
+        struct Step {
+            const char *name;
+            Text text;
+            std::function<void()> change;
+        };
+        const QList<Step> steps = {
+            {"first body", Text::Any, [] {}},
+            {"taken again unchanged", Text::Same, [] {}},
+            {"a variable defined", Text::Changed, [&s] { addEvaluated(s, {"y = 2"}); }},
+            {"ans changed", Text::Changed, [&s] { addEvaluated(s, {"y*10"}); }},
+            {"an entry added without any definition", Text::Changed, [&s] {
+                 s.addHistoryEntry(madeEntry(QStringLiteral("3"), Quantity(3), HistoryEntryContext::current(), 3));
+             }},
+            {"a function defined", Text::Changed, [&s] { addEvaluated(s, {"f(a) = a*y"}); }},
+            {"a unit defined", Text::Changed, [&s] {
+                 s.evaluator->definitions().setUserUnit(UserUnit(QStringLiteral("smoot"), Quantity(17),
+                                                                 QStringLiteral("1.7 [m]")));
+             }},
+            {"a variable removed", Text::Changed, [&s] { s.evaluator->definitions().unsetVariable(QStringLiteral("y")); }},
+            {"the session renamed", Text::Changed, [&s] { s.setName(QStringLiteral("renamed")); }},
+            {"the name written directly", Text::Changed, [&s] { s.name = QStringLiteral("written directly"); }},
+            {"the history's limit changed", Text::Changed, [&s] { s.setHistorySizeLimit(500); }},
+            {"a variable's name registered as global", Text::Changed, [&globalNames] {
+                 globalNames.variables.insert(QStringLiteral("x"));
+             }},
+            {"a function's name registered as global", Text::Changed, [&globalNames] {
+                 globalNames.userFunctions.insert(QStringLiteral("f"));
+             }},
+            {"the registry emptied", Text::Changed, [&globalNames] { globalNames = GlobalDefinitionNames(); }},
+            {"a variable's name registered as global again", Text::Changed, [&globalNames] {
+                 globalNames.variables.insert(QStringLiteral("x"));
+             }},
+            {"that variable of the session's own shadowed", Text::Changed, [&s] {
+                 s.shadowVariable(Variable(QStringLiteral("x"), Quantity(8)));
+             }},
+            {"a function shadowed", Text::Changed, [&s] {
+                 s.shadowUserFunction(UserFunction(QStringLiteral("sf"), {QStringLiteral("t")}, QStringLiteral("t+1")));
+             }},
+            {"a unit shadowed", Text::Changed, [&s] {
+                 s.shadowUserUnit(UserUnit(QStringLiteral("su"), Quantity(2), QStringLiteral("2")));
+             }},
+            {"the shadowed definitions restored", Text::Any, [&s, &globalNames] {
+                 globalNames = GlobalDefinitionNames();
+                 s.restoreShadowedDefinitions();
+             }},
+            {"the global definition lines changed", Text::Changed, [] {
+                 Settings::instance()->startupDefinitions = QStringLiteral("g = 9.81\n  h(t) = t*2");
+             }},
+            {"the global definition lines cleared", Text::Changed, [] { Settings::instance()->startupDefinitions.clear(); }},
+            {"a complex variable defined", Text::Changed, [&s] { addEvaluated(s, {"z = 2 - 3i"}); }},
+            {"the imaginary unit changed", Text::Changed, [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
+            {"the imaginary unit changed back", Text::Changed, [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
+            {"a variable described in another language's marker", Text::Changed, [&s] {
+                 s.addVariable(Variable(QStringLiteral("gv"), Quantity(4), Variable::UserDefined,
+                                        QStringLiteral("Globale Benutzervariable")));
+             }},
+            {"that language's catalogue installed", Text::Changed, [&catalogue] {
+                 QVERIFY(QCoreApplication::installTranslator(&catalogue));
+             }},
+            {"that language's catalogue removed", Text::Changed, [&catalogue] {
+                 QVERIFY(QCoreApplication::removeTranslator(&catalogue));
+             }},
+            {"the variables cleared", Text::Changed, [&s] { s.clearVariables(); }},
+            {"the functions cleared", Text::Changed, [&s] { s.clearUserFunctions(); }},
+        };
+        // The body taken before each change still joins to what the plain
+        // writer made of the session then.
+        std::optional<SessionBodyText> takenBefore;
+        QByteArray textBefore;
+        for (const Step &step : steps) {
+            step.change();
+            if (takenBefore)
+                QVERIFY2(takenBefore->join() == textBefore, step.name);
+            const QByteArray text = plainText();
+            if (step.text != Text::Any)
+                QVERIFY2((text == textBefore) == (step.text == Text::Same), step.name);
+            textBefore = text;
+            takenBefore = s.compactBodyText();
+            QVERIFY2(takenBefore->join() == textBefore, step.name);
+        }
     }
 
     // ---- ans ----
