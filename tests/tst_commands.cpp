@@ -139,6 +139,20 @@ void answerBox(QWidget *top, const QString &answer)
     box->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
 }
 
+// The number format's key in the settings file.
+const QString numberFormatKey = QStringLiteral("Quarkulator/General/NumberFormatStyle");
+
+// A first run's number format: none in the settings file, none stored in
+// the record. False when the file could not be written.
+bool forgetNumberFormat()
+{
+    QSettings ini(Settings::filePath(), QSettings::IniFormat);
+    ini.remove(numberFormatKey);
+    ini.sync();
+    Settings::instance()->numberFormatStyleStored = false;
+    return ini.status() == QSettings::NoError;
+}
+
 // Waits until the dialog is the application's active window, which the
 // keys typed reach (a dialog's own window counts as active as soon as its
 // parent window is, so that does not tell).
@@ -972,15 +986,9 @@ private slots:
         QFETCH(int, keyDowns);
         QFETCH(int, style);
         closeWindow(window);
-        const QString key = QStringLiteral("Quarkulator/General/NumberFormatStyle");
-        {
-            QSettings ini(Settings::filePath(), QSettings::IniFormat);
-            ini.remove(key);
-            ini.sync();
-            QCOMPARE(ini.status(), QSettings::NoError);
-        }
+        const QString key = numberFormatKey;
+        QVERIFY(forgetNumberFormat());
         Settings *s = Settings::instance();
-        s->numberFormatStyleStored = false;
         std::optional<bool> keyWhileAsking;
         bool activeWhenAnswered = false;
         ModalResponder responder([&](QWidget *top) {
@@ -1020,15 +1028,9 @@ private slots:
     void firstRunQuestionWaitsForTheWindow()
     {
         closeWindow(window);
-        const QString key = QStringLiteral("Quarkulator/General/NumberFormatStyle");
-        {
-            QSettings ini(Settings::filePath(), QSettings::IniFormat);
-            ini.remove(key);
-            ini.sync();
-            QCOMPARE(ini.status(), QSettings::NoError);
-        }
+        const QString key = numberFormatKey;
+        QVERIFY(forgetNumberFormat());
         Settings *s = Settings::instance();
-        s->numberFormatStyleStored = false;
         std::optional<bool> windowShownWhenAsked;
         bool activeWhenAnswered = false;
         ModalResponder responder([&](QWidget *top) {
