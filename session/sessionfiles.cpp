@@ -369,7 +369,7 @@ private:
     // (a wake, a system call and a scheduler pass, costs the saving thread
     // a few microseconds in the middle of a keystroke); afterwards it sleeps
     // until woken.
-    static constexpr int WatchIntervalMs = 100;
+    static constexpr int WatchIntervalMs = sessionWriterLookIntervalMs;
     static constexpr int WatchAfterWriteMs = sessionWriterWatchAfterWriteMs;
 
     SessionWriter() = default;

@@ -75,8 +75,10 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *r
 // makes the sessions folder first. Private sessions are ignored. The outcome
 // is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
-// How long after a write the session writer looks at its queue by itself
-// (a body queued then is found without a wake); later it sleeps until woken.
+// For sessionWriterWatchAfterWriteMs after a write the session writer looks
+// at its queue by itself every sessionWriterLookIntervalMs (a body queued
+// then is found without a wake); later it sleeps until woken.
+inline constexpr int sessionWriterLookIntervalMs = 100;
 inline constexpr int sessionWriterWatchAfterWriteMs = 5000;
 // Writes compact JSON through the checked atomic writer; generation 0 writes
 // without a generation test. True when the file was replaced; otherwise the
