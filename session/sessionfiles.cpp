@@ -4,6 +4,7 @@
 #include "sessionbodytext.h"
 #include "startupdefinitions.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -110,10 +111,46 @@ QString uniqueName(const QString &name, const QSet<QString> &taken)
 
 // ---- folder and names ----------------------------------------------------------------------------
 
+namespace {
+
+// What the data location is derived from on this platform: the XDG data
+// folder, HOME, Qt's test mode and the organisation's and application's
+// names. Equal inputs give the same folder.
+struct DataLocationInputs
+{
+    QByteArray dataHome;
+    QByteArray home;
+    bool testMode = false;
+    QString organization;
+    QString application;
+
+    static DataLocationInputs now()
+    {
+        return {qgetenv("XDG_DATA_HOME"), qgetenv("HOME"), QStandardPaths::isTestModeEnabled(),
+                QCoreApplication::organizationName(), QCoreApplication::applicationName()};
+    }
+    bool operator==(const DataLocationInputs &) const = default;
+};
+
+} // namespace
+
 QString sessionsFolderPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("sessions"));
+    // Deriving the folder walks the standard paths and cleans the result:
+    // several microseconds that a save in the middle of typing would pay
+    // each time. The folder is kept with its inputs and derived again when
+    // any of them changed.
+    static QMutex mutex;
+    static DataLocationInputs keptInputs;
+    static QString keptFolder;
+    DataLocationInputs inputs = DataLocationInputs::now();
+    QMutexLocker locker(&mutex);
+    if (keptFolder.isEmpty() || !(inputs == keptInputs)) {
+        keptFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                         .filePath(QStringLiteral("sessions"));
+        keptInputs = std::move(inputs);
+    }
+    return keptFolder;
 }
 
 bool ensureSessionsFolder()
@@ -286,7 +323,9 @@ namespace {
 // that it takes only time the other threads leave (a write does not preempt
 // the window's thread); a thread that waits for the saves leaves its time
 // to the writer, and writes the queued bodies itself, at its own priority,
-// only when the writer gets no time (finishQueuedWrites).
+// only when the writer gets no time (finishQueuedWrites). For a while after
+// each write it looks at the queue by itself, so that a body queued during
+// quick entry wakes no thread.
 //
 // Invariants, under mutex: a path is queued at most once (order and queued
 // hold the same paths); a newer body of a queued path replaces the queued
@@ -325,6 +364,13 @@ private:
     // How long a waiting thread leaves the queue to the writer before it
     // writes the queued bodies itself.
     static constexpr int WriterGraceMs = 50;
+    // After a write the writer looks at the queue every WatchIntervalMs for
+    // WatchAfterWriteMs, and a body queued then is queued without a wake
+    // (a wake, a system call and a scheduler pass, costs the saving thread
+    // a few microseconds in the middle of a keystroke); afterwards it sleeps
+    // until woken.
+    static constexpr int WatchIntervalMs = sessionWriterLookIntervalMs;
+    static constexpr int WatchAfterWriteMs = sessionWriterWatchAfterWriteMs;
 
     SessionWriter() = default;
     // The thread's loop: waits for work, writes, until stopped with an
@@ -440,16 +486,26 @@ void SessionWriter::write(TakenBody taken)
 void SessionWriter::run()
 {
     QMutexLocker locker(&mutex);
+    // Until then the writer looks at the queue by itself.
+    QDeadlineTimer watchUntil;
     for (;;) {
         TakenBody taken;
         if (takeNext(&taken)) {
             locker.unlock();
             write(std::move(taken));
             locker.relock();
+            watchUntil = QDeadlineTimer(WatchAfterWriteMs);
             continue;
         }
         if (stopping)
             return;
+        if (!watchUntil.hasExpired()) {
+            // While saves follow each other (quick entry saves about once
+            // a second), a body queued now is found at the next look, so
+            // the saving thread need not wake this one.
+            workQueued.wait(&mutex, QDeadlineTimer(WatchIntervalMs));
+            continue;
+        }
         waitingForWork = true;
         workQueued.wait(&mutex);
         waitingForWork = false;
@@ -465,11 +521,15 @@ void SessionWriter::finishQueuedWrites()
             writesDone.wait(&mutex);
             continue;
         }
-        // The writer gets the time this thread leaves while it sleeps here;
-        // a queue it makes no progress with for a while (the machine is
-        // busy with other work) is written here, at this thread's priority.
-        if (thread && writesDone.wait(&mutex, QDeadlineTimer(WriterGraceMs)))
-            continue;
+        // The writer gets the time this thread leaves while it sleeps here
+        // (told at once, also when it looks at the queue by itself); a
+        // queue it makes no progress with for a while (the machine is busy
+        // with other work) is written here, at this thread's priority.
+        if (thread) {
+            workQueued.wakeOne();
+            if (writesDone.wait(&mutex, QDeadlineTimer(WriterGraceMs)))
+                continue;
+        }
         TakenBody taken;
         if (takeNext(&taken)) {
             locker.unlock();

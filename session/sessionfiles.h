@@ -22,7 +22,9 @@
 // - The writer thread runs at idle priority; a thread in waitForPendingSaves
 //   leaves it its time and writes the queue itself only when the writer gets
 //   none, and the application's end writes every queued body before it joins
-//   the writer.
+//   the writer. A body queued within a few seconds of the last write is
+//   found by the writer at its next look (a tenth of a second at most)
+//   rather than by a wake.
 // - A temporary file "<name>.json.XXXXXX" of the sessions folder belongs to a
 //   writer only while that writer holds its path's lock; any other is a
 //   leftover of a writer that died and is removed at start-up.
@@ -73,6 +75,11 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *r
 // makes the sessions folder first. Private sessions are ignored. The outcome
 // is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
+// For sessionWriterWatchAfterWriteMs after a write the session writer looks
+// at its queue by itself every sessionWriterLookIntervalMs (a body queued
+// then is found without a wake); later it sleeps until woken.
+inline constexpr int sessionWriterLookIntervalMs = 100;
+inline constexpr int sessionWriterWatchAfterWriteMs = 5000;
 // Writes compact JSON through the checked atomic writer; generation 0 writes
 // without a generation test. True when the file was replaced; otherwise the
 // old file is left as it was and *errorText (when given) says why.

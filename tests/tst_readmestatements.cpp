@@ -516,6 +516,7 @@ private:
              QStringLiteral("at most %1 s after the first change not yet saved")
                  .arg(WindowPersistence::saveBoundMs / 1000),
              {}},
+            {CrashSection, QStringLiteral("starts the write within %1 ms").arg(sessionWriterLookIntervalMs), {}},
             {CrashSection,
              QStringLiteral("tries again every %1 seconds").arg(UnsavedFiles::defaultRetryIntervalMs / 1000), {}},
             {CrashSection,

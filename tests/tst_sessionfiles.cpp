@@ -16,8 +16,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <unistd.h>
@@ -369,6 +371,69 @@ private slots:
         drainEvents();
     }
 
+    // The sessions folder follows every input of the data location: after
+    // each change it is the folder Qt derives from the inputs now.
+    void sessionsFolderFollowsItsInputs_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("HOME") << "HOME";
+        QTest::newRow("XDG_DATA_HOME, outside test mode") << "XDG_DATA_HOME";
+        QTest::newRow("test mode") << "test mode";
+        QTest::newRow("organization name") << "organization";
+        QTest::newRow("application name") << "application";
+    }
+
+    void sessionsFolderFollowsItsInputs()
+    {
+        QFETCH(QString, input);
+        const auto derivedByQt = [] {
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .filePath(QStringLiteral("sessions"));
+        };
+        const QString start = sessionsFolderPath();
+        QCOMPARE(start, derivedByQt());
+        // Every input as it was, however the test ends.
+        const QByteArray home = qgetenv("HOME");
+        const std::optional<QByteArray> dataHome =
+            qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+        const QString organization = QCoreApplication::organizationName();
+        const QString application = QCoreApplication::applicationName();
+        const auto restore = [&] {
+            qputenv("HOME", home);
+            if (dataHome)
+                qputenv("XDG_DATA_HOME", *dataHome);
+            else
+                qunsetenv("XDG_DATA_HOME");
+            QStandardPaths::setTestModeEnabled(true);
+            QCoreApplication::setOrganizationName(organization);
+            QCoreApplication::setApplicationName(application);
+        };
+        const auto restoreAtEnd = qScopeGuard(restore);
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+
+        // In test mode Qt's folder does not follow XDG_DATA_HOME.
+        if (input == QLatin1String("XDG_DATA_HOME"))
+            QStandardPaths::setTestModeEnabled(false);
+        const QString previous = sessionsFolderPath();
+        QCOMPARE(previous, derivedByQt());
+        if (input == QLatin1String("HOME"))
+            qputenv("HOME", QFile::encodeName(other.path()));
+        else if (input == QLatin1String("XDG_DATA_HOME"))
+            qputenv("XDG_DATA_HOME", QFile::encodeName(other.filePath(QStringLiteral("data"))));
+        else if (input == QLatin1String("test mode"))
+            QStandardPaths::setTestModeEnabled(false);
+        else if (input == QLatin1String("organization"))
+            QCoreApplication::setOrganizationName(QStringLiteral("Another Organization"));
+        else
+            QCoreApplication::setApplicationName(QStringLiteral("Another Application"));
+        QCOMPARE(sessionsFolderPath(), derivedByQt());
+        QVERIFY(sessionsFolderPath() != previous);
+
+        restore();
+        QCOMPARE(sessionsFolderPath(), start);
+    }
+
     // ---- the session writer ----
     // Saves queued for one or more files in a row: once waitForPendingSaves
     // returns, each file holds the body queued last for it, or, when every
@@ -454,6 +519,33 @@ private slots:
         for (auto it = queuedFor.cbegin(); it != queuedFor.cend(); ++it) {
             QVERIFY2(reportsFor.value(it.key()) >= 1, qPrintable(it.key()));
             QVERIFY2(reportsFor.value(it.key()) <= it.value(), qPrintable(it.key()));
+        }
+        drainEvents();
+    }
+
+    // A body queued with nobody waiting for the saves reaches its file:
+    // soon after a write, while the writer looks at the queue by itself, a
+    // few spaced like the saves of quick entry; and once it has stopped
+    // looking and sleeps until woken.
+    void bodyQueuedAfterWriteIsWritten_data()
+    {
+        QTest::addColumn<int>("pauseMs"); // between the write and the next body
+        QTest::newRow("soon after a write") << 0;
+        QTest::newRow("once the writer stopped looking") << sessionWriterWatchAfterWriteMs + 500;
+    }
+
+    void bodyQueuedAfterWriteIsWritten()
+    {
+        QFETCH(int, pauseMs);
+        const QString path = sessionFilePath(QStringLiteral("unwaited"));
+        queueSave(path, QStringLiteral("first"), 100);
+        waitForPendingSaves();
+        QCOMPARE(storedName(path), QStringLiteral("first"));
+        QThread::msleep(pauseMs);
+        for (int k = 1; k <= 3; ++k) {
+            const QString name = QStringLiteral("next %1").arg(k);
+            queueSave(path, name, 100);
+            QTRY_COMPARE_WITH_TIMEOUT(storedName(path), name, 3000);
         }
         drainEvents();
     }

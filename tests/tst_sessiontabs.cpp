@@ -41,6 +41,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -318,6 +319,48 @@ private slots:
         waitForPendingSaves();
         QCOMPARE(storedExpressions(sessionFilePath(QStringLiteral("A"))), (QStringList{"1+2", "2+3"}));
         QCOMPARE(fileBytes(pathB), bytesB);
+    }
+
+    // The deferred save names its file anew when the session's name or the
+    // sessions folder changed since its last save: the next save goes to
+    // the new file, and the file written before is left as it was.
+    void deferredSaveFollowsNameAndFolder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("session renamed") << "rename";
+        QTest::newRow("home moved") << "home";
+    }
+
+    void deferredSaveFollowsNameAndFolder()
+    {
+        QFETCH(QString, change);
+        enter(window, QStringLiteral("1+1"));
+        window->sessionSaving()->flushDeferredSave();
+        waitForPendingSaves();
+        const QString before = sessionFilePath(QStringLiteral("Untitled-1"));
+        const QByteArray bytesBefore = fileBytes(before);
+        QCOMPARE(storedExpressions(before), QStringList{"1+1"});
+
+        QTemporaryDir otherHome;
+        QVERIFY(otherHome.isValid());
+        // This test's home again at the end, however the test ends.
+        const auto restoreHome = qScopeGuard([this] { useOwnHome(home); });
+        QString expectedName = QStringLiteral("Untitled-1");
+        if (change == QLatin1String("rename")) {
+            expectedName = QStringLiteral("Renamed");
+            window->tabCommands()->renameSessionEverywhere(window->panes()->currentSession(), expectedName);
+        } else {
+            useOwnHome(otherHome);
+        }
+        enter(window, QStringLiteral("2+2"));
+        window->sessionSaving()->flushDeferredSave();
+        waitForPendingSaves();
+        const QString after = sessionFilePath(expectedName);
+
+        QVERIFY(after != before);
+        QVERIFY2(after.startsWith(change == QLatin1String("home") ? otherHome.path() : home.path()), qPrintable(after));
+        QCOMPARE(storedExpressions(after), (QStringList{"1+1", "2+2"}));
+        QCOMPARE(fileBytes(before), bytesBefore);
     }
 
     // A file that no longer reads as a session when it is opened: the user

@@ -44,15 +44,24 @@ void SessionSaving::flushDeferredSave()
     if (!session || session->isPrivate)
         return;
     panes->captureEditorText();
-    const QString name = session->name.isEmpty() ? QStringLiteral("main") : session->name;
-    // The writer makes the folder before it writes; naming the file here
-    // touches no disk.
-    const QString path = sessionFilePathIn(QDir(sessionsFolderPath()), name);
+    const QString path = currentSessionFilePath(*session);
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.
     if (!UnsavedFiles::instance()->isEmpty())
         emit unsavedFilesRetryDue(path);
+}
+
+QString SessionSaving::currentSessionFilePath(const Session &session)
+{
+    const QString name = session.name.isEmpty() ? QStringLiteral("main") : session.name;
+    const QString folder = sessionsFolderPath();
+    if (name != keptPath.name || folder != keptPath.folder || keptPath.path.isEmpty()) {
+        // The writer makes the folder before it writes; naming the file
+        // here touches no disk.
+        keptPath = {name, folder, sessionFilePathIn(QDir(folder), name)};
+    }
+    return keptPath.path;
 }
 
 // ---- the sessions of a closing pane -------------------------------------------------------------

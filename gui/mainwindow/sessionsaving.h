@@ -54,6 +54,18 @@ public slots:
     void flushDeferredSave();
 
 private:
+    // The file the deferred save writes session to; named again only when
+    // the session's name or the sessions folder changed since the last one.
+    QString currentSessionFilePath(const Session &session);
+
+    // The last file the deferred save named, with what it was named from.
+    struct KeptPath {
+        QString name;
+        QString folder;
+        QString path;
+    };
+
     SessionPanes *panes;
     WindowPersistence *persistence;
+    KeptPath keptPath;
 };
