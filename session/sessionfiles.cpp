@@ -365,9 +365,9 @@ private:
     // writes the queued bodies itself.
     static constexpr int WriterGraceMs = 50;
     // After a write the writer looks at the queue every WatchIntervalMs for
-    // WatchAfterWriteMs, and a body queued then is queued without a wake
-    // (a wake, a system call and a scheduler pass, costs the saving thread
-    // a few microseconds in the middle of a keystroke); afterwards it sleeps
+    // WatchAfterWriteMs, so that a body queued then needs no wake (a wake,
+    // a system call and a scheduler pass, costs the saving thread a few
+    // microseconds in the middle of a keystroke); afterwards it sleeps
     // until woken.
     static constexpr int WatchIntervalMs = sessionWriterLookIntervalMs;
     static constexpr int WatchAfterWriteMs = sessionWriterWatchAfterWriteMs;
