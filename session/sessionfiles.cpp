@@ -364,13 +364,6 @@ private:
     // How long a waiting thread leaves the queue to the writer before it
     // writes the queued bodies itself.
     static constexpr int WriterGraceMs = 50;
-    // After a write the writer looks at the queue every WatchIntervalMs for
-    // WatchAfterWriteMs, so that a body queued then needs no wake (a wake,
-    // a system call and a scheduler pass, costs the saving thread a few
-    // microseconds in the middle of a keystroke); afterwards it sleeps
-    // until woken.
-    static constexpr int WatchIntervalMs = sessionWriterLookIntervalMs;
-    static constexpr int WatchAfterWriteMs = sessionWriterWatchAfterWriteMs;
 
     SessionWriter() = default;
     // The thread's loop: waits for work, writes, until stopped with an
@@ -494,7 +487,7 @@ void SessionWriter::run()
             locker.unlock();
             write(std::move(taken));
             locker.relock();
-            watchUntil = QDeadlineTimer(WatchAfterWriteMs);
+            watchUntil = QDeadlineTimer(sessionWriterWatchAfterWriteMs);
             continue;
         }
         if (stopping)
@@ -502,8 +495,10 @@ void SessionWriter::run()
         if (!watchUntil.hasExpired()) {
             // While saves follow each other (quick entry saves about once
             // a second), a body queued now is found at the next look, so
-            // the saving thread need not wake this one.
-            workQueued.wait(&mutex, QDeadlineTimer(WatchIntervalMs));
+            // the saving thread need not wake this one: a wake, a system
+            // call and a scheduler pass, costs it a few microseconds in the
+            // middle of a keystroke.
+            workQueued.wait(&mutex, QDeadlineTimer(sessionWriterLookIntervalMs));
             continue;
         }
         waitingForWork = true;
