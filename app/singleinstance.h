@@ -21,8 +21,10 @@
 // other user can stop a start. Every mark that can be had is taken, so two
 // starts agree on the marks they both reach; the private lock folder is one
 // they both reach whatever other users hold or plant. Where none of the
-// three can be had (no data folder of this user), the runtime folder's lock
-// guards instead. Every lock is held through a read-only descriptor, so the
+// three can be had (no data folder of this user; or another user holds the
+// folder's lock and put a lock file there first, and there is no private
+// lock folder), the runtime folder's lock guards instead, for the starts
+// that share the runtime folder. Every lock is held through a read-only descriptor, so the
 // folder can still be remounted read-only.
 // The process then opens its channel and writes its address into its lock
 // files (the private lock folder's and the data folder's; the runtime
