@@ -21,7 +21,6 @@
 #include "startup.h"
 #include <QApplication>
 #include <QColorSpace>
-#include <QDir>
 #include <QScopeGuard>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -66,7 +65,8 @@ int main(int argc, char *argv[])
 
     // The guard passes every accepted later launch to the controller.
     const QString dataFolder = Settings::dataFolder();
-    const auto singleInstance = std::make_unique<SingleInstance>(privateRuntimeFolder(), dataFolder);
+    const auto singleInstance =
+        std::make_unique<SingleInstance>(privateRuntimeFolder(), dataFolder, privateLockFolder());
     const auto launchController = std::make_unique<LaunchController>();
     QObject::connect(singleInstance.get(), &SingleInstance::launchRequested, launchController.get(),
                      &LaunchController::scheduleRequest);
@@ -87,13 +87,9 @@ int main(int argc, char *argv[])
     case SingleInstance::Forwarded:
         return 0;
     case SingleInstance::Refused:
-        return refuseStart(QCoreApplication::translate("QObject",
-                                                       "Quarkulator is already running with the data folder %1.")
-                               .arg(QDir::toNativeSeparators(dataFolder)));
+        return refuseStart(StartRefusal::DataFolderInUse, dataFolder);
     case SingleInstance::Failed:
-        return refuseStart(QCoreApplication::translate("QObject",
-                                                       "Quarkulator cannot contact the running instance or "
-                                                       "start its local server. Wait a moment and try again."));
+        return refuseStart(StartRefusal::NoInstance, dataFolder);
     default:
         break;
     }

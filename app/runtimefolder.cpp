@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,11 +31,11 @@ bool isPrivateRuntimeDir(const QByteArray &path)
            && (info.st_mode & 07777) == 0700;
 }
 
-// Our folder in the temporary folder: made 0700 when missing; an existing
-// one of ours is tightened to 0700 (entries another user may have left in
-// it are never followed: the lock is opened without following links and the
-// socket is replaced). Any other entry at that path is refused.
-bool makePrivateTemporaryDir(const QByteArray &path)
+// A folder of ours: made 0700 when missing; an existing one of ours is
+// tightened to 0700 (entries another user may have left in it are never
+// followed: locks are opened without following links and the socket is
+// replaced). Any other entry at that path is refused.
+bool makePrivateDir(const QByteArray &path)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
@@ -46,7 +48,50 @@ bool makePrivateTemporaryDir(const QByteArray &path)
     return isOwnDirectory(path, &info) && (info.st_mode & 07777) == 0700;
 }
 
+// No other user can replace the folder at path: its parent belongs to this
+// user or to root and only they may write to it, or it is sticky (then
+// others may remove only their own entries).
+bool isParentUnchangeableByOthers(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    struct stat info {};
+    return slash >= 0 && ::lstat(slash == 0 ? "/" : path.left(slash).constData(), &info) == 0
+           && S_ISDIR(info.st_mode) && (info.st_uid == ::geteuid() || info.st_uid == 0)
+           && ((info.st_mode & S_IWOTH) == 0 || (info.st_mode & S_ISVTX) != 0);
+}
+
 } // namespace
+
+QString privateLockFolderIn(const QByteArray &xdgStateHome, const QByteArray &homeFolder)
+{
+    QByteArray stateHome;
+    if (xdgStateHome.startsWith('/'))
+        stateHome = xdgStateHome;
+    else if (homeFolder.startsWith('/'))
+        stateHome = homeFolder + "/.local/state";
+    else
+        return QString();
+    // The state folder is made as any folder of the user's.
+    if (!QDir().mkpath(QFile::decodeName(stateHome)))
+        return QString();
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFile::decodeName(stateHome + "/Quarkulator")));
+    if (!makePrivateDir(path))
+        return QString();
+    // Checked where it really lies, past any link on the way.
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved))
+        return QString();
+    const QByteArray real(resolved);
+    struct stat info {};
+    if (!isOwnDirectory(real, &info) || (info.st_mode & 07777) != 0700 || !isParentUnchangeableByOthers(real))
+        return QString();
+    return QFile::decodeName(real);
+}
+
+QString privateLockFolder()
+{
+    return privateLockFolderIn(qgetenv("XDG_STATE_HOME"), QFile::encodeName(QDir::homePath()));
+}
 
 QString temporaryRuntimeFolderName()
 {
@@ -60,7 +105,7 @@ QString privateRuntimeFolderIn(const QByteArray &xdgRuntimeDir, const QString &t
     if (tempFolder.isEmpty())
         return QString();
     const QString path = QDir::cleanPath(tempFolder + QLatin1Char('/') + temporaryRuntimeFolderName());
-    return makePrivateTemporaryDir(QFile::encodeName(path)) ? path : QString();
+    return makePrivateDir(QFile::encodeName(path)) ? path : QString();
 }
 
 QString privateRuntimeFolder()

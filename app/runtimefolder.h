@@ -10,6 +10,16 @@
 // A socket path that would not fit a socket address is not used (the guard
 // then makes its channel elsewhere, singleinstance.h).
 // Both ends of a connection check the peer's user id (SO_PEERCRED).
+//
+// The marks that keep a data folder to one running copy lie in the user's
+// private lock folder: "Quarkulator" in $XDG_STATE_HOME (when it is an
+// absolute path), else in ~/.local/state; the same for every start of the
+// user whatever its runtime folder, and outside the data folder, so that it
+// takes writes where the data folder does not. It is made 0700 when missing
+// (an existing one of ours is tightened to 0700) and used only as a folder
+// of this user, no link, in a folder that no other user may change (owned by
+// this user or root, not writable by others unless sticky); otherwise there
+// is none, and the data folder's own marks guard alone (singleinstance.h).
 // Nothing here throws; failures come back as an empty path or false.
 #pragma once
 
@@ -21,6 +31,12 @@ QString privateRuntimeFolder();
 // The same from the given runtime folder ($XDG_RUNTIME_DIR, empty when unset)
 // and temporary folder; the temporary folder's entry is made when missing.
 QString privateRuntimeFolderIn(const QByteArray &xdgRuntimeDir, const QString &tempFolder);
+// The private lock folder for this process's user (made when missing), as
+// a path without links, or empty when none can be had.
+QString privateLockFolder();
+// The same from the given state folder ($XDG_STATE_HOME, empty when unset)
+// and home folder.
+QString privateLockFolderIn(const QByteArray &xdgStateHome, const QByteArray &homeFolder);
 // The name of this user's folder in the temporary folder.
 QString temporaryRuntimeFolderName();
 // True when path fits the address of a local socket (with its final zero byte).

@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,13 +45,37 @@ bool readStringMember(const QJsonObject &object, QLatin1String key, QString *out
 }
 
 // The data folder, made when missing, is a directory of this user (a link
-// to one is followed: the user may keep the data elsewhere).
-bool isOwnDataFolder(const QString &path)
+// to one is followed: the user may keep the data elsewhere); *info: what it is.
+bool isOwnDataFolder(const QString &path, struct stat *info)
 {
     QDir().mkpath(path);
+    return ::stat(QFile::encodeName(path).constData(), info) == 0 && S_ISDIR(info->st_mode)
+           && info->st_uid == ::geteuid();
+}
+
+// Opens the entry at path with flags (O_CLOEXEC added; a file is made with
+// mode 0600). In a private folder the folder is opened first, without
+// following a link, and must be a folder of this user that group and others
+// cannot enter; the entry is then opened relative to that descriptor, so
+// that what was checked is what is used. -1 when anything fails.
+int openEntry(const QString &path, int flags, bool privateFolder)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (!privateFolder)
+        return ::open(encoded.constData(), flags | O_CLOEXEC, 0600);
+    const qsizetype slash = encoded.lastIndexOf('/');
+    if (slash <= 0 || slash + 1 >= encoded.size())
+        return -1;
+    const int folder = ::open(encoded.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::geteuid();
+    int fd = -1;
+    if (::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 077) == 0)
+        fd = ::openat(folder, encoded.constData() + slash + 1, flags | O_CLOEXEC, 0600);
+    ::close(folder);
+    return fd;
 }
 
 // Writes all of bytes at offset 0 of fd; false when the system refuses.
@@ -68,39 +93,98 @@ bool writeWhole(int fd, const QByteArray &bytes)
     return true;
 }
 
-// True when the flock on the file is held by a process of another user, as
-// the system's lock table tells: lines such as
-// "3: FLOCK  ADVISORY  WRITE 4711 fe:00:10953687 0 EOF" (holder's process id,
-// then device major and minor in hexadecimal and the inode), where "->"
-// before the kind marks a process that waits and holds nothing. A holder
-// that cannot be told (no table, no line, a process gone meanwhile) is not
-// taken for another user's.
-bool isFlockHeldByOtherUser(const struct stat &file)
+// One granted flock of a line of the system's lock table, as /proc/locks
+// and the "lock:" lines of /proc/<pid>/fdinfo write it:
+// "3: FLOCK  ADVISORY  WRITE 4711 fe:00:10953687 0 EOF" (the process that
+// took the lock, then device major and minor in hexadecimal and the inode);
+// "->" before the kind marks a process that waits and holds nothing.
+struct FlockEntry {
+    qlonglong pid = 0;
+    unsigned int deviceMajor = 0, deviceMinor = 0;
+    unsigned long long inode = 0;
+};
+
+// Reads one line of the table (without a "lock:" label); false for any
+// other line than a granted flock.
+bool readFlockEntry(const QByteArray &line, FlockEntry *entry)
 {
-    QFile table(QStringLiteral("/proc/locks"));
-    if (!table.open(QIODevice::ReadOnly))
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 6 || fields.at(1) != "FLOCK")
         return false;
-    bool otherUser = false;
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 6 || fields.at(1) != "FLOCK")
+    bool isProcessId = false;
+    entry->pid = fields.at(4).toLongLong(&isProcessId);
+    char trailing = 0;
+    return isProcessId
+           && std::sscanf(fields.at(5).constData(), "%x:%x:%llu%c", &entry->deviceMajor, &entry->deviceMinor,
+                          &entry->inode, &trailing)
+                  == 3;
+}
+
+bool isEntryOf(const FlockEntry &entry, const struct stat &file)
+{
+    return entry.deviceMajor == major(file.st_dev) && entry.deviceMinor == minor(file.st_dev)
+           && entry.inode == file.st_ino;
+}
+
+// The whole of a small file of /proc (their size reads as 0); empty when
+// it cannot be read.
+QByteArray readProcFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            text.append(buffer, got);
+    ::close(fd);
+    return text;
+}
+
+// The process runs as this user: its real and effective user ids (the
+// "Uid:" line of its status) are this process's effective one.
+bool runsAsThisUser(const QByteArray &process)
+{
+    const QByteArray status = readProcFile(process + "/status");
+    for (const QByteArray &line : status.split('\n')) {
+        if (!line.startsWith("Uid:"))
             continue;
-        unsigned int deviceMajor = 0, deviceMinor = 0;
-        unsigned long long inode = 0;
-        char trailing = 0;
-        if (std::sscanf(fields.at(5).constData(), "%x:%x:%llu%c", &deviceMajor, &deviceMinor, &inode, &trailing) != 3
-            || deviceMajor != major(file.st_dev) || deviceMinor != minor(file.st_dev) || inode != file.st_ino)
-            continue;
-        bool isProcessId = false;
-        const qlonglong pid = fields.at(4).toLongLong(&isProcessId);
-        struct stat process {};
-        if (!isProcessId || pid <= 0 || ::stat(("/proc/" + QByteArray::number(pid)).constData(), &process) != 0)
-            continue;
-        if (process.st_uid == ::geteuid())
-            return false;
-        otherUser = true;
+        const QList<QByteArray> ids = line.simplified().split(' ');
+        bool realRead = false, effectiveRead = false;
+        return ids.size() >= 3 && ids.at(1).toULongLong(&realRead) == ::geteuid() && realRead
+               && ids.at(2).toULongLong(&effectiveRead) == ::geteuid() && effectiveRead;
     }
-    return otherUser;
+    return false;
+}
+
+// One of the process's descriptors holds the flock on file: the kernel
+// lists a lock under a descriptor only when that descriptor's open file
+// holds it.
+bool holdsFlockThroughOwnDescriptor(const QByteArray &process, const struct stat &file)
+{
+    const QByteArray folder = process + "/fdinfo";
+    DIR *descriptors = ::opendir(folder.constData());
+    if (!descriptors)
+        return false;
+    bool holds = false;
+    while (const dirent *entry = ::readdir(descriptors)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray info = readProcFile(folder + '/' + entry->d_name);
+        for (const QByteArray &line : info.split('\n')) {
+            FlockEntry lock;
+            if (line.startsWith("lock:") && readFlockEntry(line.mid(5), &lock) && isEntryOf(lock, file)) {
+                holds = true;
+                break;
+            }
+        }
+        if (holds)
+            break;
+    }
+    ::closedir(descriptors);
+    return holds;
 }
 
 } // namespace
@@ -188,19 +272,42 @@ QString singleInstanceLockFileName(const QString &serverName)
 
 QString dataFolderLockFileName() { return QStringLiteral("Quarkulator.lock"); }
 
+QString privateLockFileName(const struct stat &dataFolder)
+{
+    return QStringLiteral("data-folder-%1-%2.lock")
+        .arg(qulonglong(dataFolder.st_dev), 0, 16)
+        .arg(qulonglong(dataFolder.st_ino));
+}
+
+bool isFlockHeldByThisUser(const struct stat &file)
+{
+    // The process that took the lock may have ended and left its
+    // descriptor to another (a child it forked); the pid then names no
+    // holder, or a process that holds nothing.
+    for (const QByteArray &line : readProcFile("/proc/locks").split('\n')) {
+        FlockEntry lock;
+        if (!readFlockEntry(line, &lock) || !isEntryOf(lock, file) || lock.pid <= 0)
+            continue;
+        const QByteArray process = "/proc/" + QByteArray::number(lock.pid);
+        if (runsAsThisUser(process) && holdsFlockThroughOwnDescriptor(process, file))
+            return true;
+    }
+    return false;
+}
+
 // ---- DescriptorLock ----------------------------------------------------------------------------
 
 void DescriptorLock::setPath(const QString &path)
 {
     Q_ASSERT(!isHeld());
     lockPath = path;
+    inPrivateFolder = false;
 }
 
 int DescriptorLock::openOwnEntry(int flags, mode_t type, struct stat *opened) const
 {
     Q_ASSERT(opened && !lockPath.isEmpty());
-    // A file is made with access for this user only.
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), flags | O_CLOEXEC, 0600);
+    const int fd = openEntry(lockPath, flags, inPrivateFolder);
     if (fd < 0)
         return -1;
     if (::fstat(fd, opened) != 0 || (opened->st_mode & S_IFMT) != type || opened->st_uid != ::geteuid()) {
@@ -211,6 +318,12 @@ int DescriptorLock::openOwnEntry(int flags, mode_t type, struct stat *opened) co
 }
 
 // ---- InstanceLock ------------------------------------------------------------------------------
+
+void InstanceLock::setPathInPrivateFolder(const QString &path)
+{
+    setPath(path);
+    inPrivateFolder = !path.isEmpty();
+}
 
 InstanceLock::Attempt InstanceLock::tryTake()
 {
@@ -250,7 +363,7 @@ bool InstanceLock::recordAddress(const QString &address)
     Q_ASSERT(isHeld() && !address.isEmpty());
     // Written through a descriptor of its own that reaches the locked file,
     // and closed again: nothing of the folder stays open for writing.
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = openEntry(lockPath, O_WRONLY | O_NOFOLLOW | O_NONBLOCK, inPrivateFolder);
     if (fd < 0)
         return false;
     struct stat held {}, opened {};
@@ -265,7 +378,7 @@ QString InstanceLock::recordedAddress() const
 {
     if (lockPath.isEmpty())
         return QString();
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const int fd = openEntry(lockPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, inPrivateFolder);
     if (fd < 0)
         return QString();
     struct stat info {};
@@ -318,7 +431,7 @@ FolderLock::Attempt FolderLock::tryTake()
     ::close(fd);
     if (error != EWOULDBLOCK && error != EINTR)
         return Attempt::Unavailable;
-    return isFlockHeldByOtherUser(opened) ? Attempt::HeldByOtherUser : Attempt::Busy;
+    return isFlockHeldByThisUser(opened) ? Attempt::Busy : Attempt::HeldByOther;
 }
 
 void FolderLock::release()
@@ -331,8 +444,9 @@ void FolderLock::release()
 
 // ---- SingleInstance ----------------------------------------------------------------------------
 
-SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &dataFolder, QObject *parent)
-    : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder)
+SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &dataFolder, const QString &lockFolder,
+                               QObject *parent)
+    : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder), lockFolder(lockFolder)
 {
     qRegisterMetaType<LaunchRequest>();
     // A client of another user is turned away as it is accepted, before
@@ -375,14 +489,16 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
     if (sendTo(runtimeSocket, request))
         return Forwarded;
 
-    // The data folder's locks guard when the folder is this user's folder;
+    // The data folder's marks guard when the folder is this user's folder;
     // the runtime folder's lock stands in where they cannot.
     runtimeLock.setPath(lockFilePath(serverName));
-    const bool ownDataFolder = !dataFolder.isEmpty() && isOwnDataFolder(dataFolder);
-    if (ownDataFolder) {
-        folderLock.setPath(dataFolder);
-        dataLock.setPath(dataFolderLockPath());
-    }
+    struct stat dataFolderInfo {};
+    const bool ownDataFolder = !dataFolder.isEmpty() && isOwnDataFolder(dataFolder, &dataFolderInfo);
+    folderLock.setPath(ownDataFolder ? dataFolder : QString());
+    dataLock.setPath(ownDataFolder ? dataFolderLockPath() : QString());
+    privateLock.setPathInPrivateFolder(ownDataFolder && !lockFolder.isEmpty()
+                                           ? lockFolder + QLatin1Char('/') + privateLockFileName(dataFolderInfo)
+                                           : QString());
 
     // Take the locks, or reach the instance that holds one, within LockWaitMs.
     QElapsedTimer clock;
@@ -419,18 +535,18 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
 SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
 {
     if (ownDataFolder) {
-        // The folder's own lock holds whatever the folder's mode; one that
-        // another user holds is passed by (the file's lock guards then).
-        if (folderLock.tryTake() == FolderLock::Attempt::Busy)
-            return Claim::Busy;
-        // The file's lock as well: no other user can hold it, and it records
-        // the address. A folder that takes no writes may have none.
-        const InstanceLock::Attempt onFile = dataLock.tryTake();
-        if (onFile == InstanceLock::Attempt::Busy) {
-            folderLock.release();
+        // Every mark is tried, so that two starts agree on each one they
+        // both reach. One that a process of this user holds means the
+        // program runs; one that another holds or that cannot be had is
+        // passed by.
+        const bool busy = folderLock.tryTake() == FolderLock::Attempt::Busy
+                          || dataLock.tryTake() == InstanceLock::Attempt::Busy
+                          || privateLock.tryTake() == InstanceLock::Attempt::Busy;
+        if (busy) {
+            releaseDataFolderLocks();
             return Claim::Busy;
         }
-        if (onFile == InstanceLock::Attempt::Taken || folderLock.isHeld())
+        if (holdsDataFolderLock())
             return Claim::Taken;
     }
     if (folder.isEmpty())
@@ -446,11 +562,19 @@ SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
     return Claim::Unavailable;
 }
 
+void SingleInstance::releaseDataFolderLocks()
+{
+    privateLock.release();
+    dataLock.release();
+    folderLock.release();
+}
+
 bool SingleInstance::reachHolder(const QString &runtimeSocket, const LaunchRequest &request)
 {
     // The holder is reached where it says it listens, else at the runtime
     // folder's socket (it may not have said so yet).
-    QStringList addresses{dataLock.recordedAddress(), runtimeLock.recordedAddress(), runtimeSocket};
+    QStringList addresses{privateLock.recordedAddress(), dataLock.recordedAddress(), runtimeLock.recordedAddress(),
+                          runtimeSocket};
     addresses.removeAll(QString());
     addresses.removeDuplicates();
     for (const QString &address : std::as_const(addresses))
@@ -462,10 +586,13 @@ bool SingleInstance::reachHolder(const QString &runtimeSocket, const LaunchReque
 void SingleInstance::recordChannelAddress()
 {
     Q_ASSERT(!listeningAddress.isEmpty());
-    if (dataLock.isHeld() && dataLock.recordAddress(listeningAddress))
+    bool recorded = false;
+    for (InstanceLock *lock : {&privateLock, &dataLock})
+        recorded = (lock->isHeld() && lock->recordAddress(listeningAddress)) || recorded;
+    if (recorded)
         return;
-    // The data folder takes no writes: the runtime folder's lock file tells
-    // the starts that share this runtime folder.
+    // Neither lock file of the data folder takes it: the runtime folder's
+    // lock file tells the starts that share this runtime folder.
     if (!runtimeLock.isHeld() && runtimeLock.tryTake() != InstanceLock::Attempt::Taken)
         return;
     runtimeLock.recordAddress(listeningAddress);
@@ -540,9 +667,7 @@ void SingleInstance::close()
 {
     stopListening();
     runtimeLock.release();
-    // The file goes while the folder is still locked.
-    dataLock.release();
-    folderLock.release();
+    releaseDataFolderLocks();
 }
 
 void SingleInstance::acceptConnections()

@@ -2,24 +2,39 @@
 //
 // A start of the program first offers its LaunchRequest to a running
 // instance over a local socket; when that instance answers "accepted" the
-// new process ends. Otherwise the process takes the locks of its data
-// folder, held for the life of the process: an flock on the folder itself
-// (FolderLock), which holds whatever the folder's mode, and one on the file
-// "Quarkulator.lock" inside it (InstanceLock), which no other user can take
-// and which records the address of the channel. Every lock is held through
-// a read-only descriptor, so the folder can still be remounted read-only.
-// The process then opens its channel and writes its address into the lock
-// file (into the runtime folder's lock file where the data folder cannot
-// hold one); every later start's request is answered once and, when
-// accepted and not seen among the last 1024 request ids, passed on through
-// launchRequested. A start that finds a lock held hands its launch over at
-// the address the holder recorded (so that a start with another runtime
-// folder still reaches it) or at the runtime folder's socket; when neither
-// answers within LockWaitMs it is refused (Refused), having written
-// nothing. A lock on the folder that another user holds blocks nothing:
-// the file's lock guards in its place. Where the data folder can take no
-// lock at all (a folder of another user), the runtime folder's lock guards
-// instead, as it records the address the same way.
+// new process ends. Otherwise the process takes the marks of its data
+// folder, held for the life of the process, each an flock:
+//   - on the folder itself (FolderLock), which holds whatever the folder's
+//     mode or mount, but which any user who may read the folder can hold
+//     too: it counts only while a process of this user is shown to hold it;
+//   - on the file "Quarkulator.lock" inside it (InstanceLock), which only
+//     this user can open, but which another user may put there first where
+//     the folder is open to them, and which a folder that takes no writes
+//     cannot get;
+//   - on a file for this data folder (named by its device and inode) in the
+//     user's private lock folder (runtimefolder.h), a folder of this user
+//     alone that no one else can enter, outside the data folder: a mark only
+//     this user can make, also for a folder that takes no writes.
+// A mark that a process of this user holds means the program runs: the
+// start hands its launch over or is refused. A mark that cannot be had, or
+// that someone who cannot be shown to be this user holds, is passed by: no
+// other user can stop a start. Every mark that can be had is taken, so two
+// starts agree on the marks they both reach; the private lock folder is one
+// they both reach whatever other users hold or plant. Where none of the
+// three can be had (no data folder of this user; or another user holds the
+// folder's lock and put a lock file there first, and there is no private
+// lock folder), the runtime folder's lock guards instead, for the starts
+// that share the runtime folder. Every lock is held through a read-only descriptor, so the
+// folder can still be remounted read-only.
+// The process then opens its channel and writes its address into its lock
+// files (the private lock folder's and the data folder's; the runtime
+// folder's where neither takes it); every later start's request is answered
+// once and, when accepted and not seen among the last 1024 request ids,
+// passed on through launchRequested. A start that finds a mark held hands
+// its launch over at the address the holder recorded (so that a start with
+// another runtime folder still reaches it) or at the runtime folder's
+// socket; when neither answers within LockWaitMs it is refused (Refused),
+// having written nothing.
 //
 // The channel: one request line from the new process, one reply line
 // ("accepted", "shutting-down" or "invalid") from the running instance, then
@@ -107,6 +122,19 @@ QString singleInstanceServerName();
 QString singleInstanceLockFileName(const QString &serverName);
 // The lock file inside a data folder: "Quarkulator.lock".
 QString dataFolderLockFileName();
+// The lock file of a data folder in the private lock folder: "data-folder-"
+// + its device in hexadecimal + "-" + its inode + ".lock", so that every
+// path to the folder names the same file.
+QString privateLockFileName(const struct stat &dataFolder);
+// True when a process of this user is shown to hold an flock on the file
+// (or folder) described by file: the system's lock table (Linux,
+// /proc/locks) names the process that took the lock, and that process runs
+// as this user (real and effective user id, /proc/<pid>/status) and one of
+// its own descriptors holds the lock (its "lock:" line in
+// /proc/<pid>/fdinfo). A holder that cannot be shown so (no table, a
+// process gone since it took the lock and handed the descriptor on, one
+// whose entries cannot be read, another user's) is not this user's.
+bool isFlockHeldByThisUser(const struct stat &file);
 
 // An flock held through one descriptor of an entry of this user (a file or
 // a folder) for as long as its holder wants it; the base of the two locks
@@ -125,12 +153,16 @@ public:
 protected:
     DescriptorLock() = default;
     ~DescriptorLock() = default;
-    // Opens the entry with flags (O_CLOEXEC added); the descriptor, or -1
-    // when it cannot be opened, is no entry of type (S_IFREG, S_IFDIR) or
-    // belongs to another user. *opened: what was opened.
+    // Opens the entry with flags (O_CLOEXEC added; a file is made with mode
+    // 0600); the descriptor, or -1 when it cannot be opened, is no entry of
+    // type (S_IFREG, S_IFDIR) or belongs to another user. When the entry
+    // must lie in a private folder, it is opened through a descriptor of
+    // that folder, which must be no link and a folder of this user that
+    // group and others cannot enter. *opened: what was opened.
     int openOwnEntry(int flags, mode_t type, struct stat *opened) const;
 
     QString lockPath;
+    bool inPrivateFolder = false;
     int handle = -1;
 };
 
@@ -140,16 +172,17 @@ protected:
 //
 // The lock is an flock on a regular file of this user: opened without
 // following links, refused when another user owns it or it is no regular
-// file, and kept without write access for group and others. It is held
-// through a read-only descriptor (made when missing), so it can be taken in
-// a folder that no longer takes writes and keeps no file of the folder open
-// for writing; the address is written through a descriptor of its own that
-// is closed again. The kernel drops the lock when the process ends, however
-// it ends, so a killed holder never blocks the next start. The holder
-// removes the file before it lets go; a taker that then finds the path
-// naming another file tries again. The recorded address is only read from a
-// file of this user that no one else may write, and whoever connects to it
-// still checks the peer.
+// file, and kept without access for group and others. It is held through a
+// read-only descriptor (made when missing), so it can be taken in a folder
+// that no longer takes writes and keeps no file of the folder open for
+// writing; the address is written through a descriptor of its own that is
+// closed again. The kernel drops the lock when the process ends, however it
+// ends, so a killed holder never blocks the next start. The holder removes
+// the file before it lets go; a taker that then finds the path naming
+// another file tries again. The recorded address is only read from a file
+// of this user that no one else may write, and whoever connects to it still
+// checks the peer. Only processes of this user can open the file (it is
+// made 0600 and kept so), so whoever holds it is of this user.
 class InstanceLock : public DescriptorLock
 {
 public:
@@ -160,9 +193,15 @@ public:
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
+    // The lock file lies in a folder of this user alone: every open of it
+    // goes through a descriptor of that folder, checked anew each time
+    // (openOwnEntry).
+    void setPathInPrivateFolder(const QString &path);
+
     // Takes the lock without waiting: Busy while another process holds it,
     // Unavailable when the file cannot be had (no path, a link, no regular
-    // file, another user's file, a folder that can hold none).
+    // file, another user's file, a folder that can hold none, a folder that
+    // is not private where one must be).
     Attempt tryTake();
     // The holder records where it listens (a socket path, or "@" and an
     // abstract socket's name); false when the file cannot be written (a
@@ -180,15 +219,16 @@ public:
 // open to others) and leaving nothing in it. Only a folder of this user is
 // locked (a link to one is followed: the user may keep the data elsewhere).
 // Any user who may read the folder can lock it too, so a taker that finds it
-// held asks the system's lock table who holds it (Linux, /proc/locks): a
-// holder of another user is told apart from a process of this user. The
-// kernel drops the lock when the holder ends, however it ends.
+// held asks who holds it (isFlockHeldByThisUser): only a process shown to
+// be of this user keeps it out. The kernel drops the lock when the holder
+// ends, however it ends.
 class FolderLock : public DescriptorLock
 {
 public:
-    // HeldByOtherUser: a process of another user holds it; Busy: a process
-    // of this user, or one that cannot be told.
-    enum class Attempt { Taken, Busy, HeldByOtherUser, Unavailable };
+    // Busy: a process of this user holds it; HeldByOther: a holder that
+    // cannot be shown to be of this user (another user's process, one gone
+    // since it took the lock, one that cannot be looked at).
+    enum class Attempt { Taken, Busy, HeldByOther, Unavailable };
 
     FolderLock() = default;
     ~FolderLock() { release(); }
@@ -207,7 +247,7 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
-    // Refused: a lock of the data folder (or the runtime folder's lock,
+    // Refused: a mark of the data folder (or the runtime folder's lock,
     // guarding in its place) is held by a process of this user that could
     // not be reached: the program is already running. Failed: no lock can be
     // had at all (the runtime folder's lock file, guarding alone, cannot be).
@@ -215,9 +255,11 @@ public:
 
     // runtimeFolder: the private folder of the socket (empty: none);
     // dataFolder: the folder this process is to be the one writer of
-    // (empty: the runtime folder's lock guards alone).
+    // (empty: the runtime folder's lock guards alone); lockFolder: the
+    // user's private lock folder (empty: none, the data folder's own marks
+    // guard alone).
     explicit SingleInstance(const QString &runtimeFolder, const QString &dataFolder = QString(),
-                            QObject *parent = nullptr);
+                            const QString &lockFolder = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // Forwards request to a running instance (Forwarded), or takes the lock
@@ -242,14 +284,18 @@ public:
 
     bool isListening() const { return server.isListening(); }
     bool holdsLock() const { return runtimeLock.isHeld() || holdsDataFolderLock(); }
-    // The lock of the data folder itself or of its lock file.
-    bool holdsDataFolderLock() const { return folderLock.isHeld() || dataLock.isHeld(); }
+    // A mark of the data folder: the lock of the folder itself, of its lock
+    // file or of its file in the private lock folder.
+    bool holdsDataFolderLock() const { return folderLock.isHeld() || dataLock.isHeld() || privateLock.isHeld(); }
     // Where the socket and the lock of serverName lie in the runtime folder
     // (the socket's path may be too long to be used); empty without a folder.
     QString socketPath(const QString &serverName) const;
     QString lockFilePath(const QString &serverName) const;
     // The data folder's lock file; empty without a data folder.
     QString dataFolderLockPath() const;
+    // The data folder's lock file in the private lock folder; empty until a
+    // start found a data folder of this user and a private lock folder.
+    QString privateLockPath() const { return privateLock.path(); }
     // Where this instance takes launches: a socket path, "@" and an
     // abstract name, or empty without a channel.
     QString channelAddress() const { return listeningAddress; }
@@ -263,15 +309,20 @@ private:
     // The runtime folder's socket path of serverName when it fits a socket
     // address, else empty.
     QString usableSocketPath(const QString &serverName) const;
-    // One try at the locks, without waiting: the data folder's (the folder,
-    // then its file) when ownDataFolder, else the runtime folder's. Busy
-    // leaves none held; NoLock: there is no lock to take at all.
+    // One try at the locks, without waiting: every mark of the data folder
+    // (the folder, its lock file, its file in the private lock folder) when
+    // ownDataFolder, and the runtime folder's where none of them can be
+    // had. Busy leaves none held; NoLock: there is no lock to take at all.
     Claim claimLocks(bool ownDataFolder);
+    // Lets go of the data folder's marks; each file goes while the folder
+    // is still locked.
+    void releaseDataFolderLocks();
     // Hands the launch to whoever holds a lock: at the addresses recorded in
     // the lock files, then at the runtime socket.
     bool reachHolder(const QString &runtimeSocket, const LaunchRequest &request);
-    // Writes the channel's address where later starts look for it: the data
-    // folder's lock file, else the runtime folder's (taken for it).
+    // Writes the channel's address where later starts look for it: the lock
+    // files of the data folder that are held, else the runtime folder's
+    // (taken for it).
     void recordChannelAddress();
     // Listens at the runtime socket, else at an abstract socket; sets
     // listeningAddress (empty when no channel could be made). True when a
@@ -286,6 +337,7 @@ private:
 
     QString folder;
     QString dataFolder;
+    QString lockFolder;
     LocalServer server;
     QString listeningAddress;
     // Connections not yet answered, in the order they came (so by deadline),
@@ -299,6 +351,7 @@ private:
     InstanceLock runtimeLock;
     FolderLock folderLock;
     InstanceLock dataLock;
+    InstanceLock privateLock;
     QSet<QString> seenIds;
     QStringList idOrder;
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/windowregistry.h"
 #include "qtfeatures.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -208,18 +209,52 @@ bool ShutdownEventFilter::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-int refuseStart(const QString &text)
+namespace {
+// What the warning of a refused start says.
+struct RefusalTexts {
+    QString title;
+    QString text;
+    QString informativeText;
+};
+
+RefusalTexts refusalTexts(StartRefusal why, const QString &dataFolder)
+{
+    RefusalTexts texts{
+        QCoreApplication::translate("QObject", "Cannot Start Quarkulator"),
+        QCoreApplication::translate("QObject", "Quarkulator cannot contact the running instance or start its local "
+                                               "server. Wait a moment and try again."),
+        QString()};
+    if (why == StartRefusal::DataFolderInUse)
+        texts.informativeText =
+            QCoreApplication::translate("QObject", "Quarkulator is already running with the data folder %1.")
+                .arg(QDir::toNativeSeparators(dataFolder));
+    return texts;
+}
+} // namespace
+
+std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder)
 {
     Q_ASSERT(QCoreApplication::instance());
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    const RefusalTexts texts = refusalTexts(why, dataFolder);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, texts.title, texts.text, QMessageBox::Ok);
+    box->setInformativeText(texts.informativeText);
+    return box;
+}
+
+int refuseStart(StartRefusal why, const QString &dataFolder)
+{
+    Q_ASSERT(QCoreApplication::instance());
+    const RefusalTexts texts = refusalTexts(why, dataFolder);
+    for (const QString &line : {texts.text, texts.informativeText})
+        if (!line.isEmpty())
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     // On a platform without a screen no one could close the box.
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return 1;
     fontDatabaseInUse.store(true);
-    QTimer::singleShot(0, QCoreApplication::instance(), [text] {
-        QMessageBox::warning(nullptr, QCoreApplication::translate("QObject", "Cannot Start Quarkulator"), text,
-                             QMessageBox::Ok);
+    QTimer::singleShot(0, QCoreApplication::instance(), [why, dataFolder] {
+        newRefusalBox(why, dataFolder)->exec();
         QCoreApplication::exit(1);
     });
     return QCoreApplication::exec();

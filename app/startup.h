@@ -14,7 +14,10 @@
 #include <QThread>
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <thread>
+
+class QMessageBox;
 
 // True exactly while main runs the primary instance's event loop.
 std::atomic_bool &eventLoopRunning();
@@ -94,10 +97,24 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Tells why this start cannot go on, on standard error and, where a person
-// can see a window, in the "Cannot Start Quarkulator" warning; returns the
-// exit code 1 once the warning is closed. Needs the application object.
-int refuseStart(const QString &text);
+// Why a start cannot go on: a running copy holds the data folder and does
+// not answer, or the start neither reached a running copy nor could become
+// one.
+enum class StartRefusal { DataFolderInUse, NoInstance };
+
+// The warning of a refused start, without parent: titled "Cannot Start
+// Quarkulator", its text "Quarkulator cannot contact the running instance or
+// start its local server. Wait a moment and try again.", which says why;
+// where the data folder is in use, the informative text names it
+// ("Quarkulator is already running with the data folder %1."); one OK
+// button. Needs the application object.
+std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder);
+
+// Tells why this start cannot go on, on standard error (the text, then the
+// informative text) and, where a person can see a window, in the warning
+// above; returns the exit code 1 once the warning is closed. Needs the
+// application object.
+int refuseStart(StartRefusal why, const QString &dataFolder);
 
 // Routes SIGINT, SIGTERM and SIGHUP to the common shutdown on the GUI
 // thread (the console-control equivalent of this platform).

@@ -1,8 +1,11 @@
 // Another local user for the tests of what a user may do to another's
 // program: the user "nobody", a forked child that becomes it for good, a
-// file it put into a folder open to all, and a flood of its connections to an abstract socket (which any local user can
-// see in /proc/net/unix and connect to). Becoming another user needs root;
-// the tests skip, saying so, where it is missing. Header-only, Qt Core.
+// file it put into a folder open to all, an flock it holds (or one of this
+// user's, for comparison), an flock it took and handed on to a child of its
+// own before it ended, and a flood of its connections to an
+// abstract socket (which any local user can see in /proc/net/unix and
+// connect to). Becoming another user needs root; the tests skip, saying so,
+// where it is missing. Header-only, Qt Core.
 #pragma once
 
 #include <QByteArray>
@@ -20,6 +23,7 @@
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -82,6 +86,151 @@ private:
     uid_t owner;
     QByteArray text;
     bool planted = false;
+};
+
+// A child process that holds an flock on a path (file or folder), as
+// another user when one is given, until the object goes.
+class FlockHolder
+{
+public:
+    explicit FlockHolder(const QString &path, const OtherUser *asUser = nullptr)
+    {
+        const QByteArray encoded = QFile::encodeName(path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            const int fd = asUser && !becomeUser(*asUser) ? -1 : ::open(encoded.constData(), O_RDONLY);
+            const char go = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            if (::write(ready[1], &go, 1) != 1 || !go)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char go = 0;
+        held = child > 0 && ::read(ready[0], &go, 1) == 1 && go == 1;
+        ::close(ready[0]);
+    }
+    ~FlockHolder() { letGo(); }
+    FlockHolder(const FlockHolder &) = delete;
+    FlockHolder &operator=(const FlockHolder &) = delete;
+
+    bool holds() const { return held; }
+    // Ends the child; its lock goes with it.
+    void letGo()
+    {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        child = -1;
+        held = false;
+    }
+
+private:
+    pid_t child = -1;
+    bool held = false;
+};
+
+// An flock on a path (a file or a folder) that a process of another user
+// took, then handed on to a child it forked before it ended itself: the
+// system's lock table (/proc/locks) names the process that took the lock,
+// which no longer exists, while the child holds it. The child lets go when
+// the object goes (its end of a pipe closes) or after MaxSeconds.
+class HandedOnFlock
+{
+public:
+    static constexpr int MaxSeconds = 600;
+
+    HandedOnFlock(const QString &path, const OtherUser &user)
+    {
+        const QByteArray encoded = QFile::encodeName(path);
+        int report[2], stop[2];
+        if (::pipe2(report, O_CLOEXEC) != 0)
+            return;
+        if (::pipe2(stop, O_CLOEXEC) != 0) {
+            ::close(report[0]);
+            ::close(report[1]);
+            return;
+        }
+        const pid_t locker = ::fork();
+        if (locker == 0) {
+            ::close(report[0]);
+            ::close(stop[1]);
+            takeAndHandOn(user, encoded, report[1], stop[0]);
+        }
+        ::close(report[1]);
+        ::close(stop[0]);
+        stopWrite = stop[1];
+        reportRead = report[0];
+        int status = 0;
+        const bool lockerEnded = locker > 0 && ::waitpid(locker, &status, 0) == locker && WIFEXITED(status)
+                                 && WEXITSTATUS(status) == 0;
+        // The child says once it holds the lock alone.
+        held = lockerEnded && readReport() == 'h';
+    }
+    ~HandedOnFlock() { letGo(); }
+    HandedOnFlock(const HandedOnFlock &) = delete;
+    HandedOnFlock &operator=(const HandedOnFlock &) = delete;
+
+    // The child holds the lock and the process that took it has ended.
+    bool holds() const { return held; }
+    // The child lets go of the lock and says so before it ends.
+    void letGo()
+    {
+        if (stopWrite >= 0) {
+            ::close(stopWrite);
+            stopWrite = -1;
+            if (held)
+                (void)readReport();
+        }
+        if (reportRead >= 0)
+            ::close(reportRead);
+        reportRead = -1;
+        held = false;
+    }
+
+private:
+    // One byte from the child, or 0 when none came within ten seconds.
+    char readReport() const
+    {
+        char byte = 0;
+        pollfd waiting{reportRead, POLLIN, 0};
+        return ::poll(&waiting, 1, 10000) == 1 && ::read(reportRead, &byte, 1) == 1 ? byte : 0;
+    }
+
+    // The process that takes the lock: becomes user, locks, forks the child
+    // that keeps the descriptor and ends. Only async-signal-safe calls.
+    [[noreturn]] static void takeAndHandOn(const OtherUser &user, const QByteArray &path, int report, int stop)
+    {
+        if (!becomeUser(user))
+            ::_exit(4);
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            ::_exit(3);
+        const pid_t child = ::fork();
+        if (child < 0)
+            ::_exit(2);
+        if (child > 0)
+            ::_exit(0);
+        // The child holds the lock until told to stop.
+        const char holding = 'h';
+        if (::write(report, &holding, 1) != 1)
+            ::_exit(1);
+        pollfd stopped{stop, POLLIN, 0};
+        (void)::poll(&stopped, 1, MaxSeconds * 1000);
+        ::close(fd);
+        const char done = 'd';
+        (void)::write(report, &done, 1);
+        ::_exit(0);
+    }
+
+    int stopWrite = -1;
+    int reportRead = -1;
+    bool held = false;
 };
 
 // Processes of another user, each connecting to an abstract socket and

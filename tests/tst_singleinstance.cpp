@@ -4,10 +4,13 @@
 // the locks (of the runtime folder, of the data folder itself and of its
 // lock file, with the address they record), a second start with another
 // runtime folder or none, a data folder that takes no writes or that
-// another user may write into, a runtime folder too long for a socket
-// address, the private runtime folder, and the peer check against
-// processes of another user: single clients, a flood of them, a holder of
-// the folder's lock (run as root; skipped otherwise).
+// another user may write into, what another user holds or plants in the
+// data folder (its lock, also handed on by a process that ended, a lock
+// file of their own, on a folder that takes no writes too), a runtime
+// folder too long for a socket address, the private runtime and lock
+// folders, and the peer check against processes of another user: single
+// clients, a flood of them, a holder of the folder's lock (run as root;
+// skipped otherwise).
 #include "disktestsupport.h"
 #include "otherusertestsupport.h"
 #include "runtimefolder.h"
@@ -143,11 +146,11 @@ int waitForChild(pid_t child, int ms)
 
 // Starts a second instance on a thread of its own while this thread serves
 // the first one's connections; the second's result.
-int startElsewhere(const QString &runtimeFolder, const QString &dataFolder)
+int startElsewhere(const QString &runtimeFolder, const QString &dataFolder, const QString &lockFolder = QString())
 {
     std::atomic<int> result{-1};
     QThread *thread = QThread::create([&] {
-        SingleInstance second(runtimeFolder, dataFolder);
+        SingleInstance second(runtimeFolder, dataFolder, lockFolder);
         result = second.start(ServerName, LaunchRequest());
     });
     thread->start();
@@ -156,53 +159,6 @@ int startElsewhere(const QString &runtimeFolder, const QString &dataFolder)
     delete thread;
     return result;
 }
-
-// A child process that holds an flock on a path (file or folder), as
-// another user when one is given, until the object goes.
-class FlockHolder
-{
-public:
-    explicit FlockHolder(const QString &path, const OtherUser *asUser = nullptr)
-    {
-        const QByteArray encoded = QFile::encodeName(path);
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            const int fd = asUser && !becomeUser(*asUser) ? -1 : ::open(encoded.constData(), O_RDONLY);
-            const char go = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
-            if (::write(ready[1], &go, 1) != 1 || !go)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char go = 0;
-        held = child > 0 && ::read(ready[0], &go, 1) == 1 && go == 1;
-        ::close(ready[0]);
-    }
-    ~FlockHolder() { letGo(); }
-    FlockHolder(const FlockHolder &) = delete;
-    FlockHolder &operator=(const FlockHolder &) = delete;
-
-    bool holds() const { return held; }
-    // Ends the child; its lock goes with it.
-    void letGo()
-    {
-        if (child > 0) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-        }
-        child = -1;
-        held = false;
-    }
-
-private:
-    pid_t child = -1;
-    bool held = false;
-};
 
 // A runtime folder (0700) whose socket path is too long for a socket address.
 QString longRuntimeFolderIn(const QTemporaryDir &root)
@@ -778,22 +734,25 @@ private slots:
         QTest::newRow("free") << "free" << int(FolderLock::Attempt::Taken);
         QTest::newRow("held by a process of ours") << "held" << int(FolderLock::Attempt::Busy);
         QTest::newRow("held by a process of another user")
-            << "held by another user" << int(FolderLock::Attempt::HeldByOtherUser);
+            << "held by another user" << int(FolderLock::Attempt::HeldByOther);
+        QTest::newRow("held by another user's child, its locker gone")
+            << "handed on by another user" << int(FolderLock::Attempt::HeldByOther);
         QTest::newRow("a folder of another user") << "foreign" << int(FolderLock::Attempt::Unavailable);
         QTest::newRow("a file") << "file" << int(FolderLock::Attempt::Unavailable);
         QTest::newRow("nothing there") << "missing" << int(FolderLock::Attempt::Unavailable);
     }
 
     // The lock on a folder itself (0755, as a data folder usually is, so
-    // that any user may open it): a holder of another user is told apart
-    // from one of ours; a taken lock keeps out every other taker until it
-    // goes.
+    // that any user may open it): only a holder shown to be of this user
+    // keeps it, not one of another user, also where the process that took
+    // the lock has ended and the table names no holder; a taken lock keeps
+    // out every other taker until it goes.
     void folderLock()
     {
         QFETCH(QString, setup);
         QFETCH(int, attempt);
         const OtherUser other = nobody();
-        if ((setup == QLatin1String("held by another user") || setup == QLatin1String("foreign")) && !canBecome(other))
+        if ((setup.contains(QLatin1String("another user")) || setup == QLatin1String("foreign")) && !canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
         QTemporaryDir root;
         // The other user may pass through to the folder.
@@ -809,11 +768,15 @@ private slots:
         if (setup == QLatin1String("foreign"))
             QCOMPARE(::chown(encoded.constData(), other.uid, other.gid), 0);
         std::optional<FlockHolder> holder;
+        std::optional<HandedOnFlock> handedOn;
         if (setup == QLatin1String("held"))
             holder.emplace(path);
         else if (setup == QLatin1String("held by another user"))
             holder.emplace(path, &other);
+        else if (setup == QLatin1String("handed on by another user"))
+            handedOn.emplace(path, other);
         QVERIFY(!holder || holder->holds());
+        QVERIFY(!handedOn || handedOn->holds());
 
         FolderLock lock;
         lock.setPath(path);
@@ -826,8 +789,11 @@ private slots:
             lock.release();
             QCOMPARE(second.tryTake(), FolderLock::Attempt::Taken);
         }
-        if (holder) {
-            holder->letGo();
+        if (holder || handedOn) {
+            if (holder)
+                holder->letGo();
+            if (handedOn)
+                handedOn->letGo();
             QCOMPARE(lock.tryTake(), FolderLock::Attempt::Taken);
         }
     }
@@ -981,6 +947,128 @@ private slots:
         QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
         first.close();
         QVERIFY(mount.setReadOnly(false));
+    }
+
+    void foreignMarksStopNoStart_data()
+    {
+        QTest::addColumn<int>("mode"); // of the data folder
+        QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
+        QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
+        QTest::addColumn<bool>("readOnly"); // a read-only bind mount
+        QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
+        QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
+        QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
+        QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
+        QTest::newRow("read-only mount, a lock handed on") << 0755 << true << false << true;
+    }
+
+    // Another user holds the data folder's own lock (one whose locker ended,
+    // so that the lock table names a process that no longer exists, or a
+    // live one), may have put a Quarkulator.lock of their own there first,
+    // and the folder may take no writes: the first start still becomes the
+    // instance at once, and a second one with another runtime folder hands
+    // its launch over to it rather than run as a second copy. The planted
+    // file is neither trusted nor changed.
+    void foreignMarksStopNoStart()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, handedOn);
+        QFETCH(bool, planted);
+        QFETCH(bool, readOnly);
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir root, runtime, otherRuntime, home;
+        // The other user may pass through to the data folder.
+        QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
+        QVERIFY(QDir().mkpath(dataFolder));
+        QCOMPARE(::chmod(QFile::encodeName(dataFolder).constData(), mode_t(mode)), 0);
+        std::optional<PlantedFile> plantedFile;
+        if (planted) {
+            plantedFile.emplace(dataFolder + QLatin1Char('/') + dataFolderLockFileName(), other,
+                                "@quarkulator-planted\n");
+            QVERIFY(plantedFile->isPlanted());
+        }
+        std::optional<ReadOnlyFolder> mount;
+        if (readOnly) {
+            mount.emplace(dataFolder);
+            if (!mount->isReadOnly())
+                QSKIP("a read-only bind mount is not allowed here");
+        }
+        std::optional<FlockHolder> live;
+        std::optional<HandedOnFlock> gone;
+        if (handedOn)
+            QVERIFY(gone.emplace(dataFolder, other).holds());
+        else
+            QVERIFY(live.emplace(dataFolder, &other).holds());
+        const QString lockFolder = privateLockFolderIn(QByteArray(), QFile::encodeName(home.path()));
+        QVERIFY(!lockFolder.isEmpty());
+
+        SingleInstance first(runtime.path(), dataFolder, lockFolder);
+        QSignalSpy launches(&first, &SingleInstance::launchRequested);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QVERIFY2(clock.elapsed() < LaunchProtocol::LockWaitMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(startElsewhere(otherRuntime.path(), dataFolder, lockFolder), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        QVERIFY(first.holdsDataFolderLock());
+        first.close();
+        QVERIFY(!plantedFile || plantedFile->isUntouched());
+    }
+
+    void privateLockFolder_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("expected"); // "state", "home" or "none"
+        QTest::newRow("state folder given") << "state" << "state";
+        QTest::newRow("no state folder: in the home") << "home" << "home";
+        QTest::newRow("an entry of ours open to others") << "open" << "state";
+        QTest::newRow("an entry that is a link") << "link" << "none";
+        QTest::newRow("an entry of another user") << "foreign" << "none";
+        QTest::newRow("a state folder anyone may write to") << "shared" << "none";
+    }
+
+    // The private lock folder is a folder of this user alone (0700), no
+    // link, in a folder no other user may change; anything else at its
+    // place gives none.
+    void privateLockFolder()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        const OtherUser other = nobody();
+        if (setup == QLatin1String("foreign") && !canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString state = root.filePath(QStringLiteral("state"));
+        const QString entry = state + QStringLiteral("/Quarkulator");
+        QVERIFY(QDir().mkpath(home) && QDir().mkpath(state));
+        const QByteArray e = QFile::encodeName(entry);
+        if (setup == QLatin1String("open")) {
+            QCOMPARE(::mkdir(e.constData(), 0700), 0);
+            QCOMPARE(::chmod(e.constData(), 0777), 0);
+        } else if (setup == QLatin1String("link")) {
+            const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            QCOMPARE(::symlink(QFile::encodeName(elsewhere).constData(), e.constData()), 0);
+        } else if (setup == QLatin1String("foreign")) {
+            QCOMPARE(::mkdir(e.constData(), 0700), 0);
+            QCOMPARE(::chown(e.constData(), other.uid, other.gid), 0);
+        } else if (setup == QLatin1String("shared")) {
+            QCOMPARE(::chmod(QFile::encodeName(state).constData(), 0777), 0);
+        }
+        const QByteArray stateValue = setup == QLatin1String("home") ? QByteArray() : QFile::encodeName(state);
+        const QString got = privateLockFolderIn(stateValue, QFile::encodeName(home));
+        if (expected == QLatin1String("none")) {
+            QCOMPARE(got, QString());
+            return;
+        }
+        const QString place =
+            expected == QLatin1String("state") ? entry : home + QStringLiteral("/.local/state/Quarkulator");
+        QCOMPARE(got, QFileInfo(place).canonicalFilePath());
+        QCOMPARE(modeOf(place), 0700);
     }
 
     // ---- a channel where the runtime folder cannot hold one ----

@@ -8,20 +8,31 @@
 // launch over, one that cannot reach the owner is refused and writes
 // nothing, and a killed owner does not block; so it is with a data folder
 // that takes no writes at the start and with one where another user put a
-// lock file of their own; a folder another user made in the temporary
+// lock file of their own; what another user holds or plants in the data
+// folder (its lock, handed on by a process that ended, a lock file of
+// their own, also on a folder that takes no writes) stops no start and
+// gives no second copy; a folder another user made in the temporary
 // folder, and runtime or temporary folders too long for a socket address,
 // still give a running instance that takes later launches, also while
-// processes of another user flood its channel with connections.
+// processes of another user flood its channel with connections. The
+// warning of a refused start says in its title and its text that the start
+// cannot go on.
 #include "disktestsupport.h"
 #include "layouttestsupport.h"
 #include "otherusertestsupport.h"
 #include "processtestsupport.h"
+#include "startup.h"
 #include "testhelper.h"
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLocalSocket>
+#include <QMessageBox>
 
+#include <optional>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +80,12 @@ int laterStart(const CalculatorProcessHome &home, const QProcessEnvironment &env
 
 int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home.environment()); }
 
+// What a refused start says, on standard error as in its warning: it
+// cannot contact the running copy, and, where the data folder is in use, names it.
+const QString CannotStartText = QStringLiteral(
+    "Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.");
+const QString DataFolderInUseText = QStringLiteral("Quarkulator is already running with the data folder %1.");
+
 // Runs a later start to its end; true when it was refused as a second copy
 // of a running one: exit code 1 and the message that names the data folder.
 bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironment &env)
@@ -83,8 +100,7 @@ bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironme
         return false;
     }
     const QByteArray said = second.readAllStandardError();
-    const QString message =
-        QStringLiteral("Quarkulator is already running with the data folder %1.").arg(home.appData);
+    const QString message = CannotStartText + QLatin1Char('\n') + DataFolderInUseText.arg(home.appData);
     if (second.exitStatus() == QProcess::NormalExit && second.exitCode() == 1
         && QString::fromLocal8Bit(said).contains(message))
         return true;
@@ -180,6 +196,28 @@ class StartupTest : public QObject
     Q_OBJECT
 
 private slots:
+    void refusalBox_data()
+    {
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QString>("informativeText");
+        QTest::newRow("the data folder in use") << int(StartRefusal::DataFolderInUse)
+                                                << DataFolderInUseText.arg(QStringLiteral("/home/ada/data"));
+        QTest::newRow("no running copy reached") << int(StartRefusal::NoInstance) << QString();
+    }
+
+    // The warning of a refused start: its title and its text both say that
+    // the start cannot go on; where the data folder is in use it is named.
+    void refusalBox()
+    {
+        QFETCH(int, why);
+        const auto box = newRefusalBox(StartRefusal(why), QStringLiteral("/home/ada/data"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Cannot Start Quarkulator"));
+        QCOMPARE(box->text(), CannotStartText);
+        QTEST(box->informativeText(), "informativeText");
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void laterStarts_data()
     {
         QTest::addColumn<int>("action");
@@ -345,8 +383,9 @@ private slots:
 
     // A data folder that takes no writes at the start, so that no lock file
     // can be made in it: the calculator runs; a start with the same runtime
-    // folder hands its launch over, and one with another runtime folder is
-    // refused, also once the folder takes writes again.
+    // folder hands its launch over, and so does one with another runtime
+    // folder (the address is in the private lock folder), also once the
+    // folder takes writes again.
     void readOnlyDataFolder()
     {
         CalculatorProcessHome home;
@@ -359,9 +398,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return answersAt(home.socketPath()); }, 60000));
         QCOMPARE(laterStart(home), 0);
         QTemporaryDir otherRuntime;
-        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QCOMPARE(laterStart(home, withRuntimeFolder(home, otherRuntime.path())), 0);
         QVERIFY(readOnly.makeWritable());
-        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QCOMPARE(laterStart(home, withRuntimeFolder(home, otherRuntime.path())), 0);
         QCOMPARE(first.state(), QProcess::Running);
         // The way out is not what this is about: files may have been left unwritten.
         ::kill(pid_t(first.processId()), SIGTERM);
@@ -369,9 +408,9 @@ private slots:
     }
 
     // A data folder others may write into (0777), where another user put a
-    // Quarkulator.lock of their own: the calculator runs, a start with the
-    // same runtime folder opens its tab there, and one with another runtime
-    // folder is refused; the planted file is left as it was.
+    // Quarkulator.lock of their own: the calculator runs, and a start with
+    // the same runtime folder or another one opens its tab there; the
+    // planted file is left as it was.
     void plantedLockFile()
     {
         const OtherUser other = nobody();
@@ -387,10 +426,78 @@ private slots:
         QCOMPARE(laterStart(home), 0);
         QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
         QTemporaryDir otherRuntime;
-        QVERIFY(refusedAsRunning(home, withRuntimeFolder(home, otherRuntime.path())));
+        QCOMPARE(laterStart(home, withRuntimeFolder(home, otherRuntime.path())), 0);
+        QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 3; }, 30000));
         QVERIFY(endWithSignal(first, SIGTERM));
-        QCOMPARE(home.layoutWindows().value(0).size(), 2);
+        QCOMPARE(home.layoutWindows().value(0).size(), 3);
         QVERIFY(planted.isUntouched());
+    }
+
+    void foreignMarksStopNoStart_data()
+    {
+        QTest::addColumn<int>("mode"); // of the data folder
+        QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
+        QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
+        QTest::addColumn<bool>("readOnly"); // a read-only bind mount
+        QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
+        QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
+        QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
+        QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
+    }
+
+    // Another user holds the data folder's own lock (handed on by a process
+    // that ended, or live), may have put a Quarkulator.lock of their own
+    // there first, and the folder may take no writes: the calculator starts
+    // and serves, and a later start with another runtime folder hands its
+    // launch over (exit 0, a new tab where the folder takes writes) rather
+    // than run as a second copy.
+    void foreignMarksStopNoStart()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, handedOn);
+        QFETCH(bool, planted);
+        QFETCH(bool, readOnly);
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        CalculatorProcessHome home(2);
+        // The other user may pass through to the data folder.
+        for (const QString &folder : {home.home.path(), home.data})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(home.appData).constData(), mode_t(mode)), 0);
+        std::optional<PlantedFile> plantedFile;
+        if (planted) {
+            plantedFile.emplace(home.lockPath(), other, "@quarkulator-planted\n");
+            QVERIFY(plantedFile->isPlanted());
+        }
+        std::optional<ReadOnlyFolder> mount;
+        if (readOnly) {
+            mount.emplace(home.appData);
+            if (!mount->isReadOnly())
+                QSKIP("a read-only bind mount is not allowed here");
+        }
+        std::optional<FlockHolder> live;
+        std::optional<HandedOnFlock> gone;
+        if (handedOn)
+            QVERIFY(gone.emplace(home.appData, other).holds());
+        else
+            QVERIFY(live.emplace(home.appData, &other).holds());
+
+        QProcess first;
+        QVERIFY(home.start(first, Binary));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return first.state() == QProcess::NotRunning || answersAt(home.socketPath()); }, 60000));
+        QCOMPARE(first.state(), QProcess::Running);
+        QTemporaryDir otherRuntime;
+        QCOMPARE(laterStart(home, withRuntimeFolder(home, otherRuntime.path())), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        if (!readOnly)
+            QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
+        // The way out of a folder that takes no writes is not what this is
+        // about: files may have been left unwritten.
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(waitForSignalledEnd(first, 30000));
+        QVERIFY(!plantedFile || plantedFile->isUntouched());
     }
 
     // Processes of another user connect to the instance's abstract socket
@@ -500,6 +607,6 @@ private slots:
     }
 };
 
-QUARK_TEST_GUILESS_MAIN(StartupTest)
+QUARK_TEST_MAIN(StartupTest)
 
 #include "tst_startup.moc"
