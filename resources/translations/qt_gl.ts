@@ -447,11 +447,11 @@ Quere eliminalo igualmente?</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation>Grosa</translation>
+        <translation>Negriña</translation>
     </message>
     <message>
         <source>Demi Bold</source>
-        <translation>Semigrosa</translation>
+        <translation>Seminegriña</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -475,7 +475,7 @@ Quere eliminalo igualmente?</translation>
     </message>
     <message>
         <source>Extra Bold</source>
-        <translation>Extragrosa</translation>
+        <translation>Extranegriña</translation>
     </message>
 </context>
 <context>
