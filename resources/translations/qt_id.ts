@@ -299,7 +299,7 @@ Apakah Anda tetap ingin menghapusnya?</translation>
     <name>QFontDatabase</name>
     <message>
         <source>Any</source>
-        <translation>Apa saja</translation>
+        <translation>Semua</translation>
     </message>
     <message>
         <source>Latin</source>

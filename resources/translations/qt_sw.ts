@@ -299,7 +299,7 @@ Unataka kuifuta hata hivyo?</translation>
     <name>QFontDatabase</name>
     <message>
         <source>Any</source>
-        <translation>Yoyote</translation>
+        <translation>Wowote</translation>
     </message>
     <message>
         <source>Latin</source>
