@@ -16,13 +16,20 @@
 // standard buttons, text field menus, key names and file type names: none of
 // these reads as its English text, and a few are checked against the words
 // of those catalogues; they also mend Qt's Arabic and Persian mnemonics and
-// its missing "Folder". Under a right-to-left interface the expression
+// its missing "Folder". The same holds for the font and colour dialogs, the
+// scroll bar's menu and the file dialog's side bar menu. The file dialog
+// writes sizes and dates as a desktop in the interface language does and
+// names types by the shared MIME database's comments (a small database file
+// written here for the choice of language), with the system's language
+// English and the program's numbers unchanged; right to left, the standard
+// buttons of a message box draw their whole label in the middle of the face. Under a right-to-left interface the expression
 // editor keeps its text left to right, while the context menus (with their
 // sub-menus) read right to left, also over the widgets kept left to right.
 // The file filters of the shipped right-to-left catalogues (compiled in
 // under ":/shipped/") still filter a file dialog by the patterns of their
 // English source.
 #include "appearance/catalogues.h"
+#include "appearance/filedialoglocale.h"
 #include "contextmenutestsupport.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/dockmanager.h"
@@ -43,9 +50,13 @@
 #include "windowtestsupport.h"
 #include "mainwindow/sessionpanes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -55,16 +66,29 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QKeySequenceEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -72,6 +96,9 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -123,6 +150,105 @@ QString folderTypeName()
     const QTemporaryDir folder;
     return QFileIconProvider().type(QFileInfo(folder.path()));
 }
+
+// The entries of the context menu that a right click at `at` opens on the
+// widget, as read (shown with exec() or popped up); empty when none opened.
+QStringList contextMenuTexts(QWidget *receiver, const QPoint &at)
+{
+    QStringList entries;
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            entries = menuEntries(menu);
+            opened = true;
+            menu->close();
+        }
+    });
+    poll.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, receiver->mapToGlobal(at));
+    QCoreApplication::sendEvent(receiver, &event);
+    (void)QTest::qWaitFor([&] { return opened; }, 3000);
+    return entries;
+}
+
+// The texts a dialog shows on its labels, group boxes, check boxes and push
+// buttons, as read; empty ones left out.
+QStringList dialogTexts(const QWidget *dialog)
+{
+    QStringList texts;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        texts << readText(label->text());
+    for (const QGroupBox *box : dialog->findChildren<QGroupBox *>())
+        texts << readText(box->title());
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts << readText(button->text());
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The columns of an area of the image that hold ink, as the first and the
+// last; (-1, -1) for none. Ink is a pixel far from its row's most frequent
+// colour in the area, so that a face shaded from top to bottom counts as
+// background.
+std::pair<int, int> inkColumns(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    QList<QRgb> background;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QHash<QRgb, int> counts;
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+        QRgb most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(most))
+                most = it.key();
+        background << most;
+    }
+    int first = -1;
+    int last = -1;
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            const QRgb b = background.at(y - r.top());
+            if (std::abs(qRed(p) - qRed(b)) + std::abs(qGreen(p) - qGreen(b)) + std::abs(qBlue(p) - qBlue(b)) > 150) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+// The width of the ink of a text drawn alone in the font, black on white.
+int textInkWidth(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 2 + metrics.ascent(), text);
+    painter.end();
+    const auto [first, last] = inkColumns(image, image.rect());
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A shared MIME database file of one type, with comments in a few languages.
+const char PlainTextMimeFile[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<mime-type xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\" type=\"text/plain\">\n"
+    "  <comment>plain text document</comment>\n"
+    "  <comment xml:lang=\"de\">Einfaches Textdokument</comment>\n"
+    "  <comment xml:lang=\"pt\">documento em texto simples</comment>\n"
+    "  <comment xml:lang=\"pt_BR\">documento de texto sem formatação</comment>\n"
+    "  <comment xml:lang=\"sv\">vanligt textdokument</comment>\n"
+    "  <comment xml:lang=\"uz\">oddiy matn hujjati</comment>\n"
+    "  <sub-class-of type=\"application/octet-stream\"/>\n"
+    "  <glob pattern=\"*.txt\"/>\n"
+    "</mime-type>\n";
 
 } // namespace
 
@@ -503,6 +629,253 @@ private slots:
         QFETCH(QString, folder);
         switchTo(code);
         QCOMPARE(folderTypeName(), folder);
+    }
+
+    // Qt's dialogs and menus that the program shows, in the languages Qt
+    // has no catalogue of: the font dialog's labels (but "Font", which some
+    // languages keep as their word) and its "Any" writing system, the colour
+    // dialog's labels and buttons (but "HTML"), the scroll bar's menu on the
+    // history display and on a horizontal bar, and the menu of the file
+    // dialog's side bar; none reads as its English text. German comes
+    // first, so the language has to take Qt's German words away.
+    void qtDialogTextsWithoutQtCatalogue_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"bn", "el", "et", "eu", "gl", "hi", "id", "lt", "ms", "nb", "ro", "sl", "sv", "sw",
+                                 "ta", "te", "th", "uz_Latn", "vi"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void qtDialogTextsWithoutQtCatalogue()
+    {
+        QFETCH(QString, code);
+        switchTo(QStringLiteral("de"));
+        switchTo(code);
+        QStringList english;
+        const auto noteEnglish = [&](const QStringList &shown, const QStringList &englishTexts) {
+            for (const QString &text : shown)
+                if (englishTexts.contains(text))
+                    english << text;
+        };
+
+        QFontDialog fonts(window);
+        fonts.setOptions({});
+        const QStringList fontTexts = dialogTexts(&fonts);
+        // Font style, Size, Effects, Strikeout, Underline, Sample, Writing
+        // System, Font, OK and Cancel.
+        QVERIFY2(fontTexts.size() >= 10, qPrintable(fontTexts.join(u", ")));
+        noteEnglish(fontTexts, {QStringLiteral("Font style"), QStringLiteral("Size"), QStringLiteral("Effects"),
+                                QStringLiteral("Strikeout"), QStringLiteral("Underline"), QStringLiteral("Sample"),
+                                QStringLiteral("Writing System")});
+        auto *writingSystems = fonts.findChild<QComboBox *>();
+        QVERIFY(writingSystems && writingSystems->count() > 1);
+        noteEnglish({writingSystems->itemText(0)}, {QStringLiteral("Any")});
+
+        QColorDialog colours(window);
+        const QStringList colourTexts = dialogTexts(&colours);
+        QVERIFY2(colourTexts.size() >= 13, qPrintable(colourTexts.join(u", ")));
+        noteEnglish(colourTexts, {QStringLiteral("Hue:"), QStringLiteral("Sat:"), QStringLiteral("Val:"),
+                                  QStringLiteral("Red:"), QStringLiteral("Green:"), QStringLiteral("Blue:"),
+                                  QStringLiteral("Alpha channel:"), QStringLiteral("Basic colors"),
+                                  QStringLiteral("Custom colors"), QStringLiteral("Add to Custom Colors"),
+                                  QStringLiteral("Pick Screen Color")});
+
+        ResultDisplay *display = window->panes()->currentDisplay();
+        QVERIFY(display);
+        const QStringList vertical = contextMenuTexts(display->verticalScrollBar(), QPoint(2, 2));
+        QCOMPARE(vertical.size(), 7);
+        noteEnglish(vertical, {QStringLiteral("Scroll here"), QStringLiteral("Top"), QStringLiteral("Bottom"),
+                               QStringLiteral("Page up"), QStringLiteral("Page down"), QStringLiteral("Scroll up"),
+                               QStringLiteral("Scroll down")});
+        QScrollBar horizontalBar(Qt::Horizontal);
+        horizontalBar.setRange(0, 100);
+        horizontalBar.resize(200, 16);
+        const QStringList horizontal = contextMenuTexts(&horizontalBar, QPoint(100, 8));
+        QCOMPARE(horizontal.size(), 7);
+        noteEnglish(horizontal, {QStringLiteral("Left edge"), QStringLiteral("Right edge"),
+                                 QStringLiteral("Page left"), QStringLiteral("Page right"),
+                                 QStringLiteral("Scroll left"), QStringLiteral("Scroll right")});
+
+        QFileDialog files(window);
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setSidebarUrls({QUrl::fromLocalFile(home.path())});
+        files.show();
+        auto *sidebar = files.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+        QVERIFY(sidebar && sidebar->model()->rowCount() > 0);
+        const QModelIndex place = sidebar->model()->index(0, 0);
+        sidebar->setCurrentIndex(place);
+        const QStringList sidebarMenu = contextMenuTexts(sidebar->viewport(), sidebar->visualRect(place).center());
+        QCOMPARE(sidebarMenu.size(), 1);
+        noteEnglish(sidebarMenu, {QStringLiteral("Remove")});
+        files.close();
+
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
+    }
+
+    // The file dialog speaks the interface language where it differs from
+    // the system's (English here): the export dialog shows a file's size,
+    // modification date and type as a desktop in the language writes them;
+    // the default and system locales, and with them the program's number
+    // format, stay as they were.
+    void fileDialogInInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("modified");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("Swedish") << "sv" << "7 byte" << "2024-03-05 14:07" << "vanligt textdokument";
+        QTest::newRow("German") << "de" << "7 Bytes" << "05.03.24 14:07" << "Einfaches Textdokument";
+    }
+
+    void fileDialogInInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, size);
+        QFETCH(QString, modified);
+        QFETCH(QString, type);
+        const QLocale::Language system = QLocale::system().language();
+        if (system != QLocale::English && system != QLocale::C)
+            QSKIP("the system's language is not English here");
+        if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("mime/text/plain.xml"))
+                .isEmpty())
+            QSKIP("the shared MIME database is not installed (Debian: shared-mime-info)");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile file(folder.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("1234567"), 7);
+        file.close();
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+        file.close();
+        const QString defaultLocale = QLocale().name();
+        const QString systemLocale = QLocale::system().name();
+        switchTo(code);
+        enter(window, QStringLiteral("1.25+1"));
+
+        QStringList shown;
+        ModalResponder responder([&](QWidget *top) {
+            auto *dialog = qobject_cast<QFileDialog *>(top);
+            if (!dialog) {
+                top->close();
+                return;
+            }
+            dialog->setDirectory(folder.path());
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            // The row of the file, once the dialog has read its details.
+            const auto row = [&]() -> QStringList {
+                if (!view || !view->model())
+                    return {};
+                const QAbstractItemModel *model = view->model();
+                for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+                    if (model->index(r, 0, view->rootIndex()).data().toString() != u"notes.txt")
+                        continue;
+                    QStringList cells;
+                    for (int column = 1; column <= 3; ++column)
+                        cells << model->index(r, column, view->rootIndex()).data().toString();
+                    return cells.contains(QString()) ? QStringList() : cells;
+                }
+                return {};
+            };
+            (void)QTest::qWaitFor([&] { return !row().isEmpty(); }, 10000);
+            shown = row();
+            dialog->reject();
+        });
+        window->action(QStringLiteral("sessionExportPlainText"))->trigger();
+        QCOMPARE(shown, QStringList({size, type, modified}));
+        QCOMPARE(QLocale().name(), defaultLocale);
+        QCOMPARE(QLocale::system().name(), systemLocale);
+        const QString results = window->panes()->currentDisplay()->document()->toPlainText();
+        QVERIFY2(results.contains(QStringLiteral("2.25")), qPrintable(results));
+    }
+
+    // The comment a shared MIME database file gives a type in a language:
+    // the one of the language and territory, else of the language alone,
+    // else the untranslated one.
+    void mimeCommentForLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("the language") << "sv_SE" << "vanligt textdokument";
+        QTest::newRow("the language and territory") << "pt_BR" << u"documento de texto sem formatação"_qs;
+        QTest::newRow("the language alone, its territory has none") << "pt_PT" << "documento em texto simples";
+        QTest::newRow("the language alone, from a locale without it") << "de_AT" << "Einfaches Textdokument";
+        QTest::newRow("Uzbek in Latin script") << "uz_Latn" << "oddiy matn hujjati";
+        QTest::newRow("no comment in the language: the untranslated one") << "sw" << "plain text document";
+    }
+
+    void mimeCommentForLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, comment);
+        QCOMPARE(FileDialogLocale::mimeCommentIn(QByteArray(PlainTextMimeFile), QLocale(locale)), comment);
+    }
+
+    // Right to left, each standard button of a message box shows its whole
+    // label: the button is at least as wide as its icon and the label's text
+    // with the style's margins, and icon and text are drawn whole, together
+    // in the middle of its face, clear of the frame. Each button carries an icon,
+    // as a desktop's platform theme gives them; a solid square here, so that
+    // the ink of the icon is as wide as the room it is given.
+    void rightToLeftButtonLabels_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("Persian") << "fa";
+    }
+
+    void rightToLeftButtonLabels()
+    {
+        QFETCH(QString, code);
+        switchTo(code);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QPixmap square(16, 16);
+        square.fill(Qt::black);
+        const QMessageBox::StandardButton buttons[] = {QMessageBox::Yes,    QMessageBox::No,   QMessageBox::Ok,
+                                                       QMessageBox::Cancel, QMessageBox::Apply, QMessageBox::Save,
+                                                       QMessageBox::Discard};
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Quarkulator"), QStringLiteral("?"), {}, window);
+        for (QMessageBox::StandardButton which : buttons) {
+            box.addButton(which);
+            box.button(which)->setIcon(QIcon(square));
+            box.button(which)->setIconSize(square.size());
+        }
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList faults;
+        for (QMessageBox::StandardButton which : buttons) {
+            auto *button = qobject_cast<QPushButton *>(box.button(which));
+            QVERIFY(button && button->isRightToLeft());
+            const QString text = readText(button->text());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            const QFontMetrics metrics(button->font());
+            // The icon, the 4 pixels Qt puts between icon and text, the text.
+            const int label = option.iconSize.width() + 4 + metrics.horizontalAdvance(text);
+            const QSize needed = button->style()->sizeFromContents(
+                QStyle::CT_PushButton, &option, QSize(label, qMax(metrics.height(), option.iconSize.height())), button);
+            if (button->width() < needed.width())
+                faults << QStringLiteral("%1: %2 px wide, %3 needed").arg(text).arg(button->width()).arg(needed.width());
+
+            const QRect face = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                   .adjusted(1, 2, -1, -2);
+            const auto [first, last] = inkColumns(button->grab().toImage(), face);
+            const int left = first - face.left();
+            const int right = face.right() - last;
+            // Qt centres the label by the text's advance and 4 pixels of
+            // spacing but draws the text 2 pixels from the icon, and a
+            // glyph's ink is narrower than its advance: the label stands a
+            // few pixels off the middle. Its ink is at least as wide as the
+            // icon and the text drawn alone.
+            const int inkWidth = option.iconSize.width() + textInkWidth(text, button->font());
+            if (first < 0 || left < 2 || right < 2 || std::abs(left - right) > 8 || last - first + 1 < inkWidth)
+                faults << QStringLiteral("%1: drawn %2 and %3 px from the face's ends, %4 px wide for %5")
+                              .arg(text).arg(left).arg(right).arg(last - first + 1).arg(inkWidth);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
     }
 
     // The catalogues are asked in one order: the program's, then its

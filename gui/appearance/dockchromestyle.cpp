@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
+#include <QScopedValueRollback>
+#include <QStyleOptionButton>
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOptionDockWidget>
@@ -356,6 +358,31 @@ void DockChromeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     const bool hot = r.contains(widget->mapFromGlobal(QCursor::pos()))
                      || (option->state & (State_MouseOver | State_Sunken));
     painter->fillRect(r, hot ? active : normal);
+}
+
+void DockChromeStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != CE_PushButtonLabel || !button || button->direction != Qt::RightToLeft || button->icon.isNull()
+        || button->text.isEmpty()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The common style centres icon and text together, the icon on the
+    // right, and asks for the text right-aligned in the room left of the
+    // icon; the painter's right-to-left direction would mirror that request
+    // to the left edge.
+    const QScopedValueRollback<bool> labelling(rightToLeftIconLabel, true);
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void DockChromeStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                                   bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    if (rightToLeftIconLabel && (flags & Qt::AlignRight))
+        flags |= Qt::AlignAbsolute;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
 
 QRect DockChromeStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const

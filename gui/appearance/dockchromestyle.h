@@ -5,7 +5,10 @@
 // title bar, draws the native close and float icons sharp at the device
 // pixel ratio they are shown at where the base style has a 1x image only,
 // hands a menu bar the icon of its extension button as an icon that is read
-// from the base style when first drawn, and (on Windows with a
+// from the base style when first drawn, draws the text of a push button
+// with an icon beside the icon in a right-to-left layout (Qt 6.4 mirrors
+// its alignment a second time and puts it at the button's far edge, cut by
+// the frame), and (on Windows with a
 // dark colour scheme, where the native style cannot draw dark) answers a
 // fixed set of metrics, sizes and hints from a hidden native style while
 // "fusion" draws.
@@ -36,6 +39,10 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
@@ -48,6 +55,9 @@ public:
 
 private:
     QPointer<QStyle> metrics;
+    // Set while the base style draws the label of a right-to-left push
+    // button with an icon: a right alignment it asks for is meant on screen.
+    mutable bool rightToLeftIconLabel = false;
 };
 
 // The span of a separator stroke of the given width across a separator

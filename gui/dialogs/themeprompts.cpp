@@ -1,4 +1,5 @@
 #include "themeprompts.h"
+#include "appearance/filedialoglocale.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -7,7 +8,14 @@
 QString StandardThemePrompts::openFileName(QWidget *parent, const QString &caption,
                                            const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // The dialog the static helper would show, in the interface language.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FileDialogLocale::adapt(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString StandardThemePrompts::saveFileName(QWidget *parent, const QString &caption,
@@ -20,6 +28,7 @@ QString StandardThemePrompts::saveFileName(QWidget *parent, const QString &capti
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    FileDialogLocale::adapt(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

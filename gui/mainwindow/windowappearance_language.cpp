@@ -7,6 +7,7 @@
 #include "windowappearance.h"
 
 #include "appearance/catalogues.h"
+#include "appearance/filedialoglocale.h"
 #include "appearance/fontdialogstyles.h"
 #include "appearance/interfacefont.h"
 #include "display/resultdisplay.h"
@@ -87,6 +88,10 @@ void WindowAppearance::installLanguage()
     loaded->setParent(window);
     QCoreApplication::installTranslator(loaded);
     ownTranslator = loaded;
+
+    // The file dialogs opened from now on write sizes, dates and type names
+    // in this language too.
+    FileDialogLocale::setInterfaceLanguage(settings->language);
 
     QString name = loaded->language();
     if (name.isEmpty())

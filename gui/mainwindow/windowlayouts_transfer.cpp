@@ -3,6 +3,7 @@
 // offers. Exports replace their file through the checked atomic writer, so
 // a failed export leaves the old file as it was.
 #include "windowlayouts.h"
+#include "appearance/filedialoglocale.h"
 
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
@@ -75,6 +76,7 @@ void WindowLayouts::showSessionImportDialog()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("json"));
+    FileDialogLocale::adapt(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);
@@ -204,6 +206,7 @@ void WindowLayouts::runExportDialog(ExportKind kind)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(baseName + QLatin1Char('.') + suffix);
+    FileDialogLocale::adapt(&dialog);
     QPointer<QFileDialog> shown(&dialog);
     const int length = int(baseName.size());
     QTimer::singleShot(0, &dialog, [shown, length] { selectExportBaseName(shown, length); });
@@ -284,6 +287,7 @@ bool WindowLayouts::exportUnsavedSessions(QWidget *parent, const QList<UnsavedFi
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
+    FileDialogLocale::adapt(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return false;
     const QDir folder(dialog.selectedFiles().value(0));

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>বর্ণ(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>সম্পৃক্তি(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>মান(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>লাল(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>সবুজ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>নীল(&amp;U):</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>আলফা চ্যানেল(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>মৌলিক রং(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>নিজস্ব রং(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>নিজস্ব রঙে যোগ করুন(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>স্ক্রিন থেকে রং নিন(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>কার্সর %1, %2-এ
+বাতিল করতে Esc চাপুন</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>ফোল্ডার বেছে নিন</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>সরান</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>পরিবর্তনের তারিখ</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>যেকোনো</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>ল্যাটিন</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>গ্রিক</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>সিরিলিক</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>আর্মেনীয়</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>হিব্রু</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>আরবি</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>সিরিয়াক</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>থানা</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>দেবনাগরী</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>বাংলা</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>গুরুমুখী</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>গুজরাটি</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>ওড়িয়া</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>তামিল</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>তেলুগু</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>কানাড়া</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>মালায়ালাম</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>সিংহলি</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>থাই</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>লাও</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>তিব্বতি</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>মায়ানমার</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>জর্জিয়ান</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>খমের</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>সরলীকৃত চীনা</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>ঐতিহ্যবাহী চীনা</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>জাপানি</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>কোরিয়ান</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>ভিয়েতনামী</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>প্রতীক</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>ওঘাম</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>রুনিক</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>এনকো</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>তির্যক</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>হেলানো</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>গাঢ়</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>আধা গাঢ়</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>মাঝারি</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>কালো</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>হালকা</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>সরু</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>অতি হালকা</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>অতি গাঢ়</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>ফন্ট(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>ফন্টের শৈলী(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>আকার(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>প্রভাব</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>কাটা রেখা(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>নিম্নরেখা(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>নমুনা</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>লিখন পদ্ধতি(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>ডিফল্ট পুনরুদ্ধার করুন</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>এখানে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>বাম প্রান্ত</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>একেবারে ওপরে</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>ডান প্রান্ত</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>একেবারে নিচে</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>এক পৃষ্ঠা বামে</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>এক পৃষ্ঠা ওপরে</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>এক পৃষ্ঠা ডানে</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>এক পৃষ্ঠা নিচে</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>বামে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>ওপরে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>ডানে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>নিচে স্ক্রল করুন</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Απόχρωση:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Κορεσμός:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Φωτεινότητα:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>Κόκκ&amp;ινο:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Πράσινο:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Μπλε:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Κανάλι ά&amp;λφα:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Βασικά χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Προσαρμοσμένα &amp;χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Προσ&amp;θήκη στα προσαρμοσμένα χρώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Επιλογή χρώματος από την &amp;οθόνη</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Δρομέας στο %1, %2
+Πατήστε Esc για ακύρωση</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>Επιλογή φακέλου</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>Ημερομηνία τροποποίησης</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Οποιοδήποτε</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Λατινικό</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικό</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικό</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Αρμενικό</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Εβραϊκό</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Αραβικό</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Συριακό</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Θαανά</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Ντεβαναγκάρι</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Μπενγκάλι</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Γκουρμουκχί</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Γκουγιαράτι</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Όντια</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Ταμίλ</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Τελούγκου</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Κανάντα</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Μαλαγιάλαμ</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Σινχάλα</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Ταϊλανδικό</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Λαοτινό</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Θιβετιανό</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Μιανμάρ</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Γεωργιανό</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Χμερ</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Απλοποιημένο κινεζικό</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Παραδοσιακό κινεζικό</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Ιαπωνικό</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Κορεατικό</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Βιετναμικό</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Σύμβολα</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Όγκχαμ</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Ρουνικό</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Ν’Κο</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονικά</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Κεκλιμένα</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Ημιέντονα</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Μεσαία</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Μαύρα</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Ελαφριά</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Λεπτά</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Πολύ ελαφριά</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Πολύ έντονα</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>Σ&amp;τυλ γραμματοσειράς</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Εφέ</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Διακριτή διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Υπογράμμιση</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Δείγμα</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>&amp;Σύστημα γραφής</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>Επαναφορά προεπιλογών</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Κύλιση εδώ</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Αριστερό άκρο</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Αρχή</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Δεξί άκρο</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Τέλος</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Σελίδα αριστερά</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Σελίδα πάνω</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Σελίδα δεξιά</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Σελίδα κάτω</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Κύλιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Κύλιση πάνω</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Κύλιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Κύλιση κάτω</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Toon:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Küllastus:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>H&amp;eledus:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Punane:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Roheline:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Sinine:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>&amp;Alfakanal:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Põhivärv&amp;id</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Kohan&amp;datud värvid</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Lisa kohandatud värvidesse</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Vali värv ekraanilt</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Kursor kohal %1, %2
+Tühistamiseks vajuta Esc</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Kas soovid selle ikkagi kustutada?</translation>
         <source>Find Directory</source>
         <translation>Vali kaust</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eemalda</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Kas soovid selle ikkagi kustutada?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Muutmise kuupäev</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Kõik</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Ladina</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Kreeka</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kirillitsa</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armeenia</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Heebrea</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Araabia</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Süüria</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Taana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanaagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengali</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gudžarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oria</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamili</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malajalami</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singali</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tai</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Lao</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tiibeti</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birma</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Gruusia</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmeeri</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Lihtsustatud hiina</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditsiooniline hiina</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Jaapani</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnami</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Sümbolid</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogam</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Ruunikiri</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Nkoo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Tavaline</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Kaldkiri</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Paks</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Poolpaks</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskmine</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Must</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Kerge</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Õhuke</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Eriti kerge</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Eriti paks</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Font</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>S&amp;tiil</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Suurus</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efektid</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Läbikriipsutus</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Allakriipsutus</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Näidis</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>K&amp;irjasüsteem</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Kas soovid selle ikkagi kustutada?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Taasta vaikeväärtused</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Keri siia</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Vasakusse serva</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Algusse</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Paremasse serva</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Lõppu</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Lehekülg vasakule</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Lehekülg üles</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Lehekülg paremale</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Lehekülg alla</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Keri vasakule</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Keri üles</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Keri paremale</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Keri alla</translation>
     </message>
 </context>
 <context>

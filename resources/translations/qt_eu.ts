@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>Ñabar&amp;dura:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturazioa:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Balioa:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Gorria:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>Be&amp;rdea:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Urdina:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>A&amp;lfa kanala:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Oinarrizko koloreak</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Kolore pertsonalizatuak</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Gehitu kolore &amp;pertsonalizatuetara</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Har&amp;tu kolorea pantailatik</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Kurtsorea: %1, %2
+Sakatu Esc uzteko</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Hala ere ezabatu nahi duzu?</translation>
         <source>Find Directory</source>
         <translation>Aukeratu karpeta</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kendu</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Aldatze-data</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Edozein</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latinoa</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grekoa</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Zirilikoa</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armeniarra</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrearra</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabiarra</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Siriera</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagaria</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalarra</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhia</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujaratarra</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriyarra</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilarra</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Teluguarra</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kanadarra</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalamarra</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Sinhala</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandiarra</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laosarra</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetarra</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birmaniarra</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgiarra</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khemerarra</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Txinera sinplifikatua</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Txinera tradizionala</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoniarra</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korearra</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamdarra</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Ikurrak</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Oghamera</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Errunikoa</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>N’ko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Arrunta</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Etzana</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Zeiharra</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Lodia</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Erdi-lodia</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Ertaina</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Beltza</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Arina</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Mehea</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Oso arina</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Oso lodia</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Letra-tipoa</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>Letra-&amp;estiloa</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamaina</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efektuak</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Marratua</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Azpimarratua</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Lagina</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>&amp;Idazketa-sistema</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Berrezarri lehenespenak</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Korritu hona</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Ezkerreko ertzera</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Hasierara</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Eskuineko ertzera</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Amaierara</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Orria ezkerrera</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Orria gora</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Orria eskuinera</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Orria behera</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Korritu ezkerrera</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Korritu gora</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Korritu eskuinera</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Korritu behera</translation>
     </message>
 </context>
 <context>

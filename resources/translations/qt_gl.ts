@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Matiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturación:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>V&amp;ermello:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>Ve&amp;rde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Azul:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Cana&amp;l alfa:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Cores &amp;básicas</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Cores &amp;personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Engadir ás &amp;cores personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Coller cor da pan&amp;talla</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Cursor en %1, %2
+Prema Esc para cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Quere eliminalo igualmente?</translation>
         <source>Find Directory</source>
         <translation>Escoller un cartafol</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Quere eliminalo igualmente?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Data de modificación</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Calquera</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latino</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grego</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenio</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Siríaco</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanágari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalí</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Guxarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Odiá</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Támil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannará</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malabar</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Cingalés</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tailandés</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laosiano</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetano</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birmano</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Xeorxiano</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chinés simplificado</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chinés tradicional</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Xaponés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogam</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Rúnico</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>N’ko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Oblicua</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negriña</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Seminegriña</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negra</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fina</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Extralixeira</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Extranegriña</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Estilo</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Ta&amp;maño</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Riscado</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Subliñado</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>Sistema de escr&amp;ita</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Quere eliminalo igualmente?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Restablecer os valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Desprazar ata aquí</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Ao bordo esquerdo</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Ao principio</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Ao bordo dereito</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Ao final</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Páxina á esquerda</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Páxina arriba</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Páxina á dereita</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Páxina abaixo</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desprazar á esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Desprazar cara arriba</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desprazar á dereita</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Desprazar cara abaixo</translation>
     </message>
 </context>
 <context>

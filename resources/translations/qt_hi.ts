@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>रंगत(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>संतृप्ति(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>मान(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>लाल(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>हरा(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>नीला(&amp;U):</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>अल्फ़ा चैनल(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>मूल रंग(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>कस्टम रंग(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>कस्टम रंगों में जोड़ें(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>स्क्रीन से रंग चुनें(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>कर्सर %1, %2 पर
+रद्द करने के लिए Esc दबाएँ</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>संशोधन की तिथि</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>कोई भी</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>लैटिन</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>यूनानी</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>सिरिलिक</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>आर्मेनियाई</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>हिब्रू</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>अरबी</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>सिरिएक</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>थाना</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>देवनागरी</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>बंगाली</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>गुरमुखी</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>गुजराती</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>ओड़िया</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>तमिल</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>तेलुगू</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>कन्नड़</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>मलयालम</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>सिंहली</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>थाई</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>लाओ</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>तिब्बती</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>म्यांमार</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>जॉर्जियन</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>खमेर</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>सरलीकृत चीनी</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>पारंपरिक चीनी</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>जापानी</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>कोरियाई</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>वियतनामी</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>चिह्न</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>ओगम</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>रूनिक</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>एनको</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>तिरछा</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>झुका हुआ</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>मोटा</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>अर्ध-मोटा</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>गाढ़ा</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>हल्का</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>पतला</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>अति हल्का</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>अति मोटा</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>फ़ॉन्ट(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>फ़ॉन्ट शैली(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>आकार(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>प्रभाव</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>काट रेखा(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>रेखांकन(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>नमूना</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>लेखन प्रणाली(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>डिफ़ॉल्ट पुनर्स्थापित करें</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>यहाँ स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>बायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>सबसे ऊपर</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>दायाँ किनारा</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>सबसे नीचे</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>पृष्ठ बाएँ</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>पृष्ठ ऊपर</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>पृष्ठ दाएँ</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>पृष्ठ नीचे</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>बाएँ स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>ऊपर स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>दाएँ स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>नीचे स्क्रॉल करें</translation>
     </message>
 </context>
 <context>

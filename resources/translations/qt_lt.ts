@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Atspalvis:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Sodrumas:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>Reikš&amp;mė:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Raudona:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Žalia:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Mė&amp;lyna:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Al&amp;fa kanalas:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>&amp;Pagrindinės spalvos</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Pasirinktinės spal&amp;vos</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Pri&amp;dėti prie pasirinktinių spalvų</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Paimti spalvą iš &amp;ekrano</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Žymeklis ties %1, %2
+Norėdami atšaukti, paspauskite Esc</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Ar vis tiek norite jį ištrinti?</translation>
         <source>Find Directory</source>
         <translation>Pasirinkti aplanką</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Pašalinti</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Ar vis tiek norite jį ištrinti?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Pakeitimo data</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Bet kuri</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Lotynų</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Graikų</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kirilica</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armėnų</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajų</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabų</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Sirų</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Tana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalų</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmuki</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gudžaratų</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Orijų</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilų</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugų</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kanadų</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malajalių</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Sinhalų</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajų</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laosiečių</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetiečių</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birmiečių</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Gruzinų</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmerų</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Supaprastinta kinų</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Tradicinė kinų</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonų</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korėjiečių</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamiečių</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simboliai</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runų</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Enko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Įprastas</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursyvas</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Pasvirasis</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Paryškintas</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Pusiau paryškintas</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Vidutinis</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Juodas</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Šviesus</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Plonas</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Itin šviesus</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Itin paryškintas</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Šriftas</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>Šrifto &amp;stilius</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Dydis</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efektai</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Perbraukimas</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Pa&amp;braukimas</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Pavyzdys</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>&amp;Rašto sistema</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Ar vis tiek norite jį ištrinti?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Atkurti numatytąsias reikšmes</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Slinkti čia</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Kairysis kraštas</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Viršus</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Dešinysis kraštas</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Apačia</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Puslapis kairėn</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Puslapis aukštyn</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Puslapis dešinėn</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Puslapis žemyn</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Slinkti kairėn</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Slinkti aukštyn</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Slinkti dešinėn</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Slinkti žemyn</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Nuanță:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Saturație:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Valoare:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Roșu:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;erde:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Albastru:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Canal a&amp;lfa:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Culori de &amp;bază</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Culori &amp;personalizate</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>A&amp;daugă la culorile personalizate</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Preia c&amp;uloarea de pe ecran</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Cursor la %1, %2
+Apasă Esc pentru a anula</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Doriți totuși să îl ștergeți?</translation>
         <source>Find Directory</source>
         <translation>Alege dosarul</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Doriți totuși să îl ștergeți?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Data modificării</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Oricare</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latină</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Greacă</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Chirilică</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armeană</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Ebraică</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabă</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Siriacă</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengaleză</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilă</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singaleză</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailandeză</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laoțiană</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetană</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Birmană</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgiană</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmeră</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chineză simplificată</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chineză tradițională</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japoneză</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreeană</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnameză</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simboluri</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runică</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>N’ko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Oblic</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Aldin</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Semialdin</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediu</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negru</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Ușor</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Subțire</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Foarte ușor</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Extra aldin</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Font</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Dimensiune</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efecte</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Tăiat</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>S&amp;ubliniat</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplu</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>Sistem de s&amp;criere</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Doriți totuși să îl ștergeți?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Restabilește valorile implicite</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Derulează aici</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Marginea stângă</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Sus de tot</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Marginea dreaptă</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Jos de tot</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>O pagină la stânga</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>O pagină în sus</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>O pagină la dreapta</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>O pagină în jos</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Derulează la stânga</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Derulează în sus</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Derulează la dreapta</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Derulează în jos</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Odtenek:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Nasičenost:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Vrednost:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Rdeča:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Zelena:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Modra:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>K&amp;anal alfa:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Osnovne &amp;barve</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Barve po m&amp;eri</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Dodaj med barve po meri</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Izberi barvo z zaslona</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Kazalec na %1, %2
+Za preklic pritisnite Esc</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Ali ga kljub temu želite izbrisati?</translation>
         <source>Find Directory</source>
         <translation>Izberi mapo</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Ali ga kljub temu želite izbrisati?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Datum spremembe</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Poljuben</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latinica</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grški</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cirilica</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenski</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrejski</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabski</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Sirijski</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Tana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalski</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmuki</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gudžaratski</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Orijski</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamilski</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Teluški</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kanadski</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malajalamski</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Sinhalski</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tajski</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laoški</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibetanski</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Mjanmarski</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Gruzijski</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Kmerski</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Poenostavljena kitajska</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Tradicionalna kitajska</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonski</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korejski</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamski</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogamski</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runski</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Nko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Navadno</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Ležeče</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Poševno</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Krepko</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Polkrepko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Srednje</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Črno</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Svetlo</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Tanko</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Zelo svetlo</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Zelo krepko</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Pisava</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Slog pisave</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Velikost</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Učinki</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Pre&amp;črtano</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Po&amp;dčrtano</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Vzorec</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>S&amp;istem pisanja</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Ali ga kljub temu želite izbrisati?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Obnovi privzete vrednosti</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Pomakni sem</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Levi rob</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Na vrh</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Desni rob</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Na dno</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Stran levo</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Stran navzgor</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Stran desno</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Stran navzdol</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Pomakni levo</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Pomakni navzgor</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Pomakni desno</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Pomakni navzdol</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Kivuli cha rangi:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Ukolezaji:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Thamani:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Nyekundu:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>Ki&amp;jani:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;Bluu:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Chaneli ya &amp;alfa:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Rangi za &amp;msingi</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Rangi maa&amp;lum</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>On&amp;geza kwenye rangi maalum</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Chagua rangi kutoka skrini</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Kishale kiko %1, %2
+Bonyeza Esc ili kughairi</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Unataka kuifuta hata hivyo?</translation>
         <source>Find Directory</source>
         <translation>Chagua Folda</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ondoa</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Unataka kuifuta hata hivyo?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Tarehe ya Kubadilishwa</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Wowote</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Kilatini</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Kigiriki</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kisiriliki</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Kiarmenia</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Kiebrania</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Kiarabu</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Kisiriaki</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Kithaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Kidevanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Kibengali</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Kigurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Kigujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Kioriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Kitamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Kitelugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kikannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Kimalayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Kisinhala</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Kithai</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Kilaosi</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Kitibeti</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Kimyanmar</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Kijojia</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Kikambodia</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Kichina Rahisi</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Kichina cha Jadi</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Kijapani</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Kikorea</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Kivietinamu</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Alama</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runiki</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>N’Ko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Kawaida</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italiki</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Iliyoinama</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Nzito</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Nusu nzito</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Wastani</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nyeusi</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Nyepesi</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Nyembamba</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Nyepesi sana</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Nzito sana</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Fonti</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>Mtindo wa f&amp;onti</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Uku&amp;bwa</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Athari</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Mstari &amp;katikati</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Mstari &amp;chini</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sampuli</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>Mfumo wa &amp;maandishi</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Unataka kuifuta hata hivyo?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Rejesha Chaguo-msingi</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Sogeza hapa</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Ukingo wa kushoto</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Juu kabisa</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Ukingo wa kulia</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Chini kabisa</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Ukurasa kushoto</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Ukurasa juu</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Ukurasa kulia</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Ukurasa chini</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Sogeza kushoto</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Sogeza juu</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Sogeza kulia</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Sogeza chini</translation>
     </message>
 </context>
 <context>

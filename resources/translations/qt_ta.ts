@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>சாயல்(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>செறிவு(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>மதிப்பு(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>சிவப்பு(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>பச்சை(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>நீலம்(&amp;U):</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>ஆல்ஃபா சேனல்(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>அடிப்படை வண்ணங்கள்(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>தனிப்பயன் வண்ணங்கள்(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>தனிப்பயன் வண்ணங்களில் சேர்(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>திரையிலிருந்து வண்ணத்தை எடு(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>சுட்டி %1, %2 இல்
+ரத்துசெய்ய Esc ஐ அழுத்தவும்</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>கோப்புறையைத் தேர்ந்தெடு</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>அகற்று</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>மாற்றிய தேதி</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>ஏதேனும்</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>லத்தின்</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>கிரேக்கம்</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>சிரிலிக்</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>அர்மேனியன்</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ஹீப்ரு</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>அரபிக்</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>சிரியாக்</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>தானா</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>தேவநாகரி</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>வங்காளம்</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>குர்முகி</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>குஜராத்தி</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>ஒடியா</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>தமிழ்</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>தெலுங்கு</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>கன்னடம்</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>மலையாளம்</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>சிங்களம்</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>தாய்</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>லாவோ</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>திபெத்தியன்</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>மியான்மர்</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>ஜார்ஜியன்</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>கெமர்</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>எளிதாக்கப்பட்ட சீனம்</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>பாரம்பரிய சீனம்</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>ஜப்பானியம்</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>கொரியன்</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>வியட்நாமீஸ்</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>சின்னங்கள்</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>ஒகாம்</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>ருனிக்</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>என்கோ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>இயல்பு</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>சாய்வு</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>சரிவு</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>தடிமன்</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>அரைத் தடிமன்</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>நடுத்தரம்</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>கருப்பு</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>இலேசு</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>மெல்லிய</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>மிக இலேசு</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>மிகு தடிமன்</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>எழுத்துரு(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>எழுத்துரு நடை(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>அளவு(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>விளைவுகள்</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>குறுக்குக்கோடு(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>அடிக்கோடு(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>மாதிரி</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>எழுத்து முறை(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>இயல்புநிலைகளை மீட்டமை</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>இங்கே உருட்டு</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>இடது விளிம்பு</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>மிக மேலே</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>வலது விளிம்பு</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>மிக கீழே</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>பக்கம் இடதுபுறம்</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>பக்கம் மேலே</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>பக்கம் வலதுபுறம்</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>பக்கம் கீழே</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>இடதுபுறம் உருட்டு</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>மேலே உருட்டு</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>வலதுபுறம் உருட்டு</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>கீழே உருட்டு</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>వర్ణఛాయ(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>సంతృప్తత(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>విలువ(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>ఎరుపు(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>ఆకుపచ్చ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>నీలం(&amp;U):</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>ఆల్ఫా ఛానల్(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>ప్రాథమిక రంగులు(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>అనుకూల రంగులు(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>అనుకూల రంగులకు జోడించు(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>తెర నుండి రంగును ఎంచుకో(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>కర్సర్ %1, %2 వద్ద ఉంది
+రద్దు చేయడానికి Esc నొక్కండి</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>ఫోల్డర్‌ను ఎంచుకో</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>తీసివేయి</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>సవరించిన తేదీ</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>ఏదైనా</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>లాటిన్</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>గ్రీక్</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>సిరిలిక్</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>అర్మేనియన్</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>హీబ్రు</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>అరబిక్</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>సిరియాక్</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>థానా</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>దేవనాగరి</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>బెంగాలీ</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>గుర్ముఖి</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>గుజరాతీ</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>ఒడియా</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>తమిళం</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>తెలుగు</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>కన్నడ</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>మలయాళం</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>సింహళం</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>థాయ్</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>లావో</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>టిబెటన్</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>మయన్మార్</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>జార్జియన్</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>ఖ్మేర్</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>సరళీకృత చైనీస్</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>సాంప్రదాయ చైనీస్</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>జపనీస్</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>కొరియన్</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>వియత్నామీస్</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>చిహ్నాలు</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>ఒఘమ్</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>రూనిక్</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>న్కో</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>సాధారణం</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>ఇటాలిక్</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>వాలు</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>బొద్దు</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>సగం బొద్దు</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>మధ్యస్థం</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>నలుపు</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>తేలిక</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>పలుచని</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>అతి తేలిక</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>అతి బొద్దు</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>ఫాంట్(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>ఫాంట్ శైలి(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>పరిమాణం(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>ప్రభావాలు</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>కొట్టివేత గీత(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>అడుగుగీత(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>నమూనా</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>లిపి వ్యవస్థ(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>అప్రమేయాలను పునరుద్ధరించు</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>ఇక్కడికి స్క్రోల్ చేయి</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>ఎడమ అంచు</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>పైభాగం</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>కుడి అంచు</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>అడుగుభాగం</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>పేజీ ఎడమకు</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>పేజీ పైకి</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>పేజీ కుడికి</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>పేజీ కిందికి</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>ఎడమకు స్క్రోల్ చేయి</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>పైకి స్క్రోల్ చేయి</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>కుడికి స్క్రోల్ చేయి</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>కిందికి స్క్రోల్ చేయి</translation>
     </message>
 </context>
 <context>

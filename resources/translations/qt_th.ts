@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>เฉดสี(&amp;E):</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>ความอิ่มตัว(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>ค่าความสว่าง(&amp;V):</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>แดง(&amp;R):</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>เขียว(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>น้ำเงิน(&amp;U):</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>ช่องอัลฟา(&amp;L):</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>สีพื้นฐาน(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>สีที่กำหนดเอง(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>เพิ่มในสีที่กำหนดเอง(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>เลือกสีจากหน้าจอ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>เคอร์เซอร์อยู่ที่ %1, %2
+กด Esc เพื่อยกเลิก</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Do you want to delete it anyway?</source>
         <source>Find Directory</source>
         <translation>เลือกโฟลเดอร์</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>เอาออก</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Date Modified</source>
         <translation>วันที่แก้ไข</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>ใดก็ได้</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>ละติน</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>กรีก</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>ซีริลลิก</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>อาร์เมเนีย</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ฮีบรู</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>อาหรับ</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>ซีเรีย</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>ทานา</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>เทวนาครี</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>เบงกาลี</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>กูร์มูคี</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>คุชราต</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>โอริยา</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>ทมิฬ</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>เตลูกู</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>กันนาดา</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>มาลายาลัม</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>สิงหล</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>ไทย</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>ลาว</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>ทิเบต</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>พม่า</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>จอร์เจีย</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>เขมร</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>จีนตัวย่อ</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>จีนตัวเต็ม</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>ญี่ปุ่น</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>เกาหลี</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>เวียดนาม</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>สัญลักษณ์</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>โอคัม</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>รูนิก</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>เอ็นโก</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>ตัวเอียง</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>ตัวเอน</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>ตัวหนา</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>กึ่งหนา</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>หนาพิเศษ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>บาง</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>บางเฉียบ</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>บางมาก</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>หนามาก</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>แบบอักษร(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>ลักษณะแบบอักษร(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>ขนาด(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>ลักษณะพิเศษ</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>ขีดฆ่า(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>ขีดเส้นใต้(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>ตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>ระบบการเขียน(&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Restore Defaults</source>
         <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>เลื่อนมาที่นี่</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>ขอบซ้าย</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>บนสุด</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>ขอบขวา</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>ล่างสุด</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>เลื่อนซ้ายหนึ่งหน้า</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>เลื่อนขึ้นหนึ่งหน้า</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>เลื่อนขวาหนึ่งหน้า</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>เลื่อนลงหนึ่งหน้า</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>เลื่อนไปทางซ้าย</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>เลื่อนขึ้น</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>เลื่อนไปทางขวา</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>เลื่อนลง</translation>
     </message>
 </context>
 <context>

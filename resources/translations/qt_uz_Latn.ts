@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Tus:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>T&amp;oʻyinganlik:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Qiymat:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>Qi&amp;zil:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Yashil:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Ko&amp;k:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>&amp;Alfa kanal:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Asosiy &amp;ranglar</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Maxsus ranglar</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Maxsus ranglarga qoʻshi&amp;sh</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Ekrandan rang olish</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Kursor: %1, %2
+Bekor qilish uchun Esc tugmasini bosing</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
         <source>Find Directory</source>
         <translation>Jildni tanlash</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Olib tashlash</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Oʻzgartirilgan sana</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Istalgan</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Lotin</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grek</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kirill</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Arman</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Ivrit</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arab</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Suryoniy</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Taana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengal</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Gurmukxi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarot</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Oriya</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singal</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Tay</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laos</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Tibet</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Myanma</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Gruzin</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Kxmer</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Soddalashgan xitoy</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Anʼanaviy xitoy</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Yapon</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreys</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vyetnam</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Belgilar</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Ogam</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Runik</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Nko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Oddiy</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Qiya</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Qalin</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Yarim qalin</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Oʻrtacha</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Qora</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Yengil</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Ingichka</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Juda yengil</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Juda qalin</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Shrift</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Uslub</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Oʻlcham</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effektlar</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>Us&amp;tidan chizilgan</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Tag&amp;iga chizilgan</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Namuna</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>&amp;Yozuv tizimi</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Standart qiymatlarni tiklash</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Shu yerga aylantirish</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Chap chetga</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Eng yuqoriga</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Oʻng chetga</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Eng pastga</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Bir sahifa chapga</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Bir sahifa yuqoriga</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Bir sahifa oʻngga</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Bir sahifa pastga</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Chapga aylantirish</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Yuqoriga aylantirish</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Oʻngga aylantirish</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Pastga aylantirish</translation>
     </message>
 </context>
 <context>

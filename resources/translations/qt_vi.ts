@@ -33,6 +33,63 @@
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Sắc màu:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>Độ &amp;bão hòa:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Giá trị:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;Đỏ:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Xanh lá:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>Xanh &amp;dương:</translation>
+    </message>
+    <message>
+        <source>A&amp;lpha channel:</source>
+        <translation>Kênh &amp;alpha:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>Màu &amp;cơ bản</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Màu tùy chỉ&amp;nh</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Thêm vào màu tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Lấy màu trên màn hình</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>Con trỏ tại %1, %2
+Nhấn Esc để hủy</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
@@ -210,6 +267,10 @@ Bạn vẫn muốn xóa nó?</translation>
         <source>Find Directory</source>
         <translation>Chọn thư mục</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -232,6 +293,224 @@ Bạn vẫn muốn xóa nó?</translation>
     <message>
         <source>Date Modified</source>
         <translation>Ngày sửa đổi</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Bất kỳ</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Chữ La tinh</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Chữ Hy Lạp</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Chữ Kirin</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Chữ Armenia</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Chữ Do Thái</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Chữ Ả Rập</translation>
+    </message>
+    <message>
+        <source>Syriac</source>
+        <translation>Chữ Syria</translation>
+    </message>
+    <message>
+        <source>Thaana</source>
+        <translation>Chữ Thaana</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Chữ Devanagari</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Chữ Bengal</translation>
+    </message>
+    <message>
+        <source>Gurmukhi</source>
+        <translation>Chữ Gurmukhi</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Chữ Gujarati</translation>
+    </message>
+    <message>
+        <source>Oriya</source>
+        <translation>Chữ Odia</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Chữ Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Chữ Telugu</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Chữ Kannada</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Chữ Malayalam</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Chữ Sinhala</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Chữ Thái</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Chữ Lào</translation>
+    </message>
+    <message>
+        <source>Tibetan</source>
+        <translation>Chữ Tây Tạng</translation>
+    </message>
+    <message>
+        <source>Myanmar</source>
+        <translation>Chữ Myanmar</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Chữ Georgia</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Chữ Khơ-me</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Chữ Hán giản thể</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Chữ Hán phồn thể</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Chữ Nhật</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Chữ Hàn</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Chữ Việt</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Ký hiệu</translation>
+    </message>
+    <message>
+        <source>Ogham</source>
+        <translation>Chữ Ogham</translation>
+    </message>
+    <message>
+        <source>Runic</source>
+        <translation>Chữ Rune</translation>
+    </message>
+    <message>
+        <source>N'Ko</source>
+        <translation>Chữ N’Ko</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Thường</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Nghiêng</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Xiên</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Đậm</translation>
+    </message>
+    <message>
+        <source>Demi Bold</source>
+        <translation>Nửa đậm</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Trung bình</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siêu đậm</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Mảnh</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Siêu mảnh</translation>
+    </message>
+    <message>
+        <source>Extra Light</source>
+        <translation>Rất mảnh</translation>
+    </message>
+    <message>
+        <source>Extra Bold</source>
+        <translation>Rất đậm</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Phông chữ</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>&amp;Kiểu chữ</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Cỡ chữ</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Hiệu ứng</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Gạch ngang</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Gạch &amp;dưới</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Mẫu</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>&amp;Hệ chữ viết</translation>
     </message>
 </context>
 <context>
@@ -372,6 +651,61 @@ Bạn vẫn muốn xóa nó?</translation>
     <message>
         <source>Restore Defaults</source>
         <translation>Khôi phục mặc định</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Cuộn tới đây</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Mép trái</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Trên cùng</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Mép phải</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dưới cùng</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Sang trái một trang</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Lên một trang</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Sang phải một trang</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Xuống một trang</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Cuộn sang trái</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Cuộn lên</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Cuộn sang phải</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Cuộn xuống</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,10 @@
 // ink); the menu bar and the keypad are kept as shots. In Swedish, which Qt
 // has no catalogue of, the box that asks before a session is deleted shows
 // Qt's buttons in Swedish (from the program's catalogue of Qt's texts,
-// linked in as the calculator has it), their words drawn whole.
+// linked in as the calculator has it), their words drawn whole, and the font
+// dialog shows Qt's labels in Swedish. In Arabic, the same box draws each
+// button's icon and word together in the middle of the button, the word
+// whole.
 #include <QtTest/QtTest>
 
 #include "../modaltestsupport.h"
@@ -27,8 +30,13 @@
 #include "mainwindow/sessionpanes.h"
 #include "mainwindow/sessiontabcommands.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -384,6 +392,107 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
         QVERIFY(window.panes()->currentSession());
         QCOMPARE(window.panes()->currentSession()->name, sessionName);
+
+        settings->language = QStringLiteral("C");
+        emit window.windowSettings()->languageChanged();
+    }
+    // The Arabic window asks before deleting a session: right to left, each
+    // button of the box draws its icon (where the desktop's theme gives
+    // buttons one) and its word together in the middle of its face, the
+    // word whole and clear of the frame.
+    void arabicDeleteSessionBox()
+    {
+        if (!completeCodes().contains(QStringLiteral("ar")))
+            QSKIP("the Arabic catalogue is not listed as complete");
+        Settings *settings = Settings::instance();
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
+        settings->language = QStringLiteral("ar");
+        emit window.windowSettings()->languageChanged();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        QStringList failures;
+        bool answered = false;
+        ModalResponder responder([&](QWidget *top) {
+            auto *box = qobject_cast<QMessageBox *>(top);
+            if (!box) {
+                failures << QStringLiteral("not a message box: %1").arg(top->windowTitle());
+                top->close();
+                return;
+            }
+            answered = true;
+            if (!QTest::qWaitForWindowExposed(box, 30000))
+                failures << QStringLiteral("the box was never shown");
+            QTest::qWait(300);
+            const QImage shot = grabScreen();
+            saveShot(shot, QStringLiteral("catalogue-ar-delete-session.png"));
+            for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+                QAbstractButton *button = box->button(which);
+                if (!button) {
+                    failures << QStringLiteral("no button %1").arg(int(which));
+                    continue;
+                }
+                const QString text = button->text();
+                const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
+                const auto [first, last] = inkColumns(shot, face);
+                const int left = first - face.left();
+                const int right = face.right() - last;
+                if (first < 0 || left < 2 || right < 2 || std::abs(left - right) > 8 || last - first < 6)
+                    failures << QStringLiteral("the label of %1 spans %2..%3 in %4..%5")
+                                    .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        window.tabCommands()->deleteCurrentSession();
+        QVERIFY(answered);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+
+        settings->language = QStringLiteral("C");
+        emit window.windowSettings()->languageChanged();
+    }
+
+    // The Swedish window's font dialog (Settings, Font...) shows Qt's labels
+    // in Swedish: none reads as its English text.
+    void swedishFontDialog()
+    {
+        if (!completeCodes().contains(QStringLiteral("sv")))
+            QSKIP("the Swedish catalogue is not listed as complete");
+        Settings *settings = Settings::instance();
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
+        settings->language = QStringLiteral("sv");
+        emit window.windowSettings()->languageChanged();
+
+        const QStringList english = {QStringLiteral("Font"),      QStringLiteral("Font style"),
+                                     QStringLiteral("Size"),      QStringLiteral("Effects"),
+                                     QStringLiteral("Strikeout"), QStringLiteral("Underline"),
+                                     QStringLiteral("Sample"),    QStringLiteral("Writing System")};
+        QStringList shownTexts;
+        ModalResponder responder([&](QWidget *top) {
+            auto *dialog = qobject_cast<QFontDialog *>(top);
+            if (!dialog) {
+                top->close();
+                return;
+            }
+            if (QTest::qWaitForWindowExposed(dialog, 30000)) {
+                QTest::qWait(300);
+                saveShot(grabScreen(), QStringLiteral("catalogue-sv-font-dialog.png"));
+            }
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shownTexts << label->text().remove(u'&');
+            for (const QGroupBox *group : dialog->findChildren<QGroupBox *>())
+                shownTexts << group->title().remove(u'&');
+            for (const QCheckBox *check : dialog->findChildren<QCheckBox *>())
+                shownTexts << check->text().remove(u'&');
+            dialog->reject();
+        });
+        window.action(QStringLiteral("settingsDisplayFont"))->trigger();
+        shownTexts.removeAll(QString());
+        QVERIFY2(shownTexts.size() >= english.size(), qPrintable(shownTexts.join(u", ")));
+        for (const QString &text : std::as_const(shownTexts))
+            QVERIFY2(!english.contains(text), qPrintable(shownTexts.join(u", ")));
 
         settings->language = QStringLiteral("C");
         emit window.windowSettings()->languageChanged();
