@@ -3,7 +3,7 @@
 written here by hand; the plural-form table is compared with what the
 installed lupdate writes for each language.
 
-Usage: check_translations_test.py --lupdate EXE --lconvert EXE [unittest arguments]
+Usage: check_translations_test.py --lupdate EXE --lconvert EXE --shaper EXE [unittest arguments]
 """
 
 import importlib.util
@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, '..', 'tools', 'check_translations.py')
 LUPDATE = None
 LCONVERT = None
+SHAPER = None
 
 spec = importlib.util.spec_from_file_location('check_translations', TOOL)
 check_translations = importlib.util.module_from_spec(spec)
@@ -219,6 +220,62 @@ class LigatureMnemonics(unittest.TestCase):
             ('a Latin mark before an Arabic lam-alef word', 'ar', '&amp;Close', 'E&amp;sc لإغلاق', ''),
         ]
         check_cases(self, cases)
+
+
+@unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
+class ShapingCheck(unittest.TestCase):
+    """Qt underlines a mnemonic by shaping its letter apart from the letters
+    around it: the probe lays each text out with and without the underline,
+    with the fonts installed here, and the check reports a text that then
+    comes out with other glyphs."""
+
+    def test_mnemonic_shaping(self):
+        def changed(text):
+            return f'the mnemonic\'s underline changes how "{text}" is drawn'
+        cases = [
+            # (what, language, source, translation, expected report or '' for none)
+            ('Arabic: a mark on a first letter that joins the next', 'ar', '&amp;Edit', '&amp;تحرير',
+             changed('&تحرير')),
+            ('Persian: a mark on a first letter that joins the next', 'fa', 'Se&amp;ttings', '&amp;تنظیمات',
+             changed('&تنظیمات')),
+            ('Hindi: a mark on a consonant before its vowel sign', 'hi', '&amp;Edit', 'सं&amp;पादन',
+             changed('सं&पादन')),
+            ('Hindi: a mark on a consonant before a vowel sign and a virama', 'hi', '&amp;View', '&amp;दृश्य',
+             changed('&दृश्य')),
+            ('Bengali: a mark on a consonant before a virama', 'bn', '&amp;Edit', 'স&amp;ম্পাদনা',
+             changed('স&ম্পাদনা')),
+            ('a ligature cut in two', 'de', 'Round Down (&amp;floor)', 'Abrunden (&amp;floor)',
+             changed('Abrunden (&floor)')),
+            ('Arabic: a Latin letter in brackets after the text', 'ar', '&amp;Edit', 'تحرير(&amp;E)', ''),
+            ('Arabic: a mark on a first alef, which joins no letter after it', 'ar', '&amp;Session',
+             '&amp;الجلسة', ''),
+            ('Hindi: a Latin letter in brackets after the text', 'hi', '&amp;Edit', 'संपादन(&amp;E)', ''),
+            ('Thai: a Latin letter in brackets after the text', 'th', '&amp;Edit', 'แก้ไข(&amp;E)', ''),
+            ('kerning lost beside the underline is no change of shape', 'de', 'New &amp;Tab', 'Neuer &amp;Tab',
+             ''),
+            ('a ligature kept whole, the mark after it', 'de', 'Round Down (&amp;floor)', 'Abrunden (fl&amp;oor)',
+             ''),
+            ('no font for the script', 'mn', '&amp;Edit', '&amp;ᠵᠠᠰᠠᠬᠤ',
+             'no installed font draws every character of "&ᠵᠠᠰᠠᠬᠤ"'),
+        ]
+        for what, language, source, translation, expected in cases:
+            with self.subTest(what):
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, language + '.ts')
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(catalogue(language, [message(source, translation)]))
+                    status, output = run_tool('--shaper', SHAPER, path)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertIn(expected, output)
+
+    def test_unfinished_translations_are_not_shaped(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'ar.ts')
+            with open(path, 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('ar', [message('&amp;Edit', '&amp;تحرير', kind='unfinished')]))
+            status, output = run_tool('--shaper', SHAPER, path)
+        self.assertEqual(status, 1, output)
+        self.assertNotIn('underline', output)
 
 
 class FileFilters(unittest.TestCase):
@@ -449,6 +506,30 @@ class QtTexts(unittest.TestCase):
         fixed = {'qt_fa.ts': contexts('fa', [('QLineEdit', [message('Cu&amp;t', '&amp;برش')])])}
         self.assertEqual(self.run_check(fixed, qts), (0, ''))
 
+    @unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
+    def test_shaping_of_qt_texts(self):
+        yes = [('QPlatformTheme', [message('&amp;Yes', '&amp;نعم')])]
+        hidden_files = [('QFileDialog', [message('Show &amp;hidden files', 'Mostrar &amp;ficheiros ocultos')])]
+        cases = [
+            # (what, our catalogues, Qt's catalogues by code, expected reports)
+            ("Qt's Arabic Yes, marked on a first letter that joins the next, not replaced",
+             {'qt_ar.ts': contexts('ar', [])}, {'ar': contexts('ar', yes)},
+             ['ar: [QPlatformTheme] "&Yes": the mnemonic\'s underline changes how "&نعم" is drawn '
+              "(Qt's qtbase_ar.qm, not replaced in qt_ar.ts)"]),
+            ("Qt's Arabic Yes replaced by ours, a Latin letter in brackets",
+             {'qt_ar.ts': contexts('ar', [('QPlatformTheme', [message('&amp;Yes', 'نعم(&amp;Y)')])])},
+             {'ar': contexts('ar', yes)}, []),
+            ("Portuguese of Portugal shown Qt's Brazilian catalogue, a ligature cut in two",
+             {'pt_PT.ts': catalogue('pt_PT', [])}, {'pt_BR': contexts('pt_BR', hidden_files)},
+             ['pt_PT: [QFileDialog] "Show &hidden files": the mnemonic\'s underline changes how '
+              '"Mostrar &ficheiros ocultos" is drawn (Qt\'s qtbase_pt_BR.qm, not replaced in qt_pt_PT.ts)']),
+        ]
+        for what, ours, qts, expected in cases:
+            with self.subTest(what):
+                status, output = self.run_check(ours, dict(qts, de=self.QT_GERMAN), ('--shaper', SHAPER))
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(output.splitlines(), expected)
+
     def test_languages_without_qt_catalogue(self):
         swedish = contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])
         norwegian_short = contexts('nb', [('QPlatformTheme', [message('Cancel', 'Avbryt')])])
@@ -565,6 +646,8 @@ if __name__ == '__main__':
             LUPDATE = next(rest)
         elif argument == '--lconvert':
             LCONVERT = next(rest)
+        elif argument == '--shaper':
+            SHAPER = next(rest)
         else:
             arguments.append(argument)
     unittest.main(argv=arguments)

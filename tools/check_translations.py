@@ -33,6 +33,19 @@ included, no two entries may share a mnemonic letter in the catalogue's
 translations; an entry whose text follows a state is checked in each of
 its states.
 
+Shaping check (with --shaper, the probe built from
+tests/mnemonicshaping.cpp): Qt draws a mnemonic's underline by shaping the
+marked letter apart from its neighbours, which cuts a letter of a joining
+script from its word (Arabic, Persian), a consonant from its vowel sign
+(Devanagari, Bengali) or a ligature in two. In every catalogue of the full
+check, each finished translation that marks a mnemonic is laid out by the
+probe plain and with the underline, in the direction of its language, and
+must come out with the same glyphs (kerning aside, which Qt drops beside
+every underline); the probe decides, with the fonts installed. Where no
+letter of a text can carry the underline so, the mnemonic is a Latin
+letter in brackets after the text, "(&E)", as the Chinese, Japanese and
+Korean catalogues write it.
+
 Missing check (with --lupdate): lupdate is run over the source folders
 into a fresh catalogue, and every message it finds must be present in
 every catalogue of the catalogue folder, except the source language's own
@@ -50,14 +63,17 @@ the sources, needs none) has a catalogue of Qt's texts, holding every
 message that another such language's holds; and in Arabic and Persian no
 message of a Qt context, as the program shows it (ours where we have one,
 else Qt's), has a mnemonic inside a word: between two letters of Arabic
-script, or splitting the lam-alef ligature.
+script, or splitting the lam-alef ligature. With --shaper as well, no text of
+Qt's own catalogues shown in any language of the program has a mnemonic
+that changes how it is drawn: the program's catalogue of Qt's texts
+replaces it.
 
 Usage:
     check_translations.py [--catalogues DIR] [--complete-list FILE]
                           [--action-table FILE]
                           [--lupdate EXE --source-root DIR --source-dirs D ...]
                           [--qt-catalogues DIR --lconvert EXE]
-                          [CATALOGUE.ts ...]
+                          [--shaper EXE] [CATALOGUE.ts ...]
 
 The list of complete catalogues names one language code a line; blank
 lines and lines starting with '#' are ignored. Exit status 0 when nothing
@@ -410,6 +426,71 @@ def check_missing(catalogue_paths, found):
     return lines
 
 
+# The verdicts of the shaping probe (tests/mnemonicshaping.cpp) on a text.
+SHAPED_SAME, SHAPED_CHANGED, SHAPED_WITHOUT_FONT = 'same', 'changed', 'nofont'
+
+
+def probe_line(direction, text):
+    """One input line of the shaping probe: the direction, a tab and the text
+    with backslash, line feed and tab escaped."""
+    escaped = text.replace('\\', '\\\\').replace('\n', '\\n').replace('\t', '\\t')
+    return f'{direction}\t{escaped}\n'
+
+
+def probe_shaping(shaper, texts):
+    """The probe's verdict on each (language, text) pair, in order: whether
+    underlining the text's mnemonic changes the glyphs it is drawn with."""
+    if not texts:
+        return []
+    request = ''.join(probe_line('rtl' if language in RIGHT_TO_LEFT_LANGUAGES else 'ltr', text)
+                      for language, text in texts)
+    result = subprocess.run([shaper], input=request, capture_output=True, text=True, encoding='utf-8')
+    verdicts = result.stdout.splitlines()
+    if result.returncode != 0 or len(verdicts) != len(texts):
+        raise CatalogueError(f'the shaping probe {shaper} failed ({result.returncode}): {result.stderr.strip()}')
+    return verdicts
+
+
+def shaping_problem(text, verdict):
+    """The report of a probe's verdict on a shown text; None when the
+    underline leaves it as it is."""
+    if verdict == SHAPED_CHANGED:
+        return f'the mnemonic\'s underline changes how "{text}" is drawn'
+    if verdict == SHAPED_WITHOUT_FONT:
+        return f'no installed font draws every character of "{text}", so its mnemonic cannot be judged'
+    return None
+
+
+def check_shaping(paths, shaper):
+    """Shaping check of the catalogues: in every finished translation that
+    marks a mnemonic, the underline Qt draws under the mnemonic's letter must
+    leave the text drawn with the glyphs it has without one. Qt underlines by
+    shaping the letter apart from its neighbours, which cuts a letter of a
+    joining script from its word, a consonant from its vowel sign, or a
+    ligature in two."""
+    shown = []
+    for path in paths:
+        language, source_language, messages = read_catalogue(path)
+        if language and language == source_language:
+            continue
+        for message in messages:
+            if message.kind == 'unfinished':
+                continue
+            for form in message.forms:
+                if form and has_mnemonic(form):
+                    shown.append((code_of(path), language, message, form))
+    verdicts = probe_shaping(shaper, [(language, form) for _, language, _, form in shown])
+    lines = []
+    counts = collections.Counter()
+    for (code, _, message, form), verdict in zip(shown, verdicts):
+        problem = shaping_problem(form, verdict)
+        if problem:
+            counts[code] += 1
+            lines.append(f'{code}: {describe(message)}: {problem}')
+    lines.extend(f'{code}: {n} texts failing the shaping check' for code, n in sorted(counts.items()))
+    return lines
+
+
 # The file name prefix of a catalogue of Qt's texts, "qt_<code>.ts".
 QT_TEXTS_PREFIX = 'qt_'
 
@@ -516,11 +597,59 @@ def check_qt_coverage(bare_languages, catalogues):
     return lines
 
 
-def check_qt_texts(folder, qt_folder, lconvert):
+def qt_catalogue_code(qt_folder, code):
+    """The code of Qt's own catalogue that the program loads for a language
+    code (qtbase_<code>.qm): the code itself, else the language alone, else
+    the language in one of its regions; None when Qt has none."""
+    language = code.split('_')[0]
+    names = sorted(name for name in os.listdir(qt_folder)
+                   if name.startswith(f'qtbase_{language}_') and name.endswith('.qm'))
+    for candidate in [f'qtbase_{code}.qm', f'qtbase_{language}.qm'] + names:
+        if os.path.exists(os.path.join(qt_folder, candidate)):
+            return candidate[len('qtbase_'):-len('.qm')]
+    return None
+
+
+def qt_text_layers(folder, qt_folder, lconvert, code, catalogues):
+    """The catalogues that give a language Qt's texts, as shown_qt_texts
+    takes them: Qt's own, the program's of Qt's texts (from `catalogues`, by
+    language code), the program's own."""
+    qt_code = qt_catalogue_code(qt_folder, code)
+    own = os.path.join(folder, f'{code}.ts')
+    return [(read_qt_catalogue(lconvert, qt_folder, qt_code) if qt_code else None,
+             f"Qt's qtbase_{qt_code}.qm, not replaced in qt_{code}.ts"),
+            (catalogues.get(code), f'qt_{code}.ts'),
+            (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
+
+
+def check_qt_shaping(shaper, layers_by_code):
+    """The report lines for a text of Qt's own catalogue, shown in one of the
+    program's languages, whose mnemonic's underline changes how it is drawn
+    (the program's own catalogues are held to the shaping check themselves).
+    `layers_by_code` maps a language code to its layers as for
+    shown_qt_texts."""
+    shown = []
+    for code, layers in sorted(layers_by_code.items()):
+        qts = layers[0][1]
+        for (context, source), (text, where) in sorted(shown_qt_texts(layers).items()):
+            if where == qts and has_mnemonic(text):
+                shown.append((code, context, source, text, where))
+    verdicts = probe_shaping(shaper, [(code, text) for code, _, _, text, _ in shown])
+    lines = []
+    for (code, context, source, text, where), verdict in zip(shown, verdicts):
+        problem = shaping_problem(text, verdict)
+        if problem:
+            lines.append(f'{code}: [{context}] "{source}": {problem} ({where})')
+    return lines
+
+
+def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     """The checks of the catalogues of Qt's texts against Qt's own
     catalogues: every language of the program that Qt has no catalogue of
     (English, the language of the sources, needs none) has all of Qt's
-    texts; in Arabic script no mnemonic inside a word."""
+    texts; in Arabic script no mnemonic inside a word; with the shaping
+    probe, no text of Qt's own catalogues shown in a language of the program
+    with a mnemonic that changes its drawing."""
     if not os.path.isdir(qt_folder) or not any(name.startswith('qtbase_') for name in os.listdir(qt_folder)):
         # Qt's catalogues are a package of their own; without them there is
         # nothing to hold ours against.
@@ -536,12 +665,13 @@ def check_qt_texts(folder, qt_folder, lconvert):
                 languages.add(language_of(path))
     bare = [code for code in languages if not has_qt_catalogue(qt_folder, code)]
     lines = check_qt_coverage(bare, catalogues)
+    shaped = languages if shaper else set()
+    layers = {code: qt_text_layers(folder, qt_folder, lconvert, code, catalogues)
+              for code in sorted(shaped | ARABIC_SCRIPT_LANGUAGES)}
     for code in sorted(ARABIC_SCRIPT_LANGUAGES):
-        own = os.path.join(folder, f'{code}.ts')
-        layers = [(read_qt_catalogue(lconvert, qt_folder, code), f"Qt's qtbase_{code}.qm, not replaced in qt_{code}.ts"),
-                  (catalogues.get(code), f'qt_{code}.ts'),
-                  (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
-        lines.extend(check_qt_marks(code, layers))
+        lines.extend(check_qt_marks(code, layers[code]))
+    if shaper:
+        lines.extend(check_qt_shaping(shaper, {code: layers[code] for code in shaped}))
     return lines
 
 
@@ -683,6 +813,7 @@ def main(argv):
     parser.add_argument('--source-dirs', nargs='+', default=[], help='source folders lupdate scans')
     parser.add_argument('--qt-catalogues', help="Qt's translations folder, for the checks of Qt's texts")
     parser.add_argument('--lconvert', help="lconvert, to read Qt's compiled catalogues")
+    parser.add_argument('--shaper', help='the shaping probe (tests/mnemonicshaping.cpp), for the shaping check')
     args = parser.parse_args(argv)
 
     folder = args.folder
@@ -712,13 +843,15 @@ def main(argv):
             lines.extend(check_catalogue(path))
             if menus and not is_qt_texts_catalogue(path):
                 lines.extend(check_menus(path, menus))
+        if args.shaper:
+            lines.extend(check_shaping(full, args.shaper))
         if args.lupdate:
             everything = sorted(os.path.join(folder, name) for name in os.listdir(folder)
                                 if name.endswith('.ts') and not is_qt_texts_catalogue(name))
             found = source_messages(args.lupdate, args.source_root, args.source_dirs)
             lines.extend(check_missing(everything, found))
         if args.qt_catalogues:
-            lines.extend(check_qt_texts(folder, args.qt_catalogues, args.lconvert))
+            lines.extend(check_qt_texts(folder, args.qt_catalogues, args.lconvert, args.shaper))
     except CatalogueError as error:
         print(error, file=sys.stderr)
         return 2

@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>Desa la posició de la &amp;finestra en sortir</translation>
+        <translation>Desa la &amp;posició de la finestra en sortir</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Cap avall (&amp;floor)</translation>
+        <translation>Cap avall (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Coma &amp;fixa</translation>
+        <translation>Coma fi&amp;xa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Hacia abajo (&amp;floor)</translation>
+        <translation>Hacia abajo (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Hacia abajo (&amp;floor)</translation>
+        <translation>Hacia abajo (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Coma &amp;fija</translation>
+        <translation>Coma fi&amp;ja</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Alaspäin (&amp;floor)</translation>
+        <translation>Alaspäin (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

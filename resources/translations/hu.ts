@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Lefelé kerekítés (&amp;floor)</translation>
+        <translation>Lefelé kerekítés (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

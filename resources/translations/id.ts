@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Bulatkan ke Bawah (&amp;floor)</translation>
+        <translation>Bulatkan ke Bawah (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -4022,7 +4022,7 @@
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>Nuova &amp;finestra</translation>
+        <translation>Nuo&amp;va finestra</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>Salva la posizione della &amp;finestra all&apos;uscita</translation>
+        <translation>&amp;Salva la posizione della finestra all&apos;uscita</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>A virgola &amp;fissa</translation>
+        <translation>A &amp;virgola fissa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Bundar ke Bawah (&amp;floor)</translation>
+        <translation>Bundar ke Bawah (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

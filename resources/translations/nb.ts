@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Rund ned (&amp;floor)</translation>
+        <translation>Rund ned (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

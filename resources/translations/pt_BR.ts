@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Ponto &amp;fixo</translation>
+        <translation>Ponto fi&amp;xo</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

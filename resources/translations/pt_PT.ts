@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Vírgula &amp;fixa</translation>
+        <translation>Vírgula fi&amp;xa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

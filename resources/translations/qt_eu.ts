@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>Erakutsi ezkutuko &amp;fitxategiak</translation>
+        <translation>Erakutsi e&amp;zkutuko fitxategiak</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Rotunjire în jos (&amp;floor)</translation>
+        <translation>Rotunjire în jos (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Virgulă &amp;fixă</translation>
+        <translation>Virgulă fi&amp;xă</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>

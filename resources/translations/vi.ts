@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Làm tròn xuống (&amp;floor)</translation>
+        <translation>Làm tròn xuống (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
