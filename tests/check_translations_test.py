@@ -222,6 +222,64 @@ class LigatureMnemonics(unittest.TestCase):
         check_cases(self, cases)
 
 
+class WrongTerms(unittest.TestCase):
+    """A term that a native reader's review corrected must not come back in
+    its language, read without the mnemonic, in the context and source text
+    the correction was made for."""
+
+    def test_terms(self):
+        def wrong(code, context, source, text, term, why):
+            return f'{code}: [{context}] "{source}": term corrected before, "{term}" {why}: "{text}"'
+        cases = [
+            # (what, file name, language, [(context, source, translation)], expected reports)
+            ('Norwegian: splitting the pane as "share", the mark read past', 'nb.ts', 'nb',
+             [('MainWindow', 'S&amp;plit', '&amp;Del'), ('ResultDisplay', 'Split', 'Del opp')],
+             [wrong('nb', 'MainWindow', 'S&plit', '&Del', '^del$', 'reads as "share" or "part"')]),
+            ('Slovak: the revolution read as a speed, and rpm, which is one', 'sk.ts', 'sk',
+             [('MainWindow', 'Re&amp;volution', 'Otáčky (re&amp;volúcie)'),
+              ('Editor', 'revolution per minute', 'otáčka za minútu')],
+             [wrong('sk', 'MainWindow', 'Re&volution', 'Otáčky (re&volúcie)', 'otáčk',
+                    'reads as a rotational speed')]),
+            ("Slovak: the session's Reset as \"restore\", and a dialog's Reset, which restores", 'sk.ts', 'sk',
+             [('MainWindow', 'R&amp;eset', 'O&amp;bnoviť'), ('QPlatformTheme', 'Reset', 'Obnoviť')],
+             [wrong('sk', 'MainWindow', 'R&eset', 'O&bnoviť', 'obnovi', 'is "restore"')]),
+            ('Italian: "decimale" feminine', 'it.ts', 'it',
+             [('QObject', 'Engineering decimal', 'Decimale ingegneristica')],
+             [wrong('it', 'QObject', 'Engineering decimal', 'Decimale ingegneristica',
+                    'decimale (automatica|scientifica|ingegneristica)', 'clashes in gender')]),
+            ('Thai: the significand as significant bits', 'th.ts', 'th',
+             [('FunctionRepo', 'x; exponent_bits; significand_bits [; exponent_bias]',
+               'x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]')],
+             [wrong('th', 'FunctionRepo', 'x; exponent_bits; significand_bits [; exponent_bias]',
+                    'x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]', 'นัยสำคัญ', 'reads as "significant"')]),
+            ("Arabic: the editor menu's Copy in another word than the Edit menu's, marked in brackets", 'qt_ar.ts',
+             'ar', [('QLineEdit', '&amp;Copy', 'انسخ(&amp;C)')],
+             [wrong('qt_ar', 'QLineEdit', '&Copy', 'انسخ(&C)', 'انسخ', 'is not the Edit menu\'s "نسخ"')]),
+            ("Vietnamese: Qt's file dialog's other word for a file, over a line break", 'qt_vi.ts', 'vi',
+             [('QFileDialog', '%1\nFile not found.', '%1\nKhông tìm thấy tập tin.')],
+             [wrong('qt_vi', 'QFileDialog', '%1\nFile not found.', '%1\\nKhông tìm thấy tập tin.', 'tập tin',
+                    'is not the file dialogs\' "tệp"')]),
+            ('Danish: a unit left in English, in a longer name', 'da.ts', 'da',
+             [('Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)'), ('Editor', 'ounce', 'unse')],
+             [wrong('da', 'Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)', r'\bounce\b', 'is English')]),
+        ]
+        for what, name, language, messages, expected in cases:
+            with self.subTest(what):
+                by_context = {}
+                for context, source, translation in messages:
+                    by_context.setdefault(context, []).append(message(source, translation))
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, name)
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(contexts(language, list(by_context.items())))
+                    status, output = run_tool(path)
+                self.assertEqual(status, 1, output)
+                # A source text's line break stays one in the report.
+                self.assertEqual(output.count('": term corrected before, '), len(expected), output)
+                for report in expected:
+                    self.assertIn(report + '\n', output)
+
+
 @unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
 class ShapingCheck(unittest.TestCase):
     """Qt underlines a mnemonic by shaping its letter apart from the letters
@@ -460,8 +518,8 @@ class QtTexts(unittest.TestCase):
              'not replaced in qt_ar.ts)'),
             ("Qt's mark on the lam of a lam-alef, not replaced", 'QPlatformTheme', '&amp;No', '&amp;لا', None,
              'ar: [QPlatformTheme] "&No": mnemonic (&) inside a word in "&لا"'),
-            ("Qt's mark replaced by ours on the first letter", 'QLineEdit', '&amp;Paste', 'أل&amp;صق',
-             '&amp;ألصق', ''),
+            ("Qt's mark replaced by ours on the first letter", 'QFileDialog', '&amp;Open', 'ا&amp;فتح',
+             '&amp;افتح', ''),
             ("Qt's mark replaced by ours without a mark", 'QPlatformTheme', '&amp;No', '&amp;لا', 'لا', ''),
             ('our mark between two letters', 'QLineEdit', '&amp;Copy', '&amp;انسخ', 'ا&amp;نسخ',
              'ar: [QLineEdit] "&Copy": mnemonic (&) inside a word in "ا&نسخ" (qt_ar.ts)'),
@@ -529,6 +587,17 @@ class QtTexts(unittest.TestCase):
                 status, output = self.run_check(ours, dict(qts, de=self.QT_GERMAN), ('--shaper', SHAPER))
                 self.assertEqual(status, 1 if expected else 0, output)
                 self.assertEqual(output.splitlines(), expected)
+
+    def test_wrong_terms_of_qt_texts(self):
+        # Qt's Arabic Copy, in another word than the Edit menu's, which the
+        # program's catalogue of Qt's texts does not replace.
+        qts = {'ar': contexts('ar', [('QLineEdit', [message('&amp;Copy', 'ا&amp;نسخ')])]), 'de': self.QT_GERMAN}
+        status, output = self.run_check({'qt_ar.ts': contexts('ar', [])}, qts)
+        self.assertEqual(status, 1, output)
+        # Qt's mark inside the word is reported by the marks check too.
+        reported = [line for line in output.splitlines() if 'term corrected before, ' in line]
+        self.assertEqual(reported, ['ar: [QLineEdit] "&Copy": term corrected before, "انسخ" is not the Edit '
+                                    'menu\'s "نسخ": "ا&نسخ" (Qt\'s qtbase_ar.qm, not replaced in qt_ar.ts)'])
 
     def test_languages_without_qt_catalogue(self):
         swedish = contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])

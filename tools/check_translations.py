@@ -15,6 +15,14 @@ plural message must have exactly the plural forms its language needs, or
 lrelease would drop or blank some of them. The catalogue of the source
 language itself must hold no message at all.
 
+The full check also keeps the terms that a native reader's review has
+corrected from coming back: the table WRONG_TERMS names, per language, a
+context and source text and the wrong term their translation must not use
+(a word read as another, an English word left in place), each correction
+recorded with its reason in glossary/<language>-checks.md. With Qt's
+catalogues at hand (below), the rules hold for Qt's texts as the program
+shows them too.
+
 Two more rules of the full check keep what Qt draws and parses intact. A
 mnemonic never splits the lam-alef ligature of Arabic script: the mark
 stands neither on a lam that an alef follows nor between the two, since
@@ -121,6 +129,95 @@ RIGHT_TO_LEFT_LANGUAGES = {'ar', 'fa', 'he'}
 # Obligatory ligatures of Arabic script, from the first letter of the pair
 # to the letters that may follow it: lam with each form of alef.
 LIGATURES = {'\u0644': frozenset('\u0622\u0623\u0625\u0627\u0671\u0672\u0673\u0675')}
+
+# A term that a native reader's review found wrong in a language and
+# corrected, which must not come back. `context` and `source` are regular
+# expressions matched in full against a message's context and its source
+# text read without mnemonic marks; `wrong` is searched for in the
+# translation read so; all ignore case. `why` says what the wrong term says
+# to its reader. Each correction is recorded with its reason in
+# glossary/<language>-checks.md. A rule holds for the language's catalogue,
+# its catalogue of Qt's texts and, with Qt's catalogues at hand, for Qt's
+# texts as the program shows them in the language.
+TermRule = collections.namedtuple('TermRule', 'language context source wrong why')
+
+ANY = '.*'
+# The text fields' and the editor's menus, and the Edit menu.
+EDIT_MENUS = 'QLineEdit|QWidgetTextControl|MainWindow|ResultDisplay'
+SESSION_RESET = "reset|reset this session's calculations, unfinished expression, variables, functions, and units\?"
+SIGNIFICAND = r'x; exponent_bits; significand_bits \[; exponent_bias\]'
+
+WRONG_TERMS = [
+    # Splitting a pane, in a calculator where dividing is an operation.
+    TermRule('sv', ANY, 'split', '^dela$', 'reads as "share"'),
+    TermRule('fi', ANY, 'split', '^jaa$', 'reads as "share"'),
+    TermRule('nb', ANY, 'split', '^del$', 'reads as "share" or "part"'),
+    TermRule('tr', ANY, 'split', '^böl$', 'reads as the operation "divide"'),
+    TermRule('id', ANY, 'split', '^bagi$', 'reads as the operation "divide"'),
+    TermRule('vi', ANY, 'split', '^chia$', 'reads as the operation "divide"'),
+    TermRule('ro', ANY, 'split', '^împarte$', 'reads as the operation "divide"'),
+    TermRule('it', ANY, 'split', '^dividi$', 'reads as the operation "divide"'),
+    TermRule('pt_BR', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('pt_PT', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('es', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('es_ES', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('ca', ANY, 'split', '^divideix$', 'reads as the operation "divide"'),
+    TermRule('fr', ANY, 'split', '^diviser$', 'reads as the operation "divide"'),
+    # The angle unit revolution, a full angle.
+    TermRule('hi', ANY, 'revolution', 'परिक्रमण', 'is an orbital revolution'),
+    TermRule('nb', ANY, 'revolution', 'omløp', 'is an orbital revolution'),
+    TermRule('cs', ANY, 'revolution', 'otáčk', 'reads as a rotational speed'),
+    TermRule('sk', ANY, 'revolution', 'otáčk', 'reads as a rotational speed'),
+    # Emptying the session of its calculations and definitions.
+    TermRule('cs', 'MainWindow', SESSION_RESET, 'obnovit', 'is "restore"'),
+    TermRule('sk', 'MainWindow', SESSION_RESET, 'obnovi', 'is "restore"'),
+    TermRule('es', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    TermRule('es_ES', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    TermRule('ca', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    # "Decimal" is masculine.
+    TermRule('es', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)', 'clashes in gender'),
+    TermRule('es_ES', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('pt_BR', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('pt_PT', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('ca', ANY, '(automatic|scientific) decimal', 'decimal (automàtica|científica)', 'clashes in gender'),
+    TermRule('it', ANY, '(automatic|scientific|engineering) decimal',
+             'decimale (automatica|scientifica|ingegneristica)', 'clashes in gender'),
+    # The significand of a floating-point value, not its significant bits.
+    TermRule('hi', 'FunctionRepo', SIGNIFICAND, 'सार्थक', 'reads as "significant"'),
+    TermRule('te', 'FunctionRepo', SIGNIFICAND, 'సార్థక', 'reads as "significant"'),
+    TermRule('fi', 'FunctionRepo', SIGNIFICAND, 'merkitsev', 'reads as "significant"'),
+    TermRule('hu', 'FunctionRepo', SIGNIFICAND, 'szignifikáns', 'reads as "significant"'),
+    TermRule('id', 'FunctionRepo', SIGNIFICAND, 'signifikan', 'reads as "significant"'),
+    TermRule('ms', 'FunctionRepo', SIGNIFICAND, 'signifikan', 'reads as "significant"'),
+    TermRule('th', 'FunctionRepo', SIGNIFICAND, 'นัยสำคัญ', 'reads as "significant"'),
+    # One word per editing action in the Edit menu and the editor's menu.
+    TermRule('ar', EDIT_MENUS, 'redo', 'أعد', 'is not the Edit menu\'s "إعادة"'),
+    TermRule('ar', EDIT_MENUS, 'cut', 'قصّ', 'is not the Edit menu\'s "قص"'),
+    TermRule('ar', EDIT_MENUS, 'copy', 'انسخ', 'is not the Edit menu\'s "نسخ"'),
+    TermRule('ar', EDIT_MENUS, 'paste', 'ألصق', 'is not the Edit menu\'s "لصق"'),
+    TermRule('ar', EDIT_MENUS, 'delete', 'احذف', 'is not the menus\' "حذف"'),
+    TermRule('ar', EDIT_MENUS, 'select all', 'حدّد', 'is not the menus\' "تحديد الكل"'),
+    TermRule('fa', EDIT_MENUS, 'undo', 'بازگردانی', 'is not the Edit menu\'s "واگرد"'),
+    TermRule('fa', EDIT_MENUS, 'redo', 'بازانجام', 'is not the Edit menu\'s "ازنو"'),
+    TermRule('fa', EDIT_MENUS, 'copy', 'کپی', 'is not the Edit menu\'s "رونوشت"'),
+    TermRule('fa', EDIT_MENUS, 'select all', 'انتخاب', 'is not the menus\' "گزینش همه"'),
+    # One word for a file in one file dialog.
+    TermRule('vi', ANY, ANY, 'tập tin', 'is not the file dialogs\' "tệp"'),
+    # A ratio, not a factor.
+    TermRule('hu', 'Constants', '.*gyromagnetic ratio.*', 'tényező', 'is a factor, not a ratio'),
+    # The rectangular (Cartesian) form of a complex number, not a rectangle.
+    TermRule('th', ANY, '.*rectangular.*', 'สี่เหลี่ยม', 'is a rectangle'),
+    # Units left in English.
+    TermRule('da', 'Editor', '.*ounce.*', r'\bounce\b', 'is English'),
+    TermRule('da', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('hu', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('nb', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('id', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('vi', 'Editor', 'grain', '^grain$', 'is English'),
+]
 
 # One filter of a file dialog's filter list: a name, then its patterns in
 # brackets at the very end. This is the expression by which Qt's file
@@ -271,6 +368,41 @@ def ligature_problems(message):
     return []
 
 
+def read_without_mnemonic(text):
+    """A text as it reads: without a bracketed mnemonic letter such as
+    "(&E)", without mnemonic marks, "&&" read as "&"."""
+    return plain_title(re.sub(r'\(&[^\s&]\)', '', text))
+
+
+def wrong_term(language, context, source, text):
+    """The rule of WRONG_TERMS that a translation breaks; None for none."""
+    for rule in WRONG_TERMS:
+        if (rule.language == language and re.fullmatch(rule.context, context, re.I)
+                and re.fullmatch(rule.source, read_without_mnemonic(source), re.I | re.S)
+                and re.search(rule.wrong, read_without_mnemonic(text), re.I | re.M)):
+            return rule
+    return None
+
+
+def shown_text(text):
+    """A translation as a report line quotes it, its line breaks written "\\n"."""
+    return text.replace('\n', '\\n')
+
+
+def term_report(text, rule):
+    return f'term corrected before, "{rule.wrong}" {rule.why}: "{shown_text(text)}"'
+
+
+def term_problems(message, language):
+    """The problems of a message whose translation uses a wrong term."""
+    problems = []
+    for form in message.forms:
+        rule = wrong_term(language, message.context, message.source, form) if form else None
+        if rule:
+            problems.append(term_report(form, rule))
+    return problems
+
+
 def filter_parts(text):
     """The filters of a filter list as (name, patterns) pairs, patterns a
     list; None when some filter does not end with its patterns in
@@ -382,7 +514,8 @@ def check_catalogue(path):
     counts = collections.Counter()
     for message in messages:
         problems = (message_problems(message, plural_forms, mnemonic_optional)
-                    + ligature_problems(message) + file_filter_problems(message, language))
+                    + ligature_problems(message) + file_filter_problems(message, language)
+                    + term_problems(message, language))
         for problem in problems:
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
@@ -455,9 +588,9 @@ def shaping_problem(text, verdict):
     """The report of a probe's verdict on a shown text; None when the
     underline leaves it as it is."""
     if verdict == SHAPED_CHANGED:
-        return f'the mnemonic\'s underline changes how "{text}" is drawn'
+        return f'the mnemonic\'s underline changes how "{shown_text(text)}" is drawn'
     if verdict == SHAPED_WITHOUT_FONT:
-        return f'no installed font draws every character of "{text}", so its mnemonic cannot be judged'
+        return f'no installed font draws every character of "{shown_text(text)}", so its mnemonic cannot be judged'
     return None
 
 
@@ -643,13 +776,29 @@ def check_qt_shaping(shaper, layers_by_code):
     return lines
 
 
+def check_qt_terms(layers_by_code):
+    """The report lines for a text of Qt's own catalogue, shown in one of the
+    program's languages, that uses a term corrected before (the program's
+    own catalogues are held to the term rules themselves). `layers_by_code`
+    as for check_qt_shaping."""
+    lines = []
+    for code, layers in sorted(layers_by_code.items()):
+        qts = layers[0][1]
+        for (context, source), (text, where) in sorted(shown_qt_texts(layers).items()):
+            rule = wrong_term(code, context, source, text) if where == qts else None
+            if rule:
+                lines.append(f'{code}: [{context}] "{source}": {term_report(text, rule)} ({where})')
+    return lines
+
+
 def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     """The checks of the catalogues of Qt's texts against Qt's own
     catalogues: every language of the program that Qt has no catalogue of
     (English, the language of the sources, needs none) has all of Qt's
-    texts; in Arabic script no mnemonic inside a word; with the shaping
-    probe, no text of Qt's own catalogues shown in a language of the program
-    with a mnemonic that changes its drawing."""
+    texts; in Arabic script no mnemonic inside a word; no text of Qt's own
+    catalogues shown in a language of the program with a term corrected
+    before; with the shaping probe, none with a mnemonic that changes its
+    drawing."""
     if not os.path.isdir(qt_folder) or not any(name.startswith('qtbase_') for name in os.listdir(qt_folder)):
         # Qt's catalogues are a package of their own; without them there is
         # nothing to hold ours against.
@@ -666,10 +815,12 @@ def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     bare = [code for code in languages if not has_qt_catalogue(qt_folder, code)]
     lines = check_qt_coverage(bare, catalogues)
     shaped = languages if shaper else set()
+    termed = languages & {rule.language for rule in WRONG_TERMS}
     layers = {code: qt_text_layers(folder, qt_folder, lconvert, code, catalogues)
-              for code in sorted(shaped | ARABIC_SCRIPT_LANGUAGES)}
+              for code in sorted(shaped | termed | ARABIC_SCRIPT_LANGUAGES)}
     for code in sorted(ARABIC_SCRIPT_LANGUAGES):
         lines.extend(check_qt_marks(code, layers[code]))
+    lines.extend(check_qt_terms({code: layers[code] for code in termed}))
     if shaper:
         lines.extend(check_qt_shaping(shaper, {code: layers[code] for code in shaped}))
     return lines

@@ -4978,7 +4978,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Split</source>
-        <translation>Împarte</translation>
+        <translation>Scindează panoul</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>Îm&amp;parte</translation>
+        <translation>&amp;Scindează panoul</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Split</source>
-        <translation>Împarte</translation>
+        <translation>Scindează panoul</translation>
     </message>
     <message>
         <source>Left</source>
