@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 """Checks the interface translation catalogues (Qt Linguist .ts files).
 
-Three checks, each reporting per language:
+Four checks, each reporting per language:
 
 Full check of a catalogue (the catalogues named on the command line and
 those listed in the list of complete catalogues): every message must be
 finished and non-empty; its %1..%99 and %n placeholders must be those of
 the source text; its HTML tags must be those of the source text; it must
 keep a mnemonic (&) where the source text has one (in a language written
-in Arabic script an entry may go without, where no word of it has a free
-first letter); a mnemonic never stands between two letters of Arabic
-script, where it would break the joining of the letters on screen; a
-plural message must have exactly the plural forms its language needs, or
-lrelease would drop or blank some of them. The catalogue of the source
-language itself must hold no message at all.
+in Arabic script an entry may go without one); a mnemonic never stands
+between two letters of Arabic script, where it would break the joining of
+the letters on screen; a plural message must have exactly the plural forms
+its language needs, or lrelease would drop or blank some of them. The
+catalogue of the source language itself must hold no message at all.
 
 The full check also keeps the terms that a native reader's review has
 corrected from coming back: the table WRONG_TERMS names, per language, a
@@ -115,9 +114,9 @@ PLURAL_FORMS = {
 # catalogue's live messages.
 RETIRED_TYPES = {'obsolete', 'vanished'}
 
-# Languages written in Arabic script. A mnemonic goes only on the first
-# letter of a word there, so an entry whose words all begin with a letter
-# already taken in its menu goes without one.
+# Languages written in Arabic script. Qt's underline cuts an Arabic letter
+# from its word (see the shaping check), so an entry there may go without a
+# mnemonic rather than mark one.
 ARABIC_SCRIPT_LANGUAGES = {'ar', 'fa'}
 
 # The translation context of the main window's menus and actions.
