@@ -3,7 +3,7 @@
 written here by hand; the plural-form table is compared with what the
 installed lupdate writes for each language.
 
-Usage: check_translations_test.py --lupdate EXE --lconvert EXE [unittest arguments]
+Usage: check_translations_test.py --lupdate EXE --lconvert EXE --shaper EXE [unittest arguments]
 """
 
 import importlib.util
@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, '..', 'tools', 'check_translations.py')
 LUPDATE = None
 LCONVERT = None
+SHAPER = None
 
 spec = importlib.util.spec_from_file_location('check_translations', TOOL)
 check_translations = importlib.util.module_from_spec(spec)
@@ -221,6 +222,120 @@ class LigatureMnemonics(unittest.TestCase):
         check_cases(self, cases)
 
 
+class WrongTerms(unittest.TestCase):
+    """A term that a native reader's review corrected must not come back in
+    its language, read without the mnemonic, in the context and source text
+    the correction was made for."""
+
+    def test_terms(self):
+        def wrong(code, context, source, text, term, why):
+            return f'{code}: [{context}] "{source}": term corrected before, "{term}" {why}: "{text}"'
+        cases = [
+            # (what, file name, language, [(context, source, translation)], expected reports)
+            ('Norwegian: splitting the pane as "share", the mark read past', 'nb.ts', 'nb',
+             [('MainWindow', 'S&amp;plit', '&amp;Del'), ('ResultDisplay', 'Split', 'Del opp')],
+             [wrong('nb', 'MainWindow', 'S&plit', '&Del', '^del$', 'reads as "share" or "part"')]),
+            ('Slovak: the revolution read as a speed, and rpm, which is one', 'sk.ts', 'sk',
+             [('MainWindow', 'Re&amp;volution', 'Otáčky (re&amp;volúcie)'),
+              ('Editor', 'revolution per minute', 'otáčka za minútu')],
+             [wrong('sk', 'MainWindow', 'Re&volution', 'Otáčky (re&volúcie)', 'otáčk',
+                    'reads as a rotational speed')]),
+            ("Slovak: the session's Reset as \"restore\", and a dialog's Reset, which restores", 'sk.ts', 'sk',
+             [('MainWindow', 'R&amp;eset', 'O&amp;bnoviť'), ('QPlatformTheme', 'Reset', 'Obnoviť')],
+             [wrong('sk', 'MainWindow', 'R&eset', 'O&bnoviť', 'obnovi', 'is "restore"')]),
+            ('Italian: "decimale" feminine', 'it.ts', 'it',
+             [('QObject', 'Engineering decimal', 'Decimale ingegneristica')],
+             [wrong('it', 'QObject', 'Engineering decimal', 'Decimale ingegneristica',
+                    'decimale (automatica|scientifica|ingegneristica)', 'clashes in gender')]),
+            ('Thai: the significand as significant bits', 'th.ts', 'th',
+             [('FunctionRepo', 'x; exponent_bits; significand_bits [; exponent_bias]',
+               'x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]')],
+             [wrong('th', 'FunctionRepo', 'x; exponent_bits; significand_bits [; exponent_bias]',
+                    'x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]', 'นัยสำคัญ', 'reads as "significant"')]),
+            ("Arabic: the editor menu's Copy in another word than the Edit menu's, marked in brackets", 'qt_ar.ts',
+             'ar', [('QLineEdit', '&amp;Copy', 'انسخ(&amp;C)')],
+             [wrong('qt_ar', 'QLineEdit', '&Copy', 'انسخ(&C)', 'انسخ', 'is not the Edit menu\'s "نسخ"')]),
+            ("Vietnamese: Qt's file dialog's other word for a file, over a line break", 'qt_vi.ts', 'vi',
+             [('QFileDialog', '%1\nFile not found.', '%1\nKhông tìm thấy tập tin.')],
+             [wrong('qt_vi', 'QFileDialog', '%1\nFile not found.', '%1\\nKhông tìm thấy tập tin.', 'tập tin',
+                    'is not the file dialogs\' "tệp"')]),
+            ('Danish: a unit left in English, in a longer name', 'da.ts', 'da',
+             [('Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)'), ('Editor', 'ounce', 'unse')],
+             [wrong('da', 'Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)', r'\bounce\b', 'is English')]),
+        ]
+        for what, name, language, messages, expected in cases:
+            with self.subTest(what):
+                by_context = {}
+                for context, source, translation in messages:
+                    by_context.setdefault(context, []).append(message(source, translation))
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, name)
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(contexts(language, list(by_context.items())))
+                    status, output = run_tool(path)
+                self.assertEqual(status, 1, output)
+                # A source text's line break stays one in the report.
+                self.assertEqual(output.count('": term corrected before, '), len(expected), output)
+                for report in expected:
+                    self.assertIn(report + '\n', output)
+
+
+@unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
+class ShapingCheck(unittest.TestCase):
+    """Qt underlines a mnemonic by shaping its letter apart from the letters
+    around it: the probe lays each text out with and without the underline,
+    with the fonts installed here, and the check reports a text that then
+    comes out with other glyphs."""
+
+    def test_mnemonic_shaping(self):
+        def changed(text):
+            return f'the mnemonic\'s underline changes how "{text}" is drawn'
+        cases = [
+            # (what, language, source, translation, expected report or '' for none)
+            ('Arabic: a mark on a first letter that joins the next', 'ar', '&amp;Edit', '&amp;تحرير',
+             changed('&تحرير')),
+            ('Persian: a mark on a first letter that joins the next', 'fa', 'Se&amp;ttings', '&amp;تنظیمات',
+             changed('&تنظیمات')),
+            ('Hindi: a mark on a consonant before its vowel sign', 'hi', '&amp;Edit', 'सं&amp;पादन',
+             changed('सं&पादन')),
+            ('Hindi: a mark on a consonant before a vowel sign and a virama', 'hi', '&amp;View', '&amp;दृश्य',
+             changed('&दृश्य')),
+            ('Bengali: a mark on a consonant before a virama', 'bn', '&amp;Edit', 'স&amp;ম্পাদনা',
+             changed('স&ম্পাদনা')),
+            ('a ligature cut in two', 'de', 'Round Down (&amp;floor)', 'Abrunden (&amp;floor)',
+             changed('Abrunden (&floor)')),
+            ('Arabic: a Latin letter in brackets after the text', 'ar', '&amp;Edit', 'تحرير(&amp;E)', ''),
+            ('Arabic: a mark on a first alef, which joins no letter after it', 'ar', '&amp;Session',
+             '&amp;الجلسة', ''),
+            ('Hindi: a Latin letter in brackets after the text', 'hi', '&amp;Edit', 'संपादन(&amp;E)', ''),
+            ('Thai: a Latin letter in brackets after the text', 'th', '&amp;Edit', 'แก้ไข(&amp;E)', ''),
+            ('kerning lost beside the underline is no change of shape', 'de', 'New &amp;Tab', 'Neuer &amp;Tab',
+             ''),
+            ('a ligature kept whole, the mark after it', 'de', 'Round Down (&amp;floor)', 'Abrunden (fl&amp;oor)',
+             ''),
+            ('no font for the script', 'mn', '&amp;Edit', '&amp;ᠵᠠᠰᠠᠬᠤ',
+             'no installed font draws every character of "&ᠵᠠᠰᠠᠬᠤ"'),
+        ]
+        for what, language, source, translation, expected in cases:
+            with self.subTest(what):
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, language + '.ts')
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(catalogue(language, [message(source, translation)]))
+                    status, output = run_tool('--shaper', SHAPER, path)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertIn(expected, output)
+
+    def test_unfinished_translations_are_not_shaped(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'ar.ts')
+            with open(path, 'w', encoding='utf-8') as ts:
+                ts.write(catalogue('ar', [message('&amp;Edit', '&amp;تحرير', kind='unfinished')]))
+            status, output = run_tool('--shaper', SHAPER, path)
+        self.assertEqual(status, 1, output)
+        self.assertNotIn('underline', output)
+
+
 class FileFilters(unittest.TestCase):
     """A translated file filter keeps its patterns in brackets at the end,
     where Qt's file dialog finds them; right to left, a left-to-right
@@ -403,8 +518,8 @@ class QtTexts(unittest.TestCase):
              'not replaced in qt_ar.ts)'),
             ("Qt's mark on the lam of a lam-alef, not replaced", 'QPlatformTheme', '&amp;No', '&amp;لا', None,
              'ar: [QPlatformTheme] "&No": mnemonic (&) inside a word in "&لا"'),
-            ("Qt's mark replaced by ours on the first letter", 'QLineEdit', '&amp;Paste', 'أل&amp;صق',
-             '&amp;ألصق', ''),
+            ("Qt's mark replaced by ours on the first letter", 'QFileDialog', '&amp;Open', 'ا&amp;فتح',
+             '&amp;افتح', ''),
             ("Qt's mark replaced by ours without a mark", 'QPlatformTheme', '&amp;No', '&amp;لا', 'لا', ''),
             ('our mark between two letters', 'QLineEdit', '&amp;Copy', '&amp;انسخ', 'ا&amp;نسخ',
              'ar: [QLineEdit] "&Copy": mnemonic (&) inside a word in "ا&نسخ" (qt_ar.ts)'),
@@ -448,6 +563,41 @@ class QtTexts(unittest.TestCase):
         self.assertIn('fa: [QLineEdit] "Cu&t": mnemonic (&) inside a word in "ب&رش"', output)
         fixed = {'qt_fa.ts': contexts('fa', [('QLineEdit', [message('Cu&amp;t', '&amp;برش')])])}
         self.assertEqual(self.run_check(fixed, qts), (0, ''))
+
+    @unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
+    def test_shaping_of_qt_texts(self):
+        yes = [('QPlatformTheme', [message('&amp;Yes', '&amp;نعم')])]
+        hidden_files = [('QFileDialog', [message('Show &amp;hidden files', 'Mostrar &amp;ficheiros ocultos')])]
+        cases = [
+            # (what, our catalogues, Qt's catalogues by code, expected reports)
+            ("Qt's Arabic Yes, marked on a first letter that joins the next, not replaced",
+             {'qt_ar.ts': contexts('ar', [])}, {'ar': contexts('ar', yes)},
+             ['ar: [QPlatformTheme] "&Yes": the mnemonic\'s underline changes how "&نعم" is drawn '
+              "(Qt's qtbase_ar.qm, not replaced in qt_ar.ts)"]),
+            ("Qt's Arabic Yes replaced by ours, a Latin letter in brackets",
+             {'qt_ar.ts': contexts('ar', [('QPlatformTheme', [message('&amp;Yes', 'نعم(&amp;Y)')])])},
+             {'ar': contexts('ar', yes)}, []),
+            ("Portuguese of Portugal shown Qt's Brazilian catalogue, a ligature cut in two",
+             {'pt_PT.ts': catalogue('pt_PT', [])}, {'pt_BR': contexts('pt_BR', hidden_files)},
+             ['pt_PT: [QFileDialog] "Show &hidden files": the mnemonic\'s underline changes how '
+              '"Mostrar &ficheiros ocultos" is drawn (Qt\'s qtbase_pt_BR.qm, not replaced in qt_pt_PT.ts)']),
+        ]
+        for what, ours, qts, expected in cases:
+            with self.subTest(what):
+                status, output = self.run_check(ours, dict(qts, de=self.QT_GERMAN), ('--shaper', SHAPER))
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(output.splitlines(), expected)
+
+    def test_wrong_terms_of_qt_texts(self):
+        # Qt's Arabic Copy, in another word than the Edit menu's, which the
+        # program's catalogue of Qt's texts does not replace.
+        qts = {'ar': contexts('ar', [('QLineEdit', [message('&amp;Copy', 'ا&amp;نسخ')])]), 'de': self.QT_GERMAN}
+        status, output = self.run_check({'qt_ar.ts': contexts('ar', [])}, qts)
+        self.assertEqual(status, 1, output)
+        # Qt's mark inside the word is reported by the marks check too.
+        reported = [line for line in output.splitlines() if 'term corrected before, ' in line]
+        self.assertEqual(reported, ['ar: [QLineEdit] "&Copy": term corrected before, "انسخ" is not the Edit '
+                                    'menu\'s "نسخ": "ا&نسخ" (Qt\'s qtbase_ar.qm, not replaced in qt_ar.ts)'])
 
     def test_languages_without_qt_catalogue(self):
         swedish = contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])
@@ -565,6 +715,8 @@ if __name__ == '__main__':
             LUPDATE = next(rest)
         elif argument == '--lconvert':
             LCONVERT = next(rest)
+        elif argument == '--shaper':
+            SHAPER = next(rest)
         else:
             arguments.append(argument)
     unittest.main(argv=arguments)

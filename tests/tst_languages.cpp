@@ -880,9 +880,11 @@ private slots:
 
     // The catalogues are asked in one order: the program's, then its
     // catalogue of Qt's texts, then Qt's own. In Arabic and Persian ours
-    // replaces Qt's mnemonics inside a word (and the one on the lam of a
-    // lam-alef) and leaves Qt's other texts; the test's Japanese catalogue
-    // holds a Qt text of its own, which wins over ours.
+    // replaces Qt's mnemonics, each with a Latin letter in brackets after
+    // the text (Qt's underline would cut an Arabic letter from its word),
+    // and the editor menu's words where they differ from the Edit menu's;
+    // it leaves Qt's other texts. The test's Japanese catalogue holds a Qt
+    // text of its own, which wins over ours.
     void qtTextsOrder_data()
     {
         QTest::addColumn<QString>("code");
@@ -890,12 +892,16 @@ private slots:
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("replacesQt");
-        QTest::newRow("Arabic Paste: ours, Qt's marks a letter inside the word")
-            << "ar" << QByteArray("QLineEdit") << QByteArray("&Paste") << u"&ألصق"_qs << true;
-        QTest::newRow("Arabic No: ours, without a mark on the lam-alef")
-            << "ar" << QByteArray("QPlatformTheme") << QByteArray("&No") << u"لا"_qs << true;
+        QTest::newRow("Arabic Paste: ours, the Edit menu's word; Qt's marks a letter inside the word")
+            << "ar" << QByteArray("QLineEdit") << QByteArray("&Paste") << u"لصق(&P)"_qs << true;
+        QTest::newRow("Arabic No: ours, the letter after the lam-alef")
+            << "ar" << QByteArray("QPlatformTheme") << QByteArray("&No") << u"لا(&N)"_qs << true;
+        QTest::newRow("Arabic Yes: ours; Qt's marks a first letter that joins the next")
+            << "ar" << QByteArray("QPlatformTheme") << QByteArray("&Yes") << u"نعم(&Y)"_qs << true;
         QTest::newRow("Persian Cut: ours") << "fa" << QByteArray("QWidgetTextControl") << QByteArray("Cu&t")
-                                           << u"&برش"_qs << true;
+                                           << u"برش(&T)"_qs << true;
+        QTest::newRow("Persian Copy: ours, the Edit menu's word")
+            << "fa" << QByteArray("QLineEdit") << QByteArray("&Copy") << u"رونوشت(&C)"_qs << true;
         QTest::newRow("Arabic Cancel: Qt's, which ours leaves")
             << "ar" << QByteArray("QPlatformTheme") << QByteArray("Cancel") << u"ألغِ"_qs << false;
         QTest::newRow("Japanese Drive: the program's catalogue over ours")

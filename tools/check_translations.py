@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """Checks the interface translation catalogues (Qt Linguist .ts files).
 
-Three checks, each reporting per language:
+Four checks, each reporting per language:
 
 Full check of a catalogue (the catalogues named on the command line and
 those listed in the list of complete catalogues): every message must be
 finished and non-empty; its %1..%99 and %n placeholders must be those of
 the source text; its HTML tags must be those of the source text; it must
 keep a mnemonic (&) where the source text has one (in a language written
-in Arabic script an entry may go without, where no word of it has a free
-first letter); a mnemonic never stands between two letters of Arabic
-script, where it would break the joining of the letters on screen; a
-plural message must have exactly the plural forms its language needs, or
-lrelease would drop or blank some of them. The catalogue of the source
-language itself must hold no message at all.
+in Arabic script an entry may go without one); a mnemonic never stands
+between two letters of Arabic script, where it would break the joining of
+the letters on screen; a plural message must have exactly the plural forms
+its language needs, or lrelease would drop or blank some of them. The
+catalogue of the source language itself must hold no message at all.
+
+The full check also keeps the terms that a native reader's review has
+corrected from coming back: the table WRONG_TERMS names, per language, a
+context and source text and the wrong term their translation must not use
+(a word read as another, an English word left in place), each correction
+recorded with its reason in glossary/<language>-checks.md. With Qt's
+catalogues at hand (below), the rules hold for Qt's texts as the program
+shows them too.
 
 Two more rules of the full check keep what Qt draws and parses intact. A
 mnemonic never splits the lam-alef ligature of Arabic script: the mark
@@ -33,6 +40,19 @@ included, no two entries may share a mnemonic letter in the catalogue's
 translations; an entry whose text follows a state is checked in each of
 its states.
 
+Shaping check (with --shaper, the probe built from
+tests/mnemonicshaping.cpp): Qt draws a mnemonic's underline by shaping the
+marked letter apart from its neighbours, which cuts a letter of a joining
+script from its word (Arabic, Persian), a consonant from its vowel sign
+(Devanagari, Bengali) or a ligature in two. In every catalogue of the full
+check, each finished translation that marks a mnemonic is laid out by the
+probe plain and with the underline, in the direction of its language, and
+must come out with the same glyphs (kerning aside, which Qt drops beside
+every underline); the probe decides, with the fonts installed. Where no
+letter of a text can carry the underline so, the mnemonic is a Latin
+letter in brackets after the text, "(&E)", as the Chinese, Japanese and
+Korean catalogues write it.
+
 Missing check (with --lupdate): lupdate is run over the source folders
 into a fresh catalogue, and every message it finds must be present in
 every catalogue of the catalogue folder, except the source language's own
@@ -50,14 +70,17 @@ the sources, needs none) has a catalogue of Qt's texts, holding every
 message that another such language's holds; and in Arabic and Persian no
 message of a Qt context, as the program shows it (ours where we have one,
 else Qt's), has a mnemonic inside a word: between two letters of Arabic
-script, or splitting the lam-alef ligature.
+script, or splitting the lam-alef ligature. With --shaper as well, no text of
+Qt's own catalogues shown in any language of the program has a mnemonic
+that changes how it is drawn: the program's catalogue of Qt's texts
+replaces it.
 
 Usage:
     check_translations.py [--catalogues DIR] [--complete-list FILE]
                           [--action-table FILE]
                           [--lupdate EXE --source-root DIR --source-dirs D ...]
                           [--qt-catalogues DIR --lconvert EXE]
-                          [CATALOGUE.ts ...]
+                          [--shaper EXE] [CATALOGUE.ts ...]
 
 The list of complete catalogues names one language code a line; blank
 lines and lines starting with '#' are ignored. Exit status 0 when nothing
@@ -91,9 +114,9 @@ PLURAL_FORMS = {
 # catalogue's live messages.
 RETIRED_TYPES = {'obsolete', 'vanished'}
 
-# Languages written in Arabic script. A mnemonic goes only on the first
-# letter of a word there, so an entry whose words all begin with a letter
-# already taken in its menu goes without one.
+# Languages written in Arabic script. Qt's underline cuts an Arabic letter
+# from its word (see the shaping check), so an entry there may go without a
+# mnemonic rather than mark one.
 ARABIC_SCRIPT_LANGUAGES = {'ar', 'fa'}
 
 # The translation context of the main window's menus and actions.
@@ -105,6 +128,95 @@ RIGHT_TO_LEFT_LANGUAGES = {'ar', 'fa', 'he'}
 # Obligatory ligatures of Arabic script, from the first letter of the pair
 # to the letters that may follow it: lam with each form of alef.
 LIGATURES = {'\u0644': frozenset('\u0622\u0623\u0625\u0627\u0671\u0672\u0673\u0675')}
+
+# A term that a native reader's review found wrong in a language and
+# corrected, which must not come back. `context` and `source` are regular
+# expressions matched in full against a message's context and its source
+# text read without mnemonic marks; `wrong` is searched for in the
+# translation read so; all ignore case. `why` says what the wrong term says
+# to its reader. Each correction is recorded with its reason in
+# glossary/<language>-checks.md. A rule holds for the language's catalogue,
+# its catalogue of Qt's texts and, with Qt's catalogues at hand, for Qt's
+# texts as the program shows them in the language.
+TermRule = collections.namedtuple('TermRule', 'language context source wrong why')
+
+ANY = '.*'
+# The text fields' and the editor's menus, and the Edit menu.
+EDIT_MENUS = 'QLineEdit|QWidgetTextControl|MainWindow|ResultDisplay'
+SESSION_RESET = "reset|reset this session's calculations, unfinished expression, variables, functions, and units\?"
+SIGNIFICAND = r'x; exponent_bits; significand_bits \[; exponent_bias\]'
+
+WRONG_TERMS = [
+    # Splitting a pane, in a calculator where dividing is an operation.
+    TermRule('sv', ANY, 'split', '^dela$', 'reads as "share"'),
+    TermRule('fi', ANY, 'split', '^jaa$', 'reads as "share"'),
+    TermRule('nb', ANY, 'split', '^del$', 'reads as "share" or "part"'),
+    TermRule('tr', ANY, 'split', '^böl$', 'reads as the operation "divide"'),
+    TermRule('id', ANY, 'split', '^bagi$', 'reads as the operation "divide"'),
+    TermRule('vi', ANY, 'split', '^chia$', 'reads as the operation "divide"'),
+    TermRule('ro', ANY, 'split', '^împarte$', 'reads as the operation "divide"'),
+    TermRule('it', ANY, 'split', '^dividi$', 'reads as the operation "divide"'),
+    TermRule('pt_BR', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('pt_PT', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('es', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('es_ES', ANY, 'split', '^dividir$', 'reads as the operation "divide"'),
+    TermRule('ca', ANY, 'split', '^divideix$', 'reads as the operation "divide"'),
+    TermRule('fr', ANY, 'split', '^diviser$', 'reads as the operation "divide"'),
+    # The angle unit revolution, a full angle.
+    TermRule('hi', ANY, 'revolution', 'परिक्रमण', 'is an orbital revolution'),
+    TermRule('nb', ANY, 'revolution', 'omløp', 'is an orbital revolution'),
+    TermRule('cs', ANY, 'revolution', 'otáčk', 'reads as a rotational speed'),
+    TermRule('sk', ANY, 'revolution', 'otáčk', 'reads as a rotational speed'),
+    # Emptying the session of its calculations and definitions.
+    TermRule('cs', 'MainWindow', SESSION_RESET, 'obnovit', 'is "restore"'),
+    TermRule('sk', 'MainWindow', SESSION_RESET, 'obnovi', 'is "restore"'),
+    TermRule('es', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    TermRule('es_ES', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    TermRule('ca', 'MainWindow', SESSION_RESET, 'reinicia', 'is "restart"'),
+    # "Decimal" is masculine.
+    TermRule('es', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)', 'clashes in gender'),
+    TermRule('es_ES', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('pt_BR', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('pt_PT', ANY, '(automatic|scientific) decimal', 'decimal (automática|científica)',
+             'clashes in gender'),
+    TermRule('ca', ANY, '(automatic|scientific) decimal', 'decimal (automàtica|científica)', 'clashes in gender'),
+    TermRule('it', ANY, '(automatic|scientific|engineering) decimal',
+             'decimale (automatica|scientifica|ingegneristica)', 'clashes in gender'),
+    # The significand of a floating-point value, not its significant bits.
+    TermRule('hi', 'FunctionRepo', SIGNIFICAND, 'सार्थक', 'reads as "significant"'),
+    TermRule('te', 'FunctionRepo', SIGNIFICAND, 'సార్థక', 'reads as "significant"'),
+    TermRule('fi', 'FunctionRepo', SIGNIFICAND, 'merkitsev', 'reads as "significant"'),
+    TermRule('hu', 'FunctionRepo', SIGNIFICAND, 'szignifikáns', 'reads as "significant"'),
+    TermRule('id', 'FunctionRepo', SIGNIFICAND, 'signifikan', 'reads as "significant"'),
+    TermRule('ms', 'FunctionRepo', SIGNIFICAND, 'signifikan', 'reads as "significant"'),
+    TermRule('th', 'FunctionRepo', SIGNIFICAND, 'นัยสำคัญ', 'reads as "significant"'),
+    # One word per editing action in the Edit menu and the editor's menu.
+    TermRule('ar', EDIT_MENUS, 'redo', 'أعد', 'is not the Edit menu\'s "إعادة"'),
+    TermRule('ar', EDIT_MENUS, 'cut', 'قصّ', 'is not the Edit menu\'s "قص"'),
+    TermRule('ar', EDIT_MENUS, 'copy', 'انسخ', 'is not the Edit menu\'s "نسخ"'),
+    TermRule('ar', EDIT_MENUS, 'paste', 'ألصق', 'is not the Edit menu\'s "لصق"'),
+    TermRule('ar', EDIT_MENUS, 'delete', 'احذف', 'is not the menus\' "حذف"'),
+    TermRule('ar', EDIT_MENUS, 'select all', 'حدّد', 'is not the menus\' "تحديد الكل"'),
+    TermRule('fa', EDIT_MENUS, 'undo', 'بازگردانی', 'is not the Edit menu\'s "واگرد"'),
+    TermRule('fa', EDIT_MENUS, 'redo', 'بازانجام', 'is not the Edit menu\'s "ازنو"'),
+    TermRule('fa', EDIT_MENUS, 'copy', 'کپی', 'is not the Edit menu\'s "رونوشت"'),
+    TermRule('fa', EDIT_MENUS, 'select all', 'انتخاب', 'is not the menus\' "گزینش همه"'),
+    # One word for a file in one file dialog.
+    TermRule('vi', ANY, ANY, 'tập tin', 'is not the file dialogs\' "tệp"'),
+    # A ratio, not a factor.
+    TermRule('hu', 'Constants', '.*gyromagnetic ratio.*', 'tényező', 'is a factor, not a ratio'),
+    # The rectangular (Cartesian) form of a complex number, not a rectangle.
+    TermRule('th', ANY, '.*rectangular.*', 'สี่เหลี่ยม', 'is a rectangle'),
+    # Units left in English.
+    TermRule('da', 'Editor', '.*ounce.*', r'\bounce\b', 'is English'),
+    TermRule('da', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('hu', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('nb', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('id', 'Editor', 'grain', '^grain$', 'is English'),
+    TermRule('vi', 'Editor', 'grain', '^grain$', 'is English'),
+]
 
 # One filter of a file dialog's filter list: a name, then its patterns in
 # brackets at the very end. This is the expression by which Qt's file
@@ -255,6 +367,41 @@ def ligature_problems(message):
     return []
 
 
+def read_without_mnemonic(text):
+    """A text as it reads: without a bracketed mnemonic letter such as
+    "(&E)", without mnemonic marks, "&&" read as "&"."""
+    return plain_title(re.sub(r'\(&[^\s&]\)', '', text))
+
+
+def wrong_term(language, context, source, text):
+    """The rule of WRONG_TERMS that a translation breaks; None for none."""
+    for rule in WRONG_TERMS:
+        if (rule.language == language and re.fullmatch(rule.context, context, re.I)
+                and re.fullmatch(rule.source, read_without_mnemonic(source), re.I | re.S)
+                and re.search(rule.wrong, read_without_mnemonic(text), re.I | re.M)):
+            return rule
+    return None
+
+
+def shown_text(text):
+    """A translation as a report line quotes it, its line breaks written "\\n"."""
+    return text.replace('\n', '\\n')
+
+
+def term_report(text, rule):
+    return f'term corrected before, "{rule.wrong}" {rule.why}: "{shown_text(text)}"'
+
+
+def term_problems(message, language):
+    """The problems of a message whose translation uses a wrong term."""
+    problems = []
+    for form in message.forms:
+        rule = wrong_term(language, message.context, message.source, form) if form else None
+        if rule:
+            problems.append(term_report(form, rule))
+    return problems
+
+
 def filter_parts(text):
     """The filters of a filter list as (name, patterns) pairs, patterns a
     list; None when some filter does not end with its patterns in
@@ -366,7 +513,8 @@ def check_catalogue(path):
     counts = collections.Counter()
     for message in messages:
         problems = (message_problems(message, plural_forms, mnemonic_optional)
-                    + ligature_problems(message) + file_filter_problems(message, language))
+                    + ligature_problems(message) + file_filter_problems(message, language)
+                    + term_problems(message, language))
         for problem in problems:
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
@@ -407,6 +555,71 @@ def check_missing(catalogue_paths, found):
         if missing:
             lines.append(f'{code}: {len(missing)} messages of the sources missing: '
                          'run the update_translations target')
+    return lines
+
+
+# The verdicts of the shaping probe (tests/mnemonicshaping.cpp) on a text.
+SHAPED_SAME, SHAPED_CHANGED, SHAPED_WITHOUT_FONT = 'same', 'changed', 'nofont'
+
+
+def probe_line(direction, text):
+    """One input line of the shaping probe: the direction, a tab and the text
+    with backslash, line feed and tab escaped."""
+    escaped = text.replace('\\', '\\\\').replace('\n', '\\n').replace('\t', '\\t')
+    return f'{direction}\t{escaped}\n'
+
+
+def probe_shaping(shaper, texts):
+    """The probe's verdict on each (language, text) pair, in order: whether
+    underlining the text's mnemonic changes the glyphs it is drawn with."""
+    if not texts:
+        return []
+    request = ''.join(probe_line('rtl' if language in RIGHT_TO_LEFT_LANGUAGES else 'ltr', text)
+                      for language, text in texts)
+    result = subprocess.run([shaper], input=request, capture_output=True, text=True, encoding='utf-8')
+    verdicts = result.stdout.splitlines()
+    if result.returncode != 0 or len(verdicts) != len(texts):
+        raise CatalogueError(f'the shaping probe {shaper} failed ({result.returncode}): {result.stderr.strip()}')
+    return verdicts
+
+
+def shaping_problem(text, verdict):
+    """The report of a probe's verdict on a shown text; None when the
+    underline leaves it as it is."""
+    if verdict == SHAPED_CHANGED:
+        return f'the mnemonic\'s underline changes how "{shown_text(text)}" is drawn'
+    if verdict == SHAPED_WITHOUT_FONT:
+        return f'no installed font draws every character of "{shown_text(text)}", so its mnemonic cannot be judged'
+    return None
+
+
+def check_shaping(paths, shaper):
+    """Shaping check of the catalogues: in every finished translation that
+    marks a mnemonic, the underline Qt draws under the mnemonic's letter must
+    leave the text drawn with the glyphs it has without one. Qt underlines by
+    shaping the letter apart from its neighbours, which cuts a letter of a
+    joining script from its word, a consonant from its vowel sign, or a
+    ligature in two."""
+    shown = []
+    for path in paths:
+        language, source_language, messages = read_catalogue(path)
+        if language and language == source_language:
+            continue
+        for message in messages:
+            if message.kind == 'unfinished':
+                continue
+            for form in message.forms:
+                if form and has_mnemonic(form):
+                    shown.append((code_of(path), language, message, form))
+    verdicts = probe_shaping(shaper, [(language, form) for _, language, _, form in shown])
+    lines = []
+    counts = collections.Counter()
+    for (code, _, message, form), verdict in zip(shown, verdicts):
+        problem = shaping_problem(form, verdict)
+        if problem:
+            counts[code] += 1
+            lines.append(f'{code}: {describe(message)}: {problem}')
+    lines.extend(f'{code}: {n} texts failing the shaping check' for code, n in sorted(counts.items()))
     return lines
 
 
@@ -516,11 +729,75 @@ def check_qt_coverage(bare_languages, catalogues):
     return lines
 
 
-def check_qt_texts(folder, qt_folder, lconvert):
+def qt_catalogue_code(qt_folder, code):
+    """The code of Qt's own catalogue that the program loads for a language
+    code (qtbase_<code>.qm): the code itself, else the language alone, else
+    the language in one of its regions; None when Qt has none."""
+    language = code.split('_')[0]
+    names = sorted(name for name in os.listdir(qt_folder)
+                   if name.startswith(f'qtbase_{language}_') and name.endswith('.qm'))
+    for candidate in [f'qtbase_{code}.qm', f'qtbase_{language}.qm'] + names:
+        if os.path.exists(os.path.join(qt_folder, candidate)):
+            return candidate[len('qtbase_'):-len('.qm')]
+    return None
+
+
+def qt_text_layers(folder, qt_folder, lconvert, code, catalogues):
+    """The catalogues that give a language Qt's texts, as shown_qt_texts
+    takes them: Qt's own, the program's of Qt's texts (from `catalogues`, by
+    language code), the program's own."""
+    qt_code = qt_catalogue_code(qt_folder, code)
+    own = os.path.join(folder, f'{code}.ts')
+    return [(read_qt_catalogue(lconvert, qt_folder, qt_code) if qt_code else None,
+             f"Qt's qtbase_{qt_code}.qm, not replaced in qt_{code}.ts"),
+            (catalogues.get(code), f'qt_{code}.ts'),
+            (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
+
+
+def check_qt_shaping(shaper, layers_by_code):
+    """The report lines for a text of Qt's own catalogue, shown in one of the
+    program's languages, whose mnemonic's underline changes how it is drawn
+    (the program's own catalogues are held to the shaping check themselves).
+    `layers_by_code` maps a language code to its layers as for
+    shown_qt_texts."""
+    shown = []
+    for code, layers in sorted(layers_by_code.items()):
+        qts = layers[0][1]
+        for (context, source), (text, where) in sorted(shown_qt_texts(layers).items()):
+            if where == qts and has_mnemonic(text):
+                shown.append((code, context, source, text, where))
+    verdicts = probe_shaping(shaper, [(code, text) for code, _, _, text, _ in shown])
+    lines = []
+    for (code, context, source, text, where), verdict in zip(shown, verdicts):
+        problem = shaping_problem(text, verdict)
+        if problem:
+            lines.append(f'{code}: [{context}] "{source}": {problem} ({where})')
+    return lines
+
+
+def check_qt_terms(layers_by_code):
+    """The report lines for a text of Qt's own catalogue, shown in one of the
+    program's languages, that uses a term corrected before (the program's
+    own catalogues are held to the term rules themselves). `layers_by_code`
+    as for check_qt_shaping."""
+    lines = []
+    for code, layers in sorted(layers_by_code.items()):
+        qts = layers[0][1]
+        for (context, source), (text, where) in sorted(shown_qt_texts(layers).items()):
+            rule = wrong_term(code, context, source, text) if where == qts else None
+            if rule:
+                lines.append(f'{code}: [{context}] "{source}": {term_report(text, rule)} ({where})')
+    return lines
+
+
+def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     """The checks of the catalogues of Qt's texts against Qt's own
     catalogues: every language of the program that Qt has no catalogue of
     (English, the language of the sources, needs none) has all of Qt's
-    texts; in Arabic script no mnemonic inside a word."""
+    texts; in Arabic script no mnemonic inside a word; no text of Qt's own
+    catalogues shown in a language of the program with a term corrected
+    before; with the shaping probe, none with a mnemonic that changes its
+    drawing."""
     if not os.path.isdir(qt_folder) or not any(name.startswith('qtbase_') for name in os.listdir(qt_folder)):
         # Qt's catalogues are a package of their own; without them there is
         # nothing to hold ours against.
@@ -536,12 +813,15 @@ def check_qt_texts(folder, qt_folder, lconvert):
                 languages.add(language_of(path))
     bare = [code for code in languages if not has_qt_catalogue(qt_folder, code)]
     lines = check_qt_coverage(bare, catalogues)
+    shaped = languages if shaper else set()
+    termed = languages & {rule.language for rule in WRONG_TERMS}
+    layers = {code: qt_text_layers(folder, qt_folder, lconvert, code, catalogues)
+              for code in sorted(shaped | termed | ARABIC_SCRIPT_LANGUAGES)}
     for code in sorted(ARABIC_SCRIPT_LANGUAGES):
-        own = os.path.join(folder, f'{code}.ts')
-        layers = [(read_qt_catalogue(lconvert, qt_folder, code), f"Qt's qtbase_{code}.qm, not replaced in qt_{code}.ts"),
-                  (catalogues.get(code), f'qt_{code}.ts'),
-                  (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
-        lines.extend(check_qt_marks(code, layers))
+        lines.extend(check_qt_marks(code, layers[code]))
+    lines.extend(check_qt_terms({code: layers[code] for code in termed}))
+    if shaper:
+        lines.extend(check_qt_shaping(shaper, {code: layers[code] for code in shaped}))
     return lines
 
 
@@ -683,6 +963,7 @@ def main(argv):
     parser.add_argument('--source-dirs', nargs='+', default=[], help='source folders lupdate scans')
     parser.add_argument('--qt-catalogues', help="Qt's translations folder, for the checks of Qt's texts")
     parser.add_argument('--lconvert', help="lconvert, to read Qt's compiled catalogues")
+    parser.add_argument('--shaper', help='the shaping probe (tests/mnemonicshaping.cpp), for the shaping check')
     args = parser.parse_args(argv)
 
     folder = args.folder
@@ -712,13 +993,15 @@ def main(argv):
             lines.extend(check_catalogue(path))
             if menus and not is_qt_texts_catalogue(path):
                 lines.extend(check_menus(path, menus))
+        if args.shaper:
+            lines.extend(check_shaping(full, args.shaper))
         if args.lupdate:
             everything = sorted(os.path.join(folder, name) for name in os.listdir(folder)
                                 if name.endswith('.ts') and not is_qt_texts_catalogue(name))
             found = source_messages(args.lupdate, args.source_root, args.source_dirs)
             lines.extend(check_missing(everything, found))
         if args.qt_catalogues:
-            lines.extend(check_qt_texts(folder, args.qt_catalogues, args.lconvert))
+            lines.extend(check_qt_texts(folder, args.qt_catalogues, args.lconvert, args.shaper))
     except CatalogueError as error:
         print(error, file=sys.stderr)
         return 2

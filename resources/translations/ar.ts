@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation>&amp;البحث في الإجراءات:</translation>
+        <translation>البحث في الإجراءات(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
@@ -3978,11 +3978,11 @@
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation>&amp;معطّلة</translation>
+        <translation>معطّلة(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;تعطيل</translation>
+        <translation>تعطيل(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4002,123 +4002,123 @@
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;نص عادي</translation>
+        <translation>نص عادي(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>استيراد...</translation>
+        <translation>استيراد(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>&amp;تعريفات المستخدم...</translation>
+        <translation>تعريفات المستخدم(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>علامة تبويب &amp;جديدة</translation>
+        <translation>علامة تبويب جديدة(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>علامة تبويب &amp;خاصة جديدة</translation>
+        <translation>علامة تبويب خاصة جديدة(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>&amp;نافذة جديدة</translation>
+        <translation>نافذة جديدة(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;فتح...</translation>
+        <translation>فتح(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>&amp;إعادة التسمية...</translation>
+        <translation>إعادة التسمية(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation>&amp;استنساخ...</translation>
+        <translation>استنساخ(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation>مسح &amp;السجل</translation>
+        <translation>مسح السجل(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>إغلاق &amp;علامة التبويب</translation>
+        <translation>إغلاق علامة التبويب(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>إعادة فتح علامة التبويب المغلقة</translation>
+        <translation>إعادة فتح علامة التبويب المغلقة(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation>فتح &amp;مجلد الجلسات</translation>
+        <translation>فتح مجلد الجلسات(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>إنهاء</translation>
+        <translation>إنهاء(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;إعادة</translation>
+        <translation>إعادة(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;قص</translation>
+        <translation>قص(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation>&amp;مسح التعبير</translation>
+        <translation>مسح التعبير(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>إعادة الضبط(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation>نسخ &amp;آخر نتيجة</translation>
+        <translation>نسخ آخر نتيجة(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;نسخ</translation>
+        <translation>نسخ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
+        <translation>لصق(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation>تحديد التعبير</translation>
+        <translation>تحديد التعبير(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation>إحاطة &amp;بأقواس</translation>
+        <translation>إحاطة بأقواس(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation>&amp;الثوابت</translation>
+        <translation>الثوابت(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation>وضع ملء الشاشة</translation>
+        <translation>وضع ملء الشاشة(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation>الدوال</translation>
+        <translation>الدوال(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>السجل</translation>
+        <translation>السجل(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation>&amp;أساسية</translation>
+        <translation>أساسية(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation>&amp;علمية (عريضة)</translation>
+        <translation>علمية (عريضة)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
@@ -4126,23 +4126,23 @@
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>مخصصة</translation>
+        <translation>مخصصة(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation>&amp;كتاب الصيغ</translation>
+        <translation>كتاب الصيغ(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;شريط الحالة</translation>
+        <translation>شريط الحالة(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>القائمة الرئيسية</translation>
+        <translation>القائمة الرئيسية(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation>&amp;متغيرات المستخدم</translation>
+        <translation>متغيرات المستخدم(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
@@ -4150,55 +4150,55 @@
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>&amp;يسار</translation>
+        <translation>يسار(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation>يمين</translation>
+        <translation>يمين(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;أعلى</translation>
+        <translation>أعلى(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation>أسفل</translation>
+        <translation>أسفل(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;إغلاق الجزء</translation>
+        <translation>إغلاق الجزء(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>&amp;دوال المستخدم</translation>
+        <translation>دوال المستخدم(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation>&amp;وحدات المستخدم</translation>
+        <translation>وحدات المستخدم(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation>&amp;درجة</translation>
+        <translation>درجة(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation>&amp;راديان</translation>
+        <translation>راديان(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation>&amp;غراد</translation>
+        <translation>غراد(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>دورة</translation>
+        <translation>دورة(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;لفة</translation>
+        <translation>لفة(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation>&amp;دائمًا في المقدمة</translation>
+        <translation>دائمًا في المقدمة(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
@@ -4222,7 +4222,7 @@
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation>&amp;إدراج ans تلقائيًا</translation>
+        <translation>إدراج ans تلقائيًا(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
@@ -4230,11 +4230,11 @@
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation>&amp;الإكمال التلقائي</translation>
+        <translation>الإكمال التلقائي(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>القبول &amp;بمفتاح Enter</translation>
+        <translation>القبول بمفتاح Enter(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
@@ -4242,23 +4242,23 @@
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation>&amp;الدوال المضمّنة</translation>
+        <translation>الدوال المضمّنة(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation>المتغيرات المضمّنة</translation>
+        <translation>المتغيرات المضمّنة(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>الوحدات</translation>
+        <translation>الوحدات(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation>&amp;دوال المستخدم</translation>
+        <translation>دوال المستخدم(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>&amp;متغيرات المستخدم</translation>
+        <translation>متغيرات المستخدم(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4278,19 +4278,19 @@
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>اختصارات &amp;لوحة المفاتيح...</translation>
+        <translation>اختصارات لوحة المفاتيح(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>تحرير لوحة الأزرار المخصصة...</translation>
+        <translation>تحرير لوحة الأزرار المخصصة(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>تكبير</translation>
+        <translation>تكبير(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>تصغير</translation>
+        <translation>تصغير(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4326,19 +4326,19 @@
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation>إظهار &amp;معاينة حية للنتيجة</translation>
+        <translation>إظهار معاينة حية للنتيجة(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>&amp;حفظ موضع النافذة عند الخروج</translation>
+        <translation>حفظ موضع النافذة عند الخروج(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>تلوين الصياغة</translation>
+        <translation>تلوين الصياغة(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation>تجميع الأرقام في الإدخال</translation>
+        <translation>تجميع الأرقام في الإدخال(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
@@ -4346,7 +4346,7 @@
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation>&amp;تعديلات الإدخال التلقائية</translation>
+        <translation>تعديلات الإدخال التلقائية(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
@@ -4354,7 +4354,7 @@
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation>&amp;مؤشر وامض</translation>
+        <translation>مؤشر وامض(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
@@ -4362,7 +4362,7 @@
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation>مفتاح &amp;Escape يمسح المحرر</translation>
+        <translation>مفتاح Escape يمسح المحرر(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
@@ -4406,19 +4406,19 @@
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation>&amp;حد حجم السجل...</translation>
+        <translation>حد حجم السجل(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>&amp;الخط...</translation>
+        <translation>الخط(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;السمة...</translation>
+        <translation>السمة(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation>&amp;كلاسيكي</translation>
+        <translation>كلاسيكي(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
@@ -4426,7 +4426,7 @@
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation>&amp;حديث</translation>
+        <translation>حديث(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
@@ -4434,7 +4434,7 @@
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation>&amp;هجين</translation>
+        <translation>هجين(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
@@ -4442,135 +4442,135 @@
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation>&amp;مخصص</translation>
+        <translation>مخصص(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation>&amp;اتباع النظام</translation>
+        <translation>اتباع النظام(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;فاتح</translation>
+        <translation>فاتح(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation>&amp;داكن</translation>
+        <translation>داكن(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>&amp;النظام</translation>
+        <translation>النظام(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>&amp;سمة Quarkulator</translation>
+        <translation>سمة Quarkulator(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>اللغة...</translation>
+        <translation>اللغة(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation>&amp;فاصلة</translation>
+        <translation>فاصلة(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>&amp;الافتراضي للنظام</translation>
+        <translation>الافتراضي للنظام(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation>&amp;نقطة</translation>
+        <translation>نقطة(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation>&amp;نقطة وفاصلة</translation>
+        <translation>نقطة وفاصلة(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation>&amp;0 من الأرقام</translation>
+        <translation>0 من الأرقام(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation>&amp;15 من الأرقام</translation>
+        <translation>15 من الأرقام(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation>&amp;2 من الأرقام</translation>
+        <translation>2 من الأرقام(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation>&amp;3 من الأرقام</translation>
+        <translation>3 من الأرقام(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation>&amp;50 من الأرقام</translation>
+        <translation>50 من الأرقام(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation>&amp;8 من الأرقام</translation>
+        <translation>8 من الأرقام(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation>&amp;مخصص...</translation>
+        <translation>مخصص(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation>الأقرب، النصف &amp;بعيدًا عن الصفر (round)</translation>
+        <translation>الأقرب، النصف بعيدًا عن الصفر (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>الأقرب، النصف إلى &amp;الزوجي (roundeven)</translation>
+        <translation>الأقرب، النصف إلى الزوجي (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation>&amp;نحو الصفر (trunc)</translation>
+        <translation>نحو الصفر (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation>التقريب لأعلى (ceil)</translation>
+        <translation>التقريب لأعلى (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>التقريب لأسفل (&amp;floor)</translation>
+        <translation>التقريب لأسفل (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation>&amp;تلقائي</translation>
+        <translation>تلقائي(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation>&amp;ثنائي</translation>
+        <translation>ثنائي(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation>&amp;هندسي</translation>
+        <translation>هندسي(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation>&amp;إزالة الأصفار الزائدة</translation>
+        <translation>إزالة الأصفار الزائدة(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>&amp;فاصلة ثابتة</translation>
+        <translation>فاصلة ثابتة(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation>&amp;ست عشري</translation>
+        <translation>ست عشري(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation>ثماني</translation>
+        <translation>ثماني(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation>&amp;كسري</translation>
+        <translation>كسري(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation>&amp;علمي</translation>
+        <translation>علمي(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation>&amp;ديكارتية</translation>
+        <translation>ديكارتية(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -4586,27 +4586,27 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>ستيني</translation>
+        <translation>ستيني(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation>&amp;أسية (m·s⁻¹)</translation>
+        <translation>أسية (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation>&amp;كسرية (m/s)</translation>
+        <translation>كسرية (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation>&amp;دليل المستخدم</translation>
+        <translation>دليل المستخدم(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>&amp;التحقق من التحديثات</translation>
+        <translation>التحقق من التحديثات(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>المشكلات &amp;والملاحظات</translation>
+        <translation>المشكلات والملاحظات(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
@@ -4618,15 +4618,15 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>التبرع</translation>
+        <translation>التبرع(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation>&amp;حول Quarkulator</translation>
+        <translation>حول Quarkulator(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>&amp;تشخيصات التطبيق</translation>
+        <translation>تشخيصات التطبيق(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
@@ -5082,63 +5082,63 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Session</source>
-        <translation>&amp;الجلسة</translation>
+        <translation>الجلسة(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تحرير(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عرض(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Keypad</source>
-        <translation>&amp;لوحة الأزرار</translation>
+        <translation>لوحة الأزرار(&amp;K)</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;تقسيم</translation>
+        <translation>تقسيم(&amp;P)</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation>&amp;إعدادات</translation>
+        <translation>إعدادات(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Appearance</source>
-        <translation>المظهر</translation>
+        <translation>المظهر(&amp;A)</translation>
     </message>
     <message>
         <source>Style &amp;Presets</source>
-        <translation>&amp;أنماط جاهزة</translation>
+        <translation>أنماط جاهزة(&amp;P)</translation>
     </message>
     <message>
         <source>System &amp;Color Mode</source>
-        <translation>&amp;وضع ألوان النظام</translation>
+        <translation>وضع ألوان النظام(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>القوائم</translation>
+        <translation>القوائم(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>اللوحات الجانبية</translation>
+        <translation>اللوحات الجانبية(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
-        <translation>الإدخال والنتائج</translation>
+        <translation>الإدخال والنتائج(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>&amp;التكبير</translation>
+        <translation>التكبير(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>&amp;خيارات التحرير</translation>
+        <translation>خيارات التحرير(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
-        <translation>&amp;الإكمال التلقائي</translation>
+        <translation>الإكمال التلقائي(&amp;U)</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
@@ -5146,7 +5146,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>النتائج</translation>
+        <translation>النتائج(&amp;R)</translation>
     </message>
     <message>
         <source>Rounding Mode</source>
@@ -5154,11 +5154,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;صيغة الأعداد المركبة</translation>
+        <translation>صيغة الأعداد المركبة(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
-        <translation>الوحدة التخيلية</translation>
+        <translation>الوحدة التخيلية(&amp;I)</translation>
     </message>
     <message>
         <source>Unit Notation</source>
@@ -5166,11 +5166,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Angle &amp;Mode</source>
-        <translation>&amp;وضع الزاوية</translation>
+        <translation>وضع الزاوية(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;النافذة</translation>
+        <translation>النافذة(&amp;W)</translation>
     </message>
     <message>
         <source>On Subsequent Launch</source>
@@ -5178,19 +5178,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation>&amp;الترميز</translation>
+        <translation>الترميز(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation>&amp;عشري</translation>
+        <translation>عشري(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation>&amp;الدقة</translation>
+        <translation>الدقة(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعدة(&amp;H)</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5286,11 +5286,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>&amp;تصدير</translation>
+        <translation>تصدير(&amp;X)</translation>
     </message>
     <message>
         <source>T&amp;ooltips</source>
-        <translation>&amp;تلميحات الأدوات</translation>
+        <translation>تلميحات الأدوات(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5563,15 +5563,15 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;استيراد...</translation>
+        <translation>استيراد(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;تصدير</translation>
+        <translation>تصدير(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;نص عادي</translation>
+        <translation>نص عادي(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>

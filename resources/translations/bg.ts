@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Надолу (&amp;floor)</translation>
+        <translation>Надолу (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation>&amp;অ্যাকশন খুঁজুন:</translation>
+        <translation>অ্যাকশন খুঁজুন(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
@@ -3978,11 +3978,11 @@
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation>&amp;নিষ্ক্রিয়</translation>
+        <translation>নিষ্ক্রিয়(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;নিষ্ক্রিয় করুন</translation>
+        <translation>নিষ্ক্রিয় করুন(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4002,123 +4002,123 @@
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;সাধারণ টেক্সট</translation>
+        <translation>সাধারণ টেক্সট(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;ইমপোর্ট...</translation>
+        <translation>ইমপোর্ট(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>&amp;ব্যবহারকারীর সংজ্ঞা...</translation>
+        <translation>ব্যবহারকারীর সংজ্ঞা(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>&amp;নতুন ট্যাব</translation>
+        <translation>নতুন ট্যাব(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>নতুন &amp;ব্যক্তিগত ট্যাব</translation>
+        <translation>নতুন ব্যক্তিগত ট্যাব(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>নতুন &amp;উইন্ডো</translation>
+        <translation>নতুন উইন্ডো(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;খুলুন...</translation>
+        <translation>খুলুন(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>নাম &amp;পরিবর্তন...</translation>
+        <translation>নাম পরিবর্তন(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation>প্র&amp;তিলিপি...</translation>
+        <translation>প্রতিলিপি(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation>&amp;ইতিহাস মুছুন</translation>
+        <translation>ইতিহাস মুছুন(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>&amp;ট্যাব বন্ধ করুন</translation>
+        <translation>ট্যাব বন্ধ করুন(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>বন্ধ ট্যাব আবার খু&amp;লুন</translation>
+        <translation>বন্ধ ট্যাব আবার খুলুন(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation>সেশন &amp;ফোল্ডার খুলুন</translation>
+        <translation>সেশন ফোল্ডার খুলুন(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>প্র&amp;স্থান</translation>
+        <translation>প্রস্থান(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;পূর্বাবস্থায় ফেরান</translation>
+        <translation>পূর্বাবস্থায় ফেরান(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>পুনরায় &amp;করুন</translation>
+        <translation>পুনরায় করুন(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>কা&amp;টুন</translation>
+        <translation>কাটুন(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation>রাশি &amp;মুছুন</translation>
+        <translation>রাশি মুছুন(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;রিসেট</translation>
+        <translation>রিসেট(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation>&amp;শেষ ফলাফল অনুলিপি করুন</translation>
+        <translation>শেষ ফলাফল অনুলিপি করুন(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;অনুলিপি</translation>
+        <translation>অনুলিপি(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>পে&amp;স্ট</translation>
+        <translation>পেস্ট(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation>&amp;রাশি নির্বাচন করুন</translation>
+        <translation>রাশি নির্বাচন করুন(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation>&amp;বন্ধনীতে আবদ্ধ করুন</translation>
+        <translation>বন্ধনীতে আবদ্ধ করুন(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation>&amp;ধ্রুবক</translation>
+        <translation>ধ্রুবক(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation>পূ&amp;র্ণ পর্দা মোড</translation>
+        <translation>পূর্ণ পর্দা মোড(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation>&amp;ফাংশন</translation>
+        <translation>ফাংশন(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>&amp;ইতিহাস</translation>
+        <translation>ইতিহাস(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation>&amp;মৌলিক</translation>
+        <translation>মৌলিক(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation>&amp;বৈজ্ঞানিক (চওড়া)</translation>
+        <translation>বৈজ্ঞানিক (চওড়া)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
@@ -4126,23 +4126,23 @@
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>নি&amp;জস্ব</translation>
+        <translation>নিজস্ব(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation>সূত্রের &amp;বই</translation>
+        <translation>সূত্রের বই(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;স্ট্যাটাস বার</translation>
+        <translation>স্ট্যাটাস বার(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>প্রধান &amp;মেনু</translation>
+        <translation>প্রধান মেনু(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation>ব্যবহারকারীর &amp;চলক</translation>
+        <translation>ব্যবহারকারীর চলক(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
@@ -4150,55 +4150,55 @@
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>&amp;বাম</translation>
+        <translation>বাম(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation>&amp;ডান</translation>
+        <translation>ডান(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;ওপর</translation>
+        <translation>ওপর(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation>&amp;নিচ</translation>
+        <translation>নিচ(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;প্যানেল বন্ধ করুন</translation>
+        <translation>প্যানেল বন্ধ করুন(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>ব্যব&amp;হারকারীর ফাংশন</translation>
+        <translation>ব্যবহারকারীর ফাংশন(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation>ব্যবহারকারীর &amp;একক</translation>
+        <translation>ব্যবহারকারীর একক(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation>&amp;ডিগ্রি</translation>
+        <translation>ডিগ্রি(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation>&amp;রেডিয়ান</translation>
+        <translation>রেডিয়ান(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation>&amp;গ্রেডিয়ান</translation>
+        <translation>গ্রেডিয়ান(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>&amp;পূর্ণ ঘূর্ণন</translation>
+        <translation>পূর্ণ ঘূর্ণন(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;আবর্তন</translation>
+        <translation>আবর্তন(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation>&amp;সবসময় ওপরে</translation>
+        <translation>সবসময় ওপরে(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
@@ -4222,7 +4222,7 @@
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation>স্বয়ংক্রিয়ভাবে &amp;ans যোগ</translation>
+        <translation>স্বয়ংক্রিয়ভাবে ans যোগ(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
@@ -4230,11 +4230,11 @@
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation>&amp;স্বয়ংক্রিয় সম্পূর্ণকরণ</translation>
+        <translation>স্বয়ংক্রিয় সম্পূর্ণকরণ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>&amp;Enter দিয়ে গ্রহণ</translation>
+        <translation>Enter দিয়ে গ্রহণ(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
@@ -4242,23 +4242,23 @@
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation>&amp;অন্তর্নির্মিত ফাংশন</translation>
+        <translation>অন্তর্নির্মিত ফাংশন(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation>অন্তর্নির্মিত &amp;চলক</translation>
+        <translation>অন্তর্নির্মিত চলক(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>&amp;একক</translation>
+        <translation>একক(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation>&amp;ব্যবহারকারীর ফাংশন</translation>
+        <translation>ব্যবহারকারীর ফাংশন(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>ব্যব&amp;হারকারীর চলক</translation>
+        <translation>ব্যবহারকারীর চলক(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4278,19 +4278,19 @@
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>কীবোর্ড &amp;শর্টকাট...</translation>
+        <translation>কীবোর্ড শর্টকাট(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>&amp;নিজস্ব কীপ্যাড সম্পাদনা...</translation>
+        <translation>নিজস্ব কীপ্যাড সম্পাদনা(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>বড় করে &amp;দেখুন</translation>
+        <translation>বড় করে দেখুন(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>&amp;ছোট করে দেখুন</translation>
+        <translation>ছোট করে দেখুন(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4326,19 +4326,19 @@
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation>&amp;ফলাফলের সরাসরি পূর্বরূপ দেখান</translation>
+        <translation>ফলাফলের সরাসরি পূর্বরূপ দেখান(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>&amp;প্রস্থানের সময় উইন্ডোর অবস্থান সংরক্ষণ</translation>
+        <translation>প্রস্থানের সময় উইন্ডোর অবস্থান সংরক্ষণ(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>সিনট্যাক্স &amp;হাইলাইটিং</translation>
+        <translation>সিনট্যাক্স হাইলাইটিং(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation>&amp;ইনপুটে অঙ্কগুলো গুচ্ছবদ্ধ করুন</translation>
+        <translation>ইনপুটে অঙ্কগুলো গুচ্ছবদ্ধ করুন(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
@@ -4346,7 +4346,7 @@
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation>&amp;স্বয়ংক্রিয় ইনপুট সমন্বয়</translation>
+        <translation>স্বয়ংক্রিয় ইনপুট সমন্বয়(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
@@ -4354,7 +4354,7 @@
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation>&amp;মিটমিটে কার্সর</translation>
+        <translation>মিটমিটে কার্সর(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
@@ -4362,7 +4362,7 @@
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation>&amp;Escape সম্পাদক মুছে দেয়</translation>
+        <translation>Escape সম্পাদক মুছে দেয়(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
@@ -4406,19 +4406,19 @@
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation>ইতিহাসের &amp;আকারের সীমা...</translation>
+        <translation>ইতিহাসের আকারের সীমা(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>&amp;ফন্ট...</translation>
+        <translation>ফন্ট(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;থিম...</translation>
+        <translation>থিম(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation>&amp;ক্লাসিক</translation>
+        <translation>ক্লাসিক(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
@@ -4426,7 +4426,7 @@
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation>&amp;আধুনিক</translation>
+        <translation>আধুনিক(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
@@ -4434,7 +4434,7 @@
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation>&amp;মিশ্র</translation>
+        <translation>মিশ্র(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
@@ -4442,135 +4442,135 @@
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation>&amp;নিজস্ব</translation>
+        <translation>নিজস্ব(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation>&amp;সিস্টেম অনুসরণ করুন</translation>
+        <translation>সিস্টেম অনুসরণ করুন(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;হালকা</translation>
+        <translation>হালকা(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation>&amp;গাঢ়</translation>
+        <translation>গাঢ়(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>&amp;সিস্টেম</translation>
+        <translation>সিস্টেম(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>&amp;Quarkulator থিম</translation>
+        <translation>Quarkulator থিম(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;ভাষা...</translation>
+        <translation>ভাষা(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation>&amp;কমা</translation>
+        <translation>কমা(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>&amp;সিস্টেম ডিফল্ট</translation>
+        <translation>সিস্টেম ডিফল্ট(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation>&amp;বিন্দু</translation>
+        <translation>বিন্দু(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation>&amp;বিন্দু ও কমা</translation>
+        <translation>বিন্দু ও কমা(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation>&amp;0 অঙ্ক</translation>
+        <translation>0 অঙ্ক(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation>&amp;15 অঙ্ক</translation>
+        <translation>15 অঙ্ক(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation>&amp;2 অঙ্ক</translation>
+        <translation>2 অঙ্ক(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation>&amp;3 অঙ্ক</translation>
+        <translation>3 অঙ্ক(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation>&amp;50 অঙ্ক</translation>
+        <translation>50 অঙ্ক(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation>&amp;8 অঙ্ক</translation>
+        <translation>8 অঙ্ক(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation>&amp;নিজস্ব...</translation>
+        <translation>নিজস্ব(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation>&amp;নিকটতম, অর্ধেক শূন্য থেকে দূরে (round)</translation>
+        <translation>নিকটতম, অর্ধেক শূন্য থেকে দূরে (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>নিকটতম, &amp;অর্ধেক জোড়ের দিকে (roundeven)</translation>
+        <translation>নিকটতম, অর্ধেক জোড়ের দিকে (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation>&amp;শূন্যের দিকে (trunc)</translation>
+        <translation>শূন্যের দিকে (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation>&amp;ঊর্ধ্বমুখী আসন্নীকরণ (ceil)</translation>
+        <translation>ঊর্ধ্বমুখী আসন্নীকরণ (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>নিম্নমুখী &amp;আসন্নীকরণ (floor)</translation>
+        <translation>নিম্নমুখী আসন্নীকরণ (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation>&amp;স্বয়ংক্রিয়</translation>
+        <translation>স্বয়ংক্রিয়(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation>&amp;বাইনারি</translation>
+        <translation>বাইনারি(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation>&amp;প্রকৌশল</translation>
+        <translation>প্রকৌশল(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation>&amp;শেষের শূন্যগুলো সরান</translation>
+        <translation>শেষের শূন্যগুলো সরান(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>স্থির &amp;দশমিক বিন্দু</translation>
+        <translation>স্থির দশমিক বিন্দু(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation>&amp;হেক্সাডেসিমেল</translation>
+        <translation>হেক্সাডেসিমেল(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation>&amp;অক্টাল</translation>
+        <translation>অক্টাল(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation>&amp;মূলদ</translation>
+        <translation>মূলদ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation>&amp;বৈজ্ঞানিক</translation>
+        <translation>বৈজ্ঞানিক(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation>&amp;আয়তাকার</translation>
+        <translation>আয়তাকার(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -4586,27 +4586,27 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>&amp;ষাটভিত্তিক</translation>
+        <translation>ষাটভিত্তিক(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation>&amp;সূচকীয় (m·s⁻¹)</translation>
+        <translation>সূচকীয় (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation>&amp;ভগ্নাংশ (m/s)</translation>
+        <translation>ভগ্নাংশ (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation>&amp;ব্যবহারকারী নির্দেশিকা</translation>
+        <translation>ব্যবহারকারী নির্দেশিকা(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>&amp;হালনাগাদ পরীক্ষা করুন</translation>
+        <translation>হালনাগাদ পরীক্ষা করুন(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>&amp;সমস্যা ও মতামত</translation>
+        <translation>সমস্যা ও মতামত(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
@@ -4618,15 +4618,15 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;অনুদান দিন</translation>
+        <translation>অনুদান দিন(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation>&amp;Quarkulator সম্পর্কে</translation>
+        <translation>Quarkulator সম্পর্কে(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>অ্যাপ &amp;ডায়াগনস্টিকস</translation>
+        <translation>অ্যাপ ডায়াগনস্টিকস(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
@@ -5082,63 +5082,63 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Session</source>
-        <translation>&amp;সেশন</translation>
+        <translation>সেশন(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>স&amp;ম্পাদনা</translation>
+        <translation>সম্পাদনা(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;দৃশ্য</translation>
+        <translation>দৃশ্য(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Keypad</source>
-        <translation>&amp;কীপ্যাড</translation>
+        <translation>কীপ্যাড(&amp;K)</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>বি&amp;ভক্ত করুন</translation>
+        <translation>বিভক্ত করুন(&amp;P)</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation>সে&amp;টিংস</translation>
+        <translation>সেটিংস(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Appearance</source>
-        <translation>&amp;চেহারা</translation>
+        <translation>চেহারা(&amp;A)</translation>
     </message>
     <message>
         <source>Style &amp;Presets</source>
-        <translation>&amp;শৈলীর প্রিসেট</translation>
+        <translation>শৈলীর প্রিসেট(&amp;P)</translation>
     </message>
     <message>
         <source>System &amp;Color Mode</source>
-        <translation>সিস্টেমের &amp;রঙের মোড</translation>
+        <translation>সিস্টেমের রঙের মোড(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>&amp;মেনু</translation>
+        <translation>মেনু(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>&amp;ডক</translation>
+        <translation>ডক(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
-        <translation>&amp;ইনপুট ও ফলাফল</translation>
+        <translation>ইনপুট ও ফলাফল(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>&amp;জুম</translation>
+        <translation>জুম(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>&amp;সম্পাদনা বিকল্প</translation>
+        <translation>সম্পাদনা বিকল্প(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
-        <translation>স্ব&amp;য়ংক্রিয় সম্পূর্ণকরণ</translation>
+        <translation>স্বয়ংক্রিয় সম্পূর্ণকরণ(&amp;U)</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
@@ -5146,7 +5146,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>&amp;ফলাফল</translation>
+        <translation>ফলাফল(&amp;R)</translation>
     </message>
     <message>
         <source>Rounding Mode</source>
@@ -5154,11 +5154,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;জটিল সংখ্যার রূপ</translation>
+        <translation>জটিল সংখ্যার রূপ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
-        <translation>&amp;কাল্পনিক একক</translation>
+        <translation>কাল্পনিক একক(&amp;I)</translation>
     </message>
     <message>
         <source>Unit Notation</source>
@@ -5166,11 +5166,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Angle &amp;Mode</source>
-        <translation>&amp;কোণের মোড</translation>
+        <translation>কোণের মোড(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;উইন্ডো</translation>
+        <translation>উইন্ডো(&amp;W)</translation>
     </message>
     <message>
         <source>On Subsequent Launch</source>
@@ -5178,19 +5178,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation>&amp;প্রকাশরূপ</translation>
+        <translation>প্রকাশরূপ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation>&amp;দশমিক</translation>
+        <translation>দশমিক(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation>&amp;সূক্ষ্মতা</translation>
+        <translation>সূক্ষ্মতা(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>স&amp;হায়তা</translation>
+        <translation>সহায়তা(&amp;H)</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5286,11 +5286,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>&amp;এক্সপোর্ট</translation>
+        <translation>এক্সপোর্ট(&amp;X)</translation>
     </message>
     <message>
         <source>T&amp;ooltips</source>
-        <translation>&amp;টুলটিপ</translation>
+        <translation>টুলটিপ(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5563,15 +5563,15 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;ইমপোর্ট...</translation>
+        <translation>ইমপোর্ট(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;এক্সপোর্ট</translation>
+        <translation>এক্সপোর্ট(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;সাধারণ টেক্সট</translation>
+        <translation>সাধারণ টেক্সট(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>

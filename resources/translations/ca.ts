@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>R&amp;einicia</translation>
+        <translation>&amp;Buida la sessió</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>Desa la posició de la &amp;finestra en sortir</translation>
+        <translation>Desa la &amp;posició de la finestra en sortir</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Cap avall (&amp;floor)</translation>
+        <translation>Cap avall (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Coma &amp;fixa</translation>
+        <translation>Coma fi&amp;xa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
@@ -4670,11 +4670,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reinicia</translation>
+        <translation>Buida la sessió</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation>Voleu reiniciar els càlculs, l&apos;expressió inacabada, les variables, les funcions i les unitats d&apos;aquesta sessió?</translation>
+        <translation>Voleu esborrar els càlculs, l&apos;expressió inacabada, les variables, les funcions i les unitats d&apos;aquesta sessió?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
@@ -4978,7 +4978,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
     <message>
         <source>Split</source>
-        <translation>Divideix</translation>
+        <translation>Divideix la subfinestra</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5038,7 +5038,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automàtica</translation>
+        <translation>Decimal automàtic</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5046,7 +5046,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científic</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
@@ -5098,7 +5098,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Divideix</translation>
+        <translation>&amp;Divideix la subfinestra</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5355,7 +5355,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimal automàtica</translation>
+        <translation>Decimal automàtic</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5367,7 +5367,7 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimal científica</translation>
+        <translation>Decimal científic</translation>
     </message>
     <message>
         <source>Rational</source>
@@ -5603,7 +5603,7 @@ Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense des
     </message>
     <message>
         <source>Split</source>
-        <translation>Divideix</translation>
+        <translation>Divideix la subfinestra</translation>
     </message>
     <message>
         <source>Left</source>

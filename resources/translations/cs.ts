@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Dolů (&amp;floor)</translation>
+        <translation>&amp;Dolů (floor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

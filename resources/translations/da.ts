@@ -2400,11 +2400,11 @@
     </message>
     <message>
         <source>fluid ounce (Imperial)</source>
-        <translation>flydende ounce (britisk)</translation>
+        <translation>flydende unse (britisk)</translation>
     </message>
     <message>
         <source>fluid ounce (US)</source>
-        <translation>flydende ounce (amerikansk)</translation>
+        <translation>flydende unse (amerikansk)</translation>
     </message>
     <message>
         <source>fluid dram (Imperial)</source>
@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>gran</translation>
     </message>
     <message>
         <source>gram</source>
@@ -2536,7 +2536,7 @@
     </message>
     <message>
         <source>ounce</source>
-        <translation>ounce</translation>
+        <translation>unse</translation>
     </message>
     <message>
         <source>parsec</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Rund ned (&amp;floor)</translation>
+        <translation>Rund ned (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

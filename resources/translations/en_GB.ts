@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Round Down (&amp;floor)</translation>
+        <translation>Round Down (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Hacia abajo (&amp;floor)</translation>
+        <translation>Hacia abajo (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4978,7 +4978,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividir</translation>
+        <translation>Dividir panel</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Dividir</translation>
+        <translation>&amp;Dividir panel</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividir</translation>
+        <translation>Dividir panel</translation>
     </message>
     <message>
         <source>Left</source>

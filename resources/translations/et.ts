@@ -4010,7 +4010,7 @@
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>Kasutaja de&amp;finitsioonid...</translation>
+        <translation>Kas&amp;utaja definitsioonid...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Alla (&amp;floor)</translation>
+        <translation>Alla (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Behera (&amp;floor)</translation>
+        <translation>Behera (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation>&amp;جست‌وجوی کنش‌ها:</translation>
+        <translation>جست‌وجوی کنش‌ها(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
@@ -3978,11 +3978,11 @@
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation>&amp;غیرفعال</translation>
+        <translation>غیرفعال(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;غیرفعال کردن</translation>
+        <translation>غیرفعال کردن(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4002,123 +4002,123 @@
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;متن ساده</translation>
+        <translation>متن ساده(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;درون‌برد...</translation>
+        <translation>درون‌برد(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>&amp;تعریف‌های کاربر...</translation>
+        <translation>تعریف‌های کاربر(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>&amp;زبانه تازه</translation>
+        <translation>زبانه تازه(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>زبانه خصوصی &amp;تازه</translation>
+        <translation>زبانه خصوصی تازه(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>&amp;پنجره تازه</translation>
+        <translation>پنجره تازه(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;باز کردن...</translation>
+        <translation>باز کردن(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>تغییر &amp;نام...</translation>
+        <translation>تغییر نام(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation>&amp;همانندسازی...</translation>
+        <translation>همانندسازی(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation>پاک &amp;کردن تاریخچه</translation>
+        <translation>پاک کردن تاریخچه(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>بستن زبانه</translation>
+        <translation>بستن زبانه(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>بازگشایی زبانه بسته‌شده</translation>
+        <translation>بازگشایی زبانه بسته‌شده(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation>باز &amp;کردن پوشه نشست‌ها</translation>
+        <translation>باز کردن پوشه نشست‌ها(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خروج(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;واگرد</translation>
+        <translation>واگرد(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;ازنو</translation>
+        <translation>ازنو(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;برش</translation>
+        <translation>برش(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation>&amp;پاک کردن عبارت</translation>
+        <translation>پاک کردن عبارت(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>بازنشانی</translation>
+        <translation>بازنشانی(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation>رونوشت &amp;آخرین نتیجه</translation>
+        <translation>رونوشت آخرین نتیجه(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;رونوشت</translation>
+        <translation>رونوشت(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;چسباندن</translation>
+        <translation>چسباندن(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation>&amp;گزینش عبارت</translation>
+        <translation>گزینش عبارت(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation>&amp;قرار دادن در پرانتز</translation>
+        <translation>قرار دادن در پرانتز(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation>&amp;ثابت‌ها</translation>
+        <translation>ثابت‌ها(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation>&amp;حالت تمام‌صفحه</translation>
+        <translation>حالت تمام‌صفحه(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation>&amp;توابع</translation>
+        <translation>توابع(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>تاریخچه</translation>
+        <translation>تاریخچه(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation>&amp;پایه</translation>
+        <translation>پایه(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation>&amp;علمی (پهن)</translation>
+        <translation>علمی (پهن)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
@@ -4126,23 +4126,23 @@
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>&amp;سفارشی</translation>
+        <translation>سفارشی(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation>&amp;کتاب فرمول‌ها</translation>
+        <translation>کتاب فرمول‌ها(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;نوار وضعیت</translation>
+        <translation>نوار وضعیت(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>منوی &amp;اصلی</translation>
+        <translation>منوی اصلی(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation>&amp;متغیرهای کاربر</translation>
+        <translation>متغیرهای کاربر(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
@@ -4150,55 +4150,55 @@
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>&amp;چپ</translation>
+        <translation>چپ(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation>&amp;راست</translation>
+        <translation>راست(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;بالا</translation>
+        <translation>بالا(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation>&amp;پایین</translation>
+        <translation>پایین(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;بستن قاب</translation>
+        <translation>بستن قاب(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>توابع کاربر</translation>
+        <translation>توابع کاربر(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation>&amp;یکاهای کاربر</translation>
+        <translation>یکاهای کاربر(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation>&amp;درجه</translation>
+        <translation>درجه(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation>&amp;رادیان</translation>
+        <translation>رادیان(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation>&amp;گراد</translation>
+        <translation>گراد(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>دور</translation>
+        <translation>دور(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>گردش</translation>
+        <translation>گردش(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation>&amp;همیشه در بالا</translation>
+        <translation>همیشه در بالا(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
@@ -4222,7 +4222,7 @@
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation>&amp;درج خودکار ans</translation>
+        <translation>درج خودکار ans(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
@@ -4230,11 +4230,11 @@
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation>&amp;تکمیل خودکار</translation>
+        <translation>تکمیل خودکار(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>&amp;پذیرش با Enter</translation>
+        <translation>پذیرش با Enter(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
@@ -4242,23 +4242,23 @@
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation>&amp;توابع داخلی</translation>
+        <translation>توابع داخلی(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation>&amp;متغیرهای داخلی</translation>
+        <translation>متغیرهای داخلی(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>&amp;یکاها</translation>
+        <translation>یکاها(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation>توابع &amp;کاربر</translation>
+        <translation>توابع کاربر(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>متغیرهای کاربر</translation>
+        <translation>متغیرهای کاربر(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4278,19 +4278,19 @@
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>&amp;میان‌برهای صفحه‌کلید...</translation>
+        <translation>میان‌برهای صفحه‌کلید(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>ویرایش &amp;صفحه‌دکمه سفارشی...</translation>
+        <translation>ویرایش صفحه‌دکمه سفارشی(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>بزرگ‌نمایی</translation>
+        <translation>بزرگ‌نمایی(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>کوچک‌نمایی</translation>
+        <translation>کوچک‌نمایی(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4326,19 +4326,19 @@
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation>&amp;نمایش پیش‌نمایش زنده نتیجه</translation>
+        <translation>نمایش پیش‌نمایش زنده نتیجه(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>&amp;ذخیره جای پنجره هنگام خروج</translation>
+        <translation>ذخیره جای پنجره هنگام خروج(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>رنگ‌آمیزی نحوی</translation>
+        <translation>رنگ‌آمیزی نحوی(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation>&amp;گروه‌بندی رقم‌ها در ورودی</translation>
+        <translation>گروه‌بندی رقم‌ها در ورودی(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
@@ -4346,7 +4346,7 @@
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation>&amp;تنظیم‌های خودکار ورودی</translation>
+        <translation>تنظیم‌های خودکار ورودی(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
@@ -4354,7 +4354,7 @@
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation>&amp;مکان‌نمای چشمک‌زن</translation>
+        <translation>مکان‌نمای چشمک‌زن(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
@@ -4362,7 +4362,7 @@
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation>&amp;Escape ویرایشگر را پاک می‌کند</translation>
+        <translation>Escape ویرایشگر را پاک می‌کند(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
@@ -4406,19 +4406,19 @@
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation>&amp;حد اندازه تاریخچه...</translation>
+        <translation>حد اندازه تاریخچه(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>&amp;قلم...</translation>
+        <translation>قلم(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;پوسته...</translation>
+        <translation>پوسته(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation>&amp;کلاسیک</translation>
+        <translation>کلاسیک(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
@@ -4426,7 +4426,7 @@
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation>&amp;نوین</translation>
+        <translation>نوین(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
@@ -4434,7 +4434,7 @@
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation>&amp;دورگه</translation>
+        <translation>دورگه(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
@@ -4442,135 +4442,135 @@
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation>&amp;سفارشی</translation>
+        <translation>سفارشی(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation>&amp;پیروی از سیستم</translation>
+        <translation>پیروی از سیستم(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;روشن</translation>
+        <translation>روشن(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation>&amp;تیره</translation>
+        <translation>تیره(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>&amp;سیستم</translation>
+        <translation>سیستم(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>&amp;پوسته Quarkulator</translation>
+        <translation>پوسته Quarkulator(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;زبان...</translation>
+        <translation>زبان(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation>&amp;ویرگول</translation>
+        <translation>ویرگول(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>&amp;پیش‌فرض سیستم</translation>
+        <translation>پیش‌فرض سیستم(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation>&amp;نقطه</translation>
+        <translation>نقطه(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation>&amp;نقطه و ویرگول</translation>
+        <translation>نقطه و ویرگول(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation>&amp;0 رقم</translation>
+        <translation>0 رقم(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation>&amp;15 رقم</translation>
+        <translation>15 رقم(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation>&amp;2 رقم</translation>
+        <translation>2 رقم(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation>&amp;3 رقم</translation>
+        <translation>3 رقم(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation>&amp;50 رقم</translation>
+        <translation>50 رقم(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation>&amp;8 رقم</translation>
+        <translation>8 رقم(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation>&amp;سفارشی...</translation>
+        <translation>سفارشی(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation>&amp;نزدیک‌ترین، نیمه به دور از صفر (round)</translation>
+        <translation>نزدیک‌ترین، نیمه به دور از صفر (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>نزدیک‌ترین، نیمه &amp;به زوج (roundeven)</translation>
+        <translation>نزدیک‌ترین، نیمه به زوج (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation>&amp;رو به صفر (trunc)</translation>
+        <translation>رو به صفر (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation>&amp;گرد کردن رو به بالا (ceil)</translation>
+        <translation>گرد کردن رو به بالا (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>گرد &amp;کردن رو به پایین (floor)</translation>
+        <translation>گرد کردن رو به پایین (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation>&amp;خودکار</translation>
+        <translation>خودکار(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation>&amp;دودویی</translation>
+        <translation>دودویی(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation>مهندسی</translation>
+        <translation>مهندسی(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation>&amp;حذف صفرهای انتهایی</translation>
+        <translation>حذف صفرهای انتهایی(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>&amp;ممیز ثابت</translation>
+        <translation>ممیز ثابت(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation>&amp;شانزده‌شانزدهی</translation>
+        <translation>شانزده‌شانزدهی(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation>&amp;هشت‌هشتی</translation>
+        <translation>هشت‌هشتی(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation>&amp;گویا</translation>
+        <translation>گویا(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation>&amp;علمی</translation>
+        <translation>علمی(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation>&amp;دکارتی</translation>
+        <translation>دکارتی(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -4586,27 +4586,27 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>شصت‌گانی</translation>
+        <translation>شصت‌گانی(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation>&amp;نمایی (m·s⁻¹)</translation>
+        <translation>نمایی (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation>&amp;کسری (m/s)</translation>
+        <translation>کسری (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation>&amp;راهنمای کاربر</translation>
+        <translation>راهنمای کاربر(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>&amp;بررسی به‌روزرسانی‌ها</translation>
+        <translation>بررسی به‌روزرسانی‌ها(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>&amp;مشکلات و بازخورد</translation>
+        <translation>مشکلات و بازخورد(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
@@ -4618,15 +4618,15 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;کمک مالی</translation>
+        <translation>کمک مالی(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation>&amp;درباره Quarkulator</translation>
+        <translation>درباره Quarkulator(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>&amp;عیب‌یابی برنامه</translation>
+        <translation>عیب‌یابی برنامه(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
@@ -5082,63 +5082,63 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Session</source>
-        <translation>&amp;نشست</translation>
+        <translation>نشست(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;ویرایش</translation>
+        <translation>ویرایش(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>نما</translation>
+        <translation>نما(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Keypad</source>
-        <translation>&amp;صفحه‌دکمه</translation>
+        <translation>صفحه‌دکمه(&amp;K)</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>تقسیم</translation>
+        <translation>تقسیم(&amp;P)</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation>&amp;تنظیمات</translation>
+        <translation>تنظیمات(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Appearance</source>
-        <translation>&amp;ظاهر</translation>
+        <translation>ظاهر(&amp;A)</translation>
     </message>
     <message>
         <source>Style &amp;Presets</source>
-        <translation>&amp;سبک‌های آماده</translation>
+        <translation>سبک‌های آماده(&amp;P)</translation>
     </message>
     <message>
         <source>System &amp;Color Mode</source>
-        <translation>&amp;حالت رنگ سیستم</translation>
+        <translation>حالت رنگ سیستم(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>&amp;منوها</translation>
+        <translation>منوها(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>پنل‌ها</translation>
+        <translation>پنل‌ها(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
-        <translation>&amp;ورودی و نتیجه‌ها</translation>
+        <translation>ورودی و نتیجه‌ها(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>&amp;بزرگ‌نمایی</translation>
+        <translation>بزرگ‌نمایی(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>گزینه‌های &amp;ویرایش</translation>
+        <translation>گزینه‌های ویرایش(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
-        <translation>تکمیل &amp;خودکار</translation>
+        <translation>تکمیل خودکار(&amp;U)</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
@@ -5146,7 +5146,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>&amp;نتیجه‌ها</translation>
+        <translation>نتیجه‌ها(&amp;R)</translation>
     </message>
     <message>
         <source>Rounding Mode</source>
@@ -5154,11 +5154,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;شکل عدد مختلط</translation>
+        <translation>شکل عدد مختلط(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
-        <translation>&amp;یکه موهومی</translation>
+        <translation>یکه موهومی(&amp;I)</translation>
     </message>
     <message>
         <source>Unit Notation</source>
@@ -5166,11 +5166,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Angle &amp;Mode</source>
-        <translation>&amp;حالت زاویه</translation>
+        <translation>حالت زاویه(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;پنجره</translation>
+        <translation>پنجره(&amp;W)</translation>
     </message>
     <message>
         <source>On Subsequent Launch</source>
@@ -5178,19 +5178,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation>&amp;نمادگذاری</translation>
+        <translation>نمادگذاری(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation>&amp;اعشاری</translation>
+        <translation>اعشاری(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation>&amp;دقت</translation>
+        <translation>دقت(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;راهنما</translation>
+        <translation>راهنما(&amp;H)</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5286,11 +5286,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>برون‌برد</translation>
+        <translation>برون‌برد(&amp;X)</translation>
     </message>
     <message>
         <source>T&amp;ooltips</source>
-        <translation>&amp;راهنمای ابزار</translation>
+        <translation>راهنمای ابزار(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5563,15 +5563,15 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;درون‌برد...</translation>
+        <translation>درون‌برد(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;برون‌برد</translation>
+        <translation>برون‌برد(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;متن ساده</translation>
+        <translation>متن ساده(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>

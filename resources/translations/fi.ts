@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; eksponentin_bitit; merkitsevät_bitit [; eksponentin_siirto]</translation>
+        <translation>x; eksponentin_bitit; mantissan_bitit [; eksponentin_siirto]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Alaspäin (&amp;floor)</translation>
+        <translation>Alaspäin (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

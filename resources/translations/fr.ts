@@ -4978,7 +4978,7 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     </message>
     <message>
         <source>Split</source>
-        <translation>Diviser</translation>
+        <translation>Diviser le panneau</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Diviser</translation>
+        <translation>&amp;Diviser le panneau</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enre
     </message>
     <message>
         <source>Split</source>
-        <translation>Diviser</translation>
+        <translation>Diviser le panneau</translation>
     </message>
     <message>
         <source>Left</source>

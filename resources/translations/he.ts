@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>עיגול כלפי מטה (&amp;floor)</translation>
+        <translation>עיגול כלפי מטה (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

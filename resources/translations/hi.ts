@@ -3706,7 +3706,7 @@
     </message>
     <message>
         <source>&amp;Search actions:</source>
-        <translation>क्रियाएँ &amp;खोजें:</translation>
+        <translation>क्रियाएँ खोजें(&amp;S):</translation>
     </message>
     <message>
         <source>Search by action, category, or shortcut</source>
@@ -3978,11 +3978,11 @@
     </message>
     <message>
         <source>&amp;Disabled</source>
-        <translation>&amp;अक्षम</translation>
+        <translation>अक्षम(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Disable</source>
-        <translation>&amp;अक्षम करें</translation>
+        <translation>अक्षम करें(&amp;D)</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4002,123 +4002,123 @@
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;सादा पाठ</translation>
+        <translation>सादा पाठ(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;आयात करें...</translation>
+        <translation>आयात करें(&amp;I)...</translation>
     </message>
     <message>
         <source>User &amp;Definitions...</source>
-        <translation>&amp;उपयोगकर्ता परिभाषाएँ...</translation>
+        <translation>उपयोगकर्ता परिभाषाएँ(&amp;D)...</translation>
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>नया &amp;टैब</translation>
+        <translation>नया टैब(&amp;T)</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>
-        <translation>नया &amp;निजी टैब</translation>
+        <translation>नया निजी टैब(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>नई &amp;विंडो</translation>
+        <translation>नई विंडो(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;खोलें...</translation>
+        <translation>खोलें(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>नाम ब&amp;दलें...</translation>
+        <translation>नाम बदलें(&amp;R)...</translation>
     </message>
     <message>
         <source>Clo&amp;ne...</source>
-        <translation>&amp;क्लोन करें...</translation>
+        <translation>क्लोन करें(&amp;N)...</translation>
     </message>
     <message>
         <source>Clear &amp;History</source>
-        <translation>&amp;इतिहास साफ़ करें</translation>
+        <translation>इतिहास साफ़ करें(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>
-        <translation>टैब &amp;बंद करें</translation>
+        <translation>टैब बंद करें(&amp;C)</translation>
     </message>
     <message>
         <source>Reopen Clo&amp;sed Tab</source>
-        <translation>बंद किया गया टैब &amp;फिर से खोलें</translation>
+        <translation>बंद किया गया टैब फिर से खोलें(&amp;S)</translation>
     </message>
     <message>
         <source>Open Sessions &amp;Folder</source>
-        <translation>&amp;सत्र फ़ोल्डर खोलें</translation>
+        <translation>सत्र फ़ोल्डर खोलें(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>बाहर निक&amp;लें</translation>
+        <translation>बाहर निकलें(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;पूर्ववत करें</translation>
+        <translation>पूर्ववत करें(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;फिर से करें</translation>
+        <translation>फिर से करें(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;काटें</translation>
+        <translation>काटें(&amp;T)</translation>
     </message>
     <message>
         <source>Clear E&amp;xpression</source>
-        <translation>व्यंजक &amp;साफ़ करें</translation>
+        <translation>व्यंजक साफ़ करें(&amp;X)</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;रीसेट करें</translation>
+        <translation>रीसेट करें(&amp;E)</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
-        <translation>&amp;अंतिम परिणाम कॉपी करें</translation>
+        <translation>अंतिम परिणाम कॉपी करें(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>कॉपी क&amp;रें</translation>
+        <translation>कॉपी करें(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;चिपकाएँ</translation>
+        <translation>चिपकाएँ(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Select Expression</source>
-        <translation>&amp;व्यंजक चुनें</translation>
+        <translation>व्यंजक चुनें(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Wrap in Parentheses</source>
-        <translation>कोष्ठक में &amp;घेरें</translation>
+        <translation>कोष्ठक में घेरें(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Constants</source>
-        <translation>&amp;नियतांक</translation>
+        <translation>नियतांक(&amp;C)</translation>
     </message>
     <message>
         <source>Full Scr&amp;een Mode</source>
-        <translation>पूर्ण स्क्रीन मो&amp;ड</translation>
+        <translation>पूर्ण स्क्रीन मोड(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Functions</source>
-        <translation>&amp;फलन</translation>
+        <translation>फलन(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation>&amp;इतिहास</translation>
+        <translation>इतिहास(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Basic</source>
-        <translation>&amp;मूल</translation>
+        <translation>मूल(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Scientific (wide)</source>
-        <translation>&amp;वैज्ञानिक (चौड़ा)</translation>
+        <translation>वैज्ञानिक (चौड़ा)(&amp;S)</translation>
     </message>
     <message>
         <source>Scientific (narrow)</source>
@@ -4126,23 +4126,23 @@
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation>&amp;कस्टम</translation>
+        <translation>कस्टम(&amp;C)</translation>
     </message>
     <message>
         <source>Formula &amp;Book</source>
-        <translation>सूत्र &amp;पुस्तिका</translation>
+        <translation>सूत्र पुस्तिका(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;स्थिति पट्टी</translation>
+        <translation>स्थिति पट्टी(&amp;S)</translation>
     </message>
     <message>
         <source>Main &amp;Menu</source>
-        <translation>मुख्य &amp;मेनू</translation>
+        <translation>मुख्य मेनू(&amp;M)</translation>
     </message>
     <message>
         <source>User &amp;Variables</source>
-        <translation>उपयोगकर्ता &amp;चर</translation>
+        <translation>उपयोगकर्ता चर(&amp;V)</translation>
     </message>
     <message>
         <source>Bitfield</source>
@@ -4150,55 +4150,55 @@
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation>&amp;बाएँ</translation>
+        <translation>बाएँ(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation>&amp;दाएँ</translation>
+        <translation>दाएँ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;ऊपर</translation>
+        <translation>ऊपर(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation>&amp;नीचे</translation>
+        <translation>नीचे(&amp;D)</translation>
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>फलक &amp;बंद करें</translation>
+        <translation>फलक बंद करें(&amp;N)</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
-        <translation>उपयोगकर्ता फ&amp;लन</translation>
+        <translation>उपयोगकर्ता फलन(&amp;R)</translation>
     </message>
     <message>
         <source>User &amp;Units</source>
-        <translation>&amp;उपयोगकर्ता इकाइयाँ</translation>
+        <translation>उपयोगकर्ता इकाइयाँ(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Degree</source>
-        <translation>&amp;डिग्री</translation>
+        <translation>डिग्री(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Radian</source>
-        <translation>&amp;रेडियन</translation>
+        <translation>रेडियन(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Gradian</source>
-        <translation>&amp;ग्रेडियन</translation>
+        <translation>ग्रेडियन(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>&amp;घूर्णन</translation>
+        <translation>घूर्णन(&amp;T)</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>&amp;पूर्ण कोण</translation>
+        <translation>पूर्ण कोण(&amp;V)</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
-        <translation>हमेशा &amp;ऊपर</translation>
+        <translation>हमेशा ऊपर(&amp;T)</translation>
     </message>
     <message>
         <source>Open a Private Tab on Startup</source>
@@ -4222,7 +4222,7 @@
     </message>
     <message>
         <source>Auto-Insert a&amp;ns</source>
-        <translation>&amp;ans स्वतः डालें</translation>
+        <translation>ans स्वतः डालें(&amp;N)</translation>
     </message>
     <message>
         <source>If a new expression starts with +, -, *, or /, Quarkulator inserts &quot;ans&quot; first.</source>
@@ -4230,11 +4230,11 @@
     </message>
     <message>
         <source>Automatic &amp;Completion</source>
-        <translation>&amp;स्वतः पूर्णता</translation>
+        <translation>स्वतः पूर्णता(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Accept with Enter</source>
-        <translation>&amp;Enter से स्वीकारें</translation>
+        <translation>Enter से स्वीकारें(&amp;A)</translation>
     </message>
     <message>
         <source>Accept the current autocomplete suggestion with Enter without first selecting it with the arrow keys.</source>
@@ -4242,23 +4242,23 @@
     </message>
     <message>
         <source>&amp;Built-in Functions</source>
-        <translation>&amp;अंतर्निहित फलन</translation>
+        <translation>अंतर्निहित फलन(&amp;B)</translation>
     </message>
     <message>
         <source>Built-in &amp;Variables</source>
-        <translation>अंतर्निहित &amp;चर</translation>
+        <translation>अंतर्निहित चर(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>&amp;इकाइयाँ</translation>
+        <translation>इकाइयाँ(&amp;U)</translation>
     </message>
     <message>
         <source>User &amp;Functions</source>
-        <translation>उपयोगकर्ता फ&amp;लन</translation>
+        <translation>उपयोगकर्ता फलन(&amp;F)</translation>
     </message>
     <message>
         <source>User Va&amp;riables</source>
-        <translation>उपयोगकर्ता च&amp;र</translation>
+        <translation>उपयोगकर्ता चर(&amp;R)</translation>
     </message>
     <message>
         <source>Keep Expression After Evaluation</source>
@@ -4278,19 +4278,19 @@
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>कीबोर्ड &amp;शॉर्टकट...</translation>
+        <translation>कीबोर्ड शॉर्टकट(&amp;K)...</translation>
     </message>
     <message>
         <source>Edit &amp;Custom Keypad...</source>
-        <translation>कस्टम कीपै&amp;ड संपादित करें...</translation>
+        <translation>कस्टम कीपैड संपादित करें(&amp;C)...</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>&amp;ज़ूम इन</translation>
+        <translation>ज़ूम इन(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>ज़ूम &amp;आउट</translation>
+        <translation>ज़ूम आउट(&amp;O)</translation>
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
@@ -4326,19 +4326,19 @@
     </message>
     <message>
         <source>Show Live Result &amp;Preview</source>
-        <translation>परिणाम का लाइव &amp;पूर्वावलोकन दिखाएँ</translation>
+        <translation>परिणाम का लाइव पूर्वावलोकन दिखाएँ(&amp;P)</translation>
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>बाहर निकलते समय &amp;विंडो की स्थिति सहेजें</translation>
+        <translation>बाहर निकलते समय विंडो की स्थिति सहेजें(&amp;W)</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
-        <translation>वाक्य-रचना &amp;हाइलाइटिंग</translation>
+        <translation>वाक्य-रचना हाइलाइटिंग(&amp;H)</translation>
     </message>
     <message>
         <source>Group Digits in &amp;Input</source>
-        <translation>&amp;इनपुट में अंकों का समूहन</translation>
+        <translation>इनपुट में अंकों का समूहन(&amp;I)</translation>
     </message>
     <message>
         <source>Group input digits using the selected number format.</source>
@@ -4346,7 +4346,7 @@
     </message>
     <message>
         <source>Automatic Input &amp;Adjustments</source>
-        <translation>स्वचालित इनपुट &amp;समायोजन</translation>
+        <translation>स्वचालित इनपुट समायोजन(&amp;A)</translation>
     </message>
     <message>
         <source>Automatically adjust operators, spacing, brackets, and powers, and restrict input to valid characters.</source>
@@ -4354,7 +4354,7 @@
     </message>
     <message>
         <source>&amp;Blinking Cursor</source>
-        <translation>&amp;टिमटिमाता कर्सर</translation>
+        <translation>टिमटिमाता कर्सर(&amp;B)</translation>
     </message>
     <message>
         <source>Blink the cursor in the expression editor.</source>
@@ -4362,7 +4362,7 @@
     </message>
     <message>
         <source>&amp;Escape Clears Editor</source>
-        <translation>&amp;Escape संपादक साफ़ करता है</translation>
+        <translation>Escape संपादक साफ़ करता है(&amp;E)</translation>
     </message>
     <message>
         <source>Clear the focused expression editor with Escape after dismissing any popup or preview.</source>
@@ -4406,19 +4406,19 @@
     </message>
     <message>
         <source>History Size &amp;Limit...</source>
-        <translation>&amp;इतिहास आकार सीमा...</translation>
+        <translation>इतिहास आकार सीमा(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>&amp;फ़ॉन्ट...</translation>
+        <translation>फ़ॉन्ट(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;थीम...</translation>
+        <translation>थीम(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation>&amp;क्लासिक</translation>
+        <translation>क्लासिक(&amp;C)</translation>
     </message>
     <message>
         <source>Use an appearance similar to Quarkulator 0.12</source>
@@ -4426,7 +4426,7 @@
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation>&amp;आधुनिक</translation>
+        <translation>आधुनिक(&amp;M)</translation>
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
@@ -4434,7 +4434,7 @@
     </message>
     <message>
         <source>&amp;Hybrid</source>
-        <translation>&amp;हाइब्रिड</translation>
+        <translation>हाइब्रिड(&amp;H)</translation>
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
@@ -4442,135 +4442,135 @@
     </message>
     <message>
         <source>C&amp;ustom</source>
-        <translation>क&amp;स्टम</translation>
+        <translation>कस्टम(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Follow System</source>
-        <translation>&amp;सिस्टम के अनुसार</translation>
+        <translation>सिस्टम के अनुसार(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;हल्का</translation>
+        <translation>हल्का(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Dark</source>
-        <translation>&amp;गहरा</translation>
+        <translation>गहरा(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation>&amp;सिस्टम</translation>
+        <translation>सिस्टम(&amp;S)</translation>
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>Quarkulator &amp;थीम</translation>
+        <translation>Quarkulator थीम(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;भाषा...</translation>
+        <translation>भाषा(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Comma</source>
-        <translation>&amp;अल्पविराम</translation>
+        <translation>अल्पविराम(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;System Default</source>
-        <translation>&amp;सिस्टम डिफ़ॉल्ट</translation>
+        <translation>सिस्टम डिफ़ॉल्ट(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Dot</source>
-        <translation>&amp;बिंदु</translation>
+        <translation>बिंदु(&amp;D)</translation>
     </message>
     <message>
         <source>Dot &amp;And Comma</source>
-        <translation>बिंदु &amp;और अल्पविराम</translation>
+        <translation>बिंदु और अल्पविराम(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;0 Digits</source>
-        <translation>&amp;0 अंक</translation>
+        <translation>0 अंक(&amp;0)</translation>
     </message>
     <message>
         <source>&amp;15 Digits</source>
-        <translation>&amp;15 अंक</translation>
+        <translation>15 अंक(&amp;1)</translation>
     </message>
     <message>
         <source>&amp;2 Digits</source>
-        <translation>&amp;2 अंक</translation>
+        <translation>2 अंक(&amp;2)</translation>
     </message>
     <message>
         <source>&amp;3 Digits</source>
-        <translation>&amp;3 अंक</translation>
+        <translation>3 अंक(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;50 Digits</source>
-        <translation>&amp;50 अंक</translation>
+        <translation>50 अंक(&amp;5)</translation>
     </message>
     <message>
         <source>&amp;8 Digits</source>
-        <translation>&amp;8 अंक</translation>
+        <translation>8 अंक(&amp;8)</translation>
     </message>
     <message>
         <source>&amp;Custom...</source>
-        <translation>&amp;कस्टम...</translation>
+        <translation>कस्टम(&amp;C)...</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Away (round)</source>
-        <translation>निकटतम, आधा शून्य से &amp;दूर (round)</translation>
+        <translation>निकटतम, आधा शून्य से दूर (round)(&amp;A)</translation>
     </message>
     <message>
         <source>Nearest, Half &amp;Even (roundeven)</source>
-        <translation>निकटतम, आधा &amp;सम की ओर (roundeven)</translation>
+        <translation>निकटतम, आधा सम की ओर (roundeven)(&amp;E)</translation>
     </message>
     <message>
         <source>Toward &amp;Zero (trunc)</source>
-        <translation>&amp;शून्य की ओर (trunc)</translation>
+        <translation>शून्य की ओर (trunc)(&amp;Z)</translation>
     </message>
     <message>
         <source>Round Up (&amp;ceil)</source>
-        <translation>ऊपर की ओर पूर्णांकन (&amp;ceil)</translation>
+        <translation>ऊपर की ओर पूर्णांकन (ceil)(&amp;C)</translation>
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>नीचे की ओर पूर्णांकन (&amp;floor)</translation>
+        <translation>नीचे की ओर पूर्णांकन (floor)(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
-        <translation>&amp;स्वचालित</translation>
+        <translation>स्वचालित(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Binary</source>
-        <translation>द्वि&amp;आधारी</translation>
+        <translation>द्विआधारी(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Engineering</source>
-        <translation>&amp;इंजीनियरी</translation>
+        <translation>इंजीनियरी(&amp;E)</translation>
     </message>
     <message>
         <source>Remove Trailing &amp;Zeroes</source>
-        <translation>अनुगामी &amp;शून्य हटाएँ</translation>
+        <translation>अनुगामी शून्य हटाएँ(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>&amp;नियत-बिंदु</translation>
+        <translation>नियत-बिंदु(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
-        <translation>षो&amp;डशआधारी</translation>
+        <translation>षोडशआधारी(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Octal</source>
-        <translation>&amp;अष्टआधारी</translation>
+        <translation>अष्टआधारी(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rational</source>
-        <translation>&amp;परिमेय</translation>
+        <translation>परिमेय(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Scientific</source>
-        <translation>&amp;वैज्ञानिक</translation>
+        <translation>वैज्ञानिक(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation>&amp;आयताकार</translation>
+        <translation>आयताकार(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -4586,27 +4586,27 @@
     </message>
     <message>
         <source>&amp;Sexagesimal</source>
-        <translation>&amp;षष्टिक</translation>
+        <translation>षष्टिक(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Exponential (m·s⁻¹)</source>
-        <translation>&amp;घातांकी (m·s⁻¹)</translation>
+        <translation>घातांकी (m·s⁻¹)(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Fractional (m/s)</source>
-        <translation>&amp;भिन्नात्मक (m/s)</translation>
+        <translation>भिन्नात्मक (m/s)(&amp;F)</translation>
     </message>
     <message>
         <source>User &amp;Manual</source>
-        <translation>उपयोगकर्ता &amp;पुस्तिका</translation>
+        <translation>उपयोगकर्ता पुस्तिका(&amp;M)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>&amp;अपडेट जाँचें</translation>
+        <translation>अपडेट जाँचें(&amp;U)</translation>
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>&amp;समस्याएँ और प्रतिक्रिया</translation>
+        <translation>समस्याएँ और प्रतिक्रिया(&amp;F)</translation>
     </message>
     <message>
         <source>Community</source>
@@ -4618,15 +4618,15 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;दान करें</translation>
+        <translation>दान करें(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;About Quarkulator</source>
-        <translation>Quarkulator के &amp;बारे में</translation>
+        <translation>Quarkulator के बारे में(&amp;A)</translation>
     </message>
     <message>
         <source>App Diag&amp;nostics</source>
-        <translation>ऐप &amp;निदान</translation>
+        <translation>ऐप निदान(&amp;N)</translation>
     </message>
     <message>
         <source>Context Help</source>
@@ -5082,63 +5082,63 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Session</source>
-        <translation>&amp;सत्र</translation>
+        <translation>सत्र(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>सं&amp;पादन</translation>
+        <translation>संपादन(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;दृश्य</translation>
+        <translation>दृश्य(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Keypad</source>
-        <translation>&amp;कीपैड</translation>
+        <translation>कीपैड(&amp;K)</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;विभाजन</translation>
+        <translation>विभाजन(&amp;P)</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
-        <translation>से&amp;टिंग्स</translation>
+        <translation>सेटिंग्स(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Appearance</source>
-        <translation>&amp;रूप</translation>
+        <translation>रूप(&amp;A)</translation>
     </message>
     <message>
         <source>Style &amp;Presets</source>
-        <translation>&amp;शैली प्रीसेट</translation>
+        <translation>शैली प्रीसेट(&amp;P)</translation>
     </message>
     <message>
         <source>System &amp;Color Mode</source>
-        <translation>सिस्टम &amp;रंग मोड</translation>
+        <translation>सिस्टम रंग मोड(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Menus</source>
-        <translation>&amp;मेनू</translation>
+        <translation>मेनू(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>&amp;डॉक</translation>
+        <translation>डॉक(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
-        <translation>&amp;इनपुट और परिणाम</translation>
+        <translation>इनपुट और परिणाम(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation>&amp;ज़ूम</translation>
+        <translation>ज़ूम(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Editing</source>
-        <translation>&amp;संपादन विकल्प</translation>
+        <translation>संपादन विकल्प(&amp;E)</translation>
     </message>
     <message>
         <source>A&amp;utocomplete</source>
-        <translation>स्वतः &amp;पूर्णता</translation>
+        <translation>स्वतः पूर्णता(&amp;U)</translation>
     </message>
     <message>
         <source>Up/Down Arrow History</source>
@@ -5146,7 +5146,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Results</source>
-        <translation>&amp;परिणाम</translation>
+        <translation>परिणाम(&amp;R)</translation>
     </message>
     <message>
         <source>Rounding Mode</source>
@@ -5154,11 +5154,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Complex Form</source>
-        <translation>&amp;सम्मिश्र रूप</translation>
+        <translation>सम्मिश्र रूप(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Imaginary Unit</source>
-        <translation>&amp;काल्पनिक इकाई</translation>
+        <translation>काल्पनिक इकाई(&amp;I)</translation>
     </message>
     <message>
         <source>Unit Notation</source>
@@ -5166,11 +5166,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Angle &amp;Mode</source>
-        <translation>&amp;कोण मोड</translation>
+        <translation>कोण मोड(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;विंडो</translation>
+        <translation>विंडो(&amp;W)</translation>
     </message>
     <message>
         <source>On Subsequent Launch</source>
@@ -5178,19 +5178,19 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation>&amp;संकेतन</translation>
+        <translation>संकेतन(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Decimal</source>
-        <translation>&amp;दशमलव</translation>
+        <translation>दशमलव(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Precision</source>
-        <translation>&amp;परिशुद्धता</translation>
+        <translation>परिशुद्धता(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>स&amp;हायता</translation>
+        <translation>सहायता(&amp;H)</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5286,11 +5286,11 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>निर्या&amp;त</translation>
+        <translation>निर्यात(&amp;X)</translation>
     </message>
     <message>
         <source>T&amp;ooltips</source>
-        <translation>&amp;टूलटिप</translation>
+        <translation>टूलटिप(&amp;O)</translation>
     </message>
     <message>
         <source>not a valid definition</source>
@@ -5563,15 +5563,15 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;आयात करें...</translation>
+        <translation>आयात करें(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;निर्यात करें</translation>
+        <translation>निर्यात करें(&amp;E)</translation>
     </message>
     <message>
         <source>Plain &amp;text</source>
-        <translation>&amp;सादा पाठ</translation>
+        <translation>सादा पाठ(&amp;T)</translation>
     </message>
     <message>
         <source>Clone...</source>

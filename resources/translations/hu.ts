@@ -1008,11 +1008,11 @@
     </message>
     <message>
         <source>electron gyromagnetic ratio (γₑ)</source>
-        <translation>elektron giromágneses tényezője (γₑ)</translation>
+        <translation>elektron giromágneses aránya (γₑ)</translation>
     </message>
     <message>
         <source>electron gyromagnetic ratio in MHz/T</source>
-        <translation>elektron giromágneses tényezője MHz/T-ben</translation>
+        <translation>elektron giromágneses aránya MHz/T-ben</translation>
     </message>
     <message>
         <source>electron-helion mass ratio</source>
@@ -1248,11 +1248,11 @@
     </message>
     <message>
         <source>proton gyromagnetic ratio (γₚ)</source>
-        <translation>proton giromágneses tényezője (γₚ)</translation>
+        <translation>proton giromágneses aránya (γₚ)</translation>
     </message>
     <message>
         <source>proton gyromagnetic ratio in MHz/T</source>
-        <translation>proton giromágneses tényezője MHz/T-ben</translation>
+        <translation>proton giromágneses aránya MHz/T-ben</translation>
     </message>
     <message>
         <source>proton magnetic moment (μₚ)</source>
@@ -1320,11 +1320,11 @@
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio</source>
-        <translation>árnyékolt proton giromágneses tényezője</translation>
+        <translation>árnyékolt proton giromágneses aránya</translation>
     </message>
     <message>
         <source>shielded proton gyromagnetic ratio in MHz/T</source>
-        <translation>árnyékolt proton giromágneses tényezője MHz/T-ben</translation>
+        <translation>árnyékolt proton giromágneses aránya MHz/T-ben</translation>
     </message>
     <message>
         <source>shielded proton magnetic moment</source>
@@ -1356,11 +1356,11 @@
     </message>
     <message>
         <source>neutron gyromagnetic ratio (γₙ)</source>
-        <translation>neutron giromágneses tényezője (γₙ)</translation>
+        <translation>neutron giromágneses aránya (γₙ)</translation>
     </message>
     <message>
         <source>neutron gyromagnetic ratio in MHz/T</source>
-        <translation>neutron giromágneses tényezője MHz/T-ben</translation>
+        <translation>neutron giromágneses aránya MHz/T-ben</translation>
     </message>
     <message>
         <source>neutron magnetic moment (μₙ)</source>
@@ -1608,11 +1608,11 @@
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio</source>
-        <translation>árnyékolt helion giromágneses tényezője</translation>
+        <translation>árnyékolt helion giromágneses aránya</translation>
     </message>
     <message>
         <source>shielded helion gyromagnetic ratio in MHz/T</source>
-        <translation>árnyékolt helion giromágneses tényezője MHz/T-ben</translation>
+        <translation>árnyékolt helion giromágneses aránya MHz/T-ben</translation>
     </message>
     <message>
         <source>shielded helion magnetic moment</source>
@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>gran</translation>
     </message>
     <message>
         <source>gram</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; kitevő_bitek; szignifikáns_bitek [; kitevő_eltolás]</translation>
+        <translation>x; kitevő_bitek; mantissza_bitek [; kitevő_eltolás]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Lefelé kerekítés (&amp;floor)</translation>
+        <translation>Lefelé kerekítés (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

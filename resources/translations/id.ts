@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>gren</translation>
     </message>
     <message>
         <source>gram</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; bit_eksponen; bit_signifikan [; bias_eksponen]</translation>
+        <translation>x; bit_eksponen; bit_mantisa [; bias_eksponen]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Bulatkan ke Bawah (&amp;floor)</translation>
+        <translation>Bulatkan ke Bawah (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4978,7 +4978,7 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation>Bagi</translation>
+        <translation>Belah Panel</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>B&amp;agi</translation>
+        <translation>Bel&amp;ah Panel</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translat
     </message>
     <message>
         <source>Split</source>
-        <translation>Bagi</translation>
+        <translation>Belah Panel</translation>
     </message>
     <message>
         <source>Left</source>

@@ -4022,7 +4022,7 @@
     </message>
     <message>
         <source>New &amp;Window</source>
-        <translation>Nuova &amp;finestra</translation>
+        <translation>Nuo&amp;va finestra</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
@@ -4330,7 +4330,7 @@
     </message>
     <message>
         <source>Save &amp;Window Position on Exit</source>
-        <translation>Salva la posizione della &amp;finestra all&apos;uscita</translation>
+        <translation>&amp;Salva la posizione della finestra all&apos;uscita</translation>
     </message>
     <message>
         <source>Syntax &amp;Highlighting</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>A virgola &amp;fissa</translation>
+        <translation>A &amp;virgola fissa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
@@ -4978,7 +4978,7 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividi</translation>
+        <translation>Dividi riquadro</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5038,7 +5038,7 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimale automatica</translation>
+        <translation>Decimale automatico</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5046,11 +5046,11 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimale scientifica</translation>
+        <translation>Decimale scientifico</translation>
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation>Decimale ingegneristica</translation>
+        <translation>Decimale ingegneristico</translation>
     </message>
     <message>
         <source>Rational</source>
@@ -5098,7 +5098,7 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Dividi</translation>
+        <translation>&amp;Dividi riquadro</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5355,7 +5355,7 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     <name>QObject</name>
     <message>
         <source>Automatic decimal</source>
-        <translation>Decimale automatica</translation>
+        <translation>Decimale automatico</translation>
     </message>
     <message>
         <source>Fixed-point decimal</source>
@@ -5363,11 +5363,11 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
     </message>
     <message>
         <source>Engineering decimal</source>
-        <translation>Decimale ingegneristica</translation>
+        <translation>Decimale ingegneristico</translation>
     </message>
     <message>
         <source>Scientific decimal</source>
-        <translation>Decimale scientifica</translation>
+        <translation>Decimale scientifico</translation>
     </message>
     <message>
         <source>Rational</source>
@@ -5603,7 +5603,7 @@ Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarl
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividi</translation>
+        <translation>Dividi riquadro</translation>
     </message>
     <message>
         <source>Left</source>

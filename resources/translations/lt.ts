@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Žemyn (&amp;floor)</translation>
+        <translation>Žemyn (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

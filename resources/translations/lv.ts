@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Uz leju (&amp;floor)</translation>
+        <translation>Uz leju (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; bit_eksponen; bit_signifikan [; pincang_eksponen]</translation>
+        <translation>x; bit_eksponen; bit_mantisa [; pincang_eksponen]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Bundar ke Bawah (&amp;floor)</translation>
+        <translation>Bundar ke Bawah (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>gran</translation>
     </message>
     <message>
         <source>gram</source>
@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>omløp</translation>
+        <translation>full vinkel</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>Om&amp;løp</translation>
+        <translation>&amp;Fulle vinkler</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Rund ned (&amp;floor)</translation>
+        <translation>Rund ned (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4978,7 +4978,7 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation>Del</translation>
+        <translation>Del opp</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5030,7 +5030,7 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Omløp</translation>
+        <translation>Fulle vinkler</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -5098,7 +5098,7 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Del</translation>
+        <translation>&amp;Del opp</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre d
     </message>
     <message>
         <source>Split</source>
-        <translation>Del</translation>
+        <translation>Del opp</translation>
     </message>
     <message>
         <source>Left</source>

@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Vírgula &amp;fixa</translation>
+        <translation>Vírgula fi&amp;xa</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
@@ -4978,7 +4978,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividir</translation>
+        <translation>Dividir painel</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Dividir</translation>
+        <translation>&amp;Dividir painel</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Tente novamente, exporte as sessões para outra pasta ou saia sem as guardar.</t
     </message>
     <message>
         <source>Split</source>
-        <translation>Dividir</translation>
+        <translation>Dividir painel</translation>
     </message>
     <message>
         <source>Left</source>

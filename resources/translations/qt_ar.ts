@@ -21,247 +21,323 @@
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
-        <translation>&amp;خطوة لأعلى</translation>
+        <translation>خطوة لأعلى(&amp;S)</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation>خطوة لأسفل</translation>
+        <translation>خطوة لأسفل(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>تحديد الكل(&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;أضف إلى الألوان المخصّصة</translation>
+        <translation>أضف إلى الألوان المخصّصة(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Basic colors</source>
-        <translation>الألوان الأساسيّة</translation>
+        <translation>الألوان الأساسيّة(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Custom colors</source>
-        <translation>الألوان المخصّصة</translation>
+        <translation>الألوان المخصّصة(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Green:</source>
-        <translation>الأخضر:</translation>
+        <translation>الأخضر(&amp;G):</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>اختر لونًا من الشّاشة</translation>
+        <translation>اختر لونًا من الشّاشة(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Red:</source>
-        <translation>&amp;الأحمر:</translation>
+        <translation>الأحمر(&amp;R):</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
-        <translation>الإشباع:</translation>
+        <translation>الإشباع(&amp;S):</translation>
     </message>
     <message>
         <source>&amp;Val:</source>
-        <translation>القيمة:</translation>
+        <translation>القيمة(&amp;V):</translation>
     </message>
     <message>
         <source>A&amp;lpha channel:</source>
-        <translation>&amp;قناة ألفا:</translation>
+        <translation>قناة ألفا(&amp;L):</translation>
     </message>
     <message>
         <source>Bl&amp;ue:</source>
-        <translation>الأزرق:</translation>
+        <translation>الأزرق(&amp;U):</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>
-        <translation>الصّبغة:</translation>
+        <translation>الصّبغة(&amp;E):</translation>
     </message>
 </context>
 <context>
     <name>QErrorMessage</name>
     <message>
         <source>&amp;Show this message again</source>
-        <translation>&amp;أظهر هذه الرّسالة مجدّدًا</translation>
+        <translation>أظهر هذه الرّسالة مجدّدًا(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>حسنًا(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>&amp;Choose</source>
-        <translation>&amp;اختر</translation>
+        <translation>اختر(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;احذف</translation>
+        <translation>احذف(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>&amp;افتح</translation>
+        <translation>افتح(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>&amp;أعد التّسمية</translation>
+        <translation>أعد التّسمية(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;احفظ</translation>
+        <translation>احفظ(&amp;S)</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>اسم الملفّ:</translation>
+        <translation>اسم الملفّ(&amp;N):</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>أظهر الملفّات المخفيّة</translation>
+        <translation>أظهر الملفّات المخفيّة(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>مجلّد جديد(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>QFontDialog</name>
     <message>
         <source>&amp;Font</source>
-        <translation>&amp;الخطّ</translation>
+        <translation>الخطّ(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>الحجم</translation>
+        <translation>الحجم(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;تحته خطّ</translation>
+        <translation>تحته خطّ(&amp;U)</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation>&amp;يتوسّطه خطّ</translation>
+        <translation>يتوسّطه خطّ(&amp;K)</translation>
     </message>
     <message>
         <source>Wr&amp;iting System</source>
-        <translation>نظام الكتابة</translation>
+        <translation>نظام الكتابة(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>نمط الخطّ(&amp;Y)</translation>
     </message>
 </context>
 <context>
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;ألغِ</translation>
+        <translation>ألغِ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;أغلق</translation>
+        <translation>أغلق(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;احفظ</translation>
+        <translation>احفظ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>حسنًا(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;انسخ</translation>
+        <translation>نسخ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;ألصق</translation>
+        <translation>لصق(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أعد</translation>
+        <translation>إعادة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>تراجع(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>قص(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>QMdiSubWindow</name>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;أغلق</translation>
+        <translation>أغلق(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation>&amp;انقل</translation>
+        <translation>انقل(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>استعد</translation>
+        <translation>استعد(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation>الحجم</translation>
+        <translation>الحجم(&amp;S)</translation>
     </message>
     <message>
         <source>Stay on &amp;Top</source>
-        <translation>ابقي في الأعلى</translation>
+        <translation>ابقي في الأعلى(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>صغّر(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>كبّر(&amp;X)</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>&amp;No</source>
-        <translation>لا</translation>
+        <translation>لا(&amp;N)</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation>لا للكلّ</translation>
+        <translation>لا للكلّ(&amp;O)</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation>نعم &amp;للكلّ</translation>
+        <translation>نعم للكلّ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>نعم(&amp;Y)</translation>
     </message>
 </context>
 <context>
     <name>QPrintDialog</name>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;اطبع</translation>
+        <translation>اطبع(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>خيارات(&amp;O) &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>خيارات(&amp;O) &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>QPrintWidget</name>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;الاسم:</translation>
+        <translation>الاسم(&amp;N):</translation>
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>الملفّ الخرج:</translation>
+        <translation>الملفّ الخرج(&amp;F):</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>خصائص(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;انسخ</translation>
+        <translation>نسخ(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;ألصق</translation>
+        <translation>لصق(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>أعد</translation>
+        <translation>إعادة(&amp;R)</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>انسخ &amp;وصلة المكان</translation>
+        <translation>نسخ موقع الرابط(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>تراجع(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>قص(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>QWizard</name>
     <message>
         <source>&amp;Finish</source>
-        <translation>&amp;أنهِ</translation>
+        <translation>أنهِ(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعدة(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation>&amp;التّالي</translation>
+        <translation>التّالي(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation>&amp;التّالي &gt;</translation>
+        <translation>التّالي &gt;(&amp;N)</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation>&lt; السّابق</translation>
+        <translation>&lt; السّابق(&amp;B)</translation>
     </message>
 </context>
 </TS>

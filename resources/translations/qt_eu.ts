@@ -197,7 +197,7 @@ Sakatu Esc uzteko</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>Erakutsi ezkutuko &amp;fitxategiak</translation>
+        <translation>Erakutsi e&amp;zkutuko fitxategiak</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>

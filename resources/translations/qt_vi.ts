@@ -153,15 +153,15 @@ Nhấn Esc để hủy</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation>Tập tin</translation>
+        <translation>Tệp</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Loại tập tin:</translation>
+        <translation>Loại tệp:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Tên tập tin:</translation>
+        <translation>&amp;Tên tệp:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -177,11 +177,11 @@ Nhấn Esc để hủy</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Mọi tập tin (*)</translation>
+        <translation>Mọi tệp (*)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Mọi tập tin (*)</translation>
+        <translation>Mọi tệp (*)</translation>
     </message>
     <message>
         <source>Show </source>
@@ -197,7 +197,7 @@ Nhấn Esc để hủy</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>&amp;Hiện tập tin ẩn</translation>
+        <translation>&amp;Hiện tệp ẩn</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
@@ -230,8 +230,8 @@ Bạn có muốn thay thế không?</translation>
 File not found.
 Please verify the correct file name was given.</source>
         <translation>%1
-Không tìm thấy tập tin.
-Vui lòng kiểm tra lại tên tập tin đã nhập.</translation>
+Không tìm thấy tệp.
+Vui lòng kiểm tra lại tên tệp đã nhập.</translation>
     </message>
     <message>
         <source>%1

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Rotunjire în jos (&amp;floor)</translation>
+        <translation>Rotunjire în jos (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4550,7 +4550,7 @@
     </message>
     <message>
         <source>&amp;Fixed-Point</source>
-        <translation>Virgulă &amp;fixă</translation>
+        <translation>Virgulă fi&amp;xă</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal</source>
@@ -4978,7 +4978,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Split</source>
-        <translation>Împarte</translation>
+        <translation>Scindează panoul</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>Îm&amp;parte</translation>
+        <translation>&amp;Scindează panoul</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Split</source>
-        <translation>Împarte</translation>
+        <translation>Scindează panoul</translation>
     </message>
     <message>
         <source>Left</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Вниз (&amp;floor)</translation>
+        <translation>Вниз (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>

@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>revolution</source>
-        <translation>otáčka (revolúcia)</translation>
+        <translation>plný uhol</translation>
     </message>
     <message>
         <source>revolution per minute</source>
@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>O&amp;bnoviť</translation>
+        <translation>Vy&amp;prázdniť reláciu</translation>
     </message>
     <message>
         <source>Copy &amp;Last Result</source>
@@ -4194,7 +4194,7 @@
     </message>
     <message>
         <source>Re&amp;volution</source>
-        <translation>Otáčky (re&amp;volúcie)</translation>
+        <translation>&amp;Plné uhly</translation>
     </message>
     <message>
         <source>Always on &amp;Top</source>
@@ -4670,11 +4670,11 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnoviť</translation>
+        <translation>Vyprázdniť reláciu</translation>
     </message>
     <message>
         <source>Reset this session&apos;s calculations, unfinished expression, variables, functions, and units?</source>
-        <translation>Obnoviť výpočty, nedokončený výraz, premenné, funkcie a jednotky tejto relácie?</translation>
+        <translation>Vymazať výpočty, nedokončený výraz, premenné, funkcie a jednotky tejto relácie?</translation>
     </message>
     <message>
         <source>Global user definitions are kept.</source>
@@ -5030,7 +5030,7 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
     <message>
         <source>Revolution</source>
-        <translation>Otáčky (revolúcie)</translation>
+        <translation>Plné uhly</translation>
     </message>
     <message>
         <source>Degree</source>

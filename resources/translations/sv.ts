@@ -4014,7 +4014,7 @@
     </message>
     <message>
         <source>New &amp;Tab</source>
-        <translation>Ny &amp;flik</translation>
+        <translation>N&amp;y flik</translation>
     </message>
     <message>
         <source>New &amp;Private Tab</source>

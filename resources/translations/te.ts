@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; ఘాతాంక_బిట్‌లు; సార్థక_బిట్‌లు [; ఘాతాంక_పక్షపాతం]</translation>
+        <translation>x; ఘాతాంక_బిట్‌లు; భిన్నాంశ_బిట్‌లు [; ఘాతాంక_పక్షపాతం]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>

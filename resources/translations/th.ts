@@ -3050,7 +3050,7 @@
     </message>
     <message>
         <source>Convert to Rectangular Complex Form</source>
-        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปสี่เหลี่ยมมุมฉาก</translation>
+        <translation>แปลงเป็นจำนวนเชิงซ้อนรูปพิกัดฉาก</translation>
     </message>
     <message>
         <source>Convert to Trigonometric Complex Form</source>
@@ -3114,7 +3114,7 @@
     </message>
     <message>
         <source>x; exponent_bits; significand_bits [; exponent_bias]</source>
-        <translation>x; บิตเลขชี้กำลัง; บิตนัยสำคัญ [; ไบแอสเลขชี้กำลัง]</translation>
+        <translation>x; บิตเลขชี้กำลัง; บิตแมนทิสซา [; ไบแอสเลขชี้กำลัง]</translation>
     </message>
     <message>
         <source>Decode 64-bit Double-Precision Value</source>
@@ -4570,7 +4570,7 @@
     </message>
     <message>
         <source>&amp;Rectangular</source>
-        <translation>สี่เหลี่ยมมุมฉาก(&amp;R)</translation>
+        <translation>พิกัดฉาก(&amp;R)</translation>
     </message>
     <message>
         <source>Exponential</source>

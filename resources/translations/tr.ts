@@ -4978,7 +4978,7 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     </message>
     <message>
         <source>Split</source>
-        <translation>Böl</translation>
+        <translation>Bölmelere Ayır</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>Bö&amp;l</translation>
+        <translation>Bö&amp;lmelere Ayır</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmed
     </message>
     <message>
         <source>Split</source>
-        <translation>Böl</translation>
+        <translation>Bölmelere Ayır</translation>
     </message>
     <message>
         <source>Left</source>

@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Pastga yaxlitlash (&amp;floor)</translation>
+        <translation>Pastga yaxlitlash (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4606,7 +4606,7 @@
     </message>
     <message>
         <source>Issues and &amp;Feedback</source>
-        <translation>Muammolar va &amp;fikr-mulohazalar</translation>
+        <translation>M&amp;uammolar va fikr-mulohazalar</translation>
     </message>
     <message>
         <source>Community</source>

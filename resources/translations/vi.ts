@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>grain</translation>
+        <translation>gren</translation>
     </message>
     <message>
         <source>gram</source>
@@ -4530,7 +4530,7 @@
     </message>
     <message>
         <source>Round Down (&amp;floor)</source>
-        <translation>Làm tròn xuống (&amp;floor)</translation>
+        <translation>Làm tròn xuống (fl&amp;oor)</translation>
     </message>
     <message>
         <source>&amp;Automatic</source>
@@ -4978,7 +4978,7 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Split</source>
-        <translation>Chia</translation>
+        <translation>Tách ô</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5098,7 +5098,7 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Chia</translation>
+        <translation>Tá&amp;ch ô</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5603,7 +5603,7 @@ Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà kh
     </message>
     <message>
         <source>Split</source>
-        <translation>Chia</translation>
+        <translation>Tách ô</translation>
     </message>
     <message>
         <source>Left</source>

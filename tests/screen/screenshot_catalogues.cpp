@@ -4,7 +4,9 @@
 // mirrors the menu bar. The catalogues are the program's own, compiled into
 // this test as the calculator compiles them; the list of complete ones is
 // read from the source tree. A shot of the open menu is kept per language in
-// the folder named on the command line, for a person to look at. In Arabic,
+// the folder named on the command line, for a person to look at. In Hindi,
+// Bengali, Arabic and Persian each title of the menu bar is drawn with its
+// mnemonic's underline as it is drawn without it. In Arabic,
 // the keypad's bracket keys are drawn as their labels read and insert the
 // bracket drawn on them (which way a drawn bracket opens is read from its
 // ink); the menu bar and the keypad are kept as shots. In Swedish, which Qt
@@ -181,6 +183,35 @@ std::pair<int, int> inkColumns(const QImage &image, const QRect &area)
         }
     return {first, last};
 }
+// A title as Qt draws it without its mnemonic: a single '&' dropped, "&&"
+// kept, for it still draws one '&'.
+QString withoutMnemonic(const QString &title)
+{
+    QString plain;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i) == u'&' && i + 1 < title.size())
+            plain += title.at(i + 1) == u'&' ? QStringLiteral("&&") : QString(title.at(i + 1));
+        else
+            plain += title.at(i);
+        if (title.at(i) == u'&')
+            ++i;
+    }
+    return plain;
+}
+
+// The rows of the area in which the two images differ.
+QList<int> differingRows(const QImage &a, const QImage &b, const QRect &area)
+{
+    QList<int> rows;
+    const QRect r = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
 } // namespace
 
 class ScreenshotCatalogues : public QObject
@@ -266,6 +297,73 @@ private slots:
         settings->language = QStringLiteral("C");
         emit window.windowSettings()->languageChanged();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The menu bar in a language whose script joins its letters or builds
+    // syllables of them: each title is drawn with its mnemonic's underline,
+    // and then again without a mnemonic. The two drawings of a title differ
+    // by the underline alone, a band of rows no thicker than an underline:
+    // the underline leaves every letter drawn as the plain word has it, not
+    // cut from its word or from its vowel sign.
+    void menuBarWordsWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Hindi") << "hi";
+        QTest::newRow("Bengali") << "bn";
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("Persian") << "fa";
+    }
+
+    void menuBarWordsWhole()
+    {
+        QFETCH(QString, code);
+        Settings *settings = Settings::instance();
+        const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(900, 300));
+        QVERIFY(shown);
+        MainWindow &window = *shown;
+        settings->language = code;
+        emit window.windowSettings()->languageChanged();
+        QMenuBar *bar = window.menuBar();
+        QTest::qWait(300);
+        const QImage marked = grabScreen();
+        saveShot(marked.copy(screenRect(bar)), QStringLiteral("catalogue-%1-menu-titles.png").arg(code));
+
+        QList<QRect> markedRects;
+        QStringList titles;
+        for (QAction *entry : bar->actions()) {
+            markedRects << QRect(bar->mapToGlobal(bar->actionGeometry(entry).topLeft()),
+                                 bar->actionGeometry(entry).size());
+            titles << entry->text();
+            entry->setText(withoutMnemonic(entry->text()));
+        }
+        QTest::qWait(300);
+        const QImage plain = grabScreen();
+        saveShot(plain.copy(screenRect(bar)), QStringLiteral("catalogue-%1-menu-titles-plain.png").arg(code));
+
+        // An underline is a line or two of pixels.
+        const int underlineRows = bar->fontMetrics().lineWidth() + 1;
+        QStringList failures;
+        const QList<QAction *> entries = bar->actions();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QRect plainRect(bar->mapToGlobal(bar->actionGeometry(entries[i]).topLeft()),
+                                  bar->actionGeometry(entries[i]).size());
+            if (plainRect != markedRects[i]) {
+                failures << QStringLiteral("%1: %2 wide with its mark, %3 without")
+                                .arg(titles[i]).arg(markedRects[i].width()).arg(plainRect.width());
+                continue;
+            }
+            const QList<int> rows = differingRows(marked, plain, plainRect.adjusted(1, 1, -1, -1));
+            if (rows.isEmpty())
+                failures << QStringLiteral("%1: no underline drawn").arg(titles[i]);
+            else if (rows.size() > underlineRows || rows.last() - rows.first() >= underlineRows)
+                failures << QStringLiteral("%1: drawn otherwise than without its mark, in rows %2..%3")
+                                .arg(titles[i]).arg(rows.first()).arg(rows.last());
+            entries[i]->setText(titles[i]);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+
+        settings->language = QStringLiteral("C");
+        emit window.windowSettings()->languageChanged();
     }
 
     // The window in Arabic with the basic keypad: the bracket keys stay in
