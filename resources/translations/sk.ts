@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>turn</source>
-        <translation>otáčka</translation>
+        <translation>obrat</translation>
     </message>
     <message>
         <source>revolution</source>
@@ -2894,7 +2894,7 @@
     </message>
     <message>
         <source>Turns</source>
-        <translation>Otáčky</translation>
+        <translation>Obraty</translation>
     </message>
     <message>
         <source>Absolute Value</source>
@@ -4190,7 +4190,7 @@
     </message>
     <message>
         <source>&amp;Turn</source>
-        <translation>&amp;Otáčky</translation>
+        <translation>&amp;Obraty</translation>
     </message>
     <message>
         <source>Re&amp;volution</source>
@@ -5026,7 +5026,7 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
     <message>
         <source>Turn</source>
-        <translation>Otáčky</translation>
+        <translation>Obraty</translation>
     </message>
     <message>
         <source>Revolution</source>
