@@ -10,6 +10,7 @@
 // function. Runs offscreen with its own home; the system locale is German
 // (LC_ALL, set by CTest), for which there is no manual.
 #include "editor/editor.h"
+#include "processwait.h"
 #include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowhelp.h"
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(":/manual/manual-en_US.qch"), copy));
         QProcess process;
         process.start(sqlite, {copy, query});
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(ProcessEndWaitMs));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), expected);
     }

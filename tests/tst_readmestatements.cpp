@@ -33,6 +33,7 @@
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
+#include "processwait.h"
 #include "projectwebsite.h"
 #include "qtfeatures.h"
 #include "readmetestsupport.h"
@@ -414,16 +415,16 @@ public:
             said += session.readAllStandardOutput();
         if (!said.contains(SessionReady)) {
             session.kill();
-            session.waitForFinished(30000);
+            session.waitForFinished(ProcessEndWaitMs);
             return QStringLiteral("the session ended before its files were listed: %1")
                 .arg(QString::fromLocal8Bit(said));
         }
         const QStringList running = filesBelow(root.path());
         session.write("\n");
         session.closeWriteChannel();
-        if (!session.waitForFinished(120000)) {
+        if (!session.waitForFinished(ProcessEndWaitMs)) {
             session.kill();
-            session.waitForFinished(30000);
+            session.waitForFinished(ProcessEndWaitMs);
             return QStringLiteral("the session did not quit");
         }
         if (session.exitStatus() != QProcess::NormalExit || session.exitCode() != 0)
