@@ -1,5 +1,7 @@
 #include "themeprompts.h"
 
+#include "savefiledialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,10 +18,7 @@ QString StandardThemePrompts::saveFileName(QWidget *parent, const QString &capti
 {
     // The static helper has no default suffix; without one the overwrite
     // question would name the typed file, not the one written.
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
+    SaveFileDialog dialog(parent, caption, folder, filter, defaultSuffix);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

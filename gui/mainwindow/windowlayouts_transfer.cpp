@@ -5,6 +5,7 @@
 #include "windowlayouts.h"
 
 #include "atomicfile.h"
+#include "dialogs/savefiledialog.h"
 #include "display/resultdisplay.h"
 #include "globaldefinitions.h"
 #include "mainwindow.h"
@@ -198,11 +199,9 @@ void WindowLayouts::runExportDialog(ExportKind kind)
         break;
     }
     const QString baseName = sessionFileBaseName(session->name);
-    QFileDialog dialog(window, caption, folder, filter);
+    SaveFileDialog dialog(window, caption, folder, filter, suffix);
     // The widget dialog: its file name field is the one selected below.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(baseName + QLatin1Char('.') + suffix);
     QPointer<QFileDialog> shown(&dialog);
     const int length = int(baseName.size());
