@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <system_error>
 
 #include "atomicfile.h"
+#include "inivalue.h"
 #include "engineletters.h"
 
 namespace {
@@ -31,6 +33,10 @@ QByteArray fileContent(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// isCompleteIniText, for a store that need not hold "ConfigVersion" when
+// withVersion is false.
+bool isWholeIniText(const QByteArray &text, qsizetype keyCount, bool withVersion);
 
 // The settings file, worked on through a private copy.
 //
@@ -55,8 +61,9 @@ QByteArray fileContent(const QString &path)
 // operations that write answer false and nothing is ever synced.
 class SettingsFile : public QSettings {
 public:
-    // Never null.
-    static SettingsFile *open(const QString &path)
+    // Never null. A versioned file is complete only with its "ConfigVersion"
+    // (isCompleteIniText); another program's store has none.
+    static SettingsFile *open(const QString &path, bool versioned = true)
     {
         const QByteArray content = fileContent(path);
         const QString beside = path + QStringLiteral(".XXXXXX");
@@ -71,7 +78,9 @@ public:
             if (copy->write(content) != content.size() || !copy->flush())
                 continue;
             copy->close();
-            return new SettingsFile(std::move(copy), path, content);
+            auto *file = new SettingsFile(std::move(copy), path, content);
+            file->m_versioned = versioned;
+            return file;
         }
         return new SettingsFile(path);
     }
@@ -116,7 +125,7 @@ public:
             m_copySpoilt = true;
             return fail(QCoreApplication::translate("Settings", "the settings could not be written"));
         }
-        if (!isCompleteIniText(content, allKeys().size())) {
+        if (!isWholeIniText(content, allKeys().size(), m_versioned)) {
             m_copySpoilt = true;
             return fail(QCoreApplication::translate("Settings",
                                                     "the settings could not be written completely"));
@@ -155,6 +164,8 @@ private:
     std::optional<QByteArray> m_writtenContent;
     // A sync failed to write the copy whole; nothing of it reaches the file.
     bool m_copySpoilt = false;
+    // A whole text holds "ConfigVersion".
+    bool m_versioned = true;
 };
 
 // Writes pending changes to disk; false (with the reason) when the file does
@@ -321,6 +332,13 @@ bool isLinkedFile(const QString &path)
 
 bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
 {
+    return isWholeIniText(text, keyCount, true);
+}
+
+namespace {
+
+bool isWholeIniText(const QByteArray &text, qsizetype keyCount, bool withVersion)
+{
     Q_ASSERT(keyCount >= 0);
     // QSettings ends every line with a line end; a text cut short ends
     // inside a line (or is empty).
@@ -346,8 +364,10 @@ bool isCompleteIniText(const QByteArray &text, qsizetype keyCount)
             !trimmed.mid(equals + 1).trimmed().isEmpty())
             hasVersion = true;
     }
-    return hasVersion && keyLines == keyCount;
+    return (hasVersion || !withVersion) && keyLines == keyCount;
 }
+
+} // namespace
 
 QString Settings::filePath()
 {
@@ -783,6 +803,19 @@ bool Settings::saveSessionLayoutJson(QString *errorText)
     if (canWrite(*file))
         file->setValue(productName + QStringLiteral("/Layout/SessionLayoutJson"), sessionLayoutJson);
     return syncSettingsFile(*file, errorText);
+}
+
+bool writeIniValue(const QString &path, const QString &key, const QVariant &value, QString *errorText)
+{
+    Q_ASSERT(!path.isEmpty() && !key.isEmpty());
+    // One change of a file at a time: each reads the file, changes its copy
+    // and puts the copy in place, which two at once would undo for each other.
+    static QMutex oneAtATime;
+    const QMutexLocker lock(&oneAtATime);
+    const std::unique_ptr<SettingsFile> file(SettingsFile::open(path, false));
+    if (file->canWrite())
+        file->setValue(key, value);
+    return file->writeBack(errorText);
 }
 
 bool Settings::reset()

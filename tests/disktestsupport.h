@@ -7,6 +7,8 @@
 // skips, saying so. Each is undone again when it goes out of scope.
 #pragma once
 
+#include "processwait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,7 +24,7 @@ inline bool runMountCommand(const QString &program, const QStringList &arguments
 {
     QProcess command;
     command.start(program, arguments);
-    return command.waitForFinished(10000) && command.exitStatus() == QProcess::NormalExit &&
+    return command.waitForFinished(ProcessEndWaitMs) && command.exitStatus() == QProcess::NormalExit &&
            command.exitCode() == 0;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "layouttestsupport.h"
+#include "processwait.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -88,15 +89,16 @@ struct CalculatorProcessHome {
     }
     bool start(QProcess &process, const QString &binary) const { return start(process, binary, environment()); }
     // Runs the binary here to its end, as a later start: its exit code, or
-    // -1 when it did not end normally within timeoutMs (it is killed then).
-    int runToEnd(const QString &binary, const QProcessEnvironment &env, int timeoutMs) const
+    // -1 when it did not end normally within ProcessEndWaitMs (it is killed
+    // then).
+    int runToEnd(const QString &binary, const QProcessEnvironment &env) const
     {
         QProcess process;
         if (!start(process, binary, env))
             return -1;
-        if (!process.waitForFinished(timeoutMs)) {
+        if (!process.waitForFinished(ProcessEndWaitMs)) {
             process.kill();
-            process.waitForFinished();
+            process.waitForFinished(ProcessEndWaitMs);
             return -1;
         }
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -116,31 +118,31 @@ inline void logThreadStacks(const QProcess &process, const char *why)
     gdb.start(QStringLiteral("gdb"), {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
                                       QString::number(pid), QStringLiteral("-ex"),
                                       QStringLiteral("thread apply all bt")});
-    if (!gdb.waitForFinished(60000)) {
+    if (!gdb.waitForFinished(ProcessEndWaitMs)) {
         gdb.kill();
-        gdb.waitForFinished(2000);
+        gdb.waitForFinished(ProcessEndWaitMs);
     }
     qWarning("%s: the threads of process %lld:\n%s", why, pid, gdb.readAll().constData());
 }
 
-// Waits up to timeoutMs for a started process to end; true also when it
-// already ended while a test's event loop ran (waitForFinished alone then
-// answers false).
-inline bool waitForEnd(QProcess &process, int timeoutMs)
+// Waits up to timeoutMs (a shorter time only where a loop looks again) for a
+// started process to end; true also when it already ended while a test's
+// event loop ran (waitForFinished alone then answers false).
+inline bool waitForEnd(QProcess &process, int timeoutMs = ProcessEndWaitMs)
 {
     return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
 }
 
-// Waits up to timeoutMs for a signalled calculator to end; a process that
-// does not end has its threads logged and is killed, so that no stuck
-// process outlives the test.
-inline bool waitForSignalledEnd(QProcess &process, int timeoutMs)
+// Waits for a signalled calculator to end; a process that does not end has
+// its threads logged and is killed, so that no stuck process outlives the
+// test.
+inline bool waitForSignalledEnd(QProcess &process)
 {
-    if (waitForEnd(process, timeoutMs))
+    if (waitForEnd(process))
         return true;
     logThreadStacks(process, "the calculator did not end after the signal");
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(ProcessEndWaitMs);
     return false;
 }
 
@@ -148,7 +150,7 @@ inline bool waitForSignalledEnd(QProcess &process, int timeoutMs)
 inline bool endWithSignal(QProcess &process, int signalNumber)
 {
     ::kill(pid_t(process.processId()), signalNumber);
-    if (!waitForSignalledEnd(process, 30000))
+    if (!waitForSignalledEnd(process))
         return false;
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;

@@ -33,9 +33,12 @@ inline QString readmeText()
 }
 
 // The section of text under the level-two heading "## <heading>", up to the
-// next heading of that level; empty when there is none.
+// next heading of that level (for an empty heading, the opening before the
+// first one); empty when there is none.
 inline QString readmeSection(const QString &text, const QString &heading)
 {
+    if (heading.isEmpty())
+        return text.left(text.indexOf(QStringLiteral("\n## ")));
     const QString start = QStringLiteral("\n## ") + heading + QLatin1Char('\n');
     const qsizetype at = text.indexOf(start);
     if (at < 0)

@@ -3,7 +3,9 @@
 // written down once below, every action of a window either wired or known
 // to stay unconnected, and the commands in two windows, where a command of
 // one window's menu reaches the window the user works in (target route) or
-// stays with its own window (owner route). Then the edit actions' enabled
+// stays with its own window (owner route); every checkable entry of the
+// Settings menu, chosen in one window, shown alike in the other's menus.
+// Then the edit actions' enabled
 // states in every window, the View actions after a dock closed from its
 // title bar, the condition of the always-on-top row, the precision of no
 // digits, the keypad zoom without a keypad, the deferred reopen of a closed
@@ -11,6 +13,7 @@
 #include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
 #include "keys/actionregistry.h"
+#include "keys/actiontable.h"
 #include "mainwindow/actionwiring.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
@@ -30,6 +33,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
@@ -225,6 +229,58 @@ bool statusBarShown(const MainWindow *w)
 using Probe = std::function<QString(MainWindow *)>;
 // Brings a window into the state the command acts on.
 using Prepare = std::function<void(MainWindow *)>;
+
+// The menus of the Settings menu's tree, the Settings menu first, as the
+// menu table names them.
+QStringList settingsMenuNames()
+{
+    QStringList names{QStringLiteral("settingsMenu")};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (const ActionTable::MenuRow *menu = ActionTable::findMenu(names.at(i)))
+            for (const QString &entry : ActionTable::menuEntries(*menu))
+                if (entry.startsWith(QLatin1Char('>')))
+                    names.append(entry.mid(1));
+    return names;
+}
+
+// The checkable entries of the Settings menu's tree, in menu order, with the
+// exclusive groups' members in group order.
+QStringList checkableSettingsEntries()
+{
+    QStringList ids;
+    for (const QString &name : settingsMenuNames()) {
+        for (QString entry : ActionTable::menuEntries(*ActionTable::findMenu(name))) {
+            if (entry.startsWith(QLatin1Char('*'))) {
+                for (const ActionTable::GroupRow &group : ActionTable::groupRows())
+                    if (QLatin1String(group.name) == QStringView(entry).mid(1))
+                        for (const QString &member : ActionTable::groupMembers(group))
+                            if (ActionTable::findAction(member)->checkable)
+                                ids.append(member);
+                continue;
+            }
+            if (entry.startsWith(QLatin1Char('!')))
+                entry = entry.mid(1);
+            const ActionTable::ActionRow *row = ActionTable::findAction(entry);
+            if (row && row->checkable)
+                ids.append(entry);
+        }
+    }
+    return ids;
+}
+
+// The checked state of every checkable Settings entry of a window, as its
+// menus show them once opened, as "id=0|1" texts.
+QStringList shownSettingsChecks(MainWindow *w)
+{
+    for (const QString &name : settingsMenuNames())
+        if (QMenu *menu = w->actionRegistry()->menu(name))
+            emit menu->aboutToShow();
+    QStringList checks;
+    for (const QString &id : checkableSettingsEntries())
+        if (const QAction *action = w->action(id))
+            checks.append(id + (action->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0")));
+    return checks;
+}
 
 } // namespace
 
@@ -669,6 +725,51 @@ private slots:
         const int before = ReceiverCount::of(onTop, SIGNAL(toggled(bool)));
         ActionWiring::connectRows(first, {&refused, 1});
         QCOMPARE(ReceiverCount::of(onTop, SIGNAL(toggled(bool))), before);
+    }
+
+    // Every checkable entry of the Settings menu, chosen in one window's
+    // menu, shows in the other window's menus as in the first: a switch
+    // turned over and back, a choice of a group made away from the checked
+    // entry and back. A dialog an entry opens is cancelled.
+    void settingsEntriesAgreeAcrossWindows_data()
+    {
+        QTest::addColumn<QString>("id");
+        const QStringList ids = checkableSettingsEntries();
+        QVERIFY(ids.size() > 60);
+        for (const QString &id : ids)
+            QTest::newRow(qPrintable(id)) << id;
+    }
+
+    void settingsEntriesAgreeAcrossWindows()
+    {
+        QFETCH(QString, id);
+        MainWindow *other = openWindow(first);
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        QVERIFY(makeActive(first));
+        QAction *entry = first->action(id);
+        QVERIFY(entry);
+        if (!entry->isEnabled())
+            QSKIP("the entry only shows a state and takes no click");
+        ModalResponder cancel([](QWidget *top) {
+            if (auto *dialog = qobject_cast<QDialog *>(top))
+                dialog->reject();
+        });
+        // An exclusive entry already checked is left for another one first.
+        QList<QAction *> clicks{entry, entry};
+        if (QActionGroup *group = entry->actionGroup(); group && group->isExclusive()) {
+            QAction *away = nullptr;
+            for (QAction *member : group->actions())
+                if (member != entry && member->isEnabled() && !away)
+                    away = member;
+            QVERIFY(away);
+            clicks = entry->isChecked() ? QList<QAction *>{away, entry} : QList<QAction *>{entry, away};
+        }
+        for (QAction *click : clicks) {
+            QVERIFY(makeActive(first));
+            click->trigger();
+            QTest::qWait(20);
+            QCOMPARE(shownSettingsChecks(other), shownSettingsChecks(first));
+        }
     }
 
     void noDigitsTwiceEmitsOnce()

@@ -1,8 +1,9 @@
 // Session import and export in a window (offscreen, own data folders): each
 // refusal of an imported file with its message, in the order of the checks;
 // imported names made unique across the open windows and the sessions
-// folder; the file an import writes; the three exports and a failed export
-// that keeps the old file; the sessions folder opened; and every import and
+// folder; the file an import writes; the three exports, a whole file name
+// typed into the export dialog, which keeps its extension once, and a failed
+// export that keeps the old file; the sessions folder opened; and every import and
 // export request of a pane's display reaching its dialog. The fixtures are
 // written out here as JSON text; the messages are the program's own texts.
 #include "atomicfile.h"
@@ -288,6 +289,56 @@ private slots:
             QVERIFY(!bytes.contains("<"));
             break;
         }
+    }
+
+    // The export dialog proposes "<base>.<extension>" with the base
+    // selected; a whole file name typed over it keeps its extension once.
+    void typedNameKeepsItsExtensionOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("JSON") << int(WindowLayouts::ExportKind::Json) << "phys.json";
+        QTest::newRow("JSON, extension in capitals") << int(WindowLayouts::ExportKind::Json) << "phys.JSON";
+        QTest::newRow("HTML") << int(WindowLayouts::ExportKind::Html) << "table.html";
+        QTest::newRow("plain text") << int(WindowLayouts::ExportKind::PlainText) << "notes.txt";
+    }
+
+    void typedNameKeepsItsExtensionOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        const QString folder = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        enter(window, QStringLiteral("6*7"));
+        ModalResponder responder([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!edit) {
+                w->close();
+                return;
+            }
+            dialog->setDirectory(folder);
+            // The proposed name back in the field, its base selected, as
+            // the dialog shows it.
+            const QString base = sessionFileBaseName(window->panes()->currentSession()->name);
+            dialog->selectFile(base + QLatin1Char('.') + dialog->defaultSuffix());
+            edit->setSelection(0, int(base.size()));
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        switch (WindowLayouts::ExportKind(kind)) {
+        case WindowLayouts::ExportKind::Html:
+            window->layouts()->exportHtml();
+            break;
+        case WindowLayouts::ExportKind::Json:
+            window->layouts()->exportJson();
+            break;
+        case WindowLayouts::ExportKind::PlainText:
+            window->layouts()->exportPlainText();
+            break;
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{typed});
+        QVERIFY(readAll(QDir(folder).filePath(typed)).contains("42"));
     }
 
     // A failed export says so and leaves the old file as it was.

@@ -118,7 +118,8 @@ private slots:
             // done. A start that finds the instance too busy to answer in
             // time (a slow build opening sixteen windows) is refused; the
             // next one gets through (the refused one may still open its tab).
-            QVERIFY(QTest::qWaitFor([&] { return home.runToEnd(Binary, home.environment(), 60000) == 0; }, 120000));
+            QVERIFY(QTest::qWaitFor([&] { return home.runToEnd(Binary, home.environment()) == 0; },
+                                    2 * ProcessEndWaitMs));
             QVERIFY2(QTest::qWaitFor([&] { return savedTabNames(home).size() > names.size(); }, 120000),
                      qPrintable(QStringLiteral("%1 tabs saved").arg(savedTabNames(home).size())));
         }

@@ -1,7 +1,8 @@
 // The manual: the built help collection as sqlite3 reads it, the language
 // chain, the start page and topic look-ups, the example lines of every
 // function page and a sample of their results against independent values,
-// the engine made anew for a new language, and the manual window from the
+// the engine made anew for a new language, the copy into a full cache
+// folder that keeps the earlier one whole, and the manual window from the
 // main window's Help slots (F1 on a function, one window per main window,
 // placed beside the main window, the project's web pages, whose address is
 // shown to copy when no browser opens them, the geometry kept or forgotten when it
@@ -9,7 +10,9 @@
 // in as the Esperanto manual has one name that is both a constant and a
 // function. Runs offscreen with its own home; the system locale is German
 // (LC_ALL, set by CTest), for which there is no manual.
+#include "disktestsupport.h"
 #include "editor/editor.h"
+#include "processwait.h"
 #include "functionrepo.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowhelp.h"
@@ -175,7 +178,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(":/manual/manual-en_US.qch"), copy));
         QProcess process;
         process.start(sqlite, {copy, query});
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(ProcessEndWaitMs));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), expected);
     }
@@ -321,6 +324,43 @@ private slots:
         // Back to English: the function page again.
         Settings::instance()->language = QStringLiteral("en_US");
         QVERIFY(server->urlForTopic(QStringLiteral("sin")).path().endsWith(QStringLiteral("/function-sin.html")));
+    }
+
+    // A copy into a cache folder that has no space left leaves the earlier
+    // copy of each file whole; with space again, the new copy is whole.
+    void fullCacheKeepsTheEarlierCopy()
+    {
+        ManualServer *server = ManualServer::instance();
+        // No engine holds the files while the folder changes under it.
+        server->setHelpModule(QStringLiteral("quark_helpengine"));
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/manual");
+        SmallDisk disk(folder, 1024);
+        if (!disk.isMounted())
+            QSKIP("a small disk could not be mounted (a mount needs root)");
+        Settings::instance()->language = QStringLiteral("eo");
+        const QByteArray earlier("the earlier copy");
+        const QStringList extensions{QStringLiteral(".qhc"), QStringLiteral(".qch")};
+        for (const QString &extension : extensions) {
+            QFile file(folder + QStringLiteral("/manual-eo") + extension);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        }
+        QVERIFY(disk.fill(false));
+        server->deployManual();
+        for (const QString &extension : extensions) {
+            QFile file(folder + QStringLiteral("/manual-eo") + extension);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(extension));
+            QCOMPARE(file.readAll(), earlier);
+        }
+        QVERIFY(disk.free());
+        server->deployManual();
+        for (const QString &extension : extensions) {
+            QFile file(folder + QStringLiteral("/manual-eo") + extension);
+            QFile resource(QStringLiteral(":/manual/manual-eo") + extension);
+            QVERIFY(file.open(QIODevice::ReadOnly) && resource.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), resource.readAll());
+        }
+        server->setHelpModule(QStringLiteral("quark_helpengine"));
     }
 
     // F1 on a function's name opens its page in the manual window.

@@ -1,12 +1,15 @@
-// The README's statements of "Where files live", "What survives a crash or a
-// full disk" and "What it does not do" against the program: one table of
-// statements, each a text its section must hold (white space folded, so the
-// wrapping of a paragraph does not matter) and, where the text alone does
-// not carry it, a check of the program that makes it true. A text built
-// from one of the program's constants (a delay, an exit status, a Qt
-// version of gui/qtfeatures.h) fails as soon as the constant changes and
-// the README does not; a check fails as soon as the program stops doing
-// what the README says.
+// The README's statements against the program: its opening, "What it
+// does", "Set-up on Debian 12", "Where files live", "What survives a crash
+// or a full disk" and "What it does not do". One table of statements, each a
+// text its section must hold (white space folded, so the wrapping of a
+// paragraph does not matter) and, where the text alone does not carry it, a
+// check of the program that makes it true. A text built from one of the
+// program's constants or counts (a delay, an exit status, a limit, the
+// functions the Functions dock lists, the units, constants, colour schemes
+// and catalogues, the tests `ctest -N` lists in the build, a Qt version of
+// gui/qtfeatures.h) fails as soon as the program changes and the README does
+// not; a check fails as soon as the program stops doing what the README
+// says.
 //
 // The files of "Where files live" come from a session of the program in a
 // process of its own: this executable with "--session <root>", started as
@@ -17,14 +20,20 @@
 // first-start question, gets its version check answered by a loopback
 // server, makes a calculation, a new tab with one and a private tab with
 // one, changes a setting through the menus, saves definitions, imports a
-// theme and opens the manual, then waits while the test lists the files
-// under <root>, and quits through Session › Quit. Every file listed (while
+// theme, exports the session through Qt's file dialog and opens the manual,
+// then waits while the test lists the files under <root>, and quits through
+// Session › Quit. Every file listed (while
 // it runs and after it ended) is named by exactly one row of the section's
 // tables, every row names a file the session wrote, and the rows that say
 // "while it runs" name files that are gone after the end; the version
 // check's file holds its three "updates/" keys and no other.
+#include "appearance/colorscheme.h"
+#include "constants.h"
+#include "customkeypad.h"
+#include "docks/functionswidget.h"
 #include "editor/editor.h"
 #include "evaluator.h"
+#include "historyentry.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
@@ -33,10 +42,12 @@
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "modaltestsupport.h"
+#include "processwait.h"
 #include "projectwebsite.h"
 #include "qtfeatures.h"
 #include "readmetestsupport.h"
 #include "runtimefolder.h"
+#include "session.h"
 #include "settings.h"
 #include "shell/manualserver.h"
 #include "shell/manualwindow.h"
@@ -44,6 +55,7 @@
 #include "mainwindow/windowhelp.h"
 #include "singleinstance.h"
 #include "testhelper.h"
+#include "units.h"
 #include "themeprompttestsupport.h"
 #include "versionservertestsupport.h"
 #include "windowtestsupport.h"
@@ -53,6 +65,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -60,6 +74,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <cstdio>
@@ -109,11 +124,24 @@ bool sessionStep(bool done, const char *what)
     return done;
 }
 
+// The file the session exports into the outside folder.
+const QString ExportedSessionName = QStringLiteral("Readme Export.json");
+
 // Answers the session's modal dialogs: the definitions dialog gets a line
-// and OK, every other dialog (the first-start number format question, the
-// update announcement) its default answer.
-void answerSessionDialog(QWidget *modal)
+// and OK, the export's file dialog a file in the outside folder of root,
+// every other dialog (the first-start number format question, the update
+// announcement) its default answer.
+void answerSessionDialog(QWidget *modal, const QString &root)
 {
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        files->selectFile(root + QLatin1Char('/') + OutsideFolder + QLatin1Char('/') + ExportedSessionName);
+        // Its Save button, as a user presses it.
+        if (auto *buttons = files->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    button->click();
+        return;
+    }
     if (modal->objectName() == QLatin1String("UserDefinitionsDialog")) {
         if (auto *editor = modal->findChild<QPlainTextEdit *>(QStringLiteral("UserDefinitionsEditor")))
             editor->setPlainText(QStringLiteral("g_readme = 9.81"));
@@ -169,6 +197,13 @@ bool runSessionSteps(MainWindow *window, const VersionServer &server, const QStr
             return false;
     }
 
+    // Session › Export › JSON, through Qt's file dialog.
+    if (!sessionStep(trigger("sessionExportJson"), "no JSON export command"))
+        return false;
+    if (!sessionStep(QFile::exists(root + QLatin1Char('/') + OutsideFolder + QLatin1Char('/') + ExportedSessionName),
+                     "the export wrote no file"))
+        return false;
+
     window->help()->showManualWindow();
     ManualWindow *manual = window->help()->manualWindowObject();
     if (!sessionStep(manual && ManualServer::instance()->isAvailable(), "the manual did not open"))
@@ -216,7 +251,7 @@ int runSession(const QString &root)
 
     VersionServer server;
     server.body = "9.9.9\n";
-    ModalResponder dialogs(answerSessionDialog);
+    ModalResponder dialogs([&root](QWidget *modal) { answerSessionDialog(modal, root); });
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->help()->versionCheckObject()->setVersionUrl(server.url());
@@ -356,21 +391,81 @@ QString qtVersionText(int versionCheck)
                                        : version.toString();
 }
 
+// The README's text before its first section.
+const QString Opening;
+const QString FeaturesSection = QStringLiteral("What it does");
+const QString SetupSection = QStringLiteral("Set-up on Debian 12");
 const QString FilesSection = QStringLiteral("Where files live");
 const QString CrashSection = QStringLiteral("What survives a crash or a full disk");
 const QString LimitsSection = QStringLiteral("What it does not do");
+const QString LanguagesSection = QStringLiteral("Languages");
 
 // The evaluator's message for a user function that calls itself.
 const QString RecursionMessage = QStringLiteral("recursion not supported");
 
-// A statement: the section it stands in, its text, and the check of the
-// program that makes it true (empty when the text carries it), which gives
-// what is wrong, or an empty text.
+// A statement: the section it stands in, its text, the check of the program
+// that makes it true (empty when the text carries it), which gives what is
+// wrong, or an empty text; and why this build cannot hold it (empty when it
+// can).
 struct Statement {
     QString section;
     QString text;
     std::function<QString(TestReadmeStatements &)> check;
+    QString unheld = {};
 };
+
+// A number as the README writes it, with a comma between thousands.
+QString writtenNumber(qsizetype n)
+{
+    return QLocale(QLocale::English).toString(qlonglong(n));
+}
+
+// ---- the counts of the program ---------------------------------------------------------------
+
+// The functions the Functions dock lists, as it shows them in all categories.
+int listedFunctionCount()
+{
+    FunctionsWidget widget;
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return -1;
+    return widget.treeWidget()->topLevelItemCount();
+}
+
+// The built-in colour schemes among the themes the program knows.
+int builtInSchemeCount()
+{
+    const QStringList names = ColorScheme::availableNames();
+    return int(std::count_if(names.cbegin(), names.cend(),
+                             [](const QString &name) { return ColorScheme::isBuiltIn(name); }));
+}
+
+// The codes of the interface catalogues the build compiles in: every
+// resources/translations/<code>.ts but the catalogues of Qt's texts.
+QStringList catalogueCodes()
+{
+    QStringList codes;
+    const QDir folder(QStringLiteral(QUARK_TEST_DATA_DIR "/../../resources/translations"));
+    for (const QString &file : folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name))
+        if (!file.startsWith(QLatin1String("qt_")))
+            codes.append(QFileInfo(file).completeBaseName());
+    return codes;
+}
+
+// The tests that `ctest -N` lists in the build this test belongs to; -1 when
+// it could not be asked.
+int registeredTestCount()
+{
+    QProcess ctest;
+    ctest.setWorkingDirectory(QStringLiteral(QUARK_BUILD_ROOT));
+    ctest.start(QStringLiteral(QUARK_CTEST_COMMAND), {QStringLiteral("-N")});
+    if (!ctest.waitForFinished(ProcessEndWaitMs) || ctest.exitStatus() != QProcess::NormalExit
+        || ctest.exitCode() != 0)
+        return -1;
+    static const QRegularExpression total(QStringLiteral("^Total Tests: (\\d+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = total.match(QString::fromLocal8Bit(ctest.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
 
 } // namespace
 
@@ -414,16 +509,16 @@ public:
             said += session.readAllStandardOutput();
         if (!said.contains(SessionReady)) {
             session.kill();
-            session.waitForFinished(30000);
+            session.waitForFinished(ProcessEndWaitMs);
             return QStringLiteral("the session ended before its files were listed: %1")
                 .arg(QString::fromLocal8Bit(said));
         }
         const QStringList running = filesBelow(root.path());
         session.write("\n");
         session.closeWriteChannel();
-        if (!session.waitForFinished(120000)) {
+        if (!session.waitForFinished(ProcessEndWaitMs)) {
             session.kill();
-            session.waitForFinished(30000);
+            session.waitForFinished(ProcessEndWaitMs);
             return QStringLiteral("the session did not quit");
         }
         if (session.exitStatus() != QProcess::NormalExit || session.exitCode() != 0)
@@ -471,6 +566,77 @@ public:
         return QString();
     }
 
+    // A session's history keeps its last entries up to the default limit:
+    // one entry more drops the first.
+    QString historyKeepsItsLastEntries()
+    {
+        Session session;
+        const int limit = Session::DefaultHistorySizeLimit;
+        for (int n = 1; n <= limit + 1; ++n)
+            session.addHistoryEntry(
+                HistoryEntry(QString::number(n), Quantity(), QString::number(n), HistoryEntryContext()));
+        if (session.historySize() != limit)
+            return QStringLiteral("%1 entries kept").arg(session.historySize());
+        const QString first = session.historyExpression(0);
+        const QString last = session.historyExpression(limit - 1);
+        return first == QLatin1String("2") && last == QString::number(limit + 1)
+                   ? QString()
+                   : QStringLiteral("the entries kept run from %1 to %2").arg(first, last);
+    }
+
+    // Every code of the README's list of languages is a catalogue of the
+    // build, each once, and every catalogue is in the list.
+    QString languagesListed()
+    {
+        static const QRegularExpression item(QStringLiteral("^- .+ \\(([A-Za-z_]+)\\)$"),
+                                             QRegularExpression::MultilineOption);
+        QStringList listed;
+        for (const QRegularExpressionMatch &m : item.globalMatch(readmeSection(fixture.readme, LanguagesSection)))
+            listed.append(m.captured(1));
+        QStringList codes = catalogueCodes();
+        listed.sort();
+        codes.sort();
+        return listed == codes ? QString()
+                               : QStringLiteral("listed: %1; compiled in: %2")
+                                     .arg(listed.join(QStringLiteral(", ")), codes.join(QStringLiteral(", ")));
+    }
+
+    // A quit that leaves files unwritten ends with the status, a loss the
+    // user accepted (Quit Anyway, or the sessions exported) with 0.
+    QString unwrittenFilesExitStatus()
+    {
+        UnsavedFiles *unsaved = UnsavedFiles::instance();
+        const QString path = QDir(fixture.home.path()).filePath(QStringLiteral("never written.json"));
+        unsaved->noteFailed({path, UnsavedFiles::Kind::Session, QStringLiteral("no space left on device")});
+        const int refused = exitCodeAfterShutdown(0);
+        unsaved->acceptLossOfListed();
+        const int accepted = exitCodeAfterShutdown(0);
+        unsaved->forget(path);
+        return refused == UnsavedFilesExitCode && accepted == 0
+                   ? QString()
+                   : QStringLiteral("exit status %1, after the loss was accepted %2").arg(refused).arg(accepted);
+    }
+
+    // The Units entry of the completion's settings changes nothing the
+    // completion offers inside square brackets, and unit names are offered.
+    QString unitCompletionIgnoresItsSwitch()
+    {
+        Editor *editor = fixture.window->panes()->currentEditor();
+        QString fault;
+        QAction *units = followMenuPath(
+            fixture.window, QStringLiteral(u"Settings \u203A Editing \u203A Autocomplete \u203A Units"), &fault);
+        if (!units)
+            return fault;
+        QStringList offered[2];
+        for (QStringList &texts : offered) {
+            units->trigger();
+            texts = editor->completionItemTexts(QStringLiteral("me"), true);
+        }
+        if (offered[0].isEmpty())
+            return QStringLiteral("no unit names offered");
+        return offered[0] == offered[1] ? QString() : QStringLiteral("the Units entry changes the unit names offered");
+    }
+
     // The evaluator refuses a function that calls itself with the message.
     QString recursionRefused()
     {
@@ -506,10 +672,42 @@ public:
 private:
     ReadmeWindow fixture;
 
-    static QList<Statement> statements()
+    // The rows, made once: their texts count what the program holds.
+    static const QList<Statement> &statements()
+    {
+        static const QList<Statement> all = madeStatements();
+        return all;
+    }
+
+    static QList<Statement> madeStatements()
     {
         using T = TestReadmeStatements;
+        const QString testsLeftOut = QStringLiteral(QUARK_TESTS_LEFT_OUT);
         return {
+            {Opening,
+             QStringLiteral("keeps the last %1 by default (**Session \u203A History Size Limit...**)")
+                 .arg(writtenNumber(Session::DefaultHistorySizeLimit)),
+             &T::historyKeepsItsLastEntries},
+            {FeaturesSection,
+             QStringLiteral("with %1 built-in functions (listed in the Functions dock)").arg(listedFunctionCount()),
+             {}},
+            {FeaturesSection, QStringLiteral("Knows %1 units").arg(Units::unitTable().size()), {}},
+            {FeaturesSection,
+             QStringLiteral("and %1 constants with their units").arg(Constants::instance()->list().size()), {}},
+            {FeaturesSection,
+             QStringLiteral("a grid of up to %1 \u00D7 %2 buttons")
+                 .arg(CustomKeypadLayout::MaximumRows)
+                 .arg(CustomKeypadLayout::MaximumColumns),
+             {}},
+            {FeaturesSection, QStringLiteral("%1 colour schemes and your own").arg(builtInSchemeCount()), {}},
+            {FeaturesSection, QStringLiteral("%1 interface languages").arg(catalogueCodes().size()),
+             &T::languagesListed},
+            {SetupSection,
+             QStringLiteral("The suite has %1 tests (`ctest -N` in `build/sanitize` lists them)")
+                 .arg(testsLeftOut.isEmpty() ? registeredTestCount() : 0),
+             {},
+             testsLeftOut.isEmpty() ? QString()
+                                    : QStringLiteral("this build leaves out tests: %1").arg(testsLeftOut)},
             {FilesSection, QStringLiteral("data folder, `~/.local/share/Quarkulator/`"), &T::filesOfASession},
             {CrashSection, QStringLiteral("saved %1 ms after the last change").arg(WindowPersistence::saveDelayMs), {}},
             {CrashSection,
@@ -523,10 +721,20 @@ private:
              QStringLiteral("written to the settings file at once, on the next turn of the event loop"),
              &T::settingWrittenOnTheNextTurn},
             {CrashSection, QStringLiteral("exits with status %1").arg(UnsavedFilesExitCode), {}},
+            {CrashSection,
+             QStringLiteral("exits with status %1, so that a session manager or a script can tell. Quit Anyway and "
+                            "Export... end with status 0")
+                 .arg(UnsavedFilesExitCode),
+             &T::unwrittenFilesExitStatus},
+            {CrashSection, QStringLiteral("A layout of more than %1 windows").arg(LayoutLimits::MaxWindows), {}},
             {CrashSection, QStringLiteral("a window of more than %1 panes").arg(LayoutLimits::MaxPanes), {}},
             {CrashSection, QStringLiteral("splits nested more than %1 deep").arg(LayoutLimits::MaxSplitDepth), {}},
             {LimitsSection, QStringLiteral("The manual is in English whatever the interface language"),
              &T::manualInEnglish},
+            {LimitsSection,
+             QStringLiteral("**Settings \u203A Editing \u203A Autocomplete \u203A Units** is stored but not used: "
+                            "inside square brackets the completion offers the unit names whichever way it is set"),
+             &T::unitCompletionIgnoresItsSwitch},
             {LimitsSection, QStringLiteral("the line `f(1)` says \"%1\"").arg(RecursionMessage), &T::recursionRefused},
             {LimitsSection,
              QStringLiteral("telling Qt the colour mode needs Qt %1").arg(qtVersionText(QUARK_QT_SETS_COLOR_SCHEME())),
@@ -577,11 +785,13 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, text);
         QFETCH(int, index);
+        const Statement &checked = statements().at(index);
+        if (!checked.unheld.isEmpty())
+            QSKIP(qPrintable(checked.unheld));
         const QString body = readmeSection(fixture.readme, section);
         QVERIFY2(!body.isEmpty(), qPrintable(QStringLiteral("no section \"%1\"").arg(section)));
         QVERIFY2(foldedWhiteSpace(body).contains(foldedWhiteSpace(text)),
                  qPrintable(QStringLiteral("\"%1\" does not say: %2").arg(section, text)));
-        const Statement checked = statements().at(index);
         if (checked.check) {
             const QString fault = checked.check(*this);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));

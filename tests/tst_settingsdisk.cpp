@@ -177,7 +177,7 @@ private slots:
         const QList<QByteArray> told = child.readLine().trimmed().split(' ');
         const bool running = child.state() == QProcess::Running;
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(ProcessEndWaitMs);
         QVERIFY2(running,
                  qPrintable(QStringLiteral("the scenario ended with %1").arg(child.exitCode())));
         QCOMPARE(told.size(), 3);

@@ -444,7 +444,7 @@ private slots:
         // Standard error is read (and passed on to the test's log).
         child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
-        QVERIFY(child.waitForFinished(120000));
+        QVERIFY(child.waitForFinished(ProcessEndWaitMs));
         const QByteArray said = child.readAllStandardError();
         std::fprintf(stderr, "%s", said.constData());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -476,7 +476,7 @@ private slots:
             said += first.readAllStandardOutput();
         QVERIFY2(said.contains(KilledScenarioReady), said.constData());
         first.kill();
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(ProcessEndWaitMs));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
 
         QProcess restart;
@@ -484,7 +484,7 @@ private slots:
         restart.setProcessChannelMode(QProcess::ForwardedChannels);
         restart.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--scenario"), QStringLiteral("restartAfterKill")});
-        QVERIFY(restart.waitForFinished(120000));
+        QVERIFY(restart.waitForFinished(ProcessEndWaitMs));
         QCOMPARE(restart.exitStatus(), QProcess::NormalExit);
         QCOMPARE(restart.exitCode(), 0);
     }
@@ -500,7 +500,7 @@ private slots:
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--scenario"), QString::fromLatin1(phase)});
-            QVERIFY(child.waitForFinished(120000));
+            QVERIFY(child.waitForFinished(ProcessEndWaitMs));
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);
             QVERIFY2(child.exitCode() == 0, phase);
         }

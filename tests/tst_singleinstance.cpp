@@ -131,11 +131,11 @@ int modeOf(const QString &path)
 }
 
 // Waits (running the event loop) for the child and returns its exit code, or -1.
-int waitForChild(pid_t child, int ms)
+int waitForChild(pid_t child)
 {
     int status = 0;
     pid_t done = 0;
-    spinUntil([&] { return (done = ::waitpid(child, &status, WNOHANG)) != 0; }, ms);
+    spinUntil([&] { return (done = ::waitpid(child, &status, WNOHANG)) != 0; }, ProcessEndWaitMs);
     if (done != child) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
@@ -1209,7 +1209,7 @@ private slots:
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             ::_exit(got > 0 ? 1 : 0);
         }
-        QCOMPARE(waitForChild(child, 10000), 0);
+        QCOMPARE(waitForChild(child), 0);
         QCOMPARE(server.launches.size(), 0);
         // Our own user is still served.
         QCOMPARE(exchange(server.path(), "activate\n"), QByteArray("accepted\n"));
@@ -1294,7 +1294,7 @@ private slots:
         LaunchRequest request;
         request.token = "secret-token";
         QCOMPARE(instance.start(ServerName, request), int(SingleInstance::BecamePrimary));
-        QCOMPARE(waitForChild(child, 10000), 0);
+        QCOMPARE(waitForChild(child), 0);
         QVERIFY(instance.isListening());
         QCOMPARE(exchange(instance.socketPath(ServerName), "activate\n"), QByteArray("accepted\n"));
     }

@@ -75,7 +75,7 @@ bool waitUntilServing(const CalculatorProcessHome &home)
 // Runs a later start to its end; its exit code, or -1.
 int laterStart(const CalculatorProcessHome &home, const QProcessEnvironment &env)
 {
-    return home.runToEnd(Binary, env, 20000);
+    return home.runToEnd(Binary, env);
 }
 
 int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home.environment()); }
@@ -93,9 +93,9 @@ bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironme
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(Binary, {});
-    if (!second.waitForFinished(30000)) {
+    if (!second.waitForFinished(ProcessEndWaitMs)) {
         second.kill();
-        second.waitForFinished();
+        second.waitForFinished(ProcessEndWaitMs);
         qWarning("the later start did not end");
         return false;
     }
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(home.start(a, Binary));
         QVERIFY(home.start(b, Binary));
         QVERIFY(QTest::qWaitFor([&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; },
-                                60000));
+                                ProcessEndWaitMs));
         QProcess &ended = a.state() == QProcess::NotRunning ? a : b;
         QProcess &running = &ended == &a ? b : a;
         QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
@@ -371,7 +371,7 @@ private slots:
         QVERIFY(home.start(first, Binary));
         QVERIFY(waitUntilServing(home));
         first.kill();
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(ProcessEndWaitMs));
         QVERIFY(QFileInfo::exists(home.lockPath()));
         QProcess next;
         QVERIFY(home.start(next, Binary));
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         // The way out is not what this is about: files may have been left unwritten.
         ::kill(pid_t(first.processId()), SIGTERM);
-        QVERIFY(waitForSignalledEnd(first, 30000));
+        QVERIFY(waitForSignalledEnd(first));
     }
 
     // A data folder others may write into (0777), where another user put a

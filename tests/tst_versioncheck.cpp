@@ -2,10 +2,12 @@
 // a loopback HTTP server of the test's own (the request address is the one
 // seam tests may set): the size limit with and without a Content-Length,
 // the deadline of a silent server, the first line of the body, the
-// dialogs of manual and automatic checks, the once-only announcement of an
+// store kept whole on a full disk, the dialogs of manual and automatic
+// checks, the once-only announcement of an
 // automatic check, the environment variable, a refused connection, and the
 // network text that may not become markup or a link. Runs offscreen with
 // its own home (test mode); dialogs are caught and closed by a timer.
+#include "disktestsupport.h"
 #include "shell/versioncheck.h"
 #include "testhelper.h"
 #include "urlcatchersupport.h"
@@ -15,6 +17,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QSettings>
@@ -270,6 +274,45 @@ private slots:
         QVERIFY(stored("lastVersionCheckUtcMsecs").toLongLong() > 0);
         // A manual check does not record what it announced.
         QVERIFY(!stored("lastNotifiedVersion").isValid());
+    }
+
+    // On a disk with less space left than the store takes the store keeps
+    // what it held, whole: a check writes each of its keys whole or not at
+    // all; with space again it records them. (The store is made larger
+    // than the one page left by a long notified version.)
+    void fullDiskKeepsTheStore()
+    {
+        const QString path = QSettings().fileName();
+        SmallDisk disk(QFileInfo(path).absolutePath(), 64);
+        if (!disk.isMounted())
+            QSKIP("a small disk could not be mounted (a mount needs root)");
+        const QString notified = QStringLiteral("1.1-") + QString(6000, u'n');
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("updates/lastVersionCheckUtcMsecs"), 1);
+            store.setValue(QStringLiteral("updates/lastFetchedVersion"), QStringLiteral("1.1"));
+            store.setValue(QStringLiteral("updates/lastNotifiedVersion"), notified);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray held = file.readAll();
+        file.close();
+        QVERIFY(held.contains("lastFetchedVersion=1.1"));
+        QVERIFY(disk.fill());
+        VersionServer server;
+        server.body = "1.3.0-" + QByteArray(58, 'a');
+        VersionCheck check(&window, nullptr);
+        check.setVersionUrl(server.url());
+        DialogCatcher dialogs;
+        QVERIFY(runManual(check));
+        QCOMPARE(server.requests, 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), held);
+        file.close();
+        QVERIFY(disk.free());
+        QVERIFY(runManual(check));
+        QCOMPARE(stored("lastFetchedVersion").toString(), QString::fromLatin1(server.body));
+        QCOMPARE(stored("lastNotifiedVersion").toString(), notified);
     }
 
     // More than 1024 bytes fails with its own text in the log.

@@ -1,5 +1,7 @@
 #include "themeprompts.h"
+
 #include "appearance/filedialoglocale.h"
+#include "savefiledialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -24,10 +26,7 @@ QString StandardThemePrompts::saveFileName(QWidget *parent, const QString &capti
 {
     // The static helper has no default suffix; without one the overwrite
     // question would name the typed file, not the one written.
-    QFileDialog dialog(parent, caption, folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
+    SaveFileDialog dialog(parent, caption, folder, filter, defaultSuffix);
     FileDialogLocale::adapt(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

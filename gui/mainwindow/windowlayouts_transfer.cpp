@@ -6,6 +6,7 @@
 #include "appearance/filedialoglocale.h"
 
 #include "atomicfile.h"
+#include "dialogs/savefiledialog.h"
 #include "display/resultdisplay.h"
 #include "globaldefinitions.h"
 #include "mainwindow.h"
@@ -200,11 +201,9 @@ void WindowLayouts::runExportDialog(ExportKind kind)
         break;
     }
     const QString baseName = sessionFileBaseName(session->name);
-    QFileDialog dialog(window, caption, folder, filter);
+    SaveFileDialog dialog(window, caption, folder, filter, suffix);
     // The widget dialog: its file name field is the one selected below.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(baseName + QLatin1Char('.') + suffix);
     FileDialogLocale::adapt(&dialog);
     QPointer<QFileDialog> shown(&dialog);

@@ -2,6 +2,7 @@
 // look-ups.
 #include "manualserver.h"
 
+#include "atomicfile.h"
 #include "helpcollection.h"
 #include "programmodules.h"
 #include "settings.h"
@@ -20,6 +21,26 @@ QString resourcePath(const QString &language, const char *extension)
 }
 
 const QString fallbackLanguage = QStringLiteral("en_US");
+
+// Replaces target with the bytes of the resource through the checked atomic
+// writer: a crash or a full disk leaves the earlier copy (or none), never a
+// part of one. False when the resource cannot be read or the file written.
+bool copyWhole(const QString &resource, const QString &target)
+{
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    return writeFileAtomically(target, source.size(), [&source](const ByteBlockWriter &write) {
+        QByteArray block(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = source.read(block.data(), block.size());
+            if (got <= 0)
+                return got == 0;
+            if (!write(QByteArrayView(block.constData(), got)))
+                return false;
+        }
+    });
+}
 } // namespace
 
 ManualServer *ManualServer::instance()
@@ -74,12 +95,11 @@ QString ManualServer::deployManual()
     deployed = true;
     const QString language = manualLanguageFor(deployedLanguage);
 
-    // The copies replace earlier ones; resources copy read-only, and the
-    // help engine may write to its collection.
+    // The copies replace earlier ones whole; the help engine may write to
+    // its collection.
     for (const char *extension : {".qhc", ".qch"}) {
         const QString target = folder + QStringLiteral("manual-") + language + QLatin1String(extension);
-        QFile::remove(target);
-        QFile::copy(resourcePath(language, extension), target);
+        copyWhole(resourcePath(language, extension), target);
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner);
     }

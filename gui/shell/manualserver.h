@@ -3,7 +3,7 @@
 // to the manual window.
 //
 // ManualServer, one per process, copies the pair for the interface language
-// into the cache folder, opens it with a help engine and answers three
+// into the cache folder (each file replaced whole or not at all), opens it with a help engine and answers three
 // questions: the start page (keyword "Quarkulator"), the page of a help
 // topic ("constant.<name>" before "function.<name>") and the bytes behind a
 // "qthelp" URL. Every answer first follows the settings language, so the

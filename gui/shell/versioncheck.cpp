@@ -2,6 +2,7 @@
 // worker thread, the version rules and the result dialogs.
 #include "versioncheck.h"
 
+#include "inivalue.h"
 #include "programmodules.h"
 #include "projectwebsite.h"
 #include <QApplication>
@@ -35,6 +36,15 @@ QMutex &versionCheckMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Writes one of the check's keys into its store whole or not at all; a
+// write that fails leaves the store as it was and is logged.
+void storeValue(const QString &key, const QVariant &value)
+{
+    QString errorText;
+    if (!writeIniValue(QSettings().fileName(), key, value, &errorText))
+        qCWarning(updateCheckLog) << "Could not record" << key << ":" << errorText;
 }
 
 const char *triggerName(int trigger) { return trigger == VersionCheck::Manual ? "manual" : "automatic"; }
@@ -101,7 +111,7 @@ void VersionCheckWorker::startRequest(int trigger)
         QMutexLocker lock(&versionCheckMutex());
         if (trigger == VersionCheck::Manual || VersionCheck::isCheckDue()) {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            QSettings().setValue(lastCheckKey, now);
+            storeValue(lastCheckKey, now);
             qCDebug(updateCheckLog) << "Recorded update check timestamp (UTC msecs):" << now;
         } else {
             qCDebug(updateCheckLog) << "Update check skipped: next check not due yet.";
@@ -139,7 +149,7 @@ void VersionCheckWorker::handleReplyFinished(const VersionFetchResult &result, i
     int comparison = 0;
     const bool comparable =
         VersionCheck::isPresentableVersion(latest) && VersionCheck::compareVersions(latest, running(), &comparison);
-    QSettings().setValue(lastFetchedKey, latest);
+    storeValue(lastFetchedKey, latest);
     qCDebug(updateCheckLog) << "Recorded latest fetched version:" << latest;
     bool notify = false;
     if (comparable && comparison > 0)
@@ -322,7 +332,7 @@ void VersionCheck::handleCheckFinished(int error, const QString &latestVersion, 
         qCDebug(updateCheckLog) << "Newer version found; showing update dialog.";
         showUpdateAvailableDialog(latestVersion);
         if (kind == Automatic) {
-            QSettings().setValue(lastNotifiedKey, latestVersion);
+            storeValue(lastNotifiedKey, latestVersion);
             qCDebug(updateCheckLog) << "Recorded notified version:" << latestVersion;
         }
     } else {

@@ -9,8 +9,9 @@
 // demand and ignores both limits. Every request runs on a worker thread of
 // its own (one thread and one worker per check); the result dialogs are
 // shown on the GUI thread. Time stamps and versions live in the native
-// settings store (a default QSettings, not the program's INI file) under
-// "updates/…". Every step logs to the category "quarkulator.updatecheck",
+// settings store (a default QSettings' file, not the program's INI file)
+// under "updates/…", each written into it whole or not at all
+// (writeIniValue). Every step logs to the category "quarkulator.updatecheck",
 // the program's only log output.
 //
 // Invariants: at most one request per VersionCheck runs at a time; the due

@@ -45,4 +45,13 @@ inline QAction *groupActionWithData(const QActionGroup *group, int value)
     return nullptr;
 }
 
+// Checks the group's action whose data is value, when there is one, with
+// its signals flowing: an exclusive group learns of the change only through
+// them, and a group entry reaches its row through `triggered`, which
+// checking never emits.
+inline void checkGroupEntry(const QActionGroup *group, int value)
+{
+    checkAction(groupActionWithData(group, value));
+}
+
 } // namespace SettingsActions

@@ -208,11 +208,16 @@ void WindowSettings::enableComplexNumbers(bool)
 
 void WindowSettings::checkComplexChoices(bool)
 {
+    checkComplexEntries();
+    checkAction(actions->action(QStringLiteral("settingsRemoveTrailingZeroes")), settings->removeTrailingZeroes);
+}
+
+void WindowSettings::checkComplexEntries()
+{
     const Settings *s = settings;
     checkAction(actions->action(StatusIndicators::complexFormActionId(s->mainComplexForm)));
     checkAction(actions->action(s->imaginaryUnit == 'j' ? QStringLiteral("settingsImaginaryUnitJ")
                                                        : QStringLiteral("settingsImaginaryUnitI")));
-    checkAction(actions->action(QStringLiteral("settingsRemoveTrailingZeroes")), s->removeTrailingZeroes);
 }
 
 // The rounding entry (half away from zero for an unknown letter); the engine

@@ -374,8 +374,11 @@ private:
     // A choice carried in the data of a group's action; a null action, or
     // data outside the setting's range, changes nothing.
     void chooseFromGroup(SettingsEntry entry, QAction *chosen);
-    // The window switches: each writes its field and changes the window.
+    // Writes the field and keeps every window on top, or none, each with its
+    // entry checked to match.
     void setAlwaysOnTopEnabled(bool enabled);
+    // The window switches of the View menu: each writes its field and
+    // changes this window.
     void setFullScreenEnabled(bool enabled);
     void setMenuBarVisible(bool visible);
     // Saved to the settings file at once, and shown in every window.
@@ -408,6 +411,9 @@ private:
     void checkResultFormat(bool initial);
     void enableComplexNumbers(bool initial);
     void checkComplexChoices(bool initial);
+    // The complex form's and the imaginary unit's entries as the record
+    // holds them.
+    void checkComplexEntries();
     void applyRounding(bool initial);
     void applyUnitExponentStyle(bool initial);
     void applySlotSwitches(bool initial);

@@ -28,7 +28,7 @@ namespace {
 
 using SettingsActions::checkAction;
 using SettingsActions::checkActionQuietly;
-using SettingsActions::groupActionWithData;
+using SettingsActions::checkGroupEntry;
 using SettingsActions::isRoundingLetter;
 
 // The owners of the open windows, and `self` after them when its window is
@@ -153,6 +153,8 @@ void WindowSettings::setComplexForm(char letter)
     settings->quaternaryComplexForm = settings->quinaryComplexForm = letter;
     recordChanged();
     applyEngineLetters(EvalContext::fromSettings(*settings));
+    for (WindowSettings *owner : ownersInStep(peers.openOwners(), this))
+        owner->checkComplexEntries();
     refreshStatusIndicators();
     emit resultFormatChanged();
 }
@@ -167,6 +169,8 @@ void WindowSettings::setImaginaryUnit(char letter)
     settings->imaginaryUnit = letter;
     recordChanged();
     applyEngineLetters(EvalContext::fromSettings(*settings));
+    for (WindowSettings *owner : ownersInStep(peers.openOwners(), this))
+        owner->checkComplexEntries();
     // i and j are redefined for the new letter.
     emit imaginaryUnitChanged();
     refreshStatusIndicators();
@@ -197,7 +201,9 @@ enum class Rule {
     MenuBar,
 };
 
-// What follows a switch's new state.
+// What follows a switch's new state in each window. Every switch is kept in
+// step: its entry is checked in every window and the effect reaches every
+// window, whichever window's menu turned it.
 enum class Follow {
     Nothing,                     // the field is read where it is used
     AutoCalc,                    // autoCalcChanged
@@ -206,11 +212,9 @@ enum class Follow {
     Highlighting,                // syntaxHighlightingChanged
     ResultTexts,                 // resultTextsChanged
     ResultTextsAndHighlighting,  // both
-    InStep,                      // the entry checked in every window
-    InStepInputMode,             // ... and every editor's input mode refreshed
-    InStepCursorBlinking,        // ... and every editor's cursor blinking set
-    InStepHighlighting,          // ... and every window's syntaxHighlightingChanged
-    InStepAutoCalc,              // ... and every editor's live result refreshed
+    InputMode,                   // every editor's input mode refreshed
+    CursorBlinking,              // every editor's cursor blinking set
+    LiveResult,                  // every editor's live result refreshed
 };
 
 struct MenuRow {
@@ -284,13 +288,13 @@ const MenuRow menuRows[] = {
     {E::WindowPositionSave, "settingsBehaviorSaveWindowPositionOnExit", "setWindowPositionSaveEnabled", R::Switch, 0, &S::windowPositionSave},
     {E::AutoCalc, "settingsBehaviorPartialResults", "setAutoCalcEnabled", R::Switch, 0, &S::autoCalc, F::AutoCalc},
     {E::AutoCompletion, "settingsBehaviorAutoCompletion", "setAutoCompletionEnabled", R::Switch, 0, &S::autoCompletion, F::AutoCompletion},
-    {E::AutoCompletionAcceptWithEnter, "settingsBehaviorAutoCompletionAcceptWithEnter", "setAutoCompletionAcceptWithEnterEnabled", R::Switch, 0, &S::autoCompletionAcceptWithEnter, F::InStep},
-    {E::AutomaticInputAdjustments, "settingsEditingAutomaticInputAdjustments", "setAutomaticInputAdjustmentsEnabled", R::Switch, 0, &S::automaticInputAdjustments, F::InStepInputMode},
-    {E::CursorBlinking, "settingsEditingCursorBlinking", "setCursorBlinkingEnabled", R::Switch, 0, &S::cursorBlinking, F::InStepCursorBlinking},
-    {E::EscapeClearsEditor, "settingsEditingEscapeClearsEditor", "setEscapeClearsEditorEnabled", R::Switch, 0, &S::escapeClearsEditor, F::InStep},
-    {E::InputDigitGrouping, "settingsEditingInputDigitGrouping", "setInputDigitGroupingEnabled", R::Switch, 0, &S::inputDigitGrouping, F::InStepHighlighting},
-    {E::RemoveTrailingZeroes, "settingsRemoveTrailingZeroes", "setRemoveTrailingZeroesEnabled", R::Switch, 0, &S::removeTrailingZeroes, F::InStepAutoCalc},
-    {E::SkipClearSessionConfirmation, "settingsSkipClearSessionConfirmation", "setSkipClearSessionConfirmationEnabled", R::Switch, 0, &S::skipClearSessionConfirmation, F::InStep},
+    {E::AutoCompletionAcceptWithEnter, "settingsBehaviorAutoCompletionAcceptWithEnter", "setAutoCompletionAcceptWithEnterEnabled", R::Switch, 0, &S::autoCompletionAcceptWithEnter},
+    {E::AutomaticInputAdjustments, "settingsEditingAutomaticInputAdjustments", "setAutomaticInputAdjustmentsEnabled", R::Switch, 0, &S::automaticInputAdjustments, F::InputMode},
+    {E::CursorBlinking, "settingsEditingCursorBlinking", "setCursorBlinkingEnabled", R::Switch, 0, &S::cursorBlinking, F::CursorBlinking},
+    {E::EscapeClearsEditor, "settingsEditingEscapeClearsEditor", "setEscapeClearsEditorEnabled", R::Switch, 0, &S::escapeClearsEditor},
+    {E::InputDigitGrouping, "settingsEditingInputDigitGrouping", "setInputDigitGroupingEnabled", R::Switch, 0, &S::inputDigitGrouping, F::Highlighting},
+    {E::RemoveTrailingZeroes, "settingsRemoveTrailingZeroes", "setRemoveTrailingZeroesEnabled", R::Switch, 0, &S::removeTrailingZeroes, F::LiveResult},
+    {E::SkipClearSessionConfirmation, "settingsSkipClearSessionConfirmation", "setSkipClearSessionConfirmationEnabled", R::Switch, 0, &S::skipClearSessionConfirmation},
     {E::OpenPrivateTabOnStartup, "settingsOpenPrivateTabOnStartup", "setOpenPrivateTabOnStartupEnabled", R::OpenPrivateTab},
     {E::AlwaysOnTop, "settingsBehaviorAlwaysOnTop", "setAlwaysOnTopEnabled", R::AlwaysOnTop},
     {E::FullScreen, "viewFullScreenMode", "setFullScreenEnabled", R::FullScreen},
@@ -299,31 +303,44 @@ const MenuRow menuRows[] = {
 // clang-format on
 static_assert(std::size(menuRows) == std::size_t(SettingsEntry::Count), "one row per entry");
 
-// What a switch reaches in every window kept in step (the window and its
-// settings owner), or null.
-using InStepEffect = void (*)(QWidget *, WindowSettings *, bool);
-InStepEffect inStepEffect(Follow follow)
+// What a switch's new state does in one window (the window and its settings
+// owner).
+void followSwitch(Follow follow, QWidget *window, WindowSettings *owner, bool on)
 {
     switch (follow) {
-    case Follow::InStepInputMode:
-        return [](QWidget *w, WindowSettings *, bool) {
-            for (Editor *e : editorsOf(w))
-                e->refreshInputMode();
-        };
-    case Follow::InStepCursorBlinking:
-        return [](QWidget *w, WindowSettings *, bool on) {
-            for (Editor *e : editorsOf(w))
-                e->setCursorBlinkingEnabled(on);
-        };
-    case Follow::InStepHighlighting:
-        return [](QWidget *, WindowSettings *owner, bool) { emit owner->syntaxHighlightingChanged(); };
-    case Follow::InStepAutoCalc:
-        return [](QWidget *w, WindowSettings *, bool) {
-            for (Editor *e : editorsOf(w))
-                e->refreshAutoCalc();
-        };
-    default:
-        return nullptr;
+    case Follow::Nothing:
+        return;
+    case Follow::AutoCalc:
+        emit owner->autoCalcChanged(on);
+        return;
+    case Follow::AutoCompletion:
+        emit owner->autoCompletionChanged(on);
+        return;
+    case Follow::HoverHighlight:
+        emit owner->hoverHighlightChanged(on);
+        return;
+    case Follow::Highlighting:
+        emit owner->syntaxHighlightingChanged();
+        return;
+    case Follow::ResultTexts:
+        emit owner->resultTextsChanged();
+        return;
+    case Follow::ResultTextsAndHighlighting:
+        emit owner->resultTextsChanged();
+        emit owner->syntaxHighlightingChanged();
+        return;
+    case Follow::InputMode:
+        for (Editor *e : editorsOf(window))
+            e->refreshInputMode();
+        return;
+    case Follow::CursorBlinking:
+        for (Editor *e : editorsOf(window))
+            e->setCursorBlinkingEnabled(on);
+        return;
+    case Follow::LiveResult:
+        for (Editor *e : editorsOf(window))
+            e->refreshAutoCalc();
+        return;
     }
 }
 
@@ -378,44 +395,11 @@ void WindowSettings::choose(SettingsEntry entry, bool on, QAction *chosen)
 
     Q_ASSERT(row.field);
     change(row.field, on);
-    switch (row.follow) {
-    case Follow::Nothing:
-        break;
-    case Follow::AutoCalc:
-        emit autoCalcChanged(on);
-        break;
-    case Follow::AutoCompletion:
-        emit autoCompletionChanged(on);
-        break;
-    case Follow::HoverHighlight:
-        emit hoverHighlightChanged(on);
-        break;
-    case Follow::Highlighting:
-        emit syntaxHighlightingChanged();
-        break;
-    case Follow::ResultTexts:
-        emit resultTextsChanged();
-        break;
-    case Follow::ResultTextsAndHighlighting:
-        emit resultTextsChanged();
-        emit syntaxHighlightingChanged();
-        break;
-    case Follow::InStep:
-    case Follow::InStepInputMode:
-    case Follow::InStepCursorBlinking:
-    case Follow::InStepHighlighting:
-    case Follow::InStepAutoCalc: {
-        // The switch's entry checked in every window kept in step, its
-        // signals blocked so that no slot runs again, and the window's own
-        // effect applied.
-        const InStepEffect effect = inStepEffect(row.follow);
-        for (WindowSettings *owner : ownersInStep(peers.openOwners(), this)) {
-            checkActionQuietly(owner->actions->action(QLatin1String(row.actionId)), on);
-            if (effect)
-                effect(owner->window, owner, on);
-        }
-        break;
-    }
+    // The switch's entry checked in every window, its signals blocked so
+    // that no slot runs again, and its effect in each window.
+    for (WindowSettings *owner : ownersInStep(peers.openOwners(), this)) {
+        checkActionQuietly(owner->actions->action(QLatin1String(row.actionId)), on);
+        followSwitch(row.follow, owner->window, owner, on);
     }
 }
 
@@ -424,40 +408,47 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
     if (!chosen)
         return;
     const int value = chosen->data().toInt();
+    // The group's entry of the new value checked in every window, then the
+    // effect of the choice in each window.
+    const auto inEveryWindow = [this](const char *group, int checked, void (*effect)(WindowSettings *)) {
+        for (WindowSettings *owner : ownersInStep(peers.openOwners(), this)) {
+            checkGroupEntry(owner->actions->group(QLatin1String(group)), checked);
+            if (effect)
+                effect(owner);
+        }
+    };
     switch (entry) {
     case SettingsEntry::RoundingMode:
         if (!isRoundingLetter(value) || value == settings->resultRoundingMode)
             return;
         change(&Settings::resultRoundingMode, char(value));
         applyEngineLetters(EvalContext::fromSettings(*settings));
-        emit resultRoundingModeChanged();
+        inEveryWindow("roundingModeGroup", value,
+                      [](WindowSettings *owner) { emit owner->resultRoundingModeChanged(); });
         return;
     case SettingsEntry::UnitNegativeExponentStyle:
         if ((value != 's' && value != 'f') || value == settings->unitNegativeExponentStyle)
             return;
         change(&Settings::unitNegativeExponentStyle, char(value));
         applyEngineLetters(EvalContext::fromSettings(*settings));
-        emit previewChanged();
+        inEveryWindow("unitNotationGroup", value, [](WindowSettings *owner) { emit owner->previewChanged(); });
         return;
     case SettingsEntry::DigitGrouping:
         if (value < 0 || value > 3)
             return;
         change(&Settings::digitGrouping, value);
-        emit resultTextsChanged();
-        emit syntaxHighlightingChanged();
+        inEveryWindow("digitGroupingGroup", value, [](WindowSettings *owner) {
+            emit owner->resultTextsChanged();
+            emit owner->syntaxHighlightingChanged();
+        });
         return;
     case SettingsEntry::UpDownArrowBehavior:
         change(&Settings::upDownArrowBehavior, value);
+        inEveryWindow("upDownArrowGroup", value, nullptr);
         return;
     case SettingsEntry::SubsequentLaunchAction:
         change(&Settings::subsequentLaunchAction, value);
-        // The entries of an exclusive group are checked with their signals
-        // flowing: the group learns of the change only through them, and a
-        // group entry reaches its row through `triggered`, which checking
-        // never emits.
-        for (WindowSettings *owner : peers.openOwners())
-            checkAction(groupActionWithData(owner->actions->group(QStringLiteral("subsequentLaunchGroup")),
-                                            settings->subsequentLaunchAction));
+        inEveryWindow("subsequentLaunchGroup", settings->subsequentLaunchAction, nullptr);
         saveNow();
         return;
     default:
@@ -501,9 +492,14 @@ void WindowSettings::applyStaysOnTopHint(bool onTop)
 void WindowSettings::setAlwaysOnTopEnabled(bool enabled)
 {
     change(&Settings::windowAlwaysOnTop, enabled);
-    // Wayland gives a window no say in its stacking.
-    if (!wayland)
-        applyStaysOnTopHint(enabled);
+    // One setting for every window, as every window is made with it: each
+    // window's entry, and its hint where the window system gives a window a
+    // say in its stacking (Wayland does not).
+    for (WindowSettings *owner : ownersInStep(peers.openOwners(), this)) {
+        checkActionQuietly(owner->actions->action(QStringLiteral("settingsBehaviorAlwaysOnTop")), enabled);
+        if (!wayland)
+            owner->applyStaysOnTopHint(enabled);
+    }
 }
 
 void WindowSettings::setFullScreenEnabled(bool enabled)

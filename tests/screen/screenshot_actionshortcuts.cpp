@@ -112,7 +112,7 @@ bool quitWithShortcut(QProcess &process, const QString &windowId)
 {
     if (!pressKeys(windowId, {QStringLiteral("ctrl+q")}))
         return false;
-    return waitForEnd(process, 30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return waitForEnd(process) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ QByteArray xdotool(const QStringList &arguments)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    if (!tool.waitForFinished(ProcessEndWaitMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return QByteArray();
     const QByteArray out = tool.readAllStandardOutput();
     return out.isNull() ? QByteArray("") : out;
@@ -196,7 +196,7 @@ private slots:
                 xdotool({QStringLiteral("key"), QStringLiteral("Return")});
                 return waitForEnd(calculator, 1000);
             },
-            30000));
+            ProcessEndWaitMs));
         QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
         QCOMPARE(calculator.exitCode(), 1);
         QVERIFY(QString::fromLocal8Bit(calculator.readAllStandardError())
@@ -263,7 +263,7 @@ private slots:
 
         QProcess second;
         QVERIFY(home.start(second, calculatorBinary));
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(ProcessEndWaitMs));
         QCOMPARE(second.exitCode(), 0);
         const QStringList after = waitForWindows(title, 2);
         QCOMPARE(after.size(), 2);

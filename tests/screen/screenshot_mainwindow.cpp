@@ -197,7 +197,8 @@ bool runInOwnMountNamespace(const QString &script, const QStringList &arguments 
     QProcess shell;
     shell.start(QStringLiteral("unshare"),
                 QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script} + arguments);
-    return shell.waitForFinished(10000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+    return shell.waitForFinished(ProcessEndWaitMs) && shell.exitStatus() == QProcess::NormalExit
+           && shell.exitCode() == 0;
 }
 
 // Makes $H read-only for the rest of the script: a read-only bind mount of
@@ -211,7 +212,7 @@ const QString ReadOnlyHome = QStringLiteral(
 #define END_CALCULATOR_WITH(process, code)                                                          \
     do {                                                                                            \
         ::kill(pid_t((process).processId()), SIGTERM);                                              \
-        QVERIFY(waitForSignalledEnd((process), 15000));                                             \
+        QVERIFY(waitForSignalledEnd((process)));                                                    \
         QCOMPARE((process).exitStatus(), QProcess::NormalExit);                                     \
         QCOMPARE((process).exitCode(), (code));                                                     \
     } while (false)

@@ -123,7 +123,7 @@ private slots:
                         .arg(pointText(start), pointText(start + QPoint(0, 12)), pointText(start + QPoint(0, 60)),
                              pointText(target - QPoint(30, 0)), pointText(target))});
         QVERIFY(tool.waitForStarted(10000));
-        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 60000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, ProcessEndWaitMs));
         QCOMPARE(tool.exitCode(), 0);
         watch.stop();
         QTest::qWait(500);
@@ -193,7 +193,7 @@ private slots:
                         .arg(pointText(start), pointText(start + QPoint(0, 60)),
                              pointText(window->frameGeometry().topRight() + QPoint(60, 60)), pointText(drop))});
         QVERIFY(tool.waitForStarted(10000));
-        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 60000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, ProcessEndWaitMs));
         QCOMPARE(tool.exitCode(), 0);
 
         MainWindow *torn = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QtTest/QtTest>
 
+#include "../processwait.h"
 #include "../testhelper.h"
 
 #include <QApplication>
@@ -161,7 +162,7 @@ inline bool xdotool(const QStringList &arguments)
     tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForStarted(10000))
         return false;
-    if (!QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 30000))
+    if (!QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, ProcessEndWaitMs))
         return false;
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }

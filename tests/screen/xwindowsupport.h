@@ -5,6 +5,8 @@
 // xdotool in screenshotsupport.h and do not include this one).
 #pragma once
 
+#include "../processwait.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QGuiApplication>
@@ -33,11 +35,11 @@ inline bool xdotool(const QStringList &arguments, QByteArray *output = nullptr)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = tool.waitForFinished(10000);
+    const bool finished = tool.waitForFinished(ProcessEndWaitMs);
     if (!finished) {
         // A hung call (a focus that never arrives) is ended, so it can be tried again.
         tool.kill();
-        tool.waitForFinished(2000);
+        tool.waitForFinished(ProcessEndWaitMs);
     }
     const bool ok = finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     if (output)
