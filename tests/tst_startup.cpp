@@ -496,7 +496,7 @@ private slots:
         // The way out of a folder that takes no writes is not what this is
         // about: files may have been left unwritten.
         ::kill(pid_t(first.processId()), SIGTERM);
-        QVERIFY(waitForSignalledEnd(first, 30000));
+        QVERIFY(waitForSignalledEnd(first));
         QVERIFY(!plantedFile || plantedFile->isUntouched());
     }
 
