@@ -1,8 +1,10 @@
 // The session layout document without a window: which stored documents are
 // restored and why the others are refused, the sessions a document names
 // with their files kept inside the sessions folder, the pane tree and the
-// windows brought within the limits with every tab kept, the removal of private sessions before a
-// document is stored, and the shape the writer gives it.
+// windows brought within the limits with every tab kept, the further
+// windows told apart by their place (ids missing or shared), the removal of
+// private sessions before a document is stored, and the shape the writer
+// gives it.
 // The documents here are written out by hand as JSON text.
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
@@ -33,6 +35,9 @@ QJsonObject object(const char *text)
         qFatal("test JSON is not an object: %s", text);
     return document.object();
 }
+
+// The JSON text (single quotes) of a "tabs" root showing its one tab, name.
+#define ROOT_OF(name) "{'type':'tabs','active':'" name "','tabs':[{'name':'" name "'}]}"
 
 // A document of one window around a root given as JSON text.
 QByteArray withRoot(const char *root)
@@ -492,7 +497,8 @@ private slots:
         QStringList restoredNames = itemNames(parsed.layout);
         if (restored == joiningWindow)
             QCOMPARE(restoredNames, joined);
-        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(parsed.layout.document, restoredId);
+        const QList<LayoutFurtherWindow> further =
+            furtherLayoutWindows(parsed.layout.document, parsed.layout.windowIndex);
         QCOMPARE(further.size(), keptWindows.size() - 1);
         for (const LayoutFurtherWindow &f : further) {
             const LayoutParseResult own = parseLayoutDocument(f.document, folder);
@@ -996,38 +1002,60 @@ private slots:
 
     void furtherWindows_data()
     {
-        QTest::addColumn<QByteArray>("document");
-        QTest::addColumn<QString>("restoredId");
-        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QByteArray>("windows");   // the document's "windows"
+        QTest::addColumn<int>("restoredIndex");    // the window restored here
+        QTest::addColumn<QList<int>>("further");   // the windows opened besides, by index
         QTest::addColumn<QList<QByteArray>>("geometries");
 
-        QTest::newRow("one window") << json("{'windows':[{'id':'window-0'}]}") << "window-0" << QStringList{}
+        QTest::newRow("one window") << json("[{'id':'window-0','root':" ROOT_OF("a") "}]") << 0 << QList<int>{}
                                     << QList<QByteArray>{};
         QTest::newRow("three windows, the first restored")
-            << json("{'windows':[{'id':'window-0'},{'id':'window-1','geometry':'Z2Vv'},{'id':'window-3'}]}")
-            << "window-0" << QStringList{"window-1", "window-3"} << QList<QByteArray>{"geo", ""};
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},"
+                    "{'id':'window-1','geometry':'Z2Vv','root':" ROOT_OF("b") "},"
+                    "{'id':'window-3','root':" ROOT_OF("c") "}]")
+            << 0 << QList<int>{1, 2} << QList<QByteArray>{"geo", ""};
         QTest::newRow("the middle one restored, non-objects skipped")
-            << json("{'windows':[{'id':'window-0'},7,{'id':'window-1'},{'id':'window-2'}]}") << "window-1"
-            << QStringList{"window-0", "window-2"} << QList<QByteArray>{"", ""};
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},7,{'id':'window-1','root':" ROOT_OF("b") "},"
+                    "{'id':'window-2','root':" ROOT_OF("c") "}]")
+            << 2 << QList<int>{0, 3} << QList<QByteArray>{"", ""};
+        // An id tells windows apart only where it is there and unique.
+        QTest::newRow("three windows without ids")
+            << json("[{'root':" ROOT_OF("a") "},{'geometry':'Z2Vv','root':" ROOT_OF("b") "},{'root':" ROOT_OF("c") "}]")
+            << 0 << QList<int>{1, 2} << QList<QByteArray>{"geo", ""};
+        QTest::newRow("two windows of one id")
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},{'id':'window-0','root':" ROOT_OF("b") "}]")
+            << 0 << QList<int>{1} << QList<QByteArray>{""};
+        QTest::newRow("the second of one id restored")
+            << json("[{'id':'w','root':" ROOT_OF("a") "},{'id':'w','root':" ROOT_OF("b") "},"
+                    "{'id':'w','root':" ROOT_OF("c") "}]")
+            << 1 << QList<int>{0, 2} << QList<QByteArray>{"", ""};
     }
 
+    // Every window of the document but the restored one gets a document of
+    // its own, which restores that window and its tabs.
     void furtherWindows()
     {
-        QFETCH(QByteArray, document);
-        QFETCH(QString, restoredId);
-        QFETCH(QStringList, ids);
+        QFETCH(QByteArray, windows);
+        QFETCH(int, restoredIndex);
+        QFETCH(QList<int>, further);
         QFETCH(QList<QByteArray>, geometries);
-        const QJsonObject whole = object(document.constData());
-        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(whole, restoredId);
-        QCOMPARE(further.size(), ids.size());
-        for (int i = 0; i < further.size(); ++i) {
-            const QJsonObject own = QJsonDocument::fromJson(further.at(i).document).object();
-            const QJsonArray windows = own.value(QStringLiteral("windows")).toArray();
-            QCOMPARE(windows.size(), 1);
-            QCOMPARE(windows.at(0).toObject().value(QStringLiteral("id")).toString(), ids.at(i));
-            QCOMPARE(own.value(QStringLiteral("activeWindow")).toString(), ids.at(i));
-            QCOMPARE(further.at(i).geometry, geometries.at(i));
-            QVERIFY(!further.at(i).document.contains('\n'));
+        const QJsonObject whole = object(("{'scheme':1,'kind':'session-layout','activeWindow':'window-0','windows':"
+                                          + windows + "}")
+                                             .constData());
+        const QJsonArray stored = whole.value(QStringLiteral("windows")).toArray();
+        const QList<LayoutFurtherWindow> opened = furtherLayoutWindows(whole, restoredIndex);
+        QCOMPARE(opened.size(), further.size());
+        for (int i = 0; i < opened.size(); ++i) {
+            const QJsonObject expected = stored.at(further.at(i)).toObject();
+            const QJsonObject own = QJsonDocument::fromJson(opened.at(i).document).object();
+            QCOMPARE(own.value(QStringLiteral("windows")).toArray(), QJsonArray{expected});
+            QCOMPARE(opened.at(i).geometry, geometries.at(i));
+            QVERIFY(!opened.at(i).document.contains('\n'));
+            const LayoutParseResult parsed = parseLayoutDocument(opened.at(i).document, folder);
+            QCOMPARE(parsed.refusal, LayoutRefusal::None);
+            QCOMPARE(parsed.layout.window, expected);
+            QCOMPARE(itemNames(parsed.layout),
+                     QStringList{expected.value(QStringLiteral("root")).toObject().value(QStringLiteral("active")).toString()});
         }
     }
 

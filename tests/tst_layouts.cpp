@@ -1,7 +1,8 @@
 // Saved layouts in whole windows (offscreen, own data folders): two windows
 // with nested splits, texts, scroll positions, docks and keypad come back
 // after the state is persisted and a new window restores; the further
-// windows of a layout open once; documents that cannot be restored fall
+// windows of a layout open once, every one of them also where ids are
+// missing or shared; documents that cannot be restored fall
 // back to one session; a missing shown file gives way to the next tab; the
 // editor cursor is kept within its text; the window's interface state from
 // its window object; a quit while a layout restores keeps the stored
@@ -415,6 +416,53 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(WindowRegistry::liveWindows().size(), 4);
         QCOMPARE(late->panes()->currentSession()->name, QStringLiteral("a"));
+    }
+
+    void everyWindowReopens_data()
+    {
+        QTest::addColumn<QStringList>("ids"); // each window's "id"; empty: none
+        QTest::newRow("three windows without ids") << QStringList{"", "", ""};
+        QTest::newRow("two windows of one id") << QStringList{"window-0", "window-0"};
+    }
+
+    // Windows whose ids are missing or shared all reopen, each with its
+    // three tabs, and the layout saved next names every tab again.
+    void everyWindowReopens()
+    {
+        QFETCH(QStringList, ids);
+        QJsonArray windows;
+        QList<QStringList> expected;
+        for (int w = 0; w < ids.size(); ++w) {
+            QStringList names;
+            QJsonArray tabs;
+            for (int t = 0; t < 3; ++t) {
+                names.append(QStringLiteral("w%1t%2").arg(w).arg(t));
+                writeSessionFile(names.last());
+                tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+            }
+            expected.append(names);
+            QJsonObject window{{QStringLiteral("active"), w == 0},
+                               {QStringLiteral("root"), QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                                                    {QStringLiteral("active"), names.first()},
+                                                                    {QStringLiteral("tabs"), tabs}}}};
+            if (!ids.at(w).isEmpty())
+                window.insert(QStringLiteral("id"), ids.at(w));
+            windows.append(window);
+        }
+        Settings::instance()->sessionLayoutJson =
+            documentOf(QJsonDocument(windows).toJson(QJsonDocument::Compact), "");
+        MainWindow *w = startRestoredWindow();
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        const QList<MainWindow *> live = WindowRegistry::liveWindows();
+        QCOMPARE(live.size(), ids.size());
+        QCOMPARE(live.first(), w);
+        QList<QStringList> reopened;
+        for (MainWindow *o : live)
+            reopened.append(o->panes()->paneSessionNames(o->panes()->currentDisplay()));
+        QCOMPARE(reopened, expected);
+
+        w->layouts()->persistState();
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson), expected);
     }
 
     // Documents that cannot be restored leave the window with its single

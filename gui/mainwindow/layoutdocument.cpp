@@ -573,6 +573,7 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     layout.document = document;
     layout.document.insert(QStringLiteral("windows"), keptWindows);
     layout.window = chosen;
+    layout.windowIndex = chosenIndex;
     layout.root = restoredRoot;
     layout.tabEntries = tabEntries;
     layout.simplified = simplified;
@@ -703,22 +704,21 @@ QJsonObject paneTreeToLayoutJson(const LayoutPaneNode &node, const QHash<QString
                        {QStringLiteral("tabs"), tabs}};
 }
 
-QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId)
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, qsizetype restoredIndex)
 {
     QList<LayoutFurtherWindow> further;
     const QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
     if (windows.size() <= 1)
         return further;
-    for (const QJsonValue &v : windows) {
-        if (!v.isObject())
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (i == restoredIndex || !windows.at(i).isObject())
             continue;
-        const QJsonObject window = v.toObject();
-        const QString id = window.value(QStringLiteral("id")).toString();
-        if (id == restoredId)
-            continue;
+        const QJsonObject window = windows.at(i).toObject();
+        // A window of its own: whatever its "id", the one-window document
+        // chooses it (an empty or unknown "activeWindow" falls to the first).
         QJsonObject own = document;
         own.insert(QStringLiteral("windows"), QJsonArray{window});
-        own.insert(QStringLiteral("activeWindow"), id);
+        own.insert(QStringLiteral("activeWindow"), window.value(QStringLiteral("id")).toString());
         further.append({QJsonDocument(own).toJson(QJsonDocument::Compact),
                         QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1())});
     }

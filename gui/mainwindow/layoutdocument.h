@@ -79,6 +79,7 @@ struct LayoutRestoreItem {
 struct LayoutDocument {
     QJsonObject document;            // the whole document, its windows within LayoutLimits
     QJsonObject window;              // the chosen window object
+    qsizetype windowIndex = 0;       // its index in the document's "windows"
     QJsonObject root;                // its pane tree, within LayoutLimits
     QJsonArray tabEntries;           // every tab entry of the root
     QString activeName;              // the root's "active", normalised
@@ -209,9 +210,11 @@ struct LayoutFurtherWindow {
     QByteArray document;
     QByteArray geometry;
 };
-// Every window object of the document but the one whose "id" is restoredId,
-// in order; none when the document has at most one window.
-QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId);
+// Every window object of the document but the one at restoredIndex of its
+// "windows", in order; none when the document has at most one window. The
+// windows are told apart by their place, not by "id": ids may be absent or
+// shared, and every window the document names opens.
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, qsizetype restoredIndex);
 
 // ---- walkers over a stored pane tree ----
 
