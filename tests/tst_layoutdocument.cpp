@@ -1,7 +1,8 @@
 // The session layout document without a window: which stored documents are
 // restored and why the others are refused, the sessions a document names
 // with their files kept inside the sessions folder, the pane tree and the
-// windows brought within the limits with every tab kept, the further
+// windows brought within the limits with every tab kept, a document nested
+// deeper than the JSON reader goes still naming its sessions, the further
 // windows told apart by their place (ids missing or shared), the removal of
 // private sessions before a document is stored, and the shape the writer
 // gives it.
@@ -422,6 +423,74 @@ private slots:
         QCOMPARE(itemNames(parsed.layout), names);
         QCOMPARE(parsed.layout.visibleNames, QStringList{shown});
         QVERIFY(!parsed.layout.simplified);
+    }
+
+    void tooDeepForTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LayoutRefusal>("refusal");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("paths"); // each item's path, below the folder
+        const auto tab = [](const char *name, const char *file) {
+            QJsonObject entry{{QStringLiteral("name"), QString::fromUtf8(name)}};
+            if (file)
+                entry.insert(QStringLiteral("file"), QString::fromUtf8(file));
+            return entry;
+        };
+        QJsonArray sixHundred;
+        QStringList names, paths;
+        for (int i = 0; i < 5; ++i) {
+            names.append(QStringLiteral("p%1").arg(i));
+            paths.append(names.last() + QStringLiteral(".json"));
+            sixHundred.append(tab(names.last().toUtf8().constData(), nullptr));
+        }
+        QTest::newRow("600 nested splits") << deepLayoutText(600, sixHundred, "p3") << LayoutRefusal::None << names
+                                           << paths;
+        QTest::newRow("files leading out of the folder")
+            << deepLayoutText(600,
+                              {tab("a", "../../x.json"), tab("b/c", "/etc/passwd"), tab(" ", ".."),
+                               tab("d", "sub\\d.json"), tab("e", "kept.json")},
+                              "a")
+            << LayoutRefusal::None << QStringList{"a", "b/c", "main", "d", "e"}
+            << QStringList{"a.json", "b_c.json", "main.json", "d.json", "kept.json"};
+        // A tab entry nested past the reader itself: its name and file.
+        QByteArray deepEditor = R"({"name":"deep","file":"deep.json","editor":{"text":)";
+        deepEditor += QByteArray(2000, '[') + QByteArray(2000, ']') + "}}";
+        QTest::newRow("a tab entry too deep itself")
+            << json("{'scheme':1,'kind':'session-layout','windows':[{'root':{'type':'tabs','active':'deep','tabs':[")
+                   + deepEditor + "]}}]}"
+            << LayoutRefusal::None << QStringList{"deep"} << QStringList{"deep.json"};
+        QTest::newRow("not a session layout") << deepLayoutText(600, sixHundred, "p3", QStringLiteral("layout"))
+                                              << LayoutRefusal::WrongKind << QStringList{} << QStringList{};
+        QTest::newRow("100,000 nested arrays, no tab")
+            << json("{'scheme':1,'kind':'session-layout','windows':") + QByteArray(100000, '[')
+                   + QByteArray(100000, ']') + "}"
+            << LayoutRefusal::NoTabEntries << QStringList{} << QStringList{};
+    }
+
+    // A document nested deeper than the JSON reader goes keeps the
+    // sessions it names, as the tabs of one pane, each checked as any
+    // document's: its file stays in the folder. The scanner that finds
+    // them uses no recursion, so that no depth can overflow the stack.
+    void tooDeepForTheReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(QJsonDocument::fromJson(bytes).isNull());
+        const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
+        QTEST(parsed.refusal, "refusal");
+        if (!parsed.accepted())
+            return;
+        QTEST(itemNames(parsed.layout), "names");
+        QStringList paths;
+        for (const LayoutRestoreItem &item : parsed.layout.items)
+            paths.append(item.path.mid(folder.size() + 1));
+        QTEST(paths, "paths");
+        QFETCH(QStringList, names);
+        QCOMPARE(parsed.layout.root.value(QStringLiteral("type")).toString(), QStringLiteral("tabs"));
+        QVERIFY(parsed.layout.simplified);
+        QVERIFY(parsed.layout.items.first().path.startsWith(folder + QLatin1Char('/')));
+        QVERIFY(names.contains(parsed.layout.activeName));
+        QCOMPARE(parsed.layout.visibleNames, QStringList{parsed.layout.activeName});
     }
 
     void windowsWithinLimit_data()

@@ -9,7 +9,8 @@
 // document; a pane tree too deep or of too many panes, and a pane of 300
 // tabs, come back within the window's limits with every session as a tab,
 // saved again with every tab, the simplification said once; a pane beside
-// 32,000 empty splits and 300 windows give their windows, every tab kept;
+// 32,000 empty splits and 300 windows give their windows, every tab kept; a
+// layout too deep for the JSON reader comes back as one pane of its tabs;
 // a session file that cannot be read is said, left as it is, and its tab
 // goes on under a free name; tabs come back in the order the user set on
 // the bar, and a document written in alphabetical order reads as it
@@ -659,6 +660,31 @@ private slots:
         QCOMPARE(Access::shownIn(w, w->panes()->displays().at(1)), QStringLiteral("second"));
         QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+    }
+
+    // A layout nested deeper than the JSON reader goes: its sessions come
+    // back as the tabs of one pane, the state label says the layout was
+    // simplified, and the layout saved next names every session again.
+    void tooDeepLayoutKeepsSessions()
+    {
+        QStringList names;
+        QJsonArray tabs;
+        for (const char *n : {"first", "second", "third"}) {
+            names.append(QString::fromLatin1(n));
+            writeSessionFile(names.last());
+            tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+        }
+        Settings::instance()->sessionLayoutJson = QString::fromUtf8(deepLayoutText(600, tabs, names.at(1)));
+        MainWindow *w = startRestoredWindow(60000);
+        QVERIFY(!w->lifecycle()->isRestoring());
+        QCOMPARE(w->panes()->displays().size(), 1);
+        QCOMPARE(w->panes()->paneSessionNames(w->panes()->currentDisplay()), names);
+        QCOMPARE(w->panes()->currentSession()->name, names.at(1));
+        QCOMPARE(w->stateLabel()->text(),
+                 QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+
+        w->layouts()->persistState();
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson), QList<QStringList>{names});
     }
 
     void manyWindowsGiveAWindow()

@@ -519,10 +519,23 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     };
     if (bytes.isEmpty())
         return refuse(LayoutRefusal::EmptyText);
-    const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
-    if (!parsed.isObject())
+    QJsonParseError parseError{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &parseError);
+    QJsonObject document;
+    bool recovered = false;
+    if (parsed.isObject()) {
+        document = parsed.object();
+    } else if (parseError.error != QJsonParseError::NoError) {
+        // JSON the reader refuses (nested deeper than it goes): its
+        // sessions, as the tabs of one window.
+        std::optional<QJsonObject> everyTab = recoveredLayoutDocument(bytes);
+        if (!everyTab)
+            return refuse(LayoutRefusal::NotAnObject);
+        document = std::move(*everyTab);
+        recovered = true;
+    } else {
         return refuse(LayoutRefusal::NotAnObject);
-    const QJsonObject document = parsed.object();
+    }
     if (document.value(QStringLiteral("scheme")).toInt(0) != documentScheme)
         return refuse(LayoutRefusal::UnknownScheme);
     if (document.value(QStringLiteral("kind")).toString() != documentKind)
@@ -537,7 +550,7 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
 
     // The windows a start opens, the tabs of the others joined to them.
     LayoutDocument &layout = result.layout;
-    bool simplified = false;
+    bool simplified = recovered;
     const QJsonArray keptWindows = windowsWithinLimit(windows, chosenIndex, simplified);
     const QJsonObject chosen = keptWindows.at(chosenIndex).toObject();
     const QJsonObject root = chosen.value(QStringLiteral("root")).toObject();
