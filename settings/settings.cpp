@@ -12,10 +12,12 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "atomicfile.h"
 #include "inivalue.h"
@@ -393,8 +395,49 @@ QSettings *Settings::openSettingsFile(const QString &product)
     return settings;
 }
 
+namespace {
+
+// True when key is one a program can name and QSettings' INI writer writes
+// so that its reader reads the same key back: not empty, no slash at either
+// end, no two slashes in a row (the normal form QSettings gives every key
+// passed to it). Keys of another form come only from reading a file;
+// written out, a key ending in a slash gives a line "…\=" whose backslash
+// escapes the equals sign, so that the reader finds no key there, and a
+// leading slash is dropped, so that another key is read.
+bool isAddressableSettingsKey(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+           && !key.contains(QLatin1String("//"));
+}
+
+// Leaves settings with its addressable keys alone (isAddressableSettingsKey),
+// each with its value. QSettings::remove cannot take another key away (it
+// normalises the key it is given, and an empty one removes the whole
+// group), so when there is one, the object is cleared and the addressable
+// keys are set again.
+void keepAddressableKeys(QSettings &settings)
+{
+    Q_ASSERT(settings.group().isEmpty());
+    const QStringList keys = settings.allKeys();
+    if (std::all_of(keys.cbegin(), keys.cend(), isAddressableSettingsKey))
+        return;
+    QList<std::pair<QString, QVariant>> kept;
+    for (const QString &key : keys)
+        if (isAddressableSettingsKey(key))
+            kept.append({key, settings.value(key)});
+    settings.clear();
+    for (const auto &[key, value] : std::as_const(kept))
+        settings.setValue(key, value);
+}
+
+} // namespace
+
 bool Settings::migrateLegacySettings(QSettings *settings, const QString &product)
 {
+    // The versionless file may hold keys as they were written by hand,
+    // which the INI writer would not write back readably. (The keys copied
+    // below pass through setValue, which gives them the normal form.)
+    keepAddressableKeys(*settings);
     QSettings native(QSettings::NativeFormat, QSettings::UserScope, product, product);
     QStringList copiedKeys;
     if (native.fileName() != settings->fileName()) {

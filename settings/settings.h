@@ -237,9 +237,11 @@ private:
     // A QSettings on the settings file, brought to the current version; the
     // caller deletes it, which writes pending changes.
     static QSettings *openSettingsFile(const QString &productName);
-    // Copies the older native store into the freshly opened file. Answers
-    // true once the file holds the copy on disk and the old store has been
-    // cleared; false leaves the old store as it was.
+    // Copies the older native store into the freshly opened file, which
+    // keeps only the keys its INI writer writes back readably (the keys a
+    // program can name). Answers true once the file holds the copy on disk
+    // and the old store has been cleared; false leaves the old store as it
+    // was.
     static bool migrateLegacySettings(QSettings *settings, const QString &productName);
     // The groups of the settings file, read by load() in this order.
     void loadGeneral(QSettings &file);

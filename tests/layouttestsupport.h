@@ -41,3 +41,34 @@ inline QList<QStringList> layoutWindowTabNames(const QString &layoutJson)
     }
     return windows;
 }
+
+// The text of a layout document of one window whose root is a chain of
+// `depth` splits (depth 1 or more), each the only child of the one above
+// it, the innermost holding one pane per tab entry of tabs, each pane
+// showing its entry's "name"; the root names active and lists no tabs of
+// its own. Built as text, since QJsonDocument reads no document this deep.
+inline QByteArray deepLayoutText(int depth, const QJsonArray &tabs, const QString &active,
+                                 const QString &kind = QStringLiteral("session-layout"))
+{
+    const auto text = [](const QJsonValue &v) {
+        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    };
+    QByteArray panes;
+    for (const QJsonValue &tab : tabs) {
+        if (!panes.isEmpty())
+            panes += ',';
+        panes += "{\"type\":\"pane\",\"active\":" + text(tab.toObject().value(QStringLiteral("name")))
+                 + ",\"tabs\":[" + text(tab) + "]}";
+    }
+    const QByteArray split = "{\"type\":\"split\",\"orientation\":\"vertical\",\"children\":[";
+    QByteArray root = "{\"type\":\"split\",\"orientation\":\"vertical\",\"active\":" + text(active)
+                      + ",\"tabs\":[],\"children\":[";
+    for (int i = 1; i < depth; ++i)
+        root += split;
+    root += panes;
+    for (int i = 0; i < depth; ++i)
+        root += "]}";
+    return "{\"scheme\":1,\"kind\":" + text(kind)
+           + ",\"activeWindow\":\"window-0\",\"windows\":[{\"id\":\"window-0\",\"active\":true,\"root\":" + root
+           + "}]}";
+}

@@ -1,8 +1,11 @@
 // The session layout document without a window: which stored documents are
 // restored and why the others are refused, the sessions a document names
 // with their files kept inside the sessions folder, the pane tree and the
-// windows brought within the limits with every tab kept, the removal of private sessions before a
-// document is stored, and the shape the writer gives it.
+// windows brought within the limits with every tab kept, a document nested
+// deeper than the JSON reader goes still naming its sessions, the further
+// windows told apart by their place (ids missing or shared), the removal of
+// private sessions before a document is stored, and the shape the writer
+// gives it.
 // The documents here are written out by hand as JSON text.
 #include "layouttestsupport.h"
 #include "mainwindow/layoutdocument.h"
@@ -33,6 +36,9 @@ QJsonObject object(const char *text)
         qFatal("test JSON is not an object: %s", text);
     return document.object();
 }
+
+// The JSON text (single quotes) of a "tabs" root showing its one tab, name.
+#define ROOT_OF(name) "{'type':'tabs','active':'" name "','tabs':[{'name':'" name "'}]}"
 
 // A document of one window around a root given as JSON text.
 QByteArray withRoot(const char *root)
@@ -419,6 +425,74 @@ private slots:
         QVERIFY(!parsed.layout.simplified);
     }
 
+    void tooDeepForTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LayoutRefusal>("refusal");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("paths"); // each item's path, below the folder
+        const auto tab = [](const char *name, const char *file) {
+            QJsonObject entry{{QStringLiteral("name"), QString::fromUtf8(name)}};
+            if (file)
+                entry.insert(QStringLiteral("file"), QString::fromUtf8(file));
+            return entry;
+        };
+        QJsonArray sixHundred;
+        QStringList names, paths;
+        for (int i = 0; i < 5; ++i) {
+            names.append(QStringLiteral("p%1").arg(i));
+            paths.append(names.last() + QStringLiteral(".json"));
+            sixHundred.append(tab(names.last().toUtf8().constData(), nullptr));
+        }
+        QTest::newRow("600 nested splits") << deepLayoutText(600, sixHundred, "p3") << LayoutRefusal::None << names
+                                           << paths;
+        QTest::newRow("files leading out of the folder")
+            << deepLayoutText(600,
+                              {tab("a", "../../x.json"), tab("b/c", "/etc/passwd"), tab(" ", ".."),
+                               tab("d", "sub\\d.json"), tab("e", "kept.json")},
+                              "a")
+            << LayoutRefusal::None << QStringList{"a", "b/c", "main", "d", "e"}
+            << QStringList{"a.json", "b_c.json", "main.json", "d.json", "kept.json"};
+        // A tab entry nested past the reader itself: its name and file.
+        QByteArray deepEditor = R"({"name":"deep","file":"deep.json","editor":{"text":)";
+        deepEditor += QByteArray(2000, '[') + QByteArray(2000, ']') + "}}";
+        QTest::newRow("a tab entry too deep itself")
+            << json("{'scheme':1,'kind':'session-layout','windows':[{'root':{'type':'tabs','active':'deep','tabs':[")
+                   + deepEditor + "]}}]}"
+            << LayoutRefusal::None << QStringList{"deep"} << QStringList{"deep.json"};
+        QTest::newRow("not a session layout") << deepLayoutText(600, sixHundred, "p3", QStringLiteral("layout"))
+                                              << LayoutRefusal::WrongKind << QStringList{} << QStringList{};
+        QTest::newRow("100,000 nested arrays, no tab")
+            << json("{'scheme':1,'kind':'session-layout','windows':") + QByteArray(100000, '[')
+                   + QByteArray(100000, ']') + "}"
+            << LayoutRefusal::NoTabEntries << QStringList{} << QStringList{};
+    }
+
+    // A document nested deeper than the JSON reader goes keeps the
+    // sessions it names, as the tabs of one pane, each checked as any
+    // document's: its file stays in the folder. The scanner that finds
+    // them uses no recursion, so that no depth can overflow the stack.
+    void tooDeepForTheReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(QJsonDocument::fromJson(bytes).isNull());
+        const LayoutParseResult parsed = parseLayoutDocument(bytes, folder);
+        QTEST(parsed.refusal, "refusal");
+        if (!parsed.accepted())
+            return;
+        QTEST(itemNames(parsed.layout), "names");
+        QStringList paths;
+        for (const LayoutRestoreItem &item : parsed.layout.items)
+            paths.append(item.path.mid(folder.size() + 1));
+        QTEST(paths, "paths");
+        QFETCH(QStringList, names);
+        QCOMPARE(parsed.layout.root.value(QStringLiteral("type")).toString(), QStringLiteral("tabs"));
+        QVERIFY(parsed.layout.simplified);
+        QVERIFY(parsed.layout.items.first().path.startsWith(folder + QLatin1Char('/')));
+        QVERIFY(names.contains(parsed.layout.activeName));
+        QCOMPARE(parsed.layout.visibleNames, QStringList{parsed.layout.activeName});
+    }
+
     void windowsWithinLimit_data()
     {
         QTest::addColumn<int>("windows");
@@ -492,7 +566,8 @@ private slots:
         QStringList restoredNames = itemNames(parsed.layout);
         if (restored == joiningWindow)
             QCOMPARE(restoredNames, joined);
-        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(parsed.layout.document, restoredId);
+        const QList<LayoutFurtherWindow> further =
+            furtherLayoutWindows(parsed.layout.document, parsed.layout.windowIndex);
         QCOMPARE(further.size(), keptWindows.size() - 1);
         for (const LayoutFurtherWindow &f : further) {
             const LayoutParseResult own = parseLayoutDocument(f.document, folder);
@@ -996,38 +1071,60 @@ private slots:
 
     void furtherWindows_data()
     {
-        QTest::addColumn<QByteArray>("document");
-        QTest::addColumn<QString>("restoredId");
-        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QByteArray>("windows");   // the document's "windows"
+        QTest::addColumn<int>("restoredIndex");    // the window restored here
+        QTest::addColumn<QList<int>>("further");   // the windows opened besides, by index
         QTest::addColumn<QList<QByteArray>>("geometries");
 
-        QTest::newRow("one window") << json("{'windows':[{'id':'window-0'}]}") << "window-0" << QStringList{}
+        QTest::newRow("one window") << json("[{'id':'window-0','root':" ROOT_OF("a") "}]") << 0 << QList<int>{}
                                     << QList<QByteArray>{};
         QTest::newRow("three windows, the first restored")
-            << json("{'windows':[{'id':'window-0'},{'id':'window-1','geometry':'Z2Vv'},{'id':'window-3'}]}")
-            << "window-0" << QStringList{"window-1", "window-3"} << QList<QByteArray>{"geo", ""};
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},"
+                    "{'id':'window-1','geometry':'Z2Vv','root':" ROOT_OF("b") "},"
+                    "{'id':'window-3','root':" ROOT_OF("c") "}]")
+            << 0 << QList<int>{1, 2} << QList<QByteArray>{"geo", ""};
         QTest::newRow("the middle one restored, non-objects skipped")
-            << json("{'windows':[{'id':'window-0'},7,{'id':'window-1'},{'id':'window-2'}]}") << "window-1"
-            << QStringList{"window-0", "window-2"} << QList<QByteArray>{"", ""};
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},7,{'id':'window-1','root':" ROOT_OF("b") "},"
+                    "{'id':'window-2','root':" ROOT_OF("c") "}]")
+            << 2 << QList<int>{0, 3} << QList<QByteArray>{"", ""};
+        // An id tells windows apart only where it is there and unique.
+        QTest::newRow("three windows without ids")
+            << json("[{'root':" ROOT_OF("a") "},{'geometry':'Z2Vv','root':" ROOT_OF("b") "},{'root':" ROOT_OF("c") "}]")
+            << 0 << QList<int>{1, 2} << QList<QByteArray>{"geo", ""};
+        QTest::newRow("two windows of one id")
+            << json("[{'id':'window-0','root':" ROOT_OF("a") "},{'id':'window-0','root':" ROOT_OF("b") "}]")
+            << 0 << QList<int>{1} << QList<QByteArray>{""};
+        QTest::newRow("the second of one id restored")
+            << json("[{'id':'w','root':" ROOT_OF("a") "},{'id':'w','root':" ROOT_OF("b") "},"
+                    "{'id':'w','root':" ROOT_OF("c") "}]")
+            << 1 << QList<int>{0, 2} << QList<QByteArray>{"", ""};
     }
 
+    // Every window of the document but the restored one gets a document of
+    // its own, which restores that window and its tabs.
     void furtherWindows()
     {
-        QFETCH(QByteArray, document);
-        QFETCH(QString, restoredId);
-        QFETCH(QStringList, ids);
+        QFETCH(QByteArray, windows);
+        QFETCH(int, restoredIndex);
+        QFETCH(QList<int>, further);
         QFETCH(QList<QByteArray>, geometries);
-        const QJsonObject whole = object(document.constData());
-        const QList<LayoutFurtherWindow> further = furtherLayoutWindows(whole, restoredId);
-        QCOMPARE(further.size(), ids.size());
-        for (int i = 0; i < further.size(); ++i) {
-            const QJsonObject own = QJsonDocument::fromJson(further.at(i).document).object();
-            const QJsonArray windows = own.value(QStringLiteral("windows")).toArray();
-            QCOMPARE(windows.size(), 1);
-            QCOMPARE(windows.at(0).toObject().value(QStringLiteral("id")).toString(), ids.at(i));
-            QCOMPARE(own.value(QStringLiteral("activeWindow")).toString(), ids.at(i));
-            QCOMPARE(further.at(i).geometry, geometries.at(i));
-            QVERIFY(!further.at(i).document.contains('\n'));
+        const QJsonObject whole = object(("{'scheme':1,'kind':'session-layout','activeWindow':'window-0','windows':"
+                                          + windows + "}")
+                                             .constData());
+        const QJsonArray stored = whole.value(QStringLiteral("windows")).toArray();
+        const QList<LayoutFurtherWindow> opened = furtherLayoutWindows(whole, restoredIndex);
+        QCOMPARE(opened.size(), further.size());
+        for (int i = 0; i < opened.size(); ++i) {
+            const QJsonObject expected = stored.at(further.at(i)).toObject();
+            const QJsonObject own = QJsonDocument::fromJson(opened.at(i).document).object();
+            QCOMPARE(own.value(QStringLiteral("windows")).toArray(), QJsonArray{expected});
+            QCOMPARE(opened.at(i).geometry, geometries.at(i));
+            QVERIFY(!opened.at(i).document.contains('\n'));
+            const LayoutParseResult parsed = parseLayoutDocument(opened.at(i).document, folder);
+            QCOMPARE(parsed.refusal, LayoutRefusal::None);
+            QCOMPARE(parsed.layout.window, expected);
+            QCOMPARE(itemNames(parsed.layout),
+                     QStringList{expected.value(QStringLiteral("root")).toObject().value(QStringLiteral("active")).toString()});
         }
     }
 

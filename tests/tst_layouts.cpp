@@ -1,14 +1,16 @@
 // Saved layouts in whole windows (offscreen, own data folders): two windows
 // with nested splits, texts, scroll positions, docks and keypad come back
 // after the state is persisted and a new window restores; the further
-// windows of a layout open once; documents that cannot be restored fall
+// windows of a layout open once, every one of them also where ids are
+// missing or shared; documents that cannot be restored fall
 // back to one session; a missing shown file gives way to the next tab; the
 // editor cursor is kept within its text; the window's interface state from
 // its window object; a quit while a layout restores keeps the stored
 // document; a pane tree too deep or of too many panes, and a pane of 300
 // tabs, come back within the window's limits with every session as a tab,
 // saved again with every tab, the simplification said once; a pane beside
-// 32,000 empty splits and 300 windows give their windows, every tab kept;
+// 32,000 empty splits and 300 windows give their windows, every tab kept; a
+// layout too deep for the JSON reader comes back as one pane of its tabs;
 // a session file that cannot be read is said, left as it is, and its tab
 // goes on under a free name; tabs come back in the order the user set on
 // the bar, and a document written in alphabetical order reads as it
@@ -417,6 +419,53 @@ private slots:
         QCOMPARE(late->panes()->currentSession()->name, QStringLiteral("a"));
     }
 
+    void everyWindowReopens_data()
+    {
+        QTest::addColumn<QStringList>("ids"); // each window's "id"; empty: none
+        QTest::newRow("three windows without ids") << QStringList{"", "", ""};
+        QTest::newRow("two windows of one id") << QStringList{"window-0", "window-0"};
+    }
+
+    // Windows whose ids are missing or shared all reopen, each with its
+    // three tabs, and the layout saved next names every tab again.
+    void everyWindowReopens()
+    {
+        QFETCH(QStringList, ids);
+        QJsonArray windows;
+        QList<QStringList> expected;
+        for (int w = 0; w < ids.size(); ++w) {
+            QStringList names;
+            QJsonArray tabs;
+            for (int t = 0; t < 3; ++t) {
+                names.append(QStringLiteral("w%1t%2").arg(w).arg(t));
+                writeSessionFile(names.last());
+                tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+            }
+            expected.append(names);
+            QJsonObject window{{QStringLiteral("active"), w == 0},
+                               {QStringLiteral("root"), QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                                                    {QStringLiteral("active"), names.first()},
+                                                                    {QStringLiteral("tabs"), tabs}}}};
+            if (!ids.at(w).isEmpty())
+                window.insert(QStringLiteral("id"), ids.at(w));
+            windows.append(window);
+        }
+        Settings::instance()->sessionLayoutJson =
+            documentOf(QJsonDocument(windows).toJson(QJsonDocument::Compact), "");
+        MainWindow *w = startRestoredWindow();
+        QVERIFY(QTest::qWaitFor([] { return !isAnyWindowRestoring(); }, 5000));
+        const QList<MainWindow *> live = WindowRegistry::liveWindows();
+        QCOMPARE(live.size(), ids.size());
+        QCOMPARE(live.first(), w);
+        QList<QStringList> reopened;
+        for (MainWindow *o : live)
+            reopened.append(o->panes()->paneSessionNames(o->panes()->currentDisplay()));
+        QCOMPARE(reopened, expected);
+
+        w->layouts()->persistState();
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson), expected);
+    }
+
     // Documents that cannot be restored leave the window with its single
     // session.
     void unusableDocumentFallsBack_data()
@@ -611,6 +660,31 @@ private slots:
         QCOMPARE(Access::shownIn(w, w->panes()->displays().at(1)), QStringLiteral("second"));
         QCOMPARE(w->stateLabel()->text(),
                  QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+    }
+
+    // A layout nested deeper than the JSON reader goes: its sessions come
+    // back as the tabs of one pane, the state label says the layout was
+    // simplified, and the layout saved next names every session again.
+    void tooDeepLayoutKeepsSessions()
+    {
+        QStringList names;
+        QJsonArray tabs;
+        for (const char *n : {"first", "second", "third"}) {
+            names.append(QString::fromLatin1(n));
+            writeSessionFile(names.last());
+            tabs.append(QJsonObject{{QStringLiteral("name"), names.last()}});
+        }
+        Settings::instance()->sessionLayoutJson = QString::fromUtf8(deepLayoutText(600, tabs, names.at(1)));
+        MainWindow *w = startRestoredWindow(60000);
+        QVERIFY(!w->lifecycle()->isRestoring());
+        QCOMPARE(w->panes()->displays().size(), 1);
+        QCOMPARE(w->panes()->paneSessionNames(w->panes()->currentDisplay()), names);
+        QCOMPARE(w->panes()->currentSession()->name, names.at(1));
+        QCOMPARE(w->stateLabel()->text(),
+                 QStringLiteral("The saved layout was simplified to be restored; every tab was kept."));
+
+        w->layouts()->persistState();
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson), QList<QStringList>{names});
     }
 
     void manyWindowsGiveAWindow()

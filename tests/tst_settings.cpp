@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "dfconv.h"
@@ -251,6 +253,26 @@ bool runningAsRoot()
 
 } // namespace
 
+// Reads INI text with QSettings as a new process would: each text from a
+// file of its own, since QSettings keeps what it read of a path for the
+// whole process.
+class FreshIniReader {
+public:
+    std::unique_ptr<QSettings> read(const QByteArray &text)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("read-%1.ini").arg(m_count++));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write %s", qPrintable(path));
+        file.close();
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    int m_count = 0;
+};
+
 using KeyValues = QVariantMap;
 
 class TestSettings : public QObject {
@@ -259,6 +281,7 @@ class TestSettings : public QObject {
 private:
     QTemporaryDir m_home;
     std::optional<Settings> m_roundTrip;
+    FreshIniReader m_fresh;
 
     static QString dataFolder()
     {
@@ -310,6 +333,15 @@ private:
     {
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, product, product);
         writeKeys(native, keys);
+    }
+
+    // Writes text as the whole settings file.
+    static void writeIniText(const QByteArray &text)
+    {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
     }
 
     static QVariant iniValue(const QString &key)
@@ -1096,6 +1128,73 @@ private slots:
             QCOMPARE(stored.toString(), expected.toString());
         // The old store is cleared once its copy is on disk.
         QVERIFY(nativeKeys().isEmpty());
+    }
+
+    // A versionless file holding keys QSettings reads but cannot write back
+    // readably: the migrated file is whole, and a fresh reader finds every
+    // key of it with the settings beside them.
+    void migratedFileReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("//=") << QByteArray("//=\n");
+        QTest::newRow("key ending in a slash") << QByteArray("[Other]\nKey/=1\n");
+        QTest::newRow("beside a setting") << QByteArray("//=\n[Quarkulator]\nGeneral\\AngleMode=g\n");
+    }
+
+    void migratedFileReadsBack()
+    {
+        QFETCH(QByteArray, content);
+        writeIniText(content);
+        Settings settings;
+        settings.load();
+        const QByteArray written = fileBytes(iniPath());
+        const std::unique_ptr<QSettings> fresh = m_fresh.read(written);
+        QCOMPARE(fresh->status(), QSettings::NoError);
+        QCOMPARE(fresh->value(QStringLiteral("ConfigVersion")).toInt(), Settings::CurrentConfigVersion);
+        QVERIFY2(isCompleteIniText(written, fresh->allKeys().size()), written.constData());
+        if (content.contains("AngleMode"))
+            QCOMPARE(settings.angleMode, 'g');
+    }
+
+    // Property: whatever keys a versionless file holds (pieces of keys made
+    // of slashes, backslashes, escapes and INI syntax, in and out of
+    // groups), the migrated file reads back without a format error, whole,
+    // and with every setting a program could read from the old file.
+    void migratedOddKeysReadBack()
+    {
+        const QList<QByteArray> pieces{"a", "B", "/", "//", "\\", "%2F", "%5C", "%", "=", " ", ";", "#",
+                                       "General", "%General", "\"", "\xc3\xa9", "[", "]"};
+        QRandomGenerator random(20240611);
+        for (int trial = 0; trial < 40; ++trial) {
+            QByteArray content;
+            const int lines = 1 + random.bounded(8);
+            for (int line = 0; line < lines; ++line) {
+                QByteArray key;
+                const int count = 1 + random.bounded(3);
+                for (int i = 0; i < count; ++i)
+                    key += pieces.at(random.bounded(pieces.size()));
+                content += random.bounded(4) == 0 ? "[" + key + "]\n" : key + "=v" + QByteArray::number(line) + "\n";
+            }
+            removeStores();
+            writeIniText(content);
+            const std::unique_ptr<QSettings> before = m_fresh.read(content);
+            Settings settings;
+            settings.load();
+            const QByteArray written = fileBytes(iniPath());
+            const std::unique_ptr<QSettings> after = m_fresh.read(written);
+            const QByteArray shown = "file " + content.toPercentEncoding(" =[]/;#%") + " written " + written;
+            QVERIFY2(after->status() == QSettings::NoError, shown.constData());
+            QVERIFY2(after->contains(QStringLiteral("ConfigVersion")), shown.constData());
+            QVERIFY2(isCompleteIniText(written, after->allKeys().size()), shown.constData());
+            // The keys a program can name: QSettings takes every key as its
+            // parts between slashes, empty parts left out.
+            for (const QString &key : before->allKeys()) {
+                const QString named = key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+                if (!named.isEmpty() && before->contains(named))
+                    QVERIFY2(after->value(named) == before->value(named),
+                             qPrintable(named + QLatin1Char(' ') + QString::fromUtf8(shown)));
+            }
+        }
     }
 
     void migrationRunsOnce()

@@ -519,10 +519,23 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     };
     if (bytes.isEmpty())
         return refuse(LayoutRefusal::EmptyText);
-    const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
-    if (!parsed.isObject())
+    QJsonParseError parseError{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &parseError);
+    QJsonObject document;
+    bool recovered = false;
+    if (parsed.isObject()) {
+        document = parsed.object();
+    } else if (parseError.error != QJsonParseError::NoError) {
+        // JSON the reader refuses (nested deeper than it goes): its
+        // sessions, as the tabs of one window.
+        std::optional<QJsonObject> everyTab = recoveredLayoutDocument(bytes);
+        if (!everyTab)
+            return refuse(LayoutRefusal::NotAnObject);
+        document = std::move(*everyTab);
+        recovered = true;
+    } else {
         return refuse(LayoutRefusal::NotAnObject);
-    const QJsonObject document = parsed.object();
+    }
     if (document.value(QStringLiteral("scheme")).toInt(0) != documentScheme)
         return refuse(LayoutRefusal::UnknownScheme);
     if (document.value(QStringLiteral("kind")).toString() != documentKind)
@@ -537,7 +550,7 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
 
     // The windows a start opens, the tabs of the others joined to them.
     LayoutDocument &layout = result.layout;
-    bool simplified = false;
+    bool simplified = recovered;
     const QJsonArray keptWindows = windowsWithinLimit(windows, chosenIndex, simplified);
     const QJsonObject chosen = keptWindows.at(chosenIndex).toObject();
     const QJsonObject root = chosen.value(QStringLiteral("root")).toObject();
@@ -573,6 +586,7 @@ LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &se
     layout.document = document;
     layout.document.insert(QStringLiteral("windows"), keptWindows);
     layout.window = chosen;
+    layout.windowIndex = chosenIndex;
     layout.root = restoredRoot;
     layout.tabEntries = tabEntries;
     layout.simplified = simplified;
@@ -703,22 +717,21 @@ QJsonObject paneTreeToLayoutJson(const LayoutPaneNode &node, const QHash<QString
                        {QStringLiteral("tabs"), tabs}};
 }
 
-QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId)
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, qsizetype restoredIndex)
 {
     QList<LayoutFurtherWindow> further;
     const QJsonArray windows = document.value(QStringLiteral("windows")).toArray();
     if (windows.size() <= 1)
         return further;
-    for (const QJsonValue &v : windows) {
-        if (!v.isObject())
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (i == restoredIndex || !windows.at(i).isObject())
             continue;
-        const QJsonObject window = v.toObject();
-        const QString id = window.value(QStringLiteral("id")).toString();
-        if (id == restoredId)
-            continue;
+        const QJsonObject window = windows.at(i).toObject();
+        // A window of its own: whatever its "id", the one-window document
+        // chooses it (an empty or unknown "activeWindow" falls to the first).
         QJsonObject own = document;
         own.insert(QStringLiteral("windows"), QJsonArray{window});
-        own.insert(QStringLiteral("activeWindow"), id);
+        own.insert(QStringLiteral("activeWindow"), window.value(QStringLiteral("id")).toString());
         further.append({QJsonDocument(own).toJson(QJsonDocument::Compact),
                         QByteArray::fromBase64(window.value(QStringLiteral("geometry")).toString().toLatin1())});
     }

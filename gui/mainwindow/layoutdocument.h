@@ -22,7 +22,9 @@
 // a pane; the document opens at most MaxWindows windows, the tabs of the
 // windows after them joining the last window kept. Every session named in
 // the kept windows is restored (the ones no pane shows are read on first
-// use). Reading takes time linear in the document.
+// use). A document nested deeper than the JSON reader goes keeps its
+// sessions: they come back as the tabs of one window of one pane, and the
+// document counts as simplified. Reading takes time linear in the document.
 // Errors: the reader never throws; a document it cannot use is refused with
 // a LayoutRefusal naming the first check that failed. The writer has no
 // failure path.
@@ -79,13 +81,15 @@ struct LayoutRestoreItem {
 struct LayoutDocument {
     QJsonObject document;            // the whole document, its windows within LayoutLimits
     QJsonObject window;              // the chosen window object
+    qsizetype windowIndex = 0;       // its index in the document's "windows"
     QJsonObject root;                // its pane tree, within LayoutLimits
     QJsonArray tabEntries;           // every tab entry of the root
     QString activeName;              // the root's "active", normalised
     QList<LayoutRestoreItem> items;  // distinct sessions, in document order
     QStringList visibleNames;        // the sessions a pane shows, read at once
     // Some window or pane tree of the document was brought within
-    // LayoutLimits (windows or panes merged, empty splits dropped).
+    // LayoutLimits (windows or panes merged, empty splits dropped), or the
+    // document was too deep to read and only its tabs were recovered.
     bool simplified = false;
 };
 
@@ -107,6 +111,17 @@ struct LayoutParseResult {
 // they join this one); the root and the windows are brought within
 // LayoutLimits.
 LayoutParseResult parseLayoutDocument(const QByteArray &bytes, const QString &sessionsFolder);
+
+// A document that the JSON reader refuses although it is JSON (it nests
+// deeper than the reader goes), read again for the sessions it names: a
+// document of one window whose one pane holds every tab entry of the text
+// (the outermost objects of a "tabs" array, in text order) and shows the
+// "active" of the first window's root, with the text's own "scheme" and
+// "kind" for the reader to check. None when the text is not one JSON
+// object. The text is read once, without recursion, in time and memory
+// linear in its size; parseLayoutDocument uses it and checks what it holds
+// like any document.
+std::optional<QJsonObject> recoveredLayoutDocument(const QByteArray &bytes);
 
 // The interface state a window object records, as far as it is usable:
 // status-bar choices only when valid ("drgtv", "gnerhobsf", -1 .. 50), the
@@ -209,9 +224,11 @@ struct LayoutFurtherWindow {
     QByteArray document;
     QByteArray geometry;
 };
-// Every window object of the document but the one whose "id" is restoredId,
-// in order; none when the document has at most one window.
-QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, const QString &restoredId);
+// Every window object of the document but the one at restoredIndex of its
+// "windows", in order; none when the document has at most one window. The
+// windows are told apart by their place, not by "id": ids may be absent or
+// shared, and every window the document names opens.
+QList<LayoutFurtherWindow> furtherLayoutWindows(const QJsonObject &document, qsizetype restoredIndex);
 
 // ---- walkers over a stored pane tree ----
 

@@ -416,7 +416,7 @@ void WindowLayouts::openFurtherLayoutWindows(const LayoutDocument &layout)
         lifecycle->hasPersistedState() || isShutdownInProgress())
         return;
     const QList<LayoutFurtherWindow> further =
-        furtherLayoutWindows(layout.document, layout.window.value(QStringLiteral("id")).toString());
+        furtherLayoutWindows(layout.document, layout.windowIndex);
     if (further.isEmpty())
         return;
     creatingLayoutWindows() = true;
