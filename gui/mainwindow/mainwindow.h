@@ -197,7 +197,8 @@ private:
     void followApplicationEvents();
     // The background, the early native window and the language's font.
     void prepareWindowLook();
-    // The central pane, the state label over it and the keypad under it.
+    // The central pane, the state label over it, the keypad under it, and
+    // the fit that keeps the window inside its screen.
     void createCentralArea();
     // The state label and keypad panel handed to the collaborators made
     // before them.
