@@ -319,7 +319,7 @@ void DockManager::widenStep(QDockWidget *target, Qt::DockWidgetArea area, int ph
         const WindowGrowth growth = windowGrowth(overflow, window->frameGeometry(), screen->availableGeometry());
         if (growth.grow < 1)
             return;
-        emit windowContentChanging();
+        emit windowGrowing();
         if (growth.moveLeft > 0)
             window->move(window->x() - growth.moveLeft, window->y());
         window->resize(window->width() + growth.grow, window->height());

@@ -317,6 +317,7 @@ void MainWindow::createCentralArea()
     auto *fit = new ScreenFit(this);
     connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
+    connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);
     connect(dockManager, &DockManager::windowContentChanged, fit, &ScreenFit::contentChanged);
     connect(sessionPanes, &SessionPanes::paneCreated, fit, [fit] { fit->contentChanging(); });
     connect(layoutsObject, &WindowLayouts::geometryRestored, fit, &ScreenFit::placedAnew);

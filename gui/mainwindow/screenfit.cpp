@@ -45,11 +45,23 @@ bool ScreenFit::canFit() const
 
 void ScreenFit::contentChanging()
 {
-    if (!measured) {
+    // Only a shown window's sizes measure a change.
+    if (!measured && window->isVisible()) {
         before = sizesNow();
         measured = true;
+        // A resize someone asks for before the fit runs marks the window
+        // as resized (the window's own layout does not): the mark is taken
+        // off meanwhile and put back by the fit.
+        resizedBefore = window->testAttribute(Qt::WA_Resized);
+        window->setAttribute(Qt::WA_Resized, false);
     }
     contentChanged();
+}
+
+void ScreenFit::contentGrowing()
+{
+    contentChanging();
+    growthAsked = true;
 }
 
 void ScreenFit::contentChanged()
@@ -87,14 +99,24 @@ void ScreenFit::settle()
     queued = false;
     const bool wasMeasured = measured;
     measured = false;
+    // A window resized by a request meanwhile was sized otherwise: what it
+    // grew by is its new size, not growth to give back.
+    bool resizedOtherwise = false;
+    if (wasMeasured) {
+        const bool resized = window->testAttribute(Qt::WA_Resized);
+        window->setAttribute(Qt::WA_Resized, resizedBefore || resized);
+        resizedOtherwise = resized && !growthAsked;
+    }
+    growthAsked = false;
+    // The room of the bounded areas follows every change, also in a window
+    // not shown yet.
+    settleLayouts();
     if (!canFit())
         return;
-    const bool wasFitting = fitting;
-    fitting = true;
-    settleLayouts();
-    fitting = wasFitting;
     const Sizes now = sizesNow();
-    if (wasMeasured) {
+    if (resizedOtherwise) {
+        grown = QSize(0, 0);
+    } else if (wasMeasured) {
         // What the change added to the window is counted (what it took away
         // is taken off the count). A change that freed room inside the
         // window (the central area grew more than the window did, or the
@@ -122,8 +144,10 @@ void ScreenFit::keepInside()
 {
     const QRect frame = window->frameGeometry();
     const QSize frameExtra = frame.size() - window->size();
-    const QRect inside =
-        windowFrameInsideArea(frame, window->minimumSize() + frameExtra, window->screen()->availableGeometry());
+    // A window the window system made smaller than its minimum is not made
+    // larger here.
+    const QSize minimum = window->minimumSize().boundedTo(window->size());
+    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, window->screen()->availableGeometry());
     if (inside == frame)
         return;
     // What the screen cut off the window is no longer growth to give back.

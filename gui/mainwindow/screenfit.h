@@ -21,9 +21,9 @@
 // width.
 //
 // Invariants: at most one fit is queued at a time; a change announced
-// before it happens (contentChanging) is measured from the window's sizes
-// at that moment, one announced after (contentChanged) only keeps the
-// window inside. A maximised, full-screen, minimised or hidden window, or
+// before it happens (contentChanging) in a shown window is measured from
+// the window's sizes at that moment, one announced after (contentChanged)
+// or in a hidden window only keeps the window inside. A maximised, full-screen, minimised or hidden window, or
 // one without a screen, is left as it is. The fit is a child of its window.
 // Error discipline: nothing fails. GUI thread only.
 #pragma once
@@ -48,6 +48,10 @@ public slots:
     // measure of the change, and the window is fitted once the event loop
     // turns.
     void contentChanging();
+    // The window is about to be made larger for what it shows (a dock
+    // widened into room the window gains): as contentChanging, and the
+    // resize that follows is growth to give back.
+    void contentGrowing();
     // What the window shows has just changed: the window is fitted once the
     // event loop turns.
     void contentChanged();
@@ -82,6 +86,11 @@ private:
     bool queued = false;
     bool measured = false;
     Sizes before;
+    // The window's resized mark before the change (taken off meanwhile to
+    // see a resize someone asks for).
+    bool resizedBefore = false;
+    // The change announced a growth of the window (contentGrowing).
+    bool growthAsked = false;
     // The fit is resizing or moving the window itself.
     bool fitting = false;
     QSize grown{0, 0};
