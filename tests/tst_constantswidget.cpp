@@ -3,7 +3,8 @@
 // nothing changed, the display radix in what is shown but not in what is
 // inserted, the keys of the search field, the right-to-left columns, a
 // hidden tab that rests until it shows, and the saved domain on start
-// (every domain when none was saved).
+// (every domain when none was saved), and rows that show raised and
+// lowered characters whole at the screen's own scale.
 // Expected names, units and values are copied by hand from the catalogue's
 // table (catalogues/constantstable.cpp): the four mathematical constants, the
 // 394 rows, the one unit "(GeV/c²)⁻²" and the five units with "Ω".
@@ -12,11 +13,14 @@
 #include "editor/themedlineedit.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "text/scriptedlayout.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -40,6 +44,40 @@ QTreeWidgetItem *rowNamed(const QTreeWidget *tree, const QString &name)
         if (item->text(0) == name)
             return item;
     return nullptr;
+}
+
+// The number of pixel rows of the area that hold ink: a pixel far from the
+// colour of the area's first pixel.
+int inkRows(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    const QColor background = image.pixelColor(r.topLeft());
+    int rows = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                          std::abs(c.blue() - background.blue())})
+                > 60) {
+                ++rows;
+                break;
+            }
+        }
+    return rows;
+}
+
+// The pixel rows of ink of the scripted text drawn with nothing to cut it
+// off: in a rect far taller than any line, in black on white.
+int inkRowsUncut(const QString &text, const QFont &font)
+{
+    QImage image(1000, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawScriptedText(&painter, QRect(10, 0, 980, 300), text, font, Qt::black, Qt::AlignLeft, Qt::LeftToRight);
+    painter.end();
+    return inkRows(image, image.rect());
 }
 
 QStringList sorted(QStringList texts)
@@ -418,6 +456,42 @@ private slots:
             if (shownRowsOf(tree) > 0)
                 QTRY_COMPARE(columnWidths(tree), contentsWidths(tree));
         }
+    }
+
+    void scriptsShownWhole_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("column"); // 0 name, 2 unit
+        QTest::newRow("GeV to the minus two") << QStringLiteral("over h-bar c") << 2;
+        QTest::newRow("square metres per second") << QStringLiteral("quantum of circulation") << 2;
+        QTest::newRow("a subscript in a name and squares in the unit") << QStringLiteral("Coulomb constant") << 2;
+        QTest::newRow("a subscript in a name") << QStringLiteral("Coulomb constant") << 0;
+    }
+
+    // At the screen's own scale every row gives its text the whole height:
+    // the superscripts' tops and the subscripts' feet are drawn, as many
+    // rows of ink as the same text drawn with nothing to cut it off.
+    void scriptsShownWhole()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, column);
+        ConstantsWidget widget(nullptr, {QStringLiteral("All"), QString(), search});
+        widget.resize(900, 400);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTreeWidget *tree = widget.treeWidget();
+        QTRY_VERIFY(shownRowsOf(tree) > 0);
+        tree->setCurrentItem(nullptr);
+        tree->clearFocus();
+        QTreeWidgetItem *item = shownItem(tree, 0);
+        const QString text = item->text(column);
+        QVERIFY2(hasScriptCharacters(text), qPrintable(text));
+        QTest::qWait(50);
+        const QImage shot = tree->viewport()->grab().toImage();
+        const QRect cell = tree->visualItemRect(item).intersected(
+            QRect(tree->header()->sectionViewportPosition(column), 0, tree->header()->sectionSize(column),
+                  tree->viewport()->height()));
+        QCOMPARE(inkRows(shot, cell), inkRowsUncut(text, tree->font()));
     }
 
     void hoverShowsTheSummaryPopup()

@@ -3,6 +3,8 @@
 #include "scriptedlayout.h"
 
 #include <QColor>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -44,6 +46,27 @@ QTextOption noWrapOption()
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     return option;
+}
+
+// The laid-out line's rect united with the ink of every glyph it draws,
+// relative to the line's top left (the glyph runs carry the raised and
+// lowered positions of the scripts).
+QRectF lineBox(const SingleLine &single)
+{
+    const QTextLine &line = single.line;
+    QRectF box(0, 0, line.naturalTextWidth(), line.height());
+    const QPointF lineOrigin = line.rect().topLeft();
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF ink = font.boundingRect(glyphs.at(i));
+            if (!ink.isEmpty())
+                box |= ink.translated(positions.at(i) - lineOrigin);
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -94,6 +117,15 @@ double textWidth(const QString &text, const QFont &font)
     return single.line.isValid() ? single.line.naturalTextWidth() : 0.0;
 }
 
+QRectF scriptedTextBox(const QString &text, const QFont &font)
+{
+    if (text.isEmpty())
+        return QRectF();
+    SingleLine single;
+    layOutSingleLine(single, makeScriptedLayoutText(text, font), font, noWrapOption(), -1);
+    return single.line.isValid() ? lineBox(single) : QRectF();
+}
+
 QString elidedText(const QString &text, const QFont &font, double maxWidth)
 {
     if (maxWidth >= textWidth(text, font))
@@ -126,8 +158,10 @@ void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text,
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setPen(color);
-    // The line is always centred vertically; the vertical alignment is unused.
-    const QPointF origin(rect.left(), rect.top() + (rect.height() - single.line.height()) * 0.5);
+    // The line with the ink of its scripts is always centred vertically;
+    // the vertical alignment is unused.
+    const QRectF box = lineBox(single);
+    const QPointF origin(rect.left(), rect.top() + (rect.height() - box.height()) * 0.5 - box.top());
     single.layout.draw(painter, origin);
     painter->restore();
 }
