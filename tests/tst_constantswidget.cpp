@@ -69,13 +69,15 @@ int inkRows(const QImage &image, const QRect &area)
 }
 
 // The pixel rows of ink of the scripted text drawn with nothing to cut it
-// off: in a rect far taller than any line, in black on white.
-int inkRowsUncut(const QString &text, const QFont &font)
+// off: in a rect far taller than any line, in the text colour on the base
+// colour of the palette.
+int inkRowsUncut(const QString &text, const QFont &font, const QPalette &palette)
 {
     QImage image(1000, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(palette.color(QPalette::Base));
     QPainter painter(&image);
-    drawScriptedText(&painter, QRect(10, 0, 980, 300), text, font, Qt::black, Qt::AlignLeft, Qt::LeftToRight);
+    drawScriptedText(&painter, QRect(10, 0, 980, 300), text, font, palette.color(QPalette::Text), Qt::AlignLeft,
+                     Qt::LeftToRight);
     painter.end();
     return inkRows(image, image.rect());
 }
@@ -491,7 +493,7 @@ private slots:
         const QRect cell = tree->visualItemRect(item).intersected(
             QRect(tree->header()->sectionViewportPosition(column), 0, tree->header()->sectionSize(column),
                   tree->viewport()->height()));
-        QCOMPARE(inkRows(shot, cell), inkRowsUncut(text, tree->font()));
+        QCOMPARE(inkRows(shot, cell), inkRowsUncut(text, tree->font(), tree->palette()));
     }
 
     void hoverShowsTheSummaryPopup()

@@ -3,8 +3,9 @@
 #include "scriptedlayout.h"
 
 #include <QColor>
-#include <QGlyphRun>
-#include <QRawFont>
+#include <QHash>
+#include <QImage>
+#include <QtMath>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -13,6 +14,9 @@
 #include <QTextOption>
 
 #include "scriptedtext.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,24 +52,52 @@ QTextOption noWrapOption()
     return option;
 }
 
-// The laid-out line's rect united with the ink of every glyph it draws,
-// relative to the line's top left (the glyph runs carry the raised and
-// lowered positions of the scripts).
-QRectF lineBox(const SingleLine &single)
+// The laid-out line's rect united with the ink its glyphs leave when drawn,
+// relative to the line's top left: the line is drawn into an image with
+// room around it and the rows that took ink are found (the raised and
+// lowered scripts are placed only as the line is drawn).
+QRectF inkBox(const SingleLine &single)
 {
     const QTextLine &line = single.line;
-    QRectF box(0, 0, line.naturalTextWidth(), line.height());
-    const QPointF lineOrigin = line.rect().topLeft();
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF ink = font.boundingRect(glyphs.at(i));
-            if (!ink.isEmpty())
-                box |= ink.translated(positions.at(i) - lineOrigin);
+    const QRectF lineRect(0, 0, line.naturalTextWidth(), line.height());
+    const int margin = qCeil(line.height());
+    QImage image(qCeil(line.naturalTextWidth()) + 2 * margin, qCeil(line.height()) + 2 * margin,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        single.layout.draw(&painter, QPointF(margin, margin) - line.position());
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) > 0; })) {
+            if (top < 0)
+                top = y;
+            bottom = y;
         }
     }
+    if (top < 0)
+        return lineRect;
+    return lineRect | QRectF(0, top - margin, lineRect.width(), bottom - top + 1);
+}
+
+// The box of the text on one unwrapped line of its natural width, kept for
+// the texts and fonts measured last (a list paints the same rows again).
+QRectF cachedBox(const QString &text, const QFont &font)
+{
+    static QHash<QString, QRectF> boxes;
+    const QString key = font.key() + QChar(u'\n') + text;
+    if (const auto found = boxes.constFind(key); found != boxes.cend())
+        return *found;
+    SingleLine single;
+    layOutSingleLine(single, makeScriptedLayoutText(text, font), font, noWrapOption(), -1);
+    const QRectF box = single.line.isValid() ? inkBox(single) : QRectF();
+    if (boxes.size() >= 1024)
+        boxes.clear();
+    boxes.insert(key, box);
     return box;
 }
 
@@ -119,11 +151,7 @@ double textWidth(const QString &text, const QFont &font)
 
 QRectF scriptedTextBox(const QString &text, const QFont &font)
 {
-    if (text.isEmpty())
-        return QRectF();
-    SingleLine single;
-    layOutSingleLine(single, makeScriptedLayoutText(text, font), font, noWrapOption(), -1);
-    return single.line.isValid() ? lineBox(single) : QRectF();
+    return text.isEmpty() ? QRectF() : cachedBox(text, font);
 }
 
 QString elidedText(const QString &text, const QFont &font, double maxWidth)
@@ -143,7 +171,8 @@ void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text,
                       const QColor &color, Qt::Alignment alignment, Qt::LayoutDirection direction)
 {
     Q_ASSERT(painter);
-    const ScriptedLayoutText scripted = makeScriptedLayoutText(elidedText(text, font, rect.width()), font);
+    const QString elided = elidedText(text, font, rect.width());
+    const ScriptedLayoutText scripted = makeScriptedLayoutText(elided, font);
     if (scripted.text.isEmpty())
         return;
     QTextOption option;
@@ -160,8 +189,9 @@ void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text,
     painter->setPen(color);
     // The line with the ink of its scripts is always centred vertically;
     // the vertical alignment is unused.
-    const QRectF box = lineBox(single);
-    const QPointF origin(rect.left(), rect.top() + (rect.height() - box.height()) * 0.5 - box.top());
+    const QRectF box = cachedBox(elided, font);
+    // On a whole pixel, so that the glyphs take the rows they were measured in.
+    const QPointF origin(rect.left(), std::floor(rect.top() + (rect.height() - box.height()) * 0.5 - box.top()));
     single.layout.draw(painter, origin);
     painter->restore();
 }

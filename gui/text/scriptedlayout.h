@@ -15,10 +15,11 @@
 // nothing drawn in a rect of that height is cut off. Elision cuts whole UTF-16
 // units from the end and appends "…" (U+2026).
 //
-// Error discipline: pure functions (drawScriptedText only paints); every
-// input has an answer: an empty text measures 0 and draws nothing, a width
-// too small for any candidate elides to "". GUI thread only (QTextLayout
-// needs the font database).
+// Error discipline: pure functions (drawScriptedText only paints; the boxes
+// measured last are kept in a cache of the text and font); every input has
+// an answer: an empty text measures 0 and draws nothing, a width too small
+// for any candidate elides to "". GUI thread only (QTextLayout needs the
+// font database).
 #pragma once
 
 #include <QList>
@@ -51,9 +52,9 @@ double textWidth(const QString &text, const QFont &font);
 // "…" that fits, else "".
 QString elidedText(const QString &text, const QFont &font, double maxWidth);
 // The box the scripted text takes on one unwrapped line, relative to the
-// line's top left: the line itself united with the ink of its glyphs (a
-// raised superscript or a lowered subscript can reach past the line's
-// ascent and descent). Empty for an empty text.
+// line's top left: the line itself united with the rows its glyphs ink when
+// drawn (a raised superscript or a lowered subscript can reach past the
+// line's ascent and descent). Empty for an empty text.
 QRectF scriptedTextBox(const QString &text, const QFont &font);
 // Draws the text elided to rect's width, clipped to rect, with its box
 // (scriptedTextBox) centred vertically; alignment's horizontal part places
