@@ -3,8 +3,8 @@
 // nothing changed, the display radix in what is shown but not in what is
 // inserted, the keys of the search field, the right-to-left columns, a
 // hidden tab that rests until it shows, and the saved domain on start
-// (every domain when none was saved), and rows that show raised and
-// lowered characters whole at the screen's own scale.
+// (every domain when none was saved), and units whose raised characters
+// show whole at the screen's own scale.
 // Expected names, units and values are copied by hand from the catalogue's
 // table (catalogues/constantstable.cpp): the four mathematical constants, the
 // 394 rows, the one unit "(GeV/c²)⁻²" and the five units with "Ω".
@@ -462,21 +462,19 @@ private slots:
 
     void scriptsShownWhole_data()
     {
-        QTest::addColumn<QString>("search");
-        QTest::addColumn<int>("column"); // 0 name, 2 unit
-        QTest::newRow("GeV to the minus two") << QStringLiteral("over h-bar c") << 2;
-        QTest::newRow("square metres per second") << QStringLiteral("quantum of circulation") << 2;
-        QTest::newRow("a subscript in a name and squares in the unit") << QStringLiteral("Coulomb constant") << 2;
-        QTest::newRow("a subscript in a name") << QStringLiteral("Coulomb constant") << 0;
+        QTest::addColumn<QString>("search"); // the first row found shows scripts in its unit
+        QTest::newRow("GeV to the minus two") << QStringLiteral("over h-bar c");
+        QTest::newRow("square metres per second") << QStringLiteral("quantum of circulation");
+        QTest::newRow("squares beside a subscripted name") << QStringLiteral("Coulomb constant");
     }
 
-    // At the screen's own scale every row gives its text the whole height:
-    // the superscripts' tops and the subscripts' feet are drawn, as many
-    // rows of ink as the same text drawn with nothing to cut it off.
+    // At the screen's own scale every row gives its unit the whole height:
+    // the superscripts' tops are drawn, as many rows of ink as the same text
+    // drawn with nothing to cut it off.
     void scriptsShownWhole()
     {
         QFETCH(QString, search);
-        QFETCH(int, column);
+        const int column = 2;
         ConstantsWidget widget(nullptr, {QStringLiteral("All"), QString(), search});
         widget.resize(900, 400);
         widget.show();

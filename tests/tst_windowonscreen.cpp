@@ -191,21 +191,6 @@ class TestWindowOnScreen : public QObject
     }
 
 private slots:
-    void debugMins()
-    {
-        window = startRestoredWindow();
-        window->docks()->setConstantsDockVisible(true, false);
-        window->resize(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
-        qInfo() << window->size() << window->minimumSize() << window->minimumSizeHint();
-        for (QScrollArea *a : window->findChildren<QScrollArea *>())
-            qInfo() << a->metaObject()->className() << a->minimumSizeHint() << a->sizeHint() << a->size() << (a->widget() ? a->widget()->minimumSizeHint() : QSize());
-        for (QDockWidget *d : window->findChildren<QDockWidget *>())
-            qInfo() << d->objectName() << d->minimumSizeHint() << d->minimumSize() << d->size() << d->isHidden();
-    }
-
     void initTestCase()
     {
         QVERIFY(home.isValid());
