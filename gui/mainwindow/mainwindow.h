@@ -43,6 +43,10 @@
 //                               the central area)
 //   statelabel.h                the state label over the active editor
 //                               (made with the central area)
+//   screenfit.h                 the window kept inside its screen whatever
+//                               it shows (made with the central area, told
+//                               of changes by the docks, the keypad, the
+//                               panes and the layouts' signals)
 //   sessiontabcommands.h        the session tab commands (new, open, close,
 //                               reopen, delete, rename, clone, privacy) and
 //                               the tabs closed for Reopen
