@@ -3,7 +3,8 @@
 // nothing changed, the display radix in what is shown but not in what is
 // inserted, the keys of the search field, the right-to-left columns, a
 // hidden tab that rests until it shows, and the saved domain on start
-// (every domain when none was saved).
+// (every domain when none was saved), and units whose raised characters
+// show whole at the screen's own scale.
 // Expected names, units and values are copied by hand from the catalogue's
 // table (catalogues/constantstable.cpp): the four mathematical constants, the
 // 394 rows, the one unit "(GeV/c²)⁻²" and the five units with "Ω".
@@ -12,11 +13,14 @@
 #include "editor/themedlineedit.h"
 #include "settings.h"
 #include "testhelper.h"
+#include "text/scriptedlayout.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -40,6 +44,42 @@ QTreeWidgetItem *rowNamed(const QTreeWidget *tree, const QString &name)
         if (item->text(0) == name)
             return item;
     return nullptr;
+}
+
+// The number of pixel rows of the area that hold ink: a pixel far from the
+// colour of the area's first pixel.
+int inkRows(const QImage &image, const QRect &area)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    const QColor background = image.pixelColor(r.topLeft());
+    int rows = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                          std::abs(c.blue() - background.blue())})
+                > 60) {
+                ++rows;
+                break;
+            }
+        }
+    return rows;
+}
+
+// The pixel rows of ink of the scripted text drawn with nothing to cut it
+// off: in a rect far taller than any line, in the text colour on the base
+// colour of the palette.
+int inkRowsUncut(const QString &text, const QFont &font, const QPalette &palette)
+{
+    QImage image(1000, 300, QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Base));
+    QPainter painter(&image);
+    drawScriptedText(&painter, QRect(10, 0, 980, 300), text, font, palette.color(QPalette::Text), Qt::AlignLeft,
+                     Qt::LeftToRight);
+    painter.end();
+    return inkRows(image, image.rect());
 }
 
 QStringList sorted(QStringList texts)
@@ -418,6 +458,40 @@ private slots:
             if (shownRowsOf(tree) > 0)
                 QTRY_COMPARE(columnWidths(tree), contentsWidths(tree));
         }
+    }
+
+    void scriptsShownWhole_data()
+    {
+        QTest::addColumn<QString>("search"); // the first row found shows scripts in its unit
+        QTest::newRow("GeV to the minus two") << QStringLiteral("over h-bar c");
+        QTest::newRow("square metres per second") << QStringLiteral("quantum of circulation");
+        QTest::newRow("squares beside a subscripted name") << QStringLiteral("Coulomb constant");
+    }
+
+    // At the screen's own scale every row gives its unit the whole height:
+    // the superscripts' tops are drawn, as many rows of ink as the same text
+    // drawn with nothing to cut it off.
+    void scriptsShownWhole()
+    {
+        QFETCH(QString, search);
+        const int column = 2;
+        ConstantsWidget widget(nullptr, {QStringLiteral("All"), QString(), search});
+        widget.resize(900, 400);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTreeWidget *tree = widget.treeWidget();
+        QTRY_VERIFY(shownRowsOf(tree) > 0);
+        tree->setCurrentItem(nullptr);
+        tree->clearFocus();
+        QTreeWidgetItem *item = shownItem(tree, 0);
+        const QString text = item->text(column);
+        QVERIFY2(hasScriptCharacters(text), qPrintable(text));
+        QTest::qWait(50);
+        const QImage shot = tree->viewport()->grab().toImage();
+        const QRect cell = tree->visualItemRect(item).intersected(
+            QRect(tree->header()->sectionViewportPosition(column), 0, tree->header()->sectionSize(column),
+                  tree->viewport()->height()));
+        QCOMPARE(inkRows(shot, cell), inkRowsUncut(text, tree->font(), tree->palette()));
     }
 
     void hoverShowsTheSummaryPopup()

@@ -1,9 +1,23 @@
-// The status bar's pure rules without a window: which indicators fit a
+// The status bar: its pure rules without a window (which indicators fit a
 // width, the texts of the captions and buttons, and which action stands for
-// a letter or a precision. The expected values are the tables of the status
-// bar and of the settings menus, written out by hand.
+// a letter or a precision), and the bar of a real window (offscreen, a home
+// of its own): complete from the first show of a window started again from
+// the saved settings, and its View entry written to the settings file when
+// toggled. The expected values are the tables of the status bar and of the
+// settings menus, written out by hand, and the settings file read back.
 #include "statusbar/statusindicators.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
+#include "settings.h"
 #include "testhelper.h"
+#include "windowsettings/windowsettings.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using StatusIndicators::FitItem;
 using StatusIndicators::FitVisibility;
@@ -12,6 +26,28 @@ Q_DECLARE_METATYPE(QList<FitItem>)
 Q_DECLARE_METATYPE(QList<FitVisibility>)
 
 namespace {
+
+// The texts a window's status bar shows, left to right, each caption,
+// button and separator that is shown.
+QString shownStatusTexts(const MainWindow *window)
+{
+    const StatusIndicatorWidgets bar = window->windowSettings()->statusIndicators();
+    if (!bar.angleButton)
+        return QString();
+    QStringList texts;
+    const QList<const QWidget *> order{bar.formatCaption, bar.formatButton, bar.formatSeparator,
+                                       bar.precisionCaption, bar.precisionButton, bar.precisionSeparator,
+                                       bar.angleCaption, bar.angleButton};
+    for (const QWidget *w : order) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            texts.append(label->text());
+        else
+            texts.append(static_cast<const QPushButton *>(w)->text());
+    }
+    return texts.join(QLatin1Char(' '));
+}
 
 // The bar's three indicators: notation (no separator), precision and angle
 // (each after a separator of width 10).
@@ -35,7 +71,23 @@ class TestStatusIndicators : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir home;
+    MainWindow *window = nullptr;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY(useOwnHomeWithSettings(home));
+    }
+
+    void cleanup()
+    {
+        if (window)
+            closeWindow(window);
+        resetWindowTestState();
+    }
+
     void fit_data()
     {
         QTest::addColumn<int>("available");
@@ -214,8 +266,51 @@ private slots:
         QCOMPARE(StatusIndicators::notationCaption(), QStringLiteral("Notation:"));
         QCOMPARE(StatusIndicators::precisionCaption(), QStringLiteral("Precision:"));
     }
+
+    // ---- the bar of a window ----------------------------------------------------
+
+    // A window with the bar shown, fixed-point notation at precision 5 and
+    // radians quits; the window started again from the saved settings shows
+    // every indicator from its first show, before any resize.
+    void completeFromTheFirstShowAfterARestart()
+    {
+        Settings *s = Settings::instance();
+        s->statusBarVisible = true;
+        s->windowPositionSave = true;
+        window = startRestoredWindow();
+        window->resize(900, 600);
+        window->action(QStringLiteral("settingsResultFormatFixed"))->trigger();
+        window->windowSettings()->setResultPrecision(5);
+        window->action(QStringLiteral("settingsAngleUnitRadian"))->trigger();
+        window->layouts()->persistState();
+        closeWindow(window);
+
+        window = startRestoredWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE_WITH_TIMEOUT(shownStatusTexts(window),
+                                  QStringLiteral("Notation: Fixed-point decimal | Precision: 5 | Angle Mode: Radian"),
+                                  2000);
+    }
+
+    // View › Status Bar is written to the settings file each time it is
+    // toggled, as the docks, the keypad and the menu bar are.
+    void toggleWrittenToTheSettingsFile()
+    {
+        const QString path = Settings::dataFolder() + QStringLiteral("/Quarkulator.ini");
+        const QString key = QStringLiteral("Quarkulator/Layout/StatusBarVisible");
+        Settings::instance()->statusBarVisible = false;
+        QSettings(path, QSettings::IniFormat).setValue(key, false);
+        window = startRestoredWindow();
+        QAction *toggle = window->action(QStringLiteral("viewStatusBar"));
+        QVERIFY(toggle && !toggle->isChecked());
+        for (const bool shown : {true, false}) {
+            toggle->trigger();
+            QCOMPARE(toggle->isChecked(), shown);
+            QTRY_COMPARE(QSettings(path, QSettings::IniFormat).value(key).toBool(), shown);
+        }
+    }
 };
 
-QUARK_TEST_GUILESS_MAIN(TestStatusIndicators)
+QUARK_TEST_MAIN(TestStatusIndicators)
 
 #include "tst_statusindicators.moc"

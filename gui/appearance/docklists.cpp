@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QtMath>
 
 #include "styling.h"
 #include "text/scriptedlayout.h"
@@ -40,6 +42,13 @@ constexpr char ActiveSelectionForegroundProperty[] = "dockListActiveSelectionFor
 constexpr char InactiveSelectionForegroundProperty[] = "dockListInactiveSelectionForeground";
 constexpr char ScriptedItemTextProperty[] = "scriptedItemText";
 constexpr char NoMatchLabelProperty[] = "dockListNoMatchLabel";
+
+// A scripted text whose raised and lowered characters reach furthest above
+// and below the line: parentheses as superscripts and subscripts.
+QString tallestScripts()
+{
+    return QStringLiteral("X\u207D\u207E\u208D\u208E");
+}
 
 // Extent by which a repainted row reaches past its cells (the hover shape's
 // antialiased edge).
@@ -302,13 +311,30 @@ void DockListItemDelegate::paintScriptedItem(QPainter *painter, const QStyleOpti
 
 QSize DockListItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    QSize size;
     if (qobject_cast<QListView *>(view)) {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         opt.widget = nullptr;
-        return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), nullptr);
+        size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), nullptr);
+    } else {
+        size = QStyledItemDelegate::sizeHint(option, index);
     }
-    return QStyledItemDelegate::sizeHint(option, index);
+    if (!scriptedText())
+        return size;
+    // The style measured the plain characters on one line of the font; a
+    // raised or lowered script can reach past it. The row takes the height
+    // of the text's box, and at least that of the tallest scripts, so that
+    // rows of one height (the first row measured for all) hold any text.
+    QStyleOptionViewItem opt = option;
+    QStyledItemDelegate::initStyleOption(&opt, index);
+    const int plainHeight = QFontMetrics(opt.font).height();
+    int needed = qCeil(scriptedTextBox(tallestScripts(), opt.font).height());
+    if (hasScriptCharacters(opt.text))
+        needed = qMax(needed, qCeil(scriptedTextBox(opt.text, opt.font).height()));
+    if (needed > plainHeight)
+        size.rheight() += needed - plainHeight;
+    return size;
 }
 
 void DockListItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const

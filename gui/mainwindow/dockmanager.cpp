@@ -319,6 +319,7 @@ void DockManager::widenStep(QDockWidget *target, Qt::DockWidgetArea area, int ph
         const WindowGrowth growth = windowGrowth(overflow, window->frameGeometry(), screen->availableGeometry());
         if (growth.grow < 1)
             return;
+        emit windowGrowing();
         if (growth.moveLeft > 0)
             window->move(window->x() - growth.moveLeft, window->y());
         window->resize(window->width() + growth.grow, window->height());
@@ -375,6 +376,7 @@ int dockHorizontalOverflow(QDockWidget *target)
 
 void DockManager::resetArrangement()
 {
+    emit windowContentChanging();
     QMainWindow scratch;
     scratch.setAttribute(Qt::WA_DontShowOnScreen);
     QDockWidget *previousRight = nullptr;
@@ -413,6 +415,7 @@ bool DockManager::showExistingDock(DockRow row, bool takeFocus)
 
 void DockManager::showDock(DockRow row, bool takeFocus)
 {
+    emit windowContentChanging();
     const DockKind &kind = dockKind(row);
     // A kind that never takes the focus leaves it with the editor.
     const bool focus = takeFocus && kind.takesFocus;
@@ -429,6 +432,7 @@ void DockManager::hideDock(DockRow row)
     QDockWidget *existing = dock(row);
     if (!existing)
         return;
+    emit windowContentChanging();
     existing->hide();
     checkAction(viewActionOf(window, row), false);
     windowSettings->change(dockKind(row).openFlag, false);
@@ -449,6 +453,9 @@ void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetAr
             Qt::UniqueConnection);
     connect(newDock, &QDockWidget::topLevelChanged, newDock,
             [this, newDock] { refreshDockHeaderButtonIcons(window, newDock); });
+    // A dock tabbed, docked elsewhere or floated changes what the window holds.
+    connect(newDock, &QDockWidget::topLevelChanged, this, &DockManager::windowContentChanged);
+    connect(newDock, &QDockWidget::dockLocationChanged, this, &DockManager::windowContentChanged);
     if (!dockStateRestored || !window->restoreDockWidget(newDock)) {
         window->addDockWidget(area, newDock);
         // The new dock joins the tab group of the docks docked in its area.
@@ -665,6 +672,7 @@ void DockManager::restoreWindowLayoutState(const QByteArray &state)
 
 void DockManager::restoreDockLayout(const QByteArray &state, const QStringList &openDocks)
 {
+    emit windowContentChanging();
     dockStateRestored = window->restoreState(state, DockStateVersion);
     // Docks created now take their saved places (addDock).
     restoreOpenDocks(openDocks);

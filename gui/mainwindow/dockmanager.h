@@ -260,6 +260,13 @@ signals:
     // Definitions of the row's kind were deleted in its list (the session
     // changed; the window tells that the definitions of that kind changed).
     void definitionsDeleted(DockRow row);
+    // A dock is about to be shown or hidden or the dock layout to be
+    // restored: the window's content changes.
+    void windowContentChanging();
+    // The window is about to grow so that a dock's contents fit.
+    void windowGrowing();
+    // A dock was just tabbed, docked elsewhere or floated.
+    void windowContentChanged();
 
 private slots:
     void handleDockWidgetVisibilityChanged(bool visible);

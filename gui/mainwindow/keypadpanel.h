@@ -2,8 +2,7 @@
 // container that centres it, the frameless scroll area that holds the
 // container, the keypad mode and the zoom; building, replacing and removing
 // the keypad, its context menu, the custom keypad, the keypad settings
-// slots, the restore of a saved window's keypad and zoom, and keeping the
-// window on its screen when a keypad is built. The rules it
+// slots and the restore of a saved window's keypad and zoom. The rules it
 // follows (modes, zooms, presses, the custom keypad's buttons) are the pure
 // functions of keypadrules.h.
 //
@@ -14,25 +13,22 @@
 // `keypadCreated`, which the window answers with the keypad's colours and
 // style (no change where the look already holds them). Mode and zoom start as the settings' and are changed by
 // the keypad settings slots (which write the settings too), a restore, a
-// copy from another window, or a reset.
+// copy from another window, or a reset. Every keypad built or removed is
+// announced beforehand by `windowContentChanging`, so that the window keeps
+// itself on its screen with its new keypad.
 //
 // Invariants: the keypad, its container, the container's box layout and the
 // scroll area are all null or all set (the keypad inside the box layout of
-// the container, the container the widget of the scroll area, the scroll
+// the container, the container the contents of the scroll area, the scroll
 // area in the host layout). A keypad exists only in a mode that shows one,
-// and a custom keypad exactly in mode 5. The scroll area asks for the
-// keypad's full size, but its minimum size is never more than the room its
-// window's screen leaves for it (the screen's available area less the
-// window's frame and margins and, in height, its bars and docks above and
-// below the keypad and the panes' minimum height), so that the keypad alone
+// and a custom keypad exactly in mode 5. The scroll area is a
+// ScreenBoundedArea: it asks for the keypad's full size, but never for more
+// than the room its window's screen leaves for it, so that the keypad alone
 // never makes the window larger than the screen: where it does not fit it
-// scrolls. Where it fits it looks and measures
-// exactly as the bare container. A keypad built in a shown window keeps the
-// window inside the screen's available area: the window moves left and up
-// by what its new size passes the right and bottom edges. The panel owns no
-// widget (they are children of the window's central area) but is the one
-// place that creates and removes them. The panel is a child of its window
-// and is deleted by the window's destructor.
+// scrolls. Where it fits it looks and measures exactly as the bare
+// container. The panel owns no widget (they are children of the window's
+// central area) but is the one place that creates and removes them. The
+// panel is a child of its window and is deleted by the window's destructor.
 // Error discipline: nothing fails; a null action, an unknown mode or zoom
 // and a dialog cancelled leave everything as it is. GUI thread only.
 #pragma once
@@ -51,7 +47,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QMainWindow;
 class QPoint;
-class QScrollArea;
+class ScreenBoundedArea;
 class QWidget;
 class WindowSettings;
 
@@ -118,13 +114,10 @@ signals:
     void containerCreated();
     // A keypad was built and shown, in the look source's look when one is set.
     void keypadCreated();
+    // A keypad is about to be built or removed: the window's content changes.
+    void windowContentChanging();
 
 private:
-    // Moves (and, where it is larger than the screen's available area,
-    // shrinks as far as its minimum allows) a shown, normal window so that
-    // it lies inside that area with its new keypad.
-    void keepWindowOnScreen();
-
     QMainWindow *window;
     WindowSettings *settings;
     ActionRegistry *actions;
@@ -132,7 +125,7 @@ private:
     Keypad *keypadWidget = nullptr;
     QWidget *containerWidget = nullptr;
     QHBoxLayout *boxLayout = nullptr;
-    QScrollArea *scrollArea = nullptr;
+    ScreenBoundedArea *scrollArea = nullptr;
     int keypadMode = 0;
     int keypadZoom = 100;
     std::function<Keypad::Look()> lookSource;

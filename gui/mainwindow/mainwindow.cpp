@@ -13,6 +13,8 @@
 #include "globaldefinitions.h"
 #include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
+#include "mainwindow/screenboundedarea.h"
+#include "mainwindow/screenfit.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
 #include "constants.h"
@@ -271,6 +273,12 @@ void MainWindow::createCentralArea()
     copySourceObject = new CopySource(this);
     connect(copySourceObject, &CopySource::availabilityChanged, this, &MainWindow::syncEditActions);
     sessionPanes->createCentralWidget();
+    // The panes scroll where the screen has no room for all of them.
+    const PaneTree &tree = sessionPanes->tree();
+    auto *paneArea = new ScreenBoundedArea(tree.centralHost());
+    paneArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    delete tree.centralLayout()->replaceWidget(tree.splitter(), paneArea);
+    paneArea->setContents(tree.splitter());
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
@@ -303,6 +311,16 @@ void MainWindow::createCentralArea()
         appearanceObject->applyKeypadAppearance();
     });
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
+
+    // Whatever changes what the window shows, the window stays inside its
+    // screen; a restored geometry places it anew.
+    auto *fit = new ScreenFit(this);
+    connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
+    connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
+    connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);
+    connect(dockManager, &DockManager::windowContentChanged, fit, &ScreenFit::contentChanged);
+    connect(sessionPanes, &SessionPanes::paneCreated, fit, [fit] { fit->contentChanging(); });
+    connect(layoutsObject, &WindowLayouts::geometryRestored, fit, &ScreenFit::placedAnew);
 }
 
 void MainWindow::connectLaterSiblings()

@@ -43,6 +43,10 @@
 //                               the central area)
 //   statelabel.h                the state label over the active editor
 //                               (made with the central area)
+//   screenfit.h                 the window kept inside its screen whatever
+//                               it shows (made with the central area, told
+//                               of changes by the docks, the keypad, the
+//                               panes and the layouts' signals)
 //   sessiontabcommands.h        the session tab commands (new, open, close,
 //                               reopen, delete, rename, clone, privacy) and
 //                               the tabs closed for Reopen
@@ -197,7 +201,8 @@ private:
     void followApplicationEvents();
     // The background, the early native window and the language's font.
     void prepareWindowLook();
-    // The central pane, the state label over it and the keypad under it.
+    // The central pane, the state label over it, the keypad under it, and
+    // the fit that keeps the window inside its screen.
     void createCentralArea();
     // The state label and keypad panel handed to the collaborators made
     // before them.

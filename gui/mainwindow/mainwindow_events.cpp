@@ -33,10 +33,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitterHandle>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 
@@ -55,6 +57,19 @@ template <auto Branch>
 bool windowFilterBranch(MainWindow *window, QObject *watched, QEvent *e)
 {
     return (window->*Branch)(watched, e);
+}
+
+// The status indicators that fit the window's status bar are chosen again
+// once the bar has taken a new width (a window shown after its restore lays
+// the bar out without being resized itself), when the bar's own layout has
+// followed. Never consumes the event.
+bool fitStatusBarOnResize(MainWindow *window, QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::Resize || watched->parent() != window || !qobject_cast<QStatusBar *>(watched))
+        return false;
+    if (WindowSettings *owner = window->windowSettings())
+        QMetaObject::invokeMethod(owner, &WindowSettings::fitStatusBar, Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace
@@ -189,6 +204,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         [](MainWindow *w, QObject *o, QEvent *ev) {
             return w->windowSettings() && w->windowSettings()->handleStatusCaptionEvent(o, ev);
         },
+        &fitStatusBarOnResize,
         [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->hideOnClose(o, ev); },
     };
     for (Branch branch : branches)

@@ -262,9 +262,13 @@ struct ViewHandlers {
         onTarget(owner, true, [chosen](MainWindow *target) { target->keypadPanel()->setKeypadZoom(chosen); });
     }
 
+    // The status bar shown or hidden, kept in the settings.
     static void statusBar(MainWindow *owner, bool on)
     {
-        onTarget(owner, true, [on](MainWindow *target) { target->windowSettings()->setStatusBarVisible(on); });
+        onTarget(owner, true, [on](MainWindow *target) {
+            target->windowSettings()->setStatusBarVisible(on);
+            target->windowSettings()->change(&Settings::statusBarVisible, on);
+        });
     }
 
     // The menu bar shown or hidden, kept in the settings.

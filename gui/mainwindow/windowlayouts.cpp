@@ -439,6 +439,7 @@ void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
     lifecycle->setGeometryRestored(true);
     const int generation = ++geometryRestoreGeneration;
     docks->takePendingDockState();
+    emit geometryRestored();
     if (window->isMaximized() || window->isFullScreen())
         return;
 
@@ -454,6 +455,7 @@ void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
         if (!stillCurrent())
             return;
         self->window->restoreGeometry(geometry);
+        emit self->geometryRestored();
         QTimer::singleShot(0, self->window, [self, geometry, stillCurrent] {
             if (!stillCurrent())
                 return;
@@ -462,6 +464,7 @@ void WindowLayouts::restoreWindowGeometry(const QByteArray &geometry)
             const QByteArray state = self->docks->takePendingDockState();
             if (!state.isEmpty() && w->restoreState(state, DockStateVersion))
                 applyDockCorners(w);
+            emit self->geometryRestored();
         });
     });
 }

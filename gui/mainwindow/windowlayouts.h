@@ -169,6 +169,9 @@ signals:
     void variablesChanged();
     void functionsChanged();
     void unitsChanged();
+    // A saved geometry (and with its last pass the saved dock layout) was
+    // applied to the window: it is placed anew.
+    void geometryRestored();
 
 private:
     // The unsaved files, less the sessions that went meanwhile (they have

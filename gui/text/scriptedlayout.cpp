@@ -3,6 +3,9 @@
 #include "scriptedlayout.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QtMath>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -11,6 +14,9 @@
 #include <QTextOption>
 
 #include "scriptedtext.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +50,55 @@ QTextOption noWrapOption()
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     return option;
+}
+
+// The laid-out line's rect united with the ink its glyphs leave when drawn,
+// relative to the line's top left: the line is drawn into an image with
+// room around it and the rows that took ink are found (the raised and
+// lowered scripts are placed only as the line is drawn).
+QRectF inkBox(const SingleLine &single)
+{
+    const QTextLine &line = single.line;
+    const QRectF lineRect(0, 0, line.naturalTextWidth(), line.height());
+    const int margin = qCeil(line.height());
+    QImage image(qCeil(line.naturalTextWidth()) + 2 * margin, qCeil(line.height()) + 2 * margin,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        single.layout.draw(&painter, QPointF(margin, margin) - line.position());
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) > 0; })) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return lineRect;
+    return lineRect | QRectF(0, top - margin, lineRect.width(), bottom - top + 1);
+}
+
+// The box of the text on one unwrapped line of its natural width, kept for
+// the texts and fonts measured last (a list paints the same rows again).
+QRectF cachedBox(const QString &text, const QFont &font)
+{
+    static QHash<QString, QRectF> boxes;
+    const QString key = font.key() + QChar(u'\n') + text;
+    if (const auto found = boxes.constFind(key); found != boxes.cend())
+        return *found;
+    SingleLine single;
+    layOutSingleLine(single, makeScriptedLayoutText(text, font), font, noWrapOption(), -1);
+    const QRectF box = single.line.isValid() ? inkBox(single) : QRectF();
+    if (boxes.size() >= 1024)
+        boxes.clear();
+    boxes.insert(key, box);
+    return box;
 }
 
 } // namespace
@@ -94,6 +149,11 @@ double textWidth(const QString &text, const QFont &font)
     return single.line.isValid() ? single.line.naturalTextWidth() : 0.0;
 }
 
+QRectF scriptedTextBox(const QString &text, const QFont &font)
+{
+    return text.isEmpty() ? QRectF() : cachedBox(text, font);
+}
+
 QString elidedText(const QString &text, const QFont &font, double maxWidth)
 {
     if (maxWidth >= textWidth(text, font))
@@ -111,7 +171,8 @@ void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text,
                       const QColor &color, Qt::Alignment alignment, Qt::LayoutDirection direction)
 {
     Q_ASSERT(painter);
-    const ScriptedLayoutText scripted = makeScriptedLayoutText(elidedText(text, font, rect.width()), font);
+    const QString elided = elidedText(text, font, rect.width());
+    const ScriptedLayoutText scripted = makeScriptedLayoutText(elided, font);
     if (scripted.text.isEmpty())
         return;
     QTextOption option;
@@ -126,8 +187,11 @@ void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text,
     painter->save();
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->setPen(color);
-    // The line is always centred vertically; the vertical alignment is unused.
-    const QPointF origin(rect.left(), rect.top() + (rect.height() - single.line.height()) * 0.5);
+    // The line with the ink of its scripts is always centred vertically;
+    // the vertical alignment is unused.
+    const QRectF box = cachedBox(elided, font);
+    // On a whole pixel, so that the glyphs take the rows they were measured in.
+    const QPointF origin(rect.left(), std::floor(rect.top() + (rect.height() - box.height()) * 0.5 - box.top()));
     single.layout.draw(painter, origin);
     painter->restore();
 }

@@ -10,16 +10,20 @@
 //
 // Invariants: every format range lies inside the plain text it belongs to and
 // has a positive length; ranges are in ascending order and never overlap.
-// Measuring always uses one line without wrapping. Elision cuts whole UTF-16
+// Measuring always uses one line without wrapping; the height a text needs
+// is that of its box, the line and the ink of its glyphs together, so that
+// nothing drawn in a rect of that height is cut off. Elision cuts whole UTF-16
 // units from the end and appends "…" (U+2026).
 //
-// Error discipline: pure functions (drawScriptedText only paints); every
-// input has an answer: an empty text measures 0 and draws nothing, a width
-// too small for any candidate elides to "". GUI thread only (QTextLayout
-// needs the font database).
+// Error discipline: pure functions (drawScriptedText only paints; the boxes
+// measured last are kept in a cache of the text and font); every input has
+// an answer: an empty text measures 0 and draws nothing, a width too small
+// for any candidate elides to "". GUI thread only (QTextLayout needs the
+// font database).
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
@@ -47,8 +51,14 @@ double textWidth(const QString &text, const QFont &font);
 // The text when it fits in maxWidth, else its longest prefix followed by
 // "…" that fits, else "".
 QString elidedText(const QString &text, const QFont &font, double maxWidth);
-// Draws the text elided to rect's width, clipped to rect and centred
-// vertically; alignment's horizontal part places it on the line.
+// The box the scripted text takes on one unwrapped line, relative to the
+// line's top left: the line itself united with the rows its glyphs ink when
+// drawn (a raised superscript or a lowered subscript can reach past the
+// line's ascent and descent). Empty for an empty text.
+QRectF scriptedTextBox(const QString &text, const QFont &font);
+// Draws the text elided to rect's width, clipped to rect, with its box
+// (scriptedTextBox) centred vertically; alignment's horizontal part places
+// it on the line.
 void drawScriptedText(QPainter *painter, const QRect &rect, const QString &text, const QFont &font,
                       const QColor &color, Qt::Alignment alignment, Qt::LayoutDirection direction);
 // Whether some character of text is a super- or subscript or is normalised

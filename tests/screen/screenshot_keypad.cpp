@@ -4,7 +4,10 @@
 // pointer resting on "=" shows the summary "Evaluate expression" beside it.
 // A window in the bottom right corner of the screen whose keypad is zoomed
 // to 200 % stays on the screen, and every button of its keypad can be
-// brought into view there and is drawn.
+// brought into view there and is drawn. A window with the wide scientific
+// keypad at the right edge of the screen that opens the Formula Book and
+// then the Functions (Ctrl+1, Ctrl+3) stays on the screen with both docks
+// and their title buttons drawn there.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -15,11 +18,14 @@
 #include "editor/editor.h"
 #include "keypad/keypad.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/dockmanager.h"
 #include "mainwindow/keypadpanel.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDockWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -212,6 +218,55 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         window->action(QStringLiteral("viewKeypadZoom100"))->trigger();
+    }
+
+    void docksOpenedAtTheRightEdge()
+    {
+        window->action(QStringLiteral("viewKeypadScientificWide"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->keypadPanel()->keypad(), 10000);
+        // At its smallest, 20 pixels from the right edge of the screen.
+        const QRect screen = window->screen()->availableGeometry();
+        window->resize(1, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window->size() == window->minimumSize(), 10000);
+        const QSize before = window->frameGeometry().size();
+        window->move(screen.right() - 20 - before.width() + 1, 60);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().right() == screen.right() - 20, 10000);
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), 10000);
+
+        // The Formula Book, then the Functions, by their keys.
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(window->docks()->isShown(DockRow::Book), 10000);
+        QTest::qWait(500);
+        QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(window->docks()->isShown(DockRow::Functions), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()),
+                                  qPrintable(QStringLiteral("window at %1,%2 %3×%4")
+                                                 .arg(window->frameGeometry().x())
+                                                 .arg(window->frameGeometry().y())
+                                                 .arg(window->frameGeometry().width())
+                                                 .arg(window->frameGeometry().height())),
+                                  10000);
+        QTest::qWait(500);
+        QVERIFY(screen.contains(window->frameGeometry()));
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("docks-at-the-right-edge.png"));
+
+        // The shown dock lies on the screen, its close button drawn there.
+        QDockWidget *functions = window->docks()->dock(DockRow::Functions);
+        QVERIFY(functions && functions->isVisible());
+        QVERIFY(screen.contains(globalRect(functions)));
+        auto *close = functions->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"),
+                                                              Qt::FindDirectChildrenOnly);
+        QVERIFY(close && close->isVisible());
+        const QRect closeRect = globalRect(close);
+        QVERIFY(screen.contains(closeRect));
+        QVERIFY2(inkPixels(shot, closeRect) > 3, qPrintable(describe(shot, closeRect.center())));
+
+        // Closed again, as the other tests found the window.
+        window->action(QStringLiteral("viewFunctions"))->trigger();
+        window->action(QStringLiteral("viewFormulaBook"))->trigger();
+        window->action(QStringLiteral("viewKeypadBasicWide"))->trigger();
     }
 };
 

@@ -1,0 +1,175 @@
+// Keeping a main window inside its screen (see screenfit.h).
+#include "mainwindow/screenfit.h"
+
+#include "keypad/keypadrules.h"
+#include "mainwindow/screenboundedarea.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// How much of the growth `grown` a change that freed `freed` pixels gives
+// back in one direction, for a window `extent` long whose minimum is
+// `minimum`: nothing when it freed nothing, else the growth as far as the
+// minimum allows.
+int giveBack(int grown, int freed, int extent, int minimum)
+{
+    return freed > 0 ? std::max(0, std::min(grown, extent - minimum)) : 0;
+}
+
+} // namespace
+
+ScreenFit::ScreenFit(QMainWindow *windowArg) : QObject(windowArg), window(windowArg)
+{
+    Q_ASSERT(window);
+    window->installEventFilter(this);
+}
+
+ScreenFit::Sizes ScreenFit::sizesNow() const
+{
+    const QWidget *central = window->centralWidget();
+    return {window->size(), window->minimumSize(), central ? central->size() : QSize(0, 0)};
+}
+
+bool ScreenFit::canFit() const
+{
+    return window->isVisible() && window->screen()
+           && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+void ScreenFit::contentChanging()
+{
+    // Only a shown window's sizes measure a change.
+    if (!measured && window->isVisible()) {
+        before = sizesNow();
+        measured = true;
+        // A resize someone asks for before the fit runs marks the window
+        // as resized (the window's own layout does not): the mark is taken
+        // off meanwhile and put back by the fit.
+        resizedBefore = window->testAttribute(Qt::WA_Resized);
+        window->setAttribute(Qt::WA_Resized, false);
+    }
+    contentChanged();
+}
+
+void ScreenFit::contentGrowing()
+{
+    contentChanging();
+    growthAsked = true;
+}
+
+void ScreenFit::contentChanged()
+{
+    if (queued)
+        return;
+    queued = true;
+    QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
+}
+
+void ScreenFit::placedAnew()
+{
+    grown = QSize(0, 0);
+    if (!canFit())
+        return;
+    settleLayouts();
+    keepInside();
+}
+
+void ScreenFit::settleLayouts()
+{
+    // The bounded areas measure their room as the window stands now, then
+    // the central area's layout and the window's take the new minimums.
+    fitting = true;
+    ScreenBoundedArea::remeasureAll(window);
+    if (QWidget *central = window->centralWidget(); central && central->layout())
+        central->layout()->activate();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    fitting = false;
+}
+
+void ScreenFit::settle()
+{
+    queued = false;
+    const bool wasMeasured = measured;
+    measured = false;
+    // A window resized by a request meanwhile was sized otherwise: what it
+    // grew by is its new size, not growth to give back.
+    bool resizedOtherwise = false;
+    if (wasMeasured) {
+        const bool resized = window->testAttribute(Qt::WA_Resized);
+        window->setAttribute(Qt::WA_Resized, resizedBefore || resized);
+        resizedOtherwise = resized && !growthAsked;
+    }
+    growthAsked = false;
+    // The room of the bounded areas follows every change, also in a window
+    // not shown yet.
+    settleLayouts();
+    if (!canFit())
+        return;
+    const Sizes now = sizesNow();
+    if (resizedOtherwise) {
+        grown = QSize(0, 0);
+    } else if (wasMeasured) {
+        // What the change added to the window is counted (what it took away
+        // is taken off the count). A change that freed room inside the
+        // window (the central area grew more than the window did, or the
+        // minimum shrank) gives the count back as far as the minimum allows:
+        // what the window grew by was for what it showed.
+        const QSize delta = now.window - before.window;
+        grown = (grown + delta).expandedTo(QSize(0, 0));
+        const QSize freed(qMax(now.central.width() - before.central.width() - delta.width(),
+                               before.minimum.width() - now.minimum.width()),
+                          qMax(now.central.height() - before.central.height() - delta.height(),
+                               before.minimum.height() - now.minimum.height()));
+        const QSize give(giveBack(grown.width(), freed.width(), now.window.width(), now.minimum.width()),
+                         giveBack(grown.height(), freed.height(), now.window.height(), now.minimum.height()));
+        if (!give.isNull()) {
+            grown -= give;
+            fitting = true;
+            window->resize(now.window - give);
+            fitting = false;
+        }
+    }
+    keepInside();
+}
+
+void ScreenFit::keepInside()
+{
+    const QRect frame = window->frameGeometry();
+    const QSize frameExtra = frame.size() - window->size();
+    // A window the window system made smaller than its minimum is not made
+    // larger here.
+    const QSize minimum = window->minimumSize().boundedTo(window->size());
+    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, window->screen()->availableGeometry());
+    if (inside == frame)
+        return;
+    // What the screen cut off the window is no longer growth to give back.
+    grown = (grown - (frame.size() - inside.size())).expandedTo(QSize(0, 0));
+    fitting = true;
+    if (inside.size() != frame.size())
+        window->resize(inside.size() - frameExtra);
+    if (inside.topLeft() != frame.topLeft())
+        window->move(inside.topLeft());
+    fitting = false;
+}
+
+bool ScreenFit::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == window) {
+        if (e->type() == QEvent::Show)
+            // A window shown is placed inside its screen.
+            contentChanged();
+        else if (e->type() == QEvent::Resize && !queued && !fitting)
+            // Sized otherwise than by a change of what it shows: the growth
+            // so far is part of the size the window was given.
+            grown = QSize(0, 0);
+    }
+    return QObject::eventFilter(watched, e);
+}

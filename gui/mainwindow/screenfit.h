@@ -1,0 +1,97 @@
+// Keeping a main window inside its screen: the one step that runs whenever
+// what the window shows changes (a dock shown, hidden, tabbed, floated or
+// docked, a keypad built or removed, its zoom, a restored geometry or dock
+// layout, the window shown).
+//
+// After each change, once the window's layouts have followed it, the
+// window's frame is brought inside the available area of its screen:
+// first no larger than the area, as far as the window's minimum allows,
+// then moved left and up by what passes the right and bottom edges
+// (windowFrameInsideArea). The window's minimum itself stays within the
+// screen because the panes and the keypad stand in ScreenBoundedAreas,
+// which scroll where they must.
+//
+// A window that grew only to make room for what it shows gives that room
+// back when it goes: the fit keeps count of what content changes added to
+// the window's width and height since the window was last sized otherwise
+// (by the user, a restore or any other resize outside a change), and when a
+// change frees room in a direction (the central area grew more than the
+// window, or the window's minimum shrank) the window shrinks by that count,
+// as far as its minimum allows. A window the user made wider keeps its
+// width.
+//
+// Invariants: at most one fit is queued at a time; a change announced
+// before it happens (contentChanging) in a shown window is measured from
+// the window's sizes at that moment, one announced after (contentChanged)
+// or in a hidden window only keeps the window inside. A maximised, full-screen, minimised or hidden window, or
+// one without a screen, is left as it is. The fit is a child of its window.
+// Error discipline: nothing fails. GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+class QMainWindow;
+
+class ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenFit(QMainWindow *window);
+
+    // The growth the window has from content changes and may give back.
+    QSize grownByContent() const { return grown; }
+
+public slots:
+    // What the window shows is about to change: its sizes now are the
+    // measure of the change, and the window is fitted once the event loop
+    // turns.
+    void contentChanging();
+    // The window is about to be made larger for what it shows (a dock
+    // widened into room the window gains): as contentChanging, and the
+    // resize that follows is growth to give back.
+    void contentGrowing();
+    // What the window shows has just changed: the window is fitted once the
+    // event loop turns.
+    void contentChanged();
+    // The window was placed anew (a saved geometry restored): fitted now,
+    // and what it grew by before is no longer to be given back.
+    void placedAnew();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    // The window's size, minimum size and central area's size.
+    struct Sizes {
+        QSize window;
+        QSize minimum;
+        QSize central;
+    };
+    Sizes sizesNow() const;
+    // The window can be fitted: shown, in its normal state, on a screen.
+    bool canFit() const;
+    // The queued fit: the layouts settled, the growth counted, freed room
+    // given back, and the frame brought inside the screen.
+    void settle();
+    // The window's layouts follow every change made so far.
+    void settleLayouts();
+    // The frame brought inside the screen's available area.
+    void keepInside();
+
+    QMainWindow *window;
+    // A fit is queued; the sizes before the change, when it was announced
+    // before it happened.
+    bool queued = false;
+    bool measured = false;
+    Sizes before;
+    // The window's resized mark before the change (taken off meanwhile to
+    // see a resize someone asks for).
+    bool resizedBefore = false;
+    // The change announced a growth of the window (contentGrowing).
+    bool growthAsked = false;
+    // The fit is resizing or moving the window itself.
+    bool fitting = false;
+    QSize grown{0, 0};
+};
