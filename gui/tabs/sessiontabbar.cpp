@@ -397,8 +397,19 @@ void SessionTabBar::paintTab(QPainter *painter, int index, const QRect &rect, bo
 
     painter->setPen(current ? currentTextColor : (hovered ? hoverTextColor : textColor));
     painter->setFont(font());
-    const QString text = QFontMetrics(font()).elidedText(tabText(index), elideMode(), content.width());
-    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shownTabText(index, content.width()));
+}
+
+QString SessionTabBar::shownTabText(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return shownTabText(index, tabContentRect(index, tabRect(index)).width());
+}
+
+QString SessionTabBar::shownTabText(int index, int room) const
+{
+    return QFontMetrics(font()).elidedText(tabText(index), elideMode(), room);
 }
 
 QToolButton *SessionTabBar::createCloseButton(int index)

@@ -114,6 +114,9 @@ public:
     // The text area of the tab in the given rectangle: the body less the icon
     // room at the leading end and the close button's room at the trailing end.
     QRect tabContentRect(int index, const QRect &tabRect) const;
+    // The text the tab shows in its place: its name, cut to fit when the
+    // name is wider than the tab's text area; empty for an index out of range.
+    QString shownTabText(int index) const;
     // Creates the close button of a tab that first shows one, restyles the
     // buttons for their tab's state and shows them on the current and the
     // hovered tab only.
@@ -170,6 +173,8 @@ private:
     int readingX(int x) const;
     QRect readingRect(const QRect &rect) const;
     void paintTab(QPainter *painter, int index, const QRect &rect, bool dragged);
+    // The tab's text as shown in a text area room pixels wide.
+    QString shownTabText(int index, int room) const;
     QColor tabTextColor(int index) const;
     QToolButton *closeButton(int index) const;
     QToolButton *createCloseButton(int index);
