@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "windowsettings/windowsettings.h"
@@ -20,6 +21,7 @@
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "sessiontabtestsupport.h"
 #include "windowtestsupport.h"
 
 #include <QApplication>
@@ -27,11 +29,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolButton>
 
 class MainWindowTestAccess
 {
@@ -98,6 +103,115 @@ void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
 }
 
 bool documentHas(ResultDisplay *d, const QString &mark) { return d->document()->toPlainText().contains(mark); }
+
+// "Untitled-<from>" to "Untitled-<to>".
+QStringList untitled(int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names.append(QStringLiteral("Untitled-%1").arg(i));
+    return names;
+}
+
+// What a tab row shows: each tab's place and shown text.
+struct RowLook {
+    QList<QRect> rects;
+    QStringList texts;
+    bool operator==(const RowLook &other) const { return rects == other.rects && texts == other.texts; }
+};
+
+RowLook lookOf(const SessionTabBar *bar)
+{
+    RowLook look;
+    for (int i = 0; i < bar->count(); ++i) {
+        look.rects.append(bar->tabRect(i));
+        look.texts.append(bar->shownTabText(i));
+    }
+    return look;
+}
+
+QString describe(const RowLook &look)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < look.texts.size(); ++i)
+        parts.append(QStringLiteral("%1@%2+%3")
+                         .arg(look.texts.at(i))
+                         .arg(look.rects.at(i).x())
+                         .arg(look.rects.at(i).width()));
+    return parts.join(QStringLiteral(" | "));
+}
+
+// Whether shown is the name with parts left out, each left-out run marked
+// by one "…": the pieces between the marks stand in the name in order, the
+// first at its start and the last at its end unless a mark ends the text.
+bool isCutOf(const QString &shown, const QString &name)
+{
+    const QStringList pieces = shown.split(QChar(0x2026));
+    if (pieces.size() == 1)
+        return shown == name;
+    if (!name.startsWith(pieces.first()))
+        return false;
+    qsizetype at = pieces.first().size();
+    for (qsizetype i = 1; i < pieces.size() - 1; ++i) {
+        const qsizetype found = name.indexOf(pieces.at(i), at + 1);
+        if (found < 0)
+            return false;
+        at = found + pieces.at(i).size();
+    }
+    const QString &last = pieces.last();
+    if (last.isEmpty())
+        return at < name.size();
+    const qsizetype tail = name.size() - last.size();
+    return tail > at && name.mid(tail) == last;
+}
+
+// Every tab's shown text is a cut of its name that fits its text area,
+// texts of different names differ, and the current tab shows its whole
+// name or at least as wide a text as any other tab.
+void verifyRowTellsNamesApart(const SessionTabBar *bar)
+{
+    const RowLook look = lookOf(bar);
+    const QFontMetrics fm(bar->font());
+    const int current = bar->currentIndex();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString &shown = look.texts.at(i);
+        const QString name = bar->tabText(i);
+        QVERIFY2(isCutOf(shown, name), qPrintable(shown + QStringLiteral(" of ") + name));
+        QVERIFY2(fm.horizontalAdvance(shown) <= bar->tabContentRect(i, bar->tabRect(i)).width(), qPrintable(shown));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(shown != look.texts.at(j), qPrintable(describe(look)));
+        if (i != current)
+            QVERIFY2(look.texts.at(current) == bar->tabText(current)
+                         || fm.horizontalAdvance(look.texts.at(current)) >= fm.horizontalAdvance(shown),
+                     qPrintable(describe(look)));
+    }
+}
+
+// The window's pane d lists exactly names, each a loaded session (with one
+// calculation, so that it is saved), and shows names[current].
+void listTabs(MainWindow *w, ResultDisplay *d, const QStringList &names, int current)
+{
+    for (const QString &name : names) {
+        if (w->panes()->sessionTable().contains(name))
+            continue;
+        auto *s = new Session;
+        s->setName(name);
+        s->addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
+        w->panes()->adoptSession(s);
+    }
+    w->panes()->listPaneTabs(d, names);
+    w->panes()->showSessionByName(d, names.at(current));
+    w->panes()->updatePaneChrome();
+}
+
+// Layouts and paints that wait in the queue have run.
+void settleRow()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
 
 } // namespace
 
@@ -608,6 +722,162 @@ private slots:
         QFETCH(int, panes);
         QFETCH(bool, frame);
         QCOMPARE(activePaneFrameShown(style, windows, panes), frame);
+    }
+
+    // ---- the tab row in a window -----------------------------------------------------------------
+
+    // A window of the given width on a desktop screen, its pane (split off at
+    // the right when split) listing names: every tab's shown text is a cut
+    // of its name that fits its text area, texts of different names differ,
+    // and the current tab shows its whole name or at least as wide a text as
+    // any other tab. The pointer resting on each tab in view in turn moves
+    // no tab and changes no text.
+    void tabRowTellsNamesApart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        QTest::newRow("split right, ten tabs, the last current") << 1600 << true << untitled(3, 12) << 9;
+        QTest::newRow("split right, ten tabs, the first current") << 1600 << true << untitled(3, 12) << 0;
+        QTest::newRow("1366 wide, split right, a middle tab current") << 1366 << true << untitled(3, 12) << 5;
+        QTest::newRow("one pane, twenty tabs") << 1366 << false << untitled(1, 20) << 19;
+        QTest::newRow("names told apart at the front")
+            << 1000 << true
+            << QStringList{"Physics notes", "Chemistry notes", "Biology notes", "Geology notes", "Astronomy notes",
+                           "Mathematics notes"}
+            << 2;
+        QTest::newRow("names told apart in the middle")
+            << 1000 << true
+            << QStringList{"Mortgage 2024 draft", "Mortgage 2025 draft", "Mortgage 2026 draft",
+                           "Mortgage 2027 draft", "Mortgage 2028 draft", "Mortgage 2029 draft"}
+            << 0;
+        QTest::newRow("a name at the start of others")
+            << 1000 << true
+            << QStringList{"Untitled-1", "Untitled-10", "Untitled-11", "Untitled-1 copy", "Untitled-12",
+                           "Untitled-1 copy 2", "Untitled-13", "Untitled-14"}
+            << 3;
+    }
+
+    void tabRowTellsNamesApart()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        // At a device pixel ratio of 2 the screen is half as wide.
+        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
+        window->move(0, 0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (split)
+            window->panes()->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->panes()->currentDisplay();
+        listTabs(window, d, names, current);
+        settleRow();
+        SessionTabBar *bar = barOf(window, d);
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->currentIndex(), current);
+        const RowLook look = lookOf(bar);
+        verifyRowTellsNamesApart(bar);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The pointer on each tab in view, away from the scroll buttons.
+        QRegion room(bar->rect());
+        for (const QToolButton *b : bar->visibleScrollButtons())
+            room -= b->geometry();
+        int hovered = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect inView = (QRegion(bar->tabRect(i)) & room).boundingRect();
+            if (inView.width() < 8)
+                continue;
+            QTest::mouseMove(bar, QPoint(inView.left() + 4, inView.center().y()));
+            settleRow();
+            QCOMPARE(bar->hoveredIndex, i);
+            QVERIFY2(lookOf(bar) == look,
+                     qPrintable(QStringLiteral("hovering %1: %2").arg(i).arg(describe(lookOf(bar)))));
+            ++hovered;
+        }
+        QVERIFY(hovered >= 2);
+
+        // A click on another tab in view: the row holds for the new current tab.
+        int other = -1;
+        for (int i = 0; i < bar->count() && other < 0; ++i)
+            if (i != current && (QRegion(bar->tabRect(i)) & room).boundingRect().width() >= 8)
+                other = i;
+        const QRect inView = (QRegion(bar->tabRect(other)) & room).boundingRect();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(inView.left() + 4, inView.center().y()));
+        settleRow();
+        QCOMPARE(bar->currentIndex(), other);
+        QCOMPARE(window->panes()->currentSession()->name, names.at(other));
+        verifyRowTellsNamesApart(bar);
+    }
+
+    // A row restored at a start tells its names apart and lays out its tabs
+    // as the row the user left: the same places and the same shown texts,
+    // with no name cut while the row has room for it.
+    void restoredRowLaysOutAsLeft_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        QTest::newRow("two tabs, 1400 wide") << 1400 << false << QStringList{"Physics constants", "Untitled-2"} << 1;
+        QTest::newRow("split right, ten tabs") << 1600 << true << untitled(3, 12) << 9;
+    }
+
+    void restoredRowLaysOutAsLeft()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        Settings *s = Settings::instance();
+        const auto restoreSettings = qScopeGuard([s, saved = s->windowPositionSave] {
+            s->windowPositionSave = saved;
+            s->windowGeometry.clear();
+        });
+        s->windowPositionSave = true;
+        // At a device pixel ratio of 2 the screen is half as wide.
+        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
+        window->move(0, 0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (split)
+            window->panes()->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->panes()->currentDisplay();
+        listTabs(window, d, names, current);
+        settleRow();
+        const RowLook left = lookOf(barOf(window, d));
+        const int barWidth = barOf(window, d)->width();
+        const QRect windowRect = window->geometry();
+        for (int i = 0; i < names.size() && !split; ++i)
+            QCOMPARE(left.texts.at(i), names.at(i));
+
+        s->windowGeometry = window->saveGeometry();
+        window->layouts()->persistState();
+        const QString stored = s->sessionLayoutJson;
+        const QByteArray geometry = s->windowGeometry;
+        closeWindow(window);
+        s->sessionLayoutJson = stored;
+        s->windowGeometry = geometry;
+        window = startRestoredWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        settleRow();
+        QTest::qWait(50);
+        settleRow();
+        QCOMPARE(window->size(), windowRect.size());
+        ResultDisplay *again = window->panes()->currentDisplay();
+        QCOMPARE(window->panes()->paneSessionNames(again), names);
+        SessionTabBar *bar = barOf(window, again);
+        verifyRowTellsNamesApart(bar);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(bar->width(), barWidth);
+        QVERIFY2(lookOf(bar) == left,
+                 qPrintable(describe(lookOf(bar)) + QStringLiteral("\nleft: ") + describe(left)));
     }
 
     // Only the last activated pane of all windows has a cursor and the
