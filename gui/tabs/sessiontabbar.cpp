@@ -745,9 +745,15 @@ void SessionTabBar::mouseReleaseEvent(QMouseEvent *event)
 
 bool SessionTabBar::pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const
 {
-    // Horizontal movement alone never leaves the bar.
     const int distance = QApplication::startDragDistance();
     if (count() == 0 || pos.y() < -distance || pos.y() >= height() + distance)
+        return true;
+    // Along the row: past either end of the strip the bar stands in (its
+    // parent), as into the tab row of a neighbouring pane. Within it the
+    // tab only slides, however far past the last tab.
+    const QWidget *strip = isWindow() || !parentWidget() ? this : parentWidget();
+    const int x = strip == this ? pos.x() : mapToParent(pos).x();
+    if (x < 0 || x >= strip->width())
         return true;
     const QWidget *top = window();
     return top && top != this && !top->frameGeometry().contains(globalPos);

@@ -12,7 +12,8 @@
 //
 // Dragging a tab along the bar slides it between the others and moves it on
 // release; dragging it out of the bar (beyond the drag distance above or
-// below it, or out of its window) starts a platform drag carrying the
+// below it, past either end of the row it stands in, as into the tab row of
+// a neighbouring pane, or out of its window) starts a platform drag carrying the
 // session-tab payload (tabdrag.h), which other bars and panes of any window
 // of the process take. A drag that nobody takes is handed to
 // `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
