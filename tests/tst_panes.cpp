@@ -38,6 +38,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <optional>
+
 class MainWindowTestAccess
 {
 public:
@@ -165,14 +167,12 @@ bool isCutOf(const QString &shown, const QString &name)
     return tail > at && name.mid(tail) == last;
 }
 
-// Every tab's shown text is a cut of its name that fits its text area,
-// texts of different names differ, and the current tab shows its whole
-// name or at least as wide a text as any other tab.
-void verifyRowTellsNamesApart(const SessionTabBar *bar)
+// Every tab's shown text is a cut of its name that fits its text area, and
+// texts of different names differ.
+void verifyTextsTellNamesApart(const SessionTabBar *bar)
 {
     const RowLook look = lookOf(bar);
     const QFontMetrics fm(bar->font());
-    const int current = bar->currentIndex();
     for (int i = 0; i < bar->count(); ++i) {
         const QString &shown = look.texts.at(i);
         const QString name = bar->tabText(i);
@@ -180,11 +180,39 @@ void verifyRowTellsNamesApart(const SessionTabBar *bar)
         QVERIFY2(fm.horizontalAdvance(shown) <= bar->tabContentRect(i, bar->tabRect(i)).width(), qPrintable(shown));
         for (int j = 0; j < i; ++j)
             QVERIFY2(shown != look.texts.at(j), qPrintable(describe(look)));
-        if (i != current)
-            QVERIFY2(look.texts.at(current) == bar->tabText(current)
-                         || fm.horizontalAdvance(look.texts.at(current)) >= fm.horizontalAdvance(shown),
-                     qPrintable(describe(look)));
     }
+}
+
+// The current tab shows its whole name or at least as wide a text as any
+// other tab.
+void verifyCurrentShowsMost(const SessionTabBar *bar)
+{
+    const RowLook look = lookOf(bar);
+    const QFontMetrics fm(bar->font());
+    const int current = bar->currentIndex();
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(look.texts.at(current) == bar->tabText(current)
+                     || fm.horizontalAdvance(look.texts.at(current)) >= fm.horizontalAdvance(look.texts.at(i)),
+                 qPrintable(describe(look)));
+}
+
+// The part of the bar's area that shows tabs (clear of the scroll buttons).
+QRegion tabRoom(const SessionTabBar *bar)
+{
+    QRegion room(bar->rect());
+    for (const QToolButton *b : bar->visibleScrollButtons())
+        room -= b->geometry();
+    return room;
+}
+
+// A point of tab i in view, away from the scroll buttons; none when less
+// than 8 px of it shows.
+std::optional<QPoint> pointInView(const SessionTabBar *bar, int i)
+{
+    const QRect inView = (QRegion(bar->tabRect(i)) & tabRoom(bar)).boundingRect();
+    if (inView.width() < 8)
+        return std::nullopt;
+    return QPoint(inView.left() + 4, inView.center().y());
 }
 
 // The window's pane d lists exactly names, each a loaded session (with one
@@ -223,6 +251,59 @@ class TestPanes : public QObject
     MainWindow *window = nullptr;
 
     MainWindow *startWindow() { return startRestoredWindow(); }
+
+    // The rows of the tab row tests: a window of the given width on a desktop screen, its
+    // pane (split off at the right when split) listing names.
+    void rowCases()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        QTest::newRow("split right, ten tabs, the last current") << 1600 << true << untitled(3, 12) << 9;
+        QTest::newRow("split right, ten tabs, the first current") << 1600 << true << untitled(3, 12) << 0;
+        QTest::newRow("1366 wide, split right, a middle tab current") << 1366 << true << untitled(3, 12) << 5;
+        QTest::newRow("one pane, twenty tabs") << 1366 << false << untitled(1, 20) << 19;
+        QTest::newRow("names told apart after a shared start")
+            << 1000 << true
+            << QStringList{"Physics lab notes", "Physics lab tables", "Physics lab photos", "Chemistry lab notes",
+                           "Chemistry lab tables", "Biology lab notes"}
+            << 2;
+        QTest::newRow("names told apart in the middle")
+            << 1000 << true
+            << QStringList{"Mortgage 2024 draft", "Mortgage 2025 draft", "Mortgage 2026 draft",
+                           "Mortgage 2027 draft", "Mortgage 2028 draft", "Mortgage 2029 draft"}
+            << 0;
+        QTest::newRow("a name at the start of others")
+            << 1000 << true
+            << QStringList{"Untitled-1", "Untitled-10", "Untitled-11", "Untitled-1 copy", "Untitled-12",
+                           "Untitled-1 copy 2", "Untitled-13", "Untitled-14"}
+            << 3;
+    }
+
+    // The window of a row case shown, its tabs listed, the current one shown;
+    // the pane's tab bar.
+    SessionTabBar *showRow()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        // At a device pixel ratio of 2 the screen is half as wide.
+        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
+        window->move(0, 0);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        if (split)
+            window->panes()->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->panes()->currentDisplay();
+        listTabs(window, d, names, current);
+        settleRow();
+        SessionTabBar *bar = barOf(window, d);
+        return bar && bar->isVisible() && bar->currentIndex() == current ? bar : nullptr;
+    }
+
 
 private slots:
     void initTestCase()
@@ -726,92 +807,79 @@ private slots:
 
     // ---- the tab row in a window -----------------------------------------------------------------
 
-    // A window of the given width on a desktop screen, its pane (split off at
-    // the right when split) listing names: every tab's shown text is a cut
-    // of its name that fits its text area, texts of different names differ,
-    // and the current tab shows its whole name or at least as wide a text as
-    // any other tab. The pointer resting on each tab in view in turn moves
-    // no tab and changes no text.
-    void tabRowTellsNamesApart_data()
+    // Every tab's shown text is a cut of its name that fits its text area,
+    // and texts of different names differ.
+    void tabTextsTellNamesApart_data() { rowCases(); }
+
+    void tabTextsTellNamesApart()
+    {
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        verifyTextsTellNamesApart(bar);
+    }
+
+    // The current tab shows its whole name or at least as wide a text as any
+    // other tab, and so does another tab made current by a click.
+    void currentTabShowsMost_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("split");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("current");
-        QTest::newRow("split right, ten tabs, the last current") << 1600 << true << untitled(3, 12) << 9;
-        QTest::newRow("split right, ten tabs, the first current") << 1600 << true << untitled(3, 12) << 0;
-        QTest::newRow("1366 wide, split right, a middle tab current") << 1366 << true << untitled(3, 12) << 5;
-        QTest::newRow("one pane, twenty tabs") << 1366 << false << untitled(1, 20) << 19;
-        QTest::newRow("names told apart at the front")
-            << 1000 << true
-            << QStringList{"Physics notes", "Chemistry notes", "Biology notes", "Geology notes", "Astronomy notes",
-                           "Mathematics notes"}
-            << 2;
-        QTest::newRow("names told apart in the middle")
-            << 1000 << true
-            << QStringList{"Mortgage 2024 draft", "Mortgage 2025 draft", "Mortgage 2026 draft",
-                           "Mortgage 2027 draft", "Mortgage 2028 draft", "Mortgage 2029 draft"}
-            << 0;
-        QTest::newRow("a name at the start of others")
-            << 1000 << true
-            << QStringList{"Untitled-1", "Untitled-10", "Untitled-11", "Untitled-1 copy", "Untitled-12",
-                           "Untitled-1 copy 2", "Untitled-13", "Untitled-14"}
-            << 3;
+        const QStringList subjects{"Physics notes", "Chemistry notes", "Biology notes", "Geology notes",
+                                   "Astronomy notes", "Mathematics notes"};
+        const QStringList mixed{"Physics constants", "Untitled-3", "Mortgage 2024 draft", "Chemistry",
+                                "Untitled-12", "Geology field notes", "Budget"};
+        QTest::newRow("named sessions, the first current") << 1000 << true << subjects << 0;
+        QTest::newRow("named sessions, a middle one current") << 1000 << true << subjects << 2;
+        QTest::newRow("named sessions, the last current") << 1000 << true << subjects << 5;
+        QTest::newRow("mixed names, a long one current") << 1000 << true << mixed << 5;
+        QTest::newRow("mixed names, a short one current") << 1000 << true << mixed << 6;
     }
 
-    void tabRowTellsNamesApart()
+    void currentTabShowsMost()
     {
-        QFETCH(int, width);
-        QFETCH(bool, split);
         QFETCH(QStringList, names);
-        QFETCH(int, current);
-        // At a device pixel ratio of 2 the screen is half as wide.
-        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
-        window->move(0, 0);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        if (split)
-            window->panes()->splitActivePane(Qt::Horizontal, true);
-        ResultDisplay *d = window->panes()->currentDisplay();
-        listTabs(window, d, names, current);
-        settleRow();
-        SessionTabBar *bar = barOf(window, d);
-        QVERIFY(bar && bar->isVisible());
-        QCOMPARE(bar->currentIndex(), current);
-        const RowLook look = lookOf(bar);
-        verifyRowTellsNamesApart(bar);
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        verifyCurrentShowsMost(bar);
         if (QTest::currentTestFailed())
             return;
+        int other = -1;
+        for (int i = 0; i < bar->count() && other < 0; ++i)
+            if (i != bar->currentIndex() && pointInView(bar, i))
+                other = i;
+        QVERIFY(other >= 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, *pointInView(bar, other));
+        settleRow();
+        QCOMPARE(bar->currentIndex(), other);
+        QCOMPARE(window->panes()->currentSession()->name, names.at(other));
+        verifyCurrentShowsMost(bar);
+    }
 
-        // The pointer on each tab in view, away from the scroll buttons.
-        QRegion room(bar->rect());
-        for (const QToolButton *b : bar->visibleScrollButtons())
-            room -= b->geometry();
+    // The pointer resting on each tab in view in turn, which shows its close
+    // button there, moves no tab and changes no tab's text.
+    void hoveringChangesNoTab_data() { rowCases(); }
+
+    void hoveringChangesNoTab()
+    {
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        const RowLook look = lookOf(bar);
         int hovered = 0;
         for (int i = 0; i < bar->count(); ++i) {
-            const QRect inView = (QRegion(bar->tabRect(i)) & room).boundingRect();
-            if (inView.width() < 8)
+            const std::optional<QPoint> at = pointInView(bar, i);
+            if (!at)
                 continue;
-            QTest::mouseMove(bar, QPoint(inView.left() + 4, inView.center().y()));
+            QTest::mouseMove(bar, *at);
             settleRow();
             QCOMPARE(bar->hoveredIndex, i);
+            QVERIFY(bar->tabButton(i, QTabBar::RightSide)->isVisibleTo(bar));
             QVERIFY2(lookOf(bar) == look,
                      qPrintable(QStringLiteral("hovering %1: %2").arg(i).arg(describe(lookOf(bar)))));
             ++hovered;
         }
         QVERIFY(hovered >= 2);
-
-        // A click on another tab in view: the row holds for the new current tab.
-        int other = -1;
-        for (int i = 0; i < bar->count() && other < 0; ++i)
-            if (i != current && (QRegion(bar->tabRect(i)) & room).boundingRect().width() >= 8)
-                other = i;
-        const QRect inView = (QRegion(bar->tabRect(other)) & room).boundingRect();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(inView.left() + 4, inView.center().y()));
-        settleRow();
-        QCOMPARE(bar->currentIndex(), other);
-        QCOMPARE(window->panes()->currentSession()->name, names.at(other));
-        verifyRowTellsNamesApart(bar);
     }
 
     // A row restored at a start tells its names apart and lays out its tabs
@@ -872,7 +940,7 @@ private slots:
         ResultDisplay *again = window->panes()->currentDisplay();
         QCOMPARE(window->panes()->paneSessionNames(again), names);
         SessionTabBar *bar = barOf(window, again);
-        verifyRowTellsNamesApart(bar);
+        verifyTextsTellNamesApart(bar);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(bar->width(), barWidth);
