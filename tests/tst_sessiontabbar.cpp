@@ -147,7 +147,7 @@ private slots:
     // pixels left given one each from the first tab on.
     void levelRooms_data()
     {
-        QTest::addColumn<QList<int>>("spec"); // chrome, least, full for each tab
+        QTest::addColumn<QList<int>>("triples"); // chrome, least, full for each tab
         QTest::addColumn<int>("space");
         QTest::addColumn<QList<int>>("rooms");
         QTest::newRow("all fit") << QList<int>{10, 5, 20, 10, 5, 30} << 100 << QList<int>{20, 30};
@@ -163,12 +163,12 @@ private slots:
 
     void levelRooms()
     {
-        QFETCH(QList<int>, spec);
+        QFETCH(QList<int>, triples);
         QFETCH(int, space);
         QFETCH(QList<int>, rooms);
         QList<TabRoom> tabs;
-        for (qsizetype i = 0; i + 2 < spec.size(); i += 3)
-            tabs.append({spec.at(i), spec.at(i + 1), spec.at(i + 2)});
+        for (qsizetype i = 0; i + 2 < triples.size(); i += 3)
+            tabs.append({triples.at(i), triples.at(i + 1), triples.at(i + 2)});
         QCOMPARE(levelTabRooms(tabs, space), rooms);
     }
 
