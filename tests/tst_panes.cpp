@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "mainwindow/calculationflow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowpersistence.h"
 #include "mainwindow/windowregistry.h"
 #include "windowsettings/windowsettings.h"
@@ -20,6 +21,7 @@
 #include "tabs/sessiontabbar.h"
 #include "testhelper.h"
 #include "themetestsupport.h"
+#include "sessiontabtestsupport.h"
 #include "windowtestsupport.h"
 
 #include <QApplication>
@@ -27,11 +29,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolButton>
+
+#include <optional>
 
 class MainWindowTestAccess
 {
@@ -99,6 +106,141 @@ void firstBlockTamper(ResultDisplay *d, const QString &mark, bool last)
 
 bool documentHas(ResultDisplay *d, const QString &mark) { return d->document()->toPlainText().contains(mark); }
 
+// "Untitled-<from>" to "Untitled-<to>".
+QStringList untitled(int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names.append(QStringLiteral("Untitled-%1").arg(i));
+    return names;
+}
+
+// What a tab row shows: each tab's place and shown text.
+struct RowLook {
+    QList<QRect> rects;
+    QStringList texts;
+    bool operator==(const RowLook &other) const { return rects == other.rects && texts == other.texts; }
+};
+
+RowLook lookOf(const SessionTabBar *bar)
+{
+    RowLook look;
+    for (int i = 0; i < bar->count(); ++i) {
+        look.rects.append(bar->tabRect(i));
+        look.texts.append(bar->shownTabText(i));
+    }
+    return look;
+}
+
+QString describe(const RowLook &look)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < look.texts.size(); ++i)
+        parts.append(QStringLiteral("%1@%2+%3")
+                         .arg(look.texts.at(i))
+                         .arg(look.rects.at(i).x())
+                         .arg(look.rects.at(i).width()));
+    return parts.join(QStringLiteral(" | "));
+}
+
+// Whether shown is the name with parts left out, each left-out run marked
+// by one "…": the pieces between the marks stand in the name in order, the
+// first at its start and the last at its end unless a mark ends the text.
+bool isCutOf(const QString &shown, const QString &name)
+{
+    const QStringList pieces = shown.split(QChar(0x2026));
+    if (pieces.size() == 1)
+        return shown == name;
+    if (!name.startsWith(pieces.first()))
+        return false;
+    qsizetype at = pieces.first().size();
+    for (qsizetype i = 1; i < pieces.size() - 1; ++i) {
+        const qsizetype found = name.indexOf(pieces.at(i), at + 1);
+        if (found < 0)
+            return false;
+        at = found + pieces.at(i).size();
+    }
+    const QString &last = pieces.last();
+    if (last.isEmpty())
+        return at < name.size();
+    const qsizetype tail = name.size() - last.size();
+    return tail > at && name.mid(tail) == last;
+}
+
+// Every tab's shown text is a cut of its name that fits its text area, and
+// texts of different names differ.
+void verifyTextsTellNamesApart(const SessionTabBar *bar)
+{
+    const RowLook look = lookOf(bar);
+    const QFontMetrics fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString &shown = look.texts.at(i);
+        const QString name = bar->tabText(i);
+        QVERIFY2(isCutOf(shown, name), qPrintable(shown + QStringLiteral(" of ") + name));
+        QVERIFY2(fm.horizontalAdvance(shown) <= bar->tabContentRect(i, bar->tabRect(i)).width(), qPrintable(shown));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(shown != look.texts.at(j), qPrintable(describe(look)));
+    }
+}
+
+// The current tab shows its whole name or at least as wide a text as any
+// other tab.
+void verifyCurrentShowsMost(const SessionTabBar *bar)
+{
+    const RowLook look = lookOf(bar);
+    const QFontMetrics fm(bar->font());
+    const int current = bar->currentIndex();
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(look.texts.at(current) == bar->tabText(current)
+                     || fm.horizontalAdvance(look.texts.at(current)) >= fm.horizontalAdvance(look.texts.at(i)),
+                 qPrintable(describe(look)));
+}
+
+// The part of the bar's area that shows tabs (clear of the scroll buttons).
+QRegion tabRoom(const SessionTabBar *bar)
+{
+    QRegion room(bar->rect());
+    for (const QToolButton *b : bar->visibleScrollButtons())
+        room -= b->geometry();
+    return room;
+}
+
+// A point of tab i in view, away from the scroll buttons; none when less
+// than 8 px of it shows.
+std::optional<QPoint> pointInView(const SessionTabBar *bar, int i)
+{
+    const QRect inView = (QRegion(bar->tabRect(i)) & tabRoom(bar)).boundingRect();
+    if (inView.width() < 8)
+        return std::nullopt;
+    return QPoint(inView.left() + 4, inView.center().y());
+}
+
+// The window's pane d lists exactly names, each a loaded session (with one
+// calculation, so that it is saved), and shows names[current].
+void listTabs(MainWindow *w, ResultDisplay *d, const QStringList &names, int current)
+{
+    for (const QString &name : names) {
+        if (w->panes()->sessionTable().contains(name))
+            continue;
+        auto *s = new Session;
+        s->setName(name);
+        s->addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
+        w->panes()->adoptSession(s);
+    }
+    w->panes()->listPaneTabs(d, names);
+    w->panes()->showSessionByName(d, names.at(current));
+    w->panes()->updatePaneChrome();
+}
+
+// Layouts and paints that wait in the queue have run.
+void settleRow()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 class TestPanes : public QObject
@@ -109,6 +251,59 @@ class TestPanes : public QObject
     MainWindow *window = nullptr;
 
     MainWindow *startWindow() { return startRestoredWindow(); }
+
+    // The rows of the tab row tests: a window of the given width on a desktop screen, its
+    // pane (split off at the right when split) listing names.
+    void rowCases()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        QTest::newRow("split right, ten tabs, the last current") << 1600 << true << untitled(3, 12) << 9;
+        QTest::newRow("split right, ten tabs, the first current") << 1600 << true << untitled(3, 12) << 0;
+        QTest::newRow("1366 wide, split right, a middle tab current") << 1366 << true << untitled(3, 12) << 5;
+        QTest::newRow("one pane, twenty tabs") << 1366 << false << untitled(1, 20) << 19;
+        QTest::newRow("names told apart after a shared start")
+            << 1000 << true
+            << QStringList{"Physics lab notes", "Physics lab tables", "Physics lab photos", "Chemistry lab notes",
+                           "Chemistry lab tables", "Biology lab notes"}
+            << 2;
+        QTest::newRow("names told apart in the middle")
+            << 1000 << true
+            << QStringList{"Mortgage 2024 draft", "Mortgage 2025 draft", "Mortgage 2026 draft",
+                           "Mortgage 2027 draft", "Mortgage 2028 draft", "Mortgage 2029 draft"}
+            << 0;
+        QTest::newRow("a name at the start of others")
+            << 1000 << true
+            << QStringList{"Untitled-1", "Untitled-10", "Untitled-11", "Untitled-1 copy", "Untitled-12",
+                           "Untitled-1 copy 2", "Untitled-13", "Untitled-14"}
+            << 3;
+    }
+
+    // The window of a row case shown, its tabs listed, the current one shown;
+    // the pane's tab bar.
+    SessionTabBar *showRow()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        // At a device pixel ratio of 2 the screen is half as wide.
+        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
+        window->move(0, 0);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        if (split)
+            window->panes()->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->panes()->currentDisplay();
+        listTabs(window, d, names, current);
+        settleRow();
+        SessionTabBar *bar = barOf(window, d);
+        return bar && bar->isVisible() && bar->currentIndex() == current ? bar : nullptr;
+    }
+
 
 private slots:
     void initTestCase()
@@ -608,6 +803,149 @@ private slots:
         QFETCH(int, panes);
         QFETCH(bool, frame);
         QCOMPARE(activePaneFrameShown(style, windows, panes), frame);
+    }
+
+    // ---- the tab row in a window -----------------------------------------------------------------
+
+    // Every tab's shown text is a cut of its name that fits its text area,
+    // and texts of different names differ.
+    void tabTextsTellNamesApart_data() { rowCases(); }
+
+    void tabTextsTellNamesApart()
+    {
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        verifyTextsTellNamesApart(bar);
+    }
+
+    // The current tab shows its whole name or at least as wide a text as any
+    // other tab, and so does another tab made current by a click.
+    void currentTabShowsMost_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        const QStringList subjects{"Physics notes", "Chemistry notes", "Biology notes", "Geology notes",
+                                   "Astronomy notes", "Mathematics notes"};
+        const QStringList mixed{"Physics constants", "Untitled-3", "Mortgage 2024 draft", "Chemistry",
+                                "Untitled-12", "Geology field notes", "Budget"};
+        QTest::newRow("named sessions, the first current") << 1000 << true << subjects << 0;
+        QTest::newRow("named sessions, a middle one current") << 1000 << true << subjects << 2;
+        QTest::newRow("named sessions, the last current") << 1000 << true << subjects << 5;
+        QTest::newRow("mixed names, a long one current") << 1000 << true << mixed << 5;
+        QTest::newRow("mixed names, a short one current") << 1000 << true << mixed << 6;
+    }
+
+    void currentTabShowsMost()
+    {
+        QFETCH(QStringList, names);
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        verifyCurrentShowsMost(bar);
+        if (QTest::currentTestFailed())
+            return;
+        int other = -1;
+        for (int i = 0; i < bar->count() && other < 0; ++i)
+            if (i != bar->currentIndex() && pointInView(bar, i))
+                other = i;
+        QVERIFY(other >= 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, *pointInView(bar, other));
+        settleRow();
+        QCOMPARE(bar->currentIndex(), other);
+        QCOMPARE(window->panes()->currentSession()->name, names.at(other));
+        verifyCurrentShowsMost(bar);
+    }
+
+    // The pointer resting on each tab in view in turn, which shows its close
+    // button there, moves no tab and changes no tab's text.
+    void hoveringChangesNoTab_data() { rowCases(); }
+
+    void hoveringChangesNoTab()
+    {
+        SessionTabBar *bar = showRow();
+        QVERIFY(bar);
+        const RowLook look = lookOf(bar);
+        int hovered = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const std::optional<QPoint> at = pointInView(bar, i);
+            if (!at)
+                continue;
+            QTest::mouseMove(bar, *at);
+            settleRow();
+            QCOMPARE(bar->hoveredIndex, i);
+            QVERIFY(bar->tabButton(i, QTabBar::RightSide)->isVisibleTo(bar));
+            QVERIFY2(lookOf(bar) == look,
+                     qPrintable(QStringLiteral("hovering %1: %2").arg(i).arg(describe(lookOf(bar)))));
+            ++hovered;
+        }
+        QVERIFY(hovered >= 2);
+    }
+
+    // A row restored at a start tells its names apart and lays out its tabs
+    // as the row the user left: the same places and the same shown texts,
+    // with no name cut while the row has room for it.
+    void restoredRowLaysOutAsLeft_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("current");
+        QTest::newRow("two tabs, 1400 wide") << 1400 << false << QStringList{"Physics constants", "Untitled-2"} << 1;
+        QTest::newRow("split right, ten tabs") << 1600 << true << untitled(3, 12) << 9;
+    }
+
+    void restoredRowLaysOutAsLeft()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, split);
+        QFETCH(QStringList, names);
+        QFETCH(int, current);
+        Settings *s = Settings::instance();
+        const auto restoreSettings = qScopeGuard([s, saved = s->windowPositionSave] {
+            s->windowPositionSave = saved;
+            s->windowGeometry.clear();
+        });
+        s->windowPositionSave = true;
+        // At a device pixel ratio of 2 the screen is half as wide.
+        window->resize(qMin(width, window->screen()->availableGeometry().width()), 700);
+        window->move(0, 0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (split)
+            window->panes()->splitActivePane(Qt::Horizontal, true);
+        ResultDisplay *d = window->panes()->currentDisplay();
+        listTabs(window, d, names, current);
+        settleRow();
+        const RowLook left = lookOf(barOf(window, d));
+        const int barWidth = barOf(window, d)->width();
+        const QRect windowRect = window->geometry();
+        for (int i = 0; i < names.size() && !split; ++i)
+            QCOMPARE(left.texts.at(i), names.at(i));
+
+        s->windowGeometry = window->saveGeometry();
+        window->layouts()->persistState();
+        const QString stored = s->sessionLayoutJson;
+        const QByteArray geometry = s->windowGeometry;
+        closeWindow(window);
+        s->sessionLayoutJson = stored;
+        s->windowGeometry = geometry;
+        window = startRestoredWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        settleRow();
+        QTest::qWait(50);
+        settleRow();
+        QCOMPARE(window->size(), windowRect.size());
+        ResultDisplay *again = window->panes()->currentDisplay();
+        QCOMPARE(window->panes()->paneSessionNames(again), names);
+        SessionTabBar *bar = barOf(window, again);
+        verifyTextsTellNamesApart(bar);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(bar->width(), barWidth);
+        QVERIFY2(lookOf(bar) == left,
+                 qPrintable(describe(lookOf(bar)) + QStringLiteral("\nleft: ") + describe(left)));
     }
 
     // Only the last activated pane of all windows has a cursor and the

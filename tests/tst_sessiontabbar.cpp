@@ -1,6 +1,7 @@
-// The session tab bar and its geometry: tab sizes and text areas, the tab
-// shape, separators, the reorder slide, the strip clamp and the private
-// icon as tables of hand-computed values; then a bar on screen (offscreen):
+// The session tab bar and its geometry: tab sizes and text areas, the cuts
+// of names that keep the part telling them apart, the sharing of a row's
+// width, the tab shape, separators, the reorder slide, the strip clamp and
+// the private icon as tables of hand-computed values; then a bar on screen (offscreen):
 // presses on the current and on another tab, the context menu, close
 // buttons on the current and the hovered tab only, the "Close Session" and
 // name tool tips, the accent underline, separators, the drop marker, a
@@ -13,6 +14,7 @@
 #include "tabs/sessionpane.h"
 #include "tabs/sessiontabbar.h"
 #include "tabs/tabgeometry.h"
+#include "tabs/tabrow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -72,6 +74,102 @@ private slots:
         QCOMPARE(size.width(), fm.horizontalAdvance(text) + button + (icon ? 66 : 44));
         QCOMPARE(size.height(), qMax(fm.height() + 12, 30));
         QCOMPARE(sessionTabSize(fm, text, true).width() - sessionTabSize(fm, text, false).width(), 22);
+    }
+
+    // The shortest cut of each name of a row: the first letter, "…", and
+    // the part where the name parts from the one most like it (a whole
+    // number, four letters of a word, a sign and what follows it), with "…"
+    // for the rest; graphemes stay whole.
+    void shortestCuts_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("shortest");
+        QTest::newRow("numbered") << QStringList{"Untitled-7", "Untitled-8", "Untitled-12"}
+                                  << QStringList{"U\u2026" "7", "U\u2026" "8", "U\u2026" "12"};
+        QTest::newRow("a number starting another") << QStringList{"Untitled-1", "Untitled-11"}
+                                                   << QStringList{"U\u2026" "1", "U\u2026" "11"};
+        QTest::newRow("told apart by the first word") << QStringList{"Physics notes", "Chemistry notes"}
+                                                      << QStringList{"Phys\u2026", "Chem\u2026"};
+        QTest::newRow("told apart in the middle") << QStringList{"Mortgage 2024 draft", "Mortgage 2025 draft"}
+                                                  << QStringList{"M\u2026" "2024\u2026", "M\u2026" "2025\u2026"};
+        QTest::newRow("late in a long word") << QStringList{"Internationalisation", "Internationalization"}
+                                             << QStringList{"I\u2026" "alis\u2026", "I\u2026" "aliz\u2026"};
+        QTest::newRow("a name ending where another goes on")
+            << QStringList{"Untitled-1 copy", "Untitled-1 copy 2"}
+            << QStringList{"U\u2026" "copy", "U\u2026" " 2"};
+        QTest::newRow("letters beyond the basic plane")
+            << QStringList{QStringLiteral("Notes \U0001F4D8"), QStringLiteral("Notes \U0001F4D7")}
+            << QStringList{QStringLiteral("N\u2026\U0001F4D8"), QStringLiteral("N\u2026\U0001F4D7")};
+        QTest::newRow("a lone name") << QStringList{"Physics constants"} << QStringList{"Phys\u2026"};
+        QTest::newRow("an empty name") << QStringList{QString(), "A"} << QStringList{QString(), "A"};
+    }
+
+    void shortestCuts()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, shortest);
+        const QList<TellingPart> parts = tellingParts(names);
+        QCOMPARE(parts.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QCOMPARE(shortestTabText(names.at(i), parts.at(i)), shortest.at(i));
+    }
+
+    // Cuts in growing room, with every letter and "…" 10 px wide: the head
+    // of the name comes back first, then the rest after the telling part.
+    void cutsInRoom_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("expected");
+        const QStringList numbered{"Untitled-7", "Untitled-12"};
+        const QStringList drafts{"Mortgage 2024 draft", "Mortgage 2025 draft"};
+        QTest::newRow("less than the shortest") << numbered << 30 << QStringLiteral("U\u2026" "12");
+        QTest::newRow("the shortest") << numbered << 40 << QStringLiteral("U\u2026" "12");
+        QTest::newRow("a letter more") << numbered << 59 << QStringLiteral("Un\u2026" "12");
+        QTest::newRow("the head up to the number") << numbered << 100 << QStringLiteral("Untitle\u2026" "12");
+        QTest::newRow("the whole name") << numbered << 110 << QStringLiteral("Untitled-12");
+        QTest::newRow("the head, then the rest") << drafts << 150 << QStringLiteral("Mortgage 2025 \u2026");
+        QTest::newRow("all but the end") << drafts << 180 << QStringLiteral("Mortgage 2025 dra\u2026");
+    }
+
+    void cutsInRoom()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, room);
+        QFETCH(QString, expected);
+        const auto tenEach = [](const QString &text) { return 10 * int(text.size()); };
+        const QList<TellingPart> parts = tellingParts(names);
+        QCOMPARE(cutTabText(names.last(), parts.last(), room, tenEach), expected);
+    }
+
+    // Text rooms shared out, by hand: every tab full when all fit, least
+    // when not even those fit, else the highest common level with the
+    // pixels left given one each from the first tab on.
+    void levelRooms_data()
+    {
+        QTest::addColumn<QList<int>>("triples"); // chrome, least, full for each tab
+        QTest::addColumn<int>("space");
+        QTest::addColumn<QList<int>>("rooms");
+        QTest::newRow("all fit") << QList<int>{10, 5, 20, 10, 5, 30} << 100 << QList<int>{20, 30};
+        QTest::newRow("not even the least") << QList<int>{10, 5, 20, 10, 5, 30} << 20 << QList<int>{5, 5};
+        // 30 chrome, 50 for the texts: level 16 takes 48, two pixels left.
+        QTest::newRow("a level and two pixels") << QList<int>{10, 5, 20, 10, 5, 30, 10, 5, 30} << 80
+                                                << QList<int>{17, 17, 16};
+        // A short name keeps its full room, 8; the others share 42.
+        QTest::newRow("a short name") << QList<int>{10, 5, 8, 10, 5, 30, 10, 5, 30} << 80 << QList<int>{8, 21, 21};
+        // A wide least holds: 25 + 15 = 40.
+        QTest::newRow("a wide least") << QList<int>{10, 25, 30, 10, 5, 30} << 60 << QList<int>{25, 15};
+    }
+
+    void levelRooms()
+    {
+        QFETCH(QList<int>, triples);
+        QFETCH(int, space);
+        QFETCH(QList<int>, rooms);
+        QList<TabRoom> tabs;
+        for (qsizetype i = 0; i + 2 < triples.size(); i += 3)
+            tabs.append({triples.at(i), triples.at(i + 1), triples.at(i + 2)});
+        QCOMPARE(levelTabRooms(tabs, space), rooms);
     }
 
     void contentRect_data()
@@ -421,11 +519,13 @@ private slots:
     }
 
     // How a row shares the bar's width, against widths measured here: a row
-    // that fits widens its tabs to fill the bar; a squeezed row keeps each
-    // tab between its minimum (the name cut to two letters and "...") and
-    // its own width and fills the bar; a row whose minimums fill the bar
-    // holds every tab at its minimum, the current one wider by the room its
-    // close button takes, and scrolls.
+    // that fits widens its tabs to fill the bar and shows every name whole;
+    // a squeezed row fills the bar, each tab no narrower than its shortest
+    // cut ("U…" and the number of an untitled name, a name of up to three
+    // letters whole) and no wider than its own width; a row whose shortest
+    // cuts fill the bar holds every other tab at its shortest cut, and
+    // scrolls when they are wider. The current tab shows its whole name or
+    // at least as wide a text as any other tab.
     void rowsShareWidth_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -457,35 +557,40 @@ private slots:
         QCOMPARE(f.bar->width(), width);
 
         const QFontMetrics fm(f.bar->font());
-        const auto cut = [](const QString &name) { return name.size() <= 3 ? name : name.left(2) + "..."; };
+        const auto cut = [](const QString &name) {
+            return name.size() <= 3 ? name : QStringLiteral("U\u2026") + name.mid(name.indexOf(u'-') + 1);
+        };
+        // A tab's text area beside its close button's room, shown or not.
+        QVERIFY(f.button(current));
+        const int chrome = 4 + 12 + f.button(current)->width() + 18;
         QList<int> own, least;
         int ownRow = 0, leastRow = 0;
         for (const QString &name : names) {
             own.append(sessionTabSize(fm, name, false).width());
-            least.append(sessionTabSize(fm, cut(name), false).width());
+            least.append(qMin(own.last(), chrome + fm.horizontalAdvance(cut(name))));
             ownRow += own.last();
             leastRow += least.last();
         }
-        QVERIFY(f.button(current));
-        const int extra = ownRow > width ? closeButtonTextRoom(f.button(current)->width()) : 0;
-        least[current] += extra;
-        leastRow += extra;
 
         int row = 0;
+        QList<int> shown;
         for (int i = 0; i < names.size(); ++i) {
             const int w = f.bar->tabRect(i).width();
             row += w;
+            shown.append(fm.horizontalAdvance(f.bar->shownTabText(i)));
             if (i > 0)
                 QCOMPARE(f.bar->tabRect(i).left(), f.bar->tabRect(i - 1).right() + 1);
-            if (leastRow >= width) {
-                QCOMPARE(w, least.at(i));
-            } else if (ownRow > width) {
-                QVERIFY(w >= least.at(i));
-                QVERIFY(w <= own.at(i) + (i == current ? extra : 0));
-            } else {
+            if (ownRow <= width) {
                 QVERIFY(w >= own.at(i));
+                QCOMPARE(f.bar->shownTabText(i), names.at(i));
+                continue;
             }
+            QVERIFY2(w >= least.at(i) && w <= own.at(i), qPrintable(QStringLiteral("%1: %2").arg(i).arg(w)));
+            if (leastRow >= width && i != current)
+                QCOMPARE(f.bar->shownTabText(i), cut(names.at(i)));
         }
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(f.bar->shownTabText(current) == names.at(current) || shown.at(current) >= shown.at(i));
         if (leastRow < width)
             QCOMPARE(row, width);
         QCOMPARE(!f.bar->visibleScrollButtons().isEmpty(), leastRow > width);

@@ -18,6 +18,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -368,6 +369,68 @@ private slots:
         QVERIFY(!f.bar->reordering);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!retired);
+    }
+
+    // A bar at the start of its row, as a pane holds it, between two
+    // neighbours (other panes' rows): the tab slides along its own row up to
+    // the row's last pixel, however far that is past the last tab; once the
+    // pointer passes into a neighbour the platform drag starts, which nobody
+    // takes here.
+    void leavingAlongTheRow_data()
+    {
+        QTest::addColumn<int>("towards"); // -1: left, 1: right
+        QTest::addColumn<int>("beyondRow"); // pixels past the row's edge
+        QTest::newRow("into the right neighbour") << 1 << 1;
+        QTest::newRow("far into the right neighbour") << 1 << 120;
+        QTest::newRow("into the left neighbour") << -1 << 1;
+    }
+
+    void leavingAlongTheRow()
+    {
+        QFETCH(int, towards);
+        QFETCH(int, beyondRow);
+        QWidget window;
+        auto *columns = new QHBoxLayout(&window);
+        columns->setContentsMargins(0, 0, 0, 0);
+        columns->setSpacing(1);
+        auto *row = new QWidget(&window);
+        row->setObjectName(QStringLiteral("SessionTabBarRow"));
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new SessionTabBar(row);
+        bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        rowLayout->addWidget(bar, 0);
+        rowLayout->addStretch(1);
+        columns->addWidget(new QWidget(&window), 1);
+        columns->addWidget(row, 2);
+        columns->addWidget(new QWidget(&window), 1);
+        for (const char *name : {"A", "B", "C"})
+            bar->addTab(QString::fromLatin1(name));
+        window.resize(800, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        QVERIFY(bar->width() < row->width() - 40);
+        QStringList outside;
+        bar->onTabDroppedOutside = [&outside](const QString &name, const QPoint &) { outside.append(name); };
+
+        const QPoint press = bar->tabRect(1).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, press);
+        // Straight along the row to its edge (in the bar's coordinates).
+        const int edge = towards > 0 ? bar->mapFrom(row, QPoint(row->width() - 1, 0)).x()
+                                     : bar->mapFrom(row, QPoint(0, 0)).x();
+        for (int x = press.x(); towards * (edge - x) > 0; x += towards * 9)
+            moveHeld(bar, QPoint(x, press.y()));
+        moveHeld(bar, QPoint(edge, press.y()));
+        QVERIFY(outside.isEmpty());
+        QVERIFY(bar->reordering);
+        // Then into the neighbour.
+        const QPoint beyond(edge + towards * beyondRow, press.y());
+        moveHeld(bar, beyond);
+        QCOMPARE(outside, QStringList{QStringLiteral("B")});
+        QVERIFY(!bar->reordering);
+        QCOMPARE(paneFocus().tabDragDepth, 0);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, beyond);
     }
 
     // A drop uses the tab under the pointer, or the end past the last tab,

@@ -79,7 +79,8 @@ SessionTabBar::SessionTabBar(QWidget *parent) : QTabBar(parent)
 {
     setAcceptDrops(true);
     setDrawBase(false);
-    setElideMode(Qt::ElideRight);
+    // Names are cut in the middle, to the part that tells them apart.
+    setElideMode(Qt::ElideMiddle);
     setExpanding(true);
     setAttribute(Qt::WA_MouseTracking, true);
     setMovable(true);
@@ -96,33 +97,42 @@ SessionTabBar::~SessionTabBar() = default;
 
 QSize SessionTabBar::tabSizeHint(int index) const
 {
-    if (measuringMinimum)
-        return measuredTabSize(index);
-    // Qt's row layout asks the tabs in order: at the first one it lays out,
-    // the row decides whether the tabs' minimums fill the bar.
-    if (index == firstVisibleTab())
-        heldAtMinimum = minimumsFillRow();
-    // One pixel above the minimum: Qt then takes the missing width from
-    // every tab alike and finds them all at their minimums in one pass,
-    // where hints equal to the minimums send it down its path for spare
-    // width, which goes over the whole row again and again.
-    if (heldAtMinimum)
-        return minimumTabSizeHint(index) + QSize(1, 0);
-    QSize size = measuredTabSize(index);
-    if (index == currentIndex() && rowSqueezed())
-        size.rwidth() += currentTabExtraWidth();
-    return size;
+    // A hidden bar is laid out at every tab added to it: it lays out
+    // stand-ins, all alike, and the row again once it shows (showEvent).
+    if (!isVisible()) {
+        planIsStandIn = true;
+        return QSize(tabHeight() + 1, tabHeight());
+    }
+    const TabRowPlan &row = rowPlan(index, index == firstVisibleTab());
+    if (index < 0 || index >= row.widths.size())
+        return QSize(0, tabHeight());
+    if (row.fits)
+        return QSize(row.fullWidths.at(index), tabHeight());
+    return QSize(row.widths.at(index) + 1, tabHeight());
 }
 
 QSize SessionTabBar::minimumTabSizeHint(int index) const
 {
-    // The base class measures the tab with its text cut to a few letters.
-    measuringMinimum = true;
-    QSize size = QTabBar::minimumTabSizeHint(index);
-    measuringMinimum = false;
-    if (index == currentIndex() && rowSqueezed())
-        size.rwidth() += currentTabExtraWidth();
-    return size;
+    if (!isVisible())
+        return QSize(tabHeight(), tabHeight());
+    const TabRowPlan &row = rowPlan(index, false);
+    if (index < 0 || index >= row.widths.size())
+        return QSize(0, tabHeight());
+    return QSize(row.fits ? row.fullWidths.at(index) : row.widths.at(index), tabHeight());
+}
+
+QSize SessionTabBar::sizeHint() const
+{
+    if (count() == 0)
+        return QTabBar::sizeHint();
+    // The row at its own widths: what the bar holds now plays no part, so a
+    // bar laid out narrow once is given its room back by its layout.
+    const TabRowPlan &row = rowPlan(-1, true);
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i))
+            width += row.fullWidths.at(i);
+    return QSize(width, tabHeight());
 }
 
 int SessionTabBar::firstVisibleTab() const
@@ -133,53 +143,109 @@ int SessionTabBar::firstVisibleTab() const
     return -1;
 }
 
-bool SessionTabBar::minimumsFillRow() const
+int SessionTabBar::tabHeight() const
 {
-    // Only a horizontal row is measured across the bar's width.
-    const QTabBar::Shape s = shape();
-    if (s != RoundedNorth && s != RoundedSouth && s != TriangularNorth && s != TriangularSouth)
-        return false;
-    // Summed until they reach the width: a long row decides after the
-    // tabs that fill one bar's width.
-    const int room = width();
-    int row = 0;
-    for (int i = 0; i < count() && row < room; ++i)
-        if (isTabVisible(i))
-            row += minimumTabSizeHint(i).width();
-    return count() > 0 && row >= room;
+    if (heightFont != font() || tabHeightInFont < 0) {
+        heightFont = font();
+        tabHeightInFont = sessionTabSize(QFontMetrics(heightFont), QString(), false).height();
+    }
+    return tabHeightInFont;
 }
 
-bool SessionTabBar::rowSqueezed() const
+TabRowInput SessionTabBar::rowInput() const
 {
-    // Summed until the row is wider than the bar.
-    const int room = width();
-    int row = 0;
+    TabRowInput input;
+    const int n = count();
+    input.names.reserve(n);
+    input.icons.reserve(n);
+    input.hidden.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        input.names.append(tabText(i));
+        input.icons.append(!tabIcon(i).isNull());
+        input.hidden.append(!isTabVisible(i));
+    }
+    input.current = currentIndex();
+    input.barWidth = width();
+    input.buttonSide = tabButtonSide(QFontMetrics(font()));
+    // The buttons are all alike: the width of one made and styled, else the
+    // width its style sheet gives it.
+    input.buttonWidth = TabGeometry::CloseButtonWidth;
     for (int i = 0; i < count(); ++i) {
-        row += measuredTabSize(i).width();
-        if (row > room)
-            return true;
+        const QWidget *button = tabButton(i, QTabBar::RightSide);
+        if (button && button->testAttribute(Qt::WA_WState_Polished)) {
+            input.buttonWidth = button->width();
+            break;
+        }
     }
-    return false;
+    return input;
 }
 
-int SessionTabBar::currentTabExtraWidth() const
+const TabRowPlan &SessionTabBar::rowPlan(int index, bool fullCheck) const
 {
-    const QWidget *button = tabButton(currentIndex(), QTabBar::RightSide);
-    return closeButtonTextRoom(button ? button->width() : tabButtonSide(QFontMetrics(font())));
+    const QFont barFont = font();
+    bool stale = !planMade || planInput.names.size() != count() || planInput.barWidth != width()
+                 || planInput.current != currentIndex() || planFont != barFont;
+    if (!stale && index >= 0 && index < count())
+        stale = tabText(index) != planInput.names.at(index);
+    TabRowInput input;
+    bool gathered = false;
+    if (!stale && fullCheck) {
+        input = rowInput();
+        gathered = true;
+        stale = input.names != planInput.names || input.icons != planInput.icons
+                || input.hidden != planInput.hidden || input.buttonSide != planInput.buttonSide
+                || input.buttonWidth != planInput.buttonWidth;
+    }
+    if (!stale)
+        return plan;
+    if (!gathered)
+        input = rowInput();
+    planFont = barFont;
+    planMade = true;
+    shownTexts.fill({-1, QString()}, count());
+    // Each name measured once for the offset where it parts from the others.
+    if (measuredFont != barFont || measuredNames.size() > 2 * count() + 64) {
+        measuredNames.clear();
+        measuredFont = barFont;
+    }
+    const QList<qsizetype> parting = partingOffsets(input.names);
+    const TextAdvance advance = [this](const QString &text) { return textAdvance(text); };
+    QList<TabName> measured;
+    measured.reserve(input.names.size());
+    for (qsizetype i = 0; i < input.names.size(); ++i) {
+        auto found = measuredNames.find(input.names.at(i));
+        if (found == measuredNames.end() || found->first != parting.at(i))
+            found = measuredNames.insert(input.names.at(i),
+                                         {parting.at(i), measureTabName(input.names.at(i),
+                                                                        tellingPartAt(input.names.at(i), parting.at(i)),
+                                                                        advance)});
+        measured.append(found->second);
+    }
+    plan = planTabRow(input, std::move(measured), advance);
+    planInput = std::move(input);
+    return plan;
 }
 
-QSize SessionTabBar::measuredTabSize(int index) const
+void SessionTabBar::showEvent(QShowEvent *event)
 {
-    const QString text = tabText(index);
-    const bool hasIcon = !tabIcon(index).isNull();
-    if (sizeFont != font() || measuredSizes.size() > 4 * count() + 64) {
-        measuredSizes.clear();
-        sizeFont = font();
+    // A row laid out while hidden is laid out again (the base class lays out
+    // a row marked for it as it shows; setting the icon size marks it).
+    if (planIsStandIn) {
+        planIsStandIn = false;
+        setIconSize(iconSize());
     }
-    const QString key = hasIcon ? text + QLatin1Char('\1') : text;
-    auto found = measuredSizes.constFind(key);
-    if (found == measuredSizes.constEnd())
-        found = measuredSizes.insert(key, sessionTabSize(QFontMetrics(sizeFont), text, hasIcon));
+    QTabBar::showEvent(event);
+}
+
+int SessionTabBar::textAdvance(const QString &text) const
+{
+    if (advanceFont != font() || advances.size() > 4 * count() + 64) {
+        advances.clear();
+        advanceFont = font();
+    }
+    auto found = advances.constFind(text);
+    if (found == advances.constEnd())
+        found = advances.insert(text, QFontMetrics(advanceFont).horizontalAdvance(text));
     return *found;
 }
 
@@ -256,8 +322,10 @@ QToolButton *SessionTabBar::closeButton(int index) const
 
 QRect SessionTabBar::tabContentRect(int index, const QRect &rect) const
 {
+    // The close button's room, whether it shows now or not.
     const QWidget *button = tabButton(index, QTabBar::RightSide);
-    const int buttonWidth = button && button->isVisibleTo(this) ? button->width() : -1;
+    const int buttonWidth = button && button->testAttribute(Qt::WA_WState_Polished) ? button->width()
+                                                                                    : TabGeometry::CloseButtonWidth;
     return sessionTabContentRect(rect, !tabIcon(index).isNull(), buttonWidth, layoutDirection());
 }
 
@@ -397,8 +465,28 @@ void SessionTabBar::paintTab(QPainter *painter, int index, const QRect &rect, bo
 
     painter->setPen(current ? currentTextColor : (hovered ? hoverTextColor : textColor));
     painter->setFont(font());
-    const QString text = QFontMetrics(font()).elidedText(tabText(index), elideMode(), content.width());
-    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shownTabText(index, content.width()));
+}
+
+QString SessionTabBar::shownTabText(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return shownTabText(index, tabContentRect(index, tabRect(index)).width());
+}
+
+QString SessionTabBar::shownTabText(int index, int room) const
+{
+    const TabRowPlan &row = rowPlan(index, !isVisible());
+    if (index < 0 || index >= shownTexts.size())
+        return QString();
+    std::pair<int, QString> &shown = shownTexts[index];
+    if (shown.first != room) {
+        shown.first = room;
+        shown.second = tabTextInRoom(row, planInput.names, index, room,
+                                     [this](const QString &text) { return textAdvance(text); });
+    }
+    return shown.second;
 }
 
 QToolButton *SessionTabBar::createCloseButton(int index)
@@ -421,6 +509,8 @@ QToolButton *SessionTabBar::createCloseButton(int index)
     button->setFont(glyphFont);
     const int side = tabButtonSide(metrics);
     button->setFixedSize(side, side);
+    // Styled now, so that the row is laid out for the width it takes.
+    button->ensurePolished();
     setTabButton(index, QTabBar::RightSide, button);
     connect(button, &QToolButton::clicked, this, &SessionTabBar::handleCloseClicked);
     return button;
@@ -526,9 +616,8 @@ void SessionTabBar::showTabToolTip(const QPoint &pos, const QPoint &globalPos)
         return;
     }
     const QString text = tabToolTip(i).isEmpty() ? tabText(i) : tabToolTip(i);
-    // A plain tab whose whole name fits needs no tool tip.
-    if (tabIcon(i).isNull()
-        && tabContentRect(i, tabRect(i)).width() >= QFontMetrics(font()).horizontalAdvance(text)) {
+    // A plain tab that shows its whole name needs no tool tip.
+    if (tabIcon(i).isNull() && shownTabText(i) == tabText(i)) {
         hideToolTipPopup();
         return;
     }
@@ -656,9 +745,15 @@ void SessionTabBar::mouseReleaseEvent(QMouseEvent *event)
 
 bool SessionTabBar::pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const
 {
-    // Horizontal movement alone never leaves the bar.
     const int distance = QApplication::startDragDistance();
     if (count() == 0 || pos.y() < -distance || pos.y() >= height() + distance)
+        return true;
+    // Along the row: past either end of the strip the bar stands in (its
+    // parent), as into the tab row of a neighbouring pane. Within it the
+    // tab only slides, however far past the last tab.
+    const QWidget *strip = isWindow() || !parentWidget() ? this : parentWidget();
+    const int x = strip == this ? pos.x() : mapToParent(pos).x();
+    if (x < 0 || x >= strip->width())
         return true;
     const QWidget *top = window();
     return top && top != this && !top->frameGeometry().contains(globalPos);

@@ -12,18 +12,22 @@
 //
 // Dragging a tab along the bar slides it between the others and moves it on
 // release; dragging it out of the bar (beyond the drag distance above or
-// below it, or out of its window) starts a platform drag carrying the
+// below it, past either end of the row it stands in, as into the tab row of
+// a neighbouring pane, or out of its window) starts a platform drag carrying the
 // session-tab payload (tabdrag.h), which other bars and panes of any window
 // of the process take. A drag that nobody takes is handed to
 // `onTabDroppedOutside`. While such a drag runs, `tabDragDepth` is raised,
 // so that widgets retired meanwhile outlive it.
 //
-// A row wider than the bar shrinks its tabs down to a few letters of each
-// name, the current tab keeping the extra width its close button takes, so
-// that it never shows less of its name than the others; then it scrolls
-// with the base class's scroll buttons, keeping the current tab in view:
-// the bar's minimum width is that of the scroll buttons, whatever the
-// number of tabs, so tabs never widen the window.
+// A row wider than the bar shares it out (tabrow.h): each name is cut in
+// the middle to the part that tells it from the others of the row, so that
+// no two tabs read the same, the current tab showing at least as much as
+// any other; a row whose shortest cuts do not fit scrolls with the base
+// class's scroll buttons, keeping the current tab in view. The bar asks its
+// layout for the width of its tabs at their own widths, whatever it holds
+// now, and its minimum width is that of the scroll buttons, so tabs never
+// widen the window. Every tab keeps the room of its close button, shown or
+// not: a button showing on a hovered tab takes nothing from its text.
 //
 // Under a right-to-left layout the tabs run from the right and each tab is
 // the mirror image of its left-to-right look; the reorder and drop rules work
@@ -50,6 +54,7 @@
 #include <functional>
 
 #include "appearance/styling.h"
+#include "tabrow.h"
 
 class QLabel;
 class QPainter;
@@ -112,8 +117,13 @@ public:
     void setSessionNames(const QStringList &names);
 
     // The text area of the tab in the given rectangle: the body less the icon
-    // room at the leading end and the close button's room at the trailing end.
+    // room at the leading end and the close button's room at the trailing
+    // end, whether the button shows or not.
     QRect tabContentRect(int index, const QRect &tabRect) const;
+    // The text the tab shows in its place: its name, cut to fit when the
+    // name is wider than the tab's text area (tabrow.h); empty for an index
+    // out of range.
+    QString shownTabText(int index) const;
     // Creates the close button of a tab that first shows one, restyles the
     // buttons for their tab's state and shows them on the current and the
     // hovered tab only.
@@ -148,20 +158,19 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // A squeezed row (the tabs' own widths together wider than the bar)
-    // gives the current tab the room its close button takes from its text,
-    // so that it keeps as much of its name as the others keep of theirs;
-    // a row that fits keeps every tab at its own width. A row whose
-    // minimums together fill the bar is laid out by Qt with every tab at its
-    // minimum; its tabs then ask for one pixel more than that minimum, which
-    // lays them out where they would be in one pass over the row (Qt's
-    // sharing of the missing width otherwise starts over at every tab that
-    // reaches its minimum, in time that grows with the square of the row)
-    // and leaves the full names unmeasured.
+    // A row that fits keeps every tab at its own width. A row that does not
+    // gives each tab its width in the row's plan as its minimum and asks for
+    // one pixel more: Qt then takes that pixel back from every tab in one
+    // pass over the row (its sharing of a missing width otherwise starts
+    // over at every tab that reaches its minimum, in time that grows with
+    // the square of the row) and lays each tab out at its planned width.
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
+    // The width of the tabs at their own widths, and their height.
+    QSize sizeHint() const override;
     void tabLayoutChange() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -170,6 +179,8 @@ private:
     int readingX(int x) const;
     QRect readingRect(const QRect &rect) const;
     void paintTab(QPainter *painter, int index, const QRect &rect, bool dragged);
+    // The tab's text as shown in a text area room pixels wide.
+    QString shownTabText(int index, int room) const;
     QColor tabTextColor(int index) const;
     QToolButton *closeButton(int index) const;
     QToolButton *createCloseButton(int index);
@@ -187,28 +198,39 @@ private:
     // Appends a tab for each name.
     void appendTabs(const QStringList &names);
 
-    // The tab's own size: text, room for a close button, icon.
-    QSize measuredTabSize(int index) const;
-    // Whether the tabs' own widths together exceed the bar's width.
-    bool rowSqueezed() const;
     // The first tab that is not hidden, or -1.
     int firstVisibleTab() const;
-    // Whether the minimums of the tabs that are not hidden together reach
-    // the width of a horizontal row (false for a row without tabs).
-    bool minimumsFillRow() const;
-    // The text room the current tab's close button takes beyond the inset
-    // of a tab without one.
-    int currentTabExtraWidth() const;
+    // The height of every tab.
+    int tabHeight() const;
+    // What the row is laid out for now.
+    TabRowInput rowInput() const;
+    // The row's plan, made again when what it was made for changed: the
+    // bar's width, font, current tab or tab count at any call, the name of
+    // the tab asked about, and every name, icon and hidden tab when the
+    // first tab a layout reaches is asked about, or index is -1.
+    const TabRowPlan &rowPlan(int index, bool fullCheck) const;
+    // The advance of a text in the bar's font.
+    int textAdvance(const QString &text) const;
 
-    // The tab sizes measured in sizeFont, by text and icon: the row is laid
-    // out again at every tab added, and measuring a text costs a shaping.
-    mutable QHash<QString, QSize> measuredSizes;
-    mutable QFont sizeFont;
-    // Set while the base class measures a tab's minimum with its text cut.
-    mutable bool measuringMinimum = false;
-    // Whether the row being laid out holds its tabs at their minimums: set
-    // when Qt's layout asks for the size of the first tab it lays out.
-    mutable bool heldAtMinimum = false;
+    // The plan, what it was made for, and the telling parts of its names.
+    mutable TabRowPlan plan;
+    mutable TabRowInput planInput;
+    mutable QFont planFont;
+    mutable bool planMade = false;
+    // Set while the hidden bar has laid out stand-ins.
+    mutable bool planIsStandIn = false;
+    mutable QFont heightFont;
+    mutable int tabHeightInFont = -1;
+    // Each name measured in measuredFont, with the offset where it parted
+    // from the others when it was measured.
+    mutable QHash<QString, std::pair<qsizetype, TabName>> measuredNames;
+    mutable QFont measuredFont;
+    // Each tab's shown text and the text room it was cut for.
+    mutable QList<std::pair<int, QString>> shownTexts;
+    // Advances in advanceFont by text: the row is laid out again at every
+    // tab added, and measuring a text costs a shaping.
+    mutable QHash<QString, int> advances;
+    mutable QFont advanceFont;
 };
 
 // The colours of one tab row; every invalid colour falls back as

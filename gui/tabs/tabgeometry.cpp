@@ -12,15 +12,21 @@ int tabButtonSide(const QFontMetrics &metrics) { return std::max(metrics.height(
 
 int tabButtonGlyphPixelSize(const QFontMetrics &metrics) { return std::max(metrics.height() - 5, 11); }
 
-int closeButtonTextRoom(int buttonWidth)
+int tabTextChrome(int buttonWidth, bool hasIcon)
 {
-    return buttonWidth + TabGeometry::ButtonRightMargin - TabGeometry::PlainRightInset;
+    const int body = 2 + 2;
+    const int left = hasIcon ? TabGeometry::IconTextInset : TabGeometry::PlainTextInset;
+    return body + left + buttonWidth + TabGeometry::ButtonRightMargin;
+}
+
+int sessionTabWidth(int textAdvance, int buttonSide, bool hasIcon)
+{
+    return textAdvance + buttonSide + (hasIcon ? 44 + TabGeometry::IconExtraWidth : 44);
 }
 
 QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasIcon)
 {
-    const int extra = hasIcon ? 44 + TabGeometry::IconExtraWidth : 44;
-    const int width = metrics.horizontalAdvance(text) + tabButtonSide(metrics) + extra;
+    const int width = sessionTabWidth(metrics.horizontalAdvance(text), tabButtonSide(metrics), hasIcon);
     const int height = std::max(metrics.height() + 12, 30);
     return QSize(width, height);
 }

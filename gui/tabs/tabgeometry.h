@@ -32,17 +32,24 @@ inline constexpr int PlainTextInset = 12;
 // margin added to the button's width when it is visible.
 inline constexpr int PlainRightInset = 12;
 inline constexpr int ButtonRightMargin = 18;
+// The width a close button takes as its style sheets draw it: an 18 px
+// circle and a 3 px margin after it (the sheets' sizes outweigh the fixed
+// size the button is given).
+inline constexpr int CloseButtonWidth = 18 + 3;
 } // namespace TabGeometry
 
 // The side of a tab's close button for the bar font: max(height + 1, 16).
 int tabButtonSide(const QFontMetrics &metrics);
 // The pixel size of the close button's glyph: max(height - 5, 11).
 int tabButtonGlyphPixelSize(const QFontMetrics &metrics);
-// The text room a visible close button of the given width takes from a tab
-// beyond the inset of a tab without one.
-int closeButtonTextRoom(int buttonWidth);
-// The size a session tab asks for: text advance + button side + 44 (66 with
-// an icon) wide, max(font height + 12, 30) high.
+// A tab's width less its text room: the body's sides, the text's left inset
+// (with an icon or without) and the close button's width with its margin.
+int tabTextChrome(int buttonWidth, bool hasIcon);
+// The width a session tab asks for: text advance + button side + 44 (66
+// with an icon).
+int sessionTabWidth(int textAdvance, int buttonSide, bool hasIcon);
+// The size a session tab asks for: sessionTabWidth wide, max(font height +
+// 12, 30) high.
 QSize sessionTabSize(const QFontMetrics &metrics, const QString &text, bool hasIcon);
 // The painted body of a tab: the rectangle less 2 px left and right, 3 px on top.
 QRect tabBodyRect(const QRect &tabRect);

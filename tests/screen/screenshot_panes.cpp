@@ -5,7 +5,7 @@
 // background through the colour arithmetic; the accent is the theme's
 // primary colour. Sixteen tabs in a narrow window: the row scrolls, the
 // window stays its width on the screen, the current tab and its close mark
-// show.
+// show. Ten tabs in a pane split off at the right: no two read the same.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -26,6 +26,8 @@
 #include "tabs/tabgeometry.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QSet>
 #include <QScreen>
 #include <QToolButton>
 
@@ -128,6 +130,100 @@ private slots:
                     inks += shot.pixel(x, y) == text.rgb();
             QVERIFY2(inks > 5, qPrintable(bar->tabText(i) + QStringLiteral(" not in ") + text.name()));
         }
+        closeWindow(window);
+    }
+
+    // A window split right, the right pane with ten untitled sessions, the
+    // last one current: in the shot no two tabs in view show the same text
+    // (the ink of each tab's text area, against its own background, differs
+    // from every other's), and the current tab's text is no narrower than
+    // any other's.
+    void tenTabsSplitRight()
+    {
+        Settings *s = Settings::instance();
+        s->colorSchemeName = QStringLiteral("One Dark");
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->lifecycle()->isRestoring());
+        window->resize(1200, 560);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+        window->action(QStringLiteral("viewSplitRight"))->trigger();
+        ResultDisplay *right = window->panes()->currentDisplay();
+        for (int i = 3; i <= 11; ++i)
+            MainWindowTestAccess::addTab(window, QStringLiteral("Untitled-%1").arg(i));
+        window->panes()->showSessionByName(right, QStringLiteral("Untitled-11"));
+        // The pointer away from every tab.
+        QCursor::setPos(window->frameGeometry().bottomRight() + QPoint(20, 20));
+        QTest::qWait(800);
+
+        SessionTabBar *bar = window->panes()->tree().tabBar(right);
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->count(), 10);
+        QCOMPARE(bar->tabText(bar->currentIndex()), QStringLiteral("Untitled-11"));
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("ten-session-tabs-split-right.png"));
+
+        // The text areas wholly in view (clear of the scroll buttons).
+        QRegion room(bar->rect());
+        for (const QToolButton *b : bar->visibleScrollButtons())
+            room -= b->geometry();
+        QList<int> inView;
+        for (int i = 0; i < bar->count(); ++i)
+            if ((QRegion(bar->tabContentRect(i, bar->tabRect(i))) - room).isEmpty())
+                inView.append(i);
+        QVERIFY2(inView.size() >= 5, qPrintable(QString::number(inView.size())));
+        QVERIFY(inView.contains(bar->currentIndex()));
+        // Each text's ink, whatever its colours: the pixels at least half as
+        // far from the area's background as its text colour (the farthest),
+        // as offsets from the area's top left. The area stops above the
+        // current tab's accent line.
+        auto inkOf = [&](int i) {
+            const QRect content = bar->tabContentRect(i, bar->tabRect(i)).adjusted(0, 0, 0, -4);
+            const QRect area(bar->mapToGlobal(content.topLeft()), content.size());
+            const QColor background = dominantColor(shot, area);
+            auto distance = [&background](QRgb p) {
+                return qAbs(qRed(p) - background.red()) + qAbs(qGreen(p) - background.green())
+                       + qAbs(qBlue(p) - background.blue());
+            };
+            int text = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    text = qMax(text, distance(shot.pixel(x, y)));
+            QSet<QPoint> ink;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (2 * distance(shot.pixel(x, y)) >= text)
+                        ink.insert(QPoint(x - area.left(), y - area.top()));
+            return ink;
+        };
+        // Two inks read the same when they differ in a twentieth of their
+        // pixels at most (edges that different colours smooth differently).
+        auto readAlike = [](const QSet<QPoint> &a, const QSet<QPoint> &b) {
+            const qsizetype differing = (a - b).size() + (b - a).size();
+            return differing <= qMax<qsizetype>(3, qMax(a.size(), b.size()) / 20);
+        };
+        QList<QSet<QPoint>> inks;
+        for (int i : inView) {
+            inks.append(inkOf(i));
+            QVERIFY2(inks.last().size() > 10, qPrintable(bar->tabText(i)));
+        }
+        for (qsizetype a = 0; a < inks.size(); ++a)
+            for (qsizetype b = 0; b < a; ++b)
+                QVERIFY2(!readAlike(inks.at(a), inks.at(b)),
+                         qPrintable(bar->tabText(inView.at(a)) + QStringLiteral(" reads as ")
+                                    + bar->tabText(inView.at(b))));
+        // The current text reaches at least as far right as any other.
+        auto reach = [](const QSet<QPoint> &ink) {
+            int most = 0;
+            for (const QPoint &p : ink)
+                most = qMax(most, p.x());
+            return most;
+        };
+        const int currentReach = reach(inks.at(inView.indexOf(bar->currentIndex())));
+        for (qsizetype a = 0; a < inks.size(); ++a)
+            QVERIFY2(currentReach >= reach(inks.at(a)) - 1, qPrintable(bar->tabText(inView.at(a))));
         closeWindow(window);
     }
 

@@ -2,8 +2,10 @@
 // pane, under a real X server (Xvfb) with the pointer driven by xdotool: a
 // shot taken while the pointer rests over that edge shows the right half of
 // the pane darkened by the drop marker, and after the release the session
-// sits in a new pane at the right. A tab let go over the desktop opens its
-// own window at that point, beside the old window.
+// sits in a new pane at the right. A tab dragged straight along its row into
+// the row of the pane beside it moves there, at the place it is let go. A
+// tab let go over the desktop opens its own window at that point, beside the
+// old window.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -154,6 +156,83 @@ private slots:
                  qPrintable(panes.at(2)->document()->toPlainText()));
         QVERIFY(!pane->dropIndicator->isVisible());
         closeWindow(window);
+    }
+
+    // A tab dragged straight along its tab row into the tab row of the pane
+    // beside it, and let go over that row's second tab, moves into that
+    // pane at that place (the tab under the pointer); the shot after the
+    // release shows it there.
+    void dragAlongTheRowIntoTheNeighbour()
+    {
+        // A window of its own, not the layout the test before left.
+        resetWindowTestState();
+        MainWindow *window = startRestoredWindow(60000);
+        QVERIFY(!window->lifecycle()->isRestoring());
+        window->resize(1000, 480);
+        window->move(40, 40);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+        window->activateWindow();
+
+        // The left pane with two tabs, the right pane with two.
+        enter(window, QStringLiteral("1+1"));
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
+        const QString moving = window->panes()->currentSession()->name;
+        enter(window, QStringLiteral("20+2"));
+        ResultDisplay *left = window->panes()->currentDisplay();
+        window->action(QStringLiteral("viewSplitRight"))->trigger();
+        ResultDisplay *right = window->panes()->currentDisplay();
+        QVERIFY(right != left);
+        enter(window, QStringLiteral("3+3"));
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(right).size(), 2, 10000);
+        enter(window, QStringLiteral("4+4"));
+        const QStringList rightNames = window->panes()->paneSessionNames(right);
+        QTest::qWait(500);
+
+        SessionTabBar *bar = window->panes()->tree().tabBar(left);
+        SessionTabBar *target = window->panes()->tree().tabBar(right);
+        QVERIFY(bar && bar->isVisible() && target && target->isVisible());
+        int tab = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == moving)
+                tab = i;
+        QVERIFY(tab >= 0);
+        const QPoint start = bar->mapToGlobal(bar->tabRect(tab).center());
+        // Over the left part of the right pane's second tab, at the height
+        // of the press: the pointer never leaves the row vertically.
+        const QRect second = target->tabRect(1);
+        const QPoint drop =
+            target->mapToGlobal(QPoint(second.left() + second.width() / 4, bar->tabRect(tab).center().y()));
+        QCOMPARE(drop.y(), start.y());
+        QVERIFY(drop.x() > bar->mapToGlobal(QPoint(bar->parentWidget()->width(), 0)).x());
+
+        // Small steps along the row, a rest over the drop point, the release.
+        QStringList moves;
+        for (int x = start.x() + 12; x < drop.x(); x += 40)
+            moves.append(QStringLiteral("mousemove %1 sleep 0.05").arg(pointText(QPoint(x, start.y()))));
+        QProcess tool;
+        tool.start(QStringLiteral("sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("xdotool mousemove %1 sleep 0.3 mousedown 1 sleep 0.3 %2 mousemove %3 sleep 1 "
+                                   "mouseup 1")
+                        .arg(pointText(start), moves.join(u' '), pointText(drop))});
+        QVERIFY(tool.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QTest::qWait(800);
+        saveShot(grabScreen(), QStringLiteral("tab-dragged-along-the-row.png"));
+
+        QCOMPARE(window->panes()->displays(), (QList<ResultDisplay *>{left, right}));
+        QCOMPARE(window->panes()->paneSessionNames(right),
+                 (QStringList{rightNames.at(0), moving, rightNames.at(1)}));
+        QVERIFY(!window->panes()->paneSessionNames(left).contains(moving));
+        QCOMPARE(right->currentSession()->name, moving);
+        QVERIFY2(right->document()->toPlainText().contains(QStringLiteral("22")),
+                 qPrintable(right->document()->toPlainText()));
+        closeWindow(window);
+        resetWindowTestState();
     }
 
     // A tab dragged out of the window and let go over the desktop opens its
