@@ -236,7 +236,7 @@ int runSession(const QString &root)
     if (!QDir::homePath().startsWith(root + QLatin1Char('/')))
         return 2;
 
-    SingleInstance guard(privateRuntimeFolder(), Settings::dataFolder());
+    SingleInstance guard(privateRuntimeFolder(), Settings::dataFolder(), privateLockFolder());
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&guard] {
         markShutdownInProgress();
         guard.stopListening();
