@@ -274,10 +274,20 @@ int clampPrecision(int precision)
 
 } // namespace
 
-Settings::Settings()
+Settings::Settings(FieldDefaults)
+{
+}
+
+Settings::Settings() : Settings(FieldDefaults{})
 {
     setUnitExponentStyleLetter('s');
     setResultRoundingLetter('a');
+}
+
+const Settings &Settings::recordDefaults()
+{
+    static const Settings defaults{FieldDefaults{}};
+    return defaults;
 }
 
 Settings *Settings::instance()

@@ -65,6 +65,10 @@ public:
 
     // The one record, created and loaded on the first call.
     static Settings *instance();
+    // A record as the constructor leaves it, made once and never changed,
+    // whose making leaves the process-wide letters alone: the defaults that
+    // the option values of the widgets start from.
+    static const Settings &recordDefaults();
 
     // Fills the record from the settings file. A missing, unreadable or
     // damaged file loads as if every key were absent.
@@ -233,6 +237,10 @@ public:
     QByteArray manualWindowGeometry;
 
 private:
+    // Every field at its default; nothing else is touched.
+    struct FieldDefaults {};
+    explicit Settings(FieldDefaults);
+
     static void destroyInstance();
     // A QSettings on the settings file, brought to the current version; the
     // caller deletes it, which writes pending changes.

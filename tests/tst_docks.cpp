@@ -56,8 +56,6 @@
 
 namespace {
 
-using Creator = std::function<void(MainWindow *, bool)>;
-
 // The list of entries of a dock's contents; null for a dock without one.
 QAbstractItemView *listViewOf(const QDockWidget *dock)
 {
@@ -145,7 +143,6 @@ private slots:
     void creators_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<Creator>("create");
         QTest::addColumn<bool>("takesFocus");
         QTest::addColumn<int>("area");
         // the dock's own minimum width (its contents may ask for more); 0:
@@ -154,59 +151,55 @@ private slots:
         QTest::addColumn<Emitter>("insert");
         QTest::addColumn<QString>("inserted");
 
-        auto slot = [](void (DockManager::*setVisible)(bool, bool)) {
-            return Creator([setVisible](MainWindow *w, bool focus) { (w->docks()->*setVisible)(true, focus); });
-        };
         const int right = Qt::RightDockWidgetArea;
         QTest::newRow("formula book")
-            << int(DockRow::Book) << slot(&DockManager::setFormulaBookDockVisible) << false << right << -1
+            << int(DockRow::Book) << false << right << -1
             << Emitter([](QDockWidget *d, const QString &t) { emit static_cast<BookDock *>(d)->expressionSelected(t); })
             << QStringLiteral("7");
         QTest::newRow("constants")
-            << int(DockRow::Constants) << slot(&DockManager::setConstantsDockVisible) << true << right << 120
+            << int(DockRow::Constants) << true << right << 120
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<ConstantsWidget *>(d->widget())->constantSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("functions")
-            << int(DockRow::Functions) << slot(&DockManager::setFunctionsDockVisible) << true << right << 200
+            << int(DockRow::Functions) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<FunctionsWidget *>(d->widget())->functionSelected(t);
                })
             << QStringLiteral("7()");
         QTest::newRow("history")
-            << int(DockRow::History) << slot(&DockManager::setHistoryDockVisible) << false << right << 200
+            << int(DockRow::History) << false << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<HistoryWidget *>(d->widget())->expressionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("variables")
-            << int(DockRow::Variables) << slot(&DockManager::setVariablesDockVisible) << true << right << 200
+            << int(DockRow::Variables) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<VariableListWidget *>(d->widget())->variableSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user functions")
-            << int(DockRow::UserFunctions) << slot(&DockManager::setUserFunctionsDockVisible) << true << right << 200
+            << int(DockRow::UserFunctions) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserFunctionListWidget *>(d->widget())->userFunctionSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("user units")
-            << int(DockRow::UserUnits) << slot(&DockManager::setUserUnitsDockVisible) << true << right << 200
+            << int(DockRow::UserUnits) << true << right << 200
             << Emitter([](QDockWidget *d, const QString &t) {
                    emit qobject_cast<UserUnitListWidget *>(d->widget())->userUnitSelected(t);
                })
             << QStringLiteral("7");
         QTest::newRow("bit field")
-            << int(DockRow::Bitfield) << Creator([](MainWindow *w, bool) { w->docks()->setBitfieldVisible(true); }) << false
+            << int(DockRow::Bitfield) << false
             << int(Qt::BottomDockWidgetArea) << 0 << Emitter() << QString();
     }
 
     void creators()
     {
         QFETCH(int, row);
-        QFETCH(Creator, create);
         QFETCH(bool, takesFocus);
         QFETCH(int, area);
         QFETCH(int, minimumWidth);
@@ -216,7 +209,7 @@ private slots:
 
         MainWindow *w = newWindow();
         w->panes()->currentEditor()->setFocus();
-        create(w, true);
+        w->docks()->showDock(dockRow, true);
         QDockWidget *dock = w->docks()->dock(dockRow);
         QVERIFY(dock);
         QCOMPARE(dock->objectName(), dockObjectName(dockRow));
@@ -242,7 +235,7 @@ private slots:
         w->panes()->currentEditor()->setFocus();
         dock->hide();
         *openFlag(dockRow) = false;
-        create(w, true);
+        w->docks()->showDock(dockRow, true);
         QCOMPARE(w->docks()->dock(dockRow), dock);
         QVERIFY(dock->isVisible());
         QVERIFY(*openFlag(dockRow));
@@ -269,7 +262,7 @@ private slots:
     {
         // The category names come from the functions widget itself.
         MainWindow *first = newWindow(false);
-        first->docks()->createFunctionsDock(false);
+        first->docks()->showDock(DockRow::Functions, false);
         auto *combo = first->docks()->dock(DockRow::Functions)->findChild<QComboBox *>();
         QVERIFY(combo && combo->count() > 2);
         const QString category = combo->itemText(2);
@@ -277,7 +270,7 @@ private slots:
         Settings::instance()->functionsDockDomain = category;
         Settings::instance()->functionsDockSearchText = QStringLiteral("sin");
         MainWindow *w = newWindow(false);
-        w->docks()->createFunctionsDock(false);
+        w->docks()->showDock(DockRow::Functions, false);
         auto *functions = qobject_cast<FunctionsWidget *>(w->docks()->dock(DockRow::Functions)->widget());
         QCOMPARE(functions->currentDomain(), category);
         QCOMPARE(functions->searchText(), QStringLiteral("sin"));
@@ -287,7 +280,7 @@ private slots:
     {
         Settings::instance()->variablesDockSearchText = QStringLiteral("abc");
         MainWindow *w = newWindow();
-        w->docks()->createVariablesDock(false);
+        w->docks()->showDock(DockRow::Variables, false);
         auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QCOMPARE(list->searchText(), QStringLiteral("abc"));
         QCOMPARE(list->evaluator(), w->panes()->currentEvaluator());
@@ -300,7 +293,7 @@ private slots:
         w->docks()->toggleDockFromView(DockRow::Constants, false);
         QCOMPARE(w->docks()->dock(DockRow::Constants), nullptr);
         QVERIFY(Settings::instance()->constantsDockVisible);
-        w->docks()->deleteConstantsDock();
+        w->docks()->hideDock(DockRow::Constants);
         QVERIFY(Settings::instance()->constantsDockVisible);
         QVERIFY(w->docks()->dockList().isEmpty());
     }
@@ -330,10 +323,10 @@ private slots:
     {
         QFETCH(bool, firstFloats);
         MainWindow *w = newWindow();
-        w->docks()->createConstantsDock(false);
+        w->docks()->showDock(DockRow::Constants, false);
         QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         constants->setFloating(firstFloats);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         QDockWidget *history = w->docks()->dock(DockRow::History);
         QCOMPARE(w->dockWidgetArea(history), Qt::RightDockWidgetArea);
         QVERIFY(!history->isFloating());
@@ -344,7 +337,7 @@ private slots:
     {
         // A saved state in which the history dock sits on the left.
         MainWindow *source = newWindow();
-        source->docks()->createHistoryDock(false);
+        source->docks()->showDock(DockRow::History, false);
         source->addDockWidget(Qt::LeftDockWidgetArea, source->docks()->dock(DockRow::History));
         const QByteArray state = source->saveState(DockStateVersion);
         Settings::instance()->historyDockVisible = false;
@@ -353,14 +346,14 @@ private slots:
         w->docks()->restoreDockLayout(state, QStringList());
         QVERIFY(w->docks()->isDockStateRestored());
         QCOMPARE(w->docks()->dock(DockRow::History), nullptr);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         QCOMPARE(w->dockWidgetArea(w->docks()->dock(DockRow::History)), Qt::LeftDockWidgetArea);
     }
 
     void languageChangeRetitles()
     {
         MainWindow *w = newWindow(false);
-        w->docks()->createVariablesDock(false);
+        w->docks()->showDock(DockRow::Variables, false);
         w->docks()->createBitfieldDock();
         QDockWidget *variables = w->docks()->dock(DockRow::Variables);
         QCOMPARE(variables->windowTitle(), QStringLiteral("User Variables"));
@@ -375,7 +368,7 @@ private slots:
     void visibilityBurstRestylesOnce()
     {
         MainWindow *w = newWindow();
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         QTest::qWait(50);
         RestyleCounter counter;
         w->installEventFilter(&counter);
@@ -396,7 +389,7 @@ private slots:
     void itemViewUnderCursorSkipsEmptyLists()
     {
         MainWindow *w = newWindow();
-        w->docks()->createVariablesDock(false);
+        w->docks()->showDock(DockRow::Variables, false);
         auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         QTreeWidget *tree = list->treeWidget();
         list->updateList();
@@ -416,8 +409,8 @@ private slots:
     void docksFollowTheCurrentSession()
     {
         MainWindow *w = newWindow();
-        w->docks()->createVariablesDock(false);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::Variables, false);
+        w->docks()->showDock(DockRow::History, false);
         auto *history = qobject_cast<HistoryWidget *>(w->docks()->dock(DockRow::History)->widget());
         auto *variables = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("1+1"));
@@ -542,10 +535,10 @@ private slots:
     void aloneInArea()
     {
         MainWindow *w = newWindow();
-        w->docks()->createConstantsDock(false);
+        w->docks()->showDock(DockRow::Constants, false);
         QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QVERIFY(w->docks()->isDockAloneInArea(constants));
-        w->docks()->createFunctionsDock(false);
+        w->docks()->showDock(DockRow::Functions, false);
         // Tabified docks share the area.
         QVERIFY(!w->docks()->isDockAloneInArea(constants));
         w->docks()->createBitfieldDock();
@@ -560,7 +553,7 @@ private slots:
     void deletingDefinitionsRefreshesTheLists()
     {
         MainWindow *w = newWindow();
-        w->docks()->createVariablesDock(false);
+        w->docks()->showDock(DockRow::Variables, false);
         auto *list = qobject_cast<VariableListWidget *>(w->docks()->dock(DockRow::Variables)->widget());
         enter(w, QStringLiteral("qq = 5"));
         list->updateList();
@@ -631,13 +624,13 @@ private slots:
         w->setVisible(true);
         switch (DockRow(row)) {
         case DockRow::Variables:
-            w->docks()->createVariablesDock(false);
+            w->docks()->showDock(DockRow::Variables, false);
             break;
         case DockRow::UserFunctions:
-            w->docks()->createUserFunctionsDock(false);
+            w->docks()->showDock(DockRow::UserFunctions, false);
             break;
         default:
-            w->docks()->createUserUnitsDock(false);
+            w->docks()->showDock(DockRow::UserUnits, false);
             break;
         }
         auto *list = qobject_cast<DefinitionListWidget *>(w->docks()->dock(DockRow(row))->widget());
@@ -688,7 +681,7 @@ private slots:
         MainWindow *source = newWindow(false);
         const QByteArray state = source->saveState(DockStateVersion);
         MainWindow *w = newWindow(false);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         w->docks()->restoreWindowLayoutState(state);
         QVERIFY(w->docks()->isDockStateRestored());
         QVERIFY(w->docks()->openDockObjectNames().isEmpty());
@@ -711,7 +704,7 @@ private slots:
         QFETCH(QJsonArray, shown);
         MainWindow *w = newWindow(false);
         w->docks()->setDockColumnOrders(QJsonObject{{QStringLiteral("ConstantsDock"), stored}});
-        w->docks()->createConstantsDock(false);
+        w->docks()->showDock(DockRow::Constants, false);
         QTreeWidget *tree = dockTree(w->docks()->dock(DockRow::Constants));
         QVERIFY(tree);
         QCOMPARE(headerColumnOrder(tree), shown);
@@ -722,7 +715,7 @@ private slots:
     {
         Settings::instance()->dockColumnOrders = QStringLiteral(R"({"ConstantsDock":[2,1,0]})");
         MainWindow *w = newWindow(false);
-        w->docks()->createFunctionsDock(false);
+        w->docks()->showDock(DockRow::Functions, false);
         const QJsonObject orders = w->docks()->dockColumnOrders();
         QCOMPARE(orders.value(QStringLiteral("ConstantsDock")).toArray(), (QJsonArray{2, 1, 0}));
         QVERIFY(orders.contains(QStringLiteral("FunctionsDock")));
@@ -766,7 +759,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
         MainWindow *w = newWindow();
-        w->docks()->setConstantsDockVisible(true);
+        w->docks()->showDock(DockRow::Constants, true);
         QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QVERIFY(constants);
         auto *contents = qobject_cast<ConstantsWidget *>(constants->widget());
@@ -799,9 +792,9 @@ private slots:
     void fourDocksSurviveIntoANewWindow()
     {
         MainWindow *w = newWindow();
-        w->docks()->createConstantsDock(false);
-        w->docks()->createFunctionsDock(false);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::Constants, false);
+        w->docks()->showDock(DockRow::Functions, false);
+        w->docks()->showDock(DockRow::History, false);
         w->docks()->createBitfieldDock();
         QDockWidget *history = w->docks()->dock(DockRow::History);
         w->addDockWidget(Qt::LeftDockWidgetArea, history);
@@ -835,7 +828,7 @@ private slots:
     void copiedWindowTakesTheDocks()
     {
         MainWindow *w = newWindow();
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         w->docks()->createBitfieldDock();
         MainWindow *copy = w->createNewWindow(false);
         QVERIFY(copy);
@@ -848,7 +841,7 @@ private slots:
     void destructionHidesAndClearsFlags()
     {
         MainWindow *w = newWindow(false);
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         w->docks()->createBitfieldDock();
         QVERIFY(Settings::instance()->historyDockVisible);
         closeAll();
@@ -875,7 +868,7 @@ private slots:
     void dockWidthsPutBack()
     {
         MainWindow *w = newWindow();
-        w->docks()->createHistoryDock(false);
+        w->docks()->showDock(DockRow::History, false);
         QDockWidget *history = w->docks()->dock(DockRow::History);
         QTest::qWait(50);
         ResizeGuard &guard = w->docks()->resizeGuard();

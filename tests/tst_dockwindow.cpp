@@ -78,7 +78,7 @@ class TestDockWindow : public QObject
     {
         Settings::instance()->dockAppearance = 0;
         MainWindow *w = newWindow(true);
-        w->docks()->setConstantsDockVisible(true, false);
+        w->docks()->showDock(DockRow::Constants, false);
         *dock = w->docks()->dock(DockRow::Constants);
         (*dock)->setStyle(&style);
         w->docks()->scheduleAppearanceRefresh(true);
@@ -100,7 +100,7 @@ class TestDockWindow : public QObject
         Settings::instance()->dockAppearance = look;
         MainWindow *w = newWindow(true);
         for (int row = 0; row < dockKindCount(); ++row)
-            w->docks()->setDockVisible(DockRow(row), true, false);
+            w->docks()->showDock(DockRow(row), false);
         return w;
     }
 
@@ -140,16 +140,7 @@ private slots:
     // through the window's filter.
     void eightDocksThemedAndBack()
     {
-        Settings::instance()->dockAppearance = 1;
-        MainWindow *w = newWindow(true);
-        w->docks()->setFormulaBookDockVisible(true, false);
-        w->docks()->setConstantsDockVisible(true, false);
-        w->docks()->setFunctionsDockVisible(true, false);
-        w->docks()->setHistoryDockVisible(true, false);
-        w->docks()->setVariablesDockVisible(true, false);
-        w->docks()->setUserFunctionsDockVisible(true, false);
-        w->docks()->setUserUnitsDockVisible(true, false);
-        w->docks()->setBitfieldVisible(true);
+        MainWindow *w = windowWithAllDocks(1);
         QDockWidget *history = w->docks()->dock(DockRow::History);
         history->setFloating(true);
         QCoreApplication::processEvents();
@@ -400,7 +391,7 @@ private slots:
         QFETCH(bool, scheduled);
         Settings::instance()->dockAppearance = dockAppearance;
         MainWindow *w = newWindow(false);
-        w->docks()->setConstantsDockVisible(true, false);
+        w->docks()->showDock(DockRow::Constants, false);
         QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QEvent change(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(w, &change);
@@ -415,8 +406,8 @@ private slots:
     {
         Settings::instance()->dockAppearance = 1;
         MainWindow *w = newWindow(true);
-        w->docks()->setConstantsDockVisible(true, false);
-        w->docks()->setFunctionsDockVisible(true, false);
+        w->docks()->showDock(DockRow::Constants, false);
+        w->docks()->showDock(DockRow::Functions, false);
         QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         QDockWidget *constants = w->docks()->dock(DockRow::Constants);
         QDockWidget *functions = w->docks()->dock(DockRow::Functions);
@@ -442,7 +433,7 @@ private slots:
         MainWindow *w = newWindow(true);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->docks()->setConstantsDockVisible(true, false);
+        w->docks()->showDock(DockRow::Constants, false);
         QTRY_VERIFY_WITH_TIMEOUT(!w->docks()->isAppearanceRefreshScheduled(), 5000);
         auto *constants = qobject_cast<ConstantsWidget *>(w->docks()->dock(DockRow::Constants)->widget());
         QVERIFY(constants);

@@ -122,7 +122,7 @@ private slots:
     void chainOrder()
     {
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const QList<Editor *> editors = window->panes()->tree().editors();
@@ -164,7 +164,7 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(QString, end);
         window->panes()->splitActivePane(Qt::Horizontal, true);
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const QList<Editor *> editors = window->panes()->tree().editors();
@@ -201,7 +201,7 @@ private slots:
     void dockClickKeepsFocus()
     {
         QFETCH(bool, onField);
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         QWidget *clicked = onField ? static_cast<QWidget *>(fieldOf(dock)) : listOf(dock)->viewport();
@@ -229,7 +229,7 @@ private slots:
 
     void constantInsertionResets()
     {
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         const int cycle = setFocusCycleTarget(listOf(dock));
@@ -247,7 +247,7 @@ private slots:
         Editor *e = window->panes()->currentEditor();
         focusEditor(e);
         QCOMPARE(paneFocus().lastFocusedWidget.data(), static_cast<QWidget *>(e));
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QLineEdit *field = fieldOf(window->docks()->dock(DockRow::Constants));
         field->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(paneFocus().lastFocusedWidget.data(), static_cast<QWidget *>(field));
@@ -280,7 +280,7 @@ private slots:
 
     void commandTargetOfFloatingDock()
     {
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         QVERIFY(dock);
         dock->setFloating(true);

@@ -465,7 +465,7 @@ private slots:
         window = startRestoredWindow();
         QVERIFY(window->keypadPanel()->keypad());
         if (constantsDock) {
-            window->docks()->setConstantsDockVisible(true, false);
+            window->docks()->showDock(DockRow::Constants, false);
             QDockWidget *dock = window->docks()->dock(DockRow::Constants);
             QVERIFY(dock);
             QTRY_VERIFY(dock->isVisible() && window->dockWidgetArea(dock) != Qt::NoDockWidgetArea);

@@ -1053,7 +1053,7 @@ private slots:
         // lists left to right.
         enter(window, QStringLiteral("2+2"));
         for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
-            window->docks()->setDockVisible(row, true, false);
+            window->docks()->showDock(row, false);
         QCoreApplication::processEvents();
         switchTo(code);
 
@@ -1122,7 +1122,7 @@ private slots:
         for (const ShownMenu &menu : shown)
             QVERIFY2(menu.rightToLeft == rightToLeft, qPrintable(menu.title.isEmpty() ? target : menu.title));
         for (DockRow row : {DockRow::History, DockRow::Variables, DockRow::UserFunctions, DockRow::UserUnits})
-            window->docks()->setDockVisible(row, false, false);
+            window->docks()->hideDock(row);
     }
 
     // The chooser lists "System Default" and the catalogues by their own

@@ -240,7 +240,7 @@ private slots:
         auto *rightSplit = qobject_cast<QSplitter *>(Access::root(first)->widget(1));
         QVERIFY(rightSplit);
         rightSplit->setSizes({400, 200});
-        first->docks()->setHistoryDockVisible(true, false);
+        first->docks()->showDock(DockRow::History, false);
         first->keypadPanel()->setKeypadVisible(true);
 
         ResultDisplay *leftDisplay = paneShowing(first, left);
@@ -975,7 +975,7 @@ private slots:
     {
         MainWindow *w = startRestoredWindow();
         w->show();
-        w->docks()->setBitfieldVisible(true);
+        w->docks()->showDock(DockRow::Bitfield, false);
         QDockWidget *bits = Access::bitfieldDock(w);
         QVERIFY(bits && !bits->isHidden());
 

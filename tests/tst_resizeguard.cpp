@@ -90,7 +90,7 @@ private slots:
             return;
         resetWindowTestState();
         window = startRestoredWindow();
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         window->resize(800, 600);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -4,7 +4,8 @@
 // limit dialogs, the complex-number slots, the switches kept in step across
 // windows, a changed setting saved on the next turn of the event loop,
 // applySettings on letters it does not know, the reset of every
-// setting, and the status bar with its texts, removal, caption clicks and
+// setting, the option values of the widgets starting at the record's
+// defaults, and the status bar with its texts, removal, caption clicks and
 // the live precision menu. Dialogs and message boxes are answered from a timer.
 #include "atomicfile.h"
 #include "complexnumber.h"
@@ -66,6 +67,8 @@ public:
 };
 
 using Access = MainWindowTestAccess;
+// An option value made with its defaults equals the one made from record.
+using DefaultsMatch = std::function<bool(const Settings &record)>;
 
 namespace {
 
@@ -413,6 +416,34 @@ private slots:
         QVERIFY(!a->action(QStringLiteral("settingsEditingCursorBlinking"))->isChecked());
         QVERIFY(!inB->isChecked());
         QCOMPARE(toggled.count(), 0);
+    }
+
+    // Each option value a widget reads starts at the defaults of a record
+    // made afresh, so a default changed in the record leaves no widget
+    // behind; making one touches no process-wide letter.
+    void optionValuesStartAtTheRecordDefaults_data()
+    {
+        QTest::addColumn<DefaultsMatch>("defaultsMatch");
+        QTest::newRow("editor") << DefaultsMatch([](const Settings &record) {
+            return EditorOptions() == EditorOptions::fromRecord(record);
+        });
+        QTest::newRow("highlighter") << DefaultsMatch([](const Settings &record) {
+            return HighlightOptions() == HighlightOptions::fromRecord(record);
+        });
+        QTest::newRow("result display") << DefaultsMatch([](const Settings &record) {
+            return ResultDisplayOptions() == ResultDisplayOptions::fromRecord(record);
+        });
+    }
+
+    void optionValuesStartAtTheRecordDefaults()
+    {
+        QFETCH(DefaultsMatch, defaultsMatch);
+        const Settings fresh;
+        setResultRoundingLetter('z');
+        setUnitExponentStyleLetter('f');
+        QVERIFY(defaultsMatch(fresh));
+        QCOMPARE(resultRoundingLetter(), 'z');
+        QCOMPARE(unitExponentStyleLetter(), 'f');
     }
 
     // A switch the editors read, changed through one window's owner, reaches

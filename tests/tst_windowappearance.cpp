@@ -436,9 +436,9 @@ private slots:
         QFETCH(bool, marked);
         Settings::instance()->dockAppearance = dockAppearance;
         window->hide();
-        window->docks()->createHistoryDock(false);
-        window->docks()->createConstantsDock(false);
-        window->docks()->deleteHistoryDock();
+        window->docks()->showDock(DockRow::History, false);
+        window->docks()->showDock(DockRow::Constants, false);
+        window->docks()->hideDock(DockRow::History);
         QVERIFY(!window->isVisible());
         // A theme change while the window is hidden.
         Settings::instance()->colorSchemeName = QStringLiteral("Solarized Light");

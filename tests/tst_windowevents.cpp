@@ -53,8 +53,6 @@ public:
 };
 
 using Access = MainWindowTestAccess;
-using DockShow = void (DockManager::*)(bool, bool);
-Q_DECLARE_METATYPE(DockShow)
 Q_DECLARE_METATYPE(bool *)
 
 namespace {
@@ -91,7 +89,7 @@ class TestWindowEvents : public QObject
     // The constants dock shown in the window, with its search field and list.
     QDockWidget *showConstantsDock(QLineEdit **field, QAbstractItemView **list)
     {
-        window->docks()->setConstantsDockVisible(true, false);
+        window->docks()->showDock(DockRow::Constants, false);
         QDockWidget *dock = window->docks()->dock(DockRow::Constants);
         if (!dock)
             return nullptr;
@@ -209,34 +207,30 @@ private slots:
 
     void dockCloseButton_data()
     {
-        using Show = DockShow;
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("viewAction");
-        QTest::addColumn<Show>("show");
         QTest::addColumn<bool *>("openFlag");
         Settings *s = Settings::instance();
-        QTest::newRow("constants") << int(DockRow::Constants) << "viewConstants"
-                                   << Show(&DockManager::setConstantsDockVisible) << &s->constantsDockVisible;
-        QTest::newRow("functions") << int(DockRow::Functions) << "viewFunctions"
-                                   << Show(&DockManager::setFunctionsDockVisible) << &s->functionsDockVisible;
-        QTest::newRow("history") << int(DockRow::History) << "viewHistory"
-                                 << Show(&DockManager::setHistoryDockVisible) << &s->historyDockVisible;
-        QTest::newRow("variables") << int(DockRow::Variables) << "viewVariables"
-                                   << Show(&DockManager::setVariablesDockVisible) << &s->variablesDockVisible;
-        QTest::newRow("user units") << int(DockRow::UserUnits) << "viewUserUnits"
-                                    << Show(&DockManager::setUserUnitsDockVisible) << &s->userUnitsDockVisible;
+        QTest::newRow("constants")
+            << int(DockRow::Constants) << "viewConstants" << &s->constantsDockVisible;
+        QTest::newRow("functions")
+            << int(DockRow::Functions) << "viewFunctions" << &s->functionsDockVisible;
+        QTest::newRow("history")
+            << int(DockRow::History) << "viewHistory" << &s->historyDockVisible;
+        QTest::newRow("variables")
+            << int(DockRow::Variables) << "viewVariables" << &s->variablesDockVisible;
+        QTest::newRow("user units")
+            << int(DockRow::UserUnits) << "viewUserUnits" << &s->userUnitsDockVisible;
     }
 
     void dockCloseButton()
     {
-        using Show = DockShow;
         QFETCH(int, row);
         QFETCH(QString, viewAction);
-        QFETCH(Show, show);
         QFETCH(bool *, openFlag);
         QAction *view = window->actionRegistry()->action(viewAction);
         QVERIFY(view);
-        (window->docks()->*show)(true, false);
+        window->docks()->showDock(DockRow(row), false);
         view->setChecked(true);
         QDockWidget *dock = window->docks()->dock(DockRow(row));
         QVERIFY(dock);

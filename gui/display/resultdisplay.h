@@ -38,6 +38,7 @@
 
 #include "editor/syntaxhighlighter.h"
 #include "scrollanchor.h"
+#include "settings.h"
 
 #include <QBasicTimer>
 #include <QColor>
@@ -56,15 +57,15 @@ class QPainter;
 class QToolButton;
 class Quantity;
 class Session;
-class Settings;
 
-// The settings a result display reads; the defaults are the settings
-// record's defaults.
+// The settings a result display reads. Fields are named after the record's
+// and start at the record's defaults (Settings::recordDefaults), so a
+// changed default reaches every widget.
 struct ResultDisplayOptions {
     // What its highlighter reads.
     HighlightOptions highlight;
     // A simplified expression among the result lines is coloured as input.
-    bool simplifyResultExpressions = true;
+    bool simplifyResultExpressions = Settings::recordDefaults().simplifyResultExpressions;
 
     // The record's fields of the same names.
     static ResultDisplayOptions fromRecord(const Settings &record);

@@ -36,6 +36,7 @@
 #include "historyentry.h"
 #include "keybindingoverrides.h"
 #include "quantity.h"
+#include "settings.h"
 #include "syntaxhighlighter.h"
 #include "token.h"
 #include "typingrules.h"
@@ -66,28 +67,28 @@ class QPainter;
 class QTextBlock;
 class QTimer;
 class Session;
-class Settings;
 
-// The settings an editor reads; the defaults are the settings record's
-// defaults. Fields are named after the record's.
+// The settings an editor reads. Fields are named after the record's and
+// start at the record's defaults (Settings::recordDefaults), so a changed
+// default reaches every widget.
 struct EditorOptions {
     // What its highlighter reads.
     HighlightOptions highlight;
-    bool automaticInputAdjustments = true;
+    bool automaticInputAdjustments = Settings::recordDefaults().automaticInputAdjustments;
     // 1: classic, else modern.
-    int editorDisplayStyle = 1;
-    bool autoAns = false;
+    int editorDisplayStyle = Settings::recordDefaults().editorDisplayStyle;
+    bool autoAns = Settings::recordDefaults().autoAns;
     // 0: Up and Down move the cursor; 1: they recall history; 2: as 1 only
     // in a one-line text.
-    int upDownArrowBehavior = 1;
-    bool autoCompletionAcceptWithEnter = false;
-    bool autoCompletionBuiltInFunctions = true;
-    bool autoCompletionBuiltInVariables = true;
-    bool autoCompletionUserFunctions = true;
-    bool autoCompletionUserVariables = true;
+    int upDownArrowBehavior = Settings::recordDefaults().upDownArrowBehavior;
+    bool autoCompletionAcceptWithEnter = Settings::recordDefaults().autoCompletionAcceptWithEnter;
+    bool autoCompletionBuiltInFunctions = Settings::recordDefaults().autoCompletionBuiltInFunctions;
+    bool autoCompletionBuiltInVariables = Settings::recordDefaults().autoCompletionBuiltInVariables;
+    bool autoCompletionUserFunctions = Settings::recordDefaults().autoCompletionUserFunctions;
+    bool autoCompletionUserVariables = Settings::recordDefaults().autoCompletionUserVariables;
     // Read when the editor is made; setCursorBlinkingEnabled changes it later.
-    bool cursorBlinking = true;
-    KeyBindings::Overrides keyBindingOverrides;
+    bool cursorBlinking = Settings::recordDefaults().cursorBlinking;
+    KeyBindings::Overrides keyBindingOverrides = Settings::recordDefaults().keyBindingOverrides;
 
     // The record's fields of the same names.
     static EditorOptions fromRecord(const Settings &record);

@@ -30,6 +30,8 @@
 #pragma once
 
 #include "appearance/colorscheme.h"
+#include "settings.h"
+
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -41,25 +43,25 @@
 
 class Evaluator;
 class QPlainTextEdit;
-class Settings;
 class TokenList;
 
-// The settings the highlighter reads; the defaults are the settings
-// record's defaults.
+// The settings the highlighter reads. Fields are named after the record's
+// and start at the record's defaults (Settings::recordDefaults), so a
+// changed default reaches every widget.
 struct HighlightOptions {
-    bool syntaxHighlighting = true;
+    bool syntaxHighlighting = Settings::recordDefaults().syntaxHighlighting;
     // Letter-spacing level of digit groups, 0 (off) to 3.
-    int digitGrouping = 0;
-    bool digitGroupingIntegerPartOnly = true;
+    int digitGrouping = Settings::recordDefaults().digitGrouping;
+    bool digitGroupingIntegerPartOnly = Settings::recordDefaults().digitGroupingIntegerPartOnly;
     // Separator grouping in editors.
-    bool inputDigitGrouping = true;
+    bool inputDigitGrouping = Settings::recordDefaults().inputDigitGrouping;
     // The number-format style whose group separator and radix the
     // separator grouping shows.
-    int numberFormatStyle = 1;
+    int numberFormatStyle = Settings::recordDefaults().numberFormatStyle;
     // The colour scheme's name and the custom scheme's document, resolved
     // by activeColorScheme.
-    QString colorSchemeName;
-    QString customColorSchemeJson;
+    QString colorSchemeName = Settings::recordDefaults().colorSchemeName;
+    QString customColorSchemeJson = Settings::recordDefaults().customColorSchemeJson;
 
     // The record's fields of the same names.
     static HighlightOptions fromRecord(const Settings &record);

@@ -438,11 +438,6 @@ void DockManager::hideDock(DockRow row)
     windowSettings->change(dockKind(row).openFlag, false);
 }
 
-void DockManager::setDockVisible(DockRow row, bool visible, bool takeFocus)
-{
-    visible ? showDock(row, takeFocus) : hideDock(row);
-}
-
 void DockManager::addDock(QDockWidget *newDock, bool takeFocus, Qt::DockWidgetArea area)
 {
     Q_ASSERT(newDock && !docks.contains(newDock));

@@ -86,39 +86,12 @@ public:
     // Hides the dock, unchecks its View action and clears its open flag;
     // nothing for a dock never created. Docks are never deleted.
     void hideDock(DockRow row);
-    void setDockVisible(DockRow row, bool visible, bool takeFocus = true);
     // What a View dock action does when triggered with on, acting on the
     // command target window of this one.
     void toggleDockFromView(DockRow row, bool on);
-
-    // The named members of the eight kinds, over showDock, hideDock and
-    // setDockVisible.
-    void createConstantsDock(bool takeFocus) { showDock(DockRow::Constants, takeFocus); }
-    void createFunctionsDock(bool takeFocus) { showDock(DockRow::Functions, takeFocus); }
-    void createHistoryDock(bool takeFocus) { showDock(DockRow::History, takeFocus); }
-    void createVariablesDock(bool takeFocus) { showDock(DockRow::Variables, takeFocus); }
-    void createUserFunctionsDock(bool takeFocus) { showDock(DockRow::UserFunctions, takeFocus); }
-    void createUserUnitsDock(bool takeFocus) { showDock(DockRow::UserUnits, takeFocus); }
+    // The bit-field dock made when missing, else shown; never focused. The
+    // restore of a layout document that names the bit field alone calls it.
     void createBitfieldDock() { showDock(DockRow::Bitfield, false); }
-    void deleteBookDock() { hideDock(DockRow::Book); }
-    void deleteConstantsDock() { hideDock(DockRow::Constants); }
-    void deleteFunctionsDock() { hideDock(DockRow::Functions); }
-    void deleteHistoryDock() { hideDock(DockRow::History); }
-    void deleteVariablesDock() { hideDock(DockRow::Variables); }
-    void deleteUserFunctionsDock() { hideDock(DockRow::UserFunctions); }
-    void deleteUserUnitsDock() { hideDock(DockRow::UserUnits); }
-    void deleteBitfieldDock() { hideDock(DockRow::Bitfield); }
-    void setFormulaBookDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::Book, visible, takeFocus); }
-    void setConstantsDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::Constants, visible, takeFocus); }
-    void setFunctionsDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::Functions, visible, takeFocus); }
-    void setHistoryDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::History, visible, takeFocus); }
-    void setVariablesDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::Variables, visible, takeFocus); }
-    void setUserFunctionsDockVisible(bool visible, bool takeFocus = true)
-    {
-        setDockVisible(DockRow::UserFunctions, visible, takeFocus);
-    }
-    void setUserUnitsDockVisible(bool visible, bool takeFocus = true) { setDockVisible(DockRow::UserUnits, visible, takeFocus); }
-    void setBitfieldVisible(bool visible) { setDockVisible(DockRow::Bitfield, visible, false); }
 
     // Places and wires a newly created dock, shows and raises it: at its
     // saved place when the last layout restore succeeded and the state knows
@@ -169,7 +142,6 @@ public:
     // The window state the dock layout restore leaves for after the geometry
     // has settled, handed over (and forgotten here).
     QByteArray takePendingDockState();
-    const QByteArray &pendingNormalDockState() const { return pendingDockState; }
     // Search texts, domains and the book page of the docks into the settings.
     void saveDockContents();
     // The docks' filters and the book page as after a reset of the settings.

@@ -95,7 +95,7 @@ private slots:
         s->toolTipAppearance = 1;
         MainWindow *window = startRestoredWindow(60000);
         QVERIFY(!window->lifecycle()->isRestoring());
-        window->docks()->createHistoryDock(false);
+        window->docks()->showDock(DockRow::History, false);
         window->panes()->splitActivePane(Qt::Horizontal, true);
         window->resize(1000, 760);
         window->move(40, 40);
