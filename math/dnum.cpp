@@ -1781,6 +1781,168 @@ struct EarlyDigits {
     bool complete;
 };
 
+// The early quotient digits as the long division below writes them: limbs
+// j < limbs go out in pairs from the top (the lowest alone when their count
+// is odd) as soon as each estimate is known; stood turns false when one of
+// them leaves [0, B), which spoils the early digits.
+struct EarlyDigitWriter {
+    int32_t limbs;
+    uint8_t *at;
+    bool pair_waits = false;
+    bool stood = true;
+
+    explicit EarlyDigitWriter(const EarlyDigits *early)
+        : limbs(early ? early->limbs : 0), at(early ? early->end - kLimbDigits * limbs : nullptr)
+    {
+    }
+
+    // Takes quotient limb q[j] = qj, the limbs above it already in q.
+    [[gnu::always_inline]] void take(int32_t j, int64_t qj, const int64_t *q)
+    {
+        if (j >= limbs)
+            return;
+        stood = stood && uint64_t(qj) < kLimbBase;
+        if (pair_waits) {
+#if defined(__SSE2__)
+            put9_pair_any(at, uint32_t(q[j + 1]), at + kLimbDigits, uint32_t(qj));
+#else
+            put9(at, uint32_t(q[j + 1]));
+            put9(at + kLimbDigits, uint32_t(qj));
+#endif
+            at += 2 * kLimbDigits;
+        } else if (j == 0) {
+            put9(at, uint32_t(qj));
+        }
+        pair_waits = !pair_waits;
+    }
+};
+
+// The divisor's leading limbs as the quotient estimates of the long division
+// below read them, in double precision: multiplications by 1 / B rather than
+// divisions, so that the first estimate waits for the one division left.
+struct LeadingDivisor {
+    // The offset 2^20 that keeps every estimate positive (q >= -10^5 - 1).
+    static constexpr double kOffset = 1048576.0;
+
+    double inv_B;
+    double inv_lead;
+    double scale_top;
+    double scale_next;
+    // The divisor's value in units of B^(lv - 1).
+    double v_lead;
+    // What one unit of q takes from the lower terms: the two limbs below the
+    // top lose q V[lv - 2] and q V[lv - 3].
+    double lower_per_q;
+
+    // The leading part of V[0..lv), lv >= 2.
+    [[gnu::always_inline]] LeadingDivisor(const uint32_t *V, int32_t lv)
+    {
+        const double B = double(kLimbBase);
+        inv_B = 1.0 / B;
+        inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
+                          + (lv > 2 ? double(V[lv - 3]) * inv_B : 0.0));
+        scale_top = B * B * inv_lead;
+        scale_next = B * inv_lead;
+        v_lead = double(V[lv - 1]) + double(V[lv - 2]) * inv_B
+                 + (lv > 2 ? double(V[lv - 3]) * (inv_B * inv_B) : 0.0);
+        lower_per_q = double(V[lv - 2]) * scale_next + (lv > 2 ? double(V[lv - 3]) * inv_lead : 0.0);
+    }
+
+    // The estimate's terms of the two limbs r1, r2 below the top, plus the offset.
+    [[gnu::always_inline]] double lower_terms(uint64_t r1, uint64_t r2) const
+    {
+        return double(int64_t(r1)) * scale_next + (double(int64_t(r2)) * inv_lead + kOffset);
+    }
+
+    // True when the remainder whose leading limbs are r0, r1, r2 lies more than
+    // 10^-3 (in units of B^(lv - 1)) inside [0, V): it then needs no correction.
+    // The lower limbs add less than 10^-8 in those units (each below
+    // 9.1 * 10^18 in magnitude), and r1 and r2, as doubles, are off by less
+    // than 10^-6.
+    [[gnu::always_inline]] bool settles(uint64_t r0, uint64_t r1, uint64_t r2) const
+    {
+        const double r = double(int64_t(r0)) + double(int64_t(r1)) * inv_B
+                         + double(int64_t(r2)) * (inv_B * inv_B);
+        return r > 1e-3 && r < v_lead - 1e-3;
+    }
+};
+
+// R[0..n) = U[0..n), widened to 64 bits (the long division and the square
+// root start their remainders so).
+[[gnu::always_inline]] inline DNUM_SCALAR_LOOPS void widen_limbs(const uint32_t *U, int32_t n, uint64_t *R)
+{
+    int32_t k = 0;
+#if defined(__SSE2__)
+    // Four at a time (the loop is not vectorised here).
+    for (const __m128i zero = _mm_setzero_si128(); k + 4 <= n; k += 4) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(U + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k), _mm_unpacklo_epi32(u, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k + 2), _mm_unpackhi_epi32(u, zero));
+    }
+#endif
+    for (; k < n; ++k)
+        R[k] = U[k];
+}
+
+// The part of one long-division step below the three leading limbs:
+// r[0..lv - 3) less qj V[0..lv - 3), without carrying; a negative qj adds
+// |qj| V. LV, when not 0, is lv known at compile time.
+template <int32_t LV>
+[[gnu::always_inline]] inline DNUM_SCALAR_LOOPS void
+subtract_divisor_multiple(uint64_t *r, const uint32_t *V, int32_t lv, int64_t qj)
+{
+    assert(LV == 0 || LV == lv);
+    if (qj > 0) {
+        const uint32_t uq32 = uint32_t(qj);
+        for (int32_t i = 0; i < lv - 3; ++i)
+            r[i] -= uint64_t(uq32) * V[i];
+    } else if (qj < 0) {
+        const uint32_t uq32 = uint32_t(-qj);
+        for (int32_t i = 0; i < lv - 3; ++i)
+            r[i] += uint64_t(uq32) * V[i];
+    }
+}
+
+// Puts the leading limbs t0, t1, t2 of the remainder window R[j..j + lv)
+// back into R, carries the window into [0, B) and reads them again (t2 is
+// the limb below the window where lv is 2).
+[[gnu::always_inline]] inline DNUM_SCALAR_LOOPS void
+carry_remainder_window(uint64_t *R, int32_t j, int32_t lv, uint64_t &t0, uint64_t &t1, uint64_t &t2)
+{
+    R[j + lv] = 0;
+    R[j + lv - 1] = t0;
+    R[j + lv - 2] = t1;
+    if (lv > 2)
+        R[j + lv - 3] = t2;
+    carry_signed_limbs<kDeferredCarryBias>(R, j, j + lv - 1);
+    t0 = R[j + lv - 1];
+    t1 = R[j + lv - 2];
+    t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
+}
+
+// The quotient limbs q[0..lq) of a finished long division carried into
+// Q[0..lq), the last remainder R[0..lv) first settled into [0, V) unless the
+// division found it settled; tells early whether its digits stood.
+[[gnu::always_inline]] inline DNUM_SCALAR_LOOPS void
+finish_quotient(uint64_t *R, const uint32_t *V, int32_t lv, int64_t *q, int32_t lq, uint32_t *Q,
+                EarlyDigits *early, const EarlyDigitWriter &writer, bool settled)
+{
+    if (!settled)
+        settle_remainder(R, V, lv, q);
+    // A limb out of [0, B) spoils the early digits: the carry out of it
+    // changes the one above.
+    if (early)
+        early->complete = writer.stood && settled;
+    int32_t carried_from = 0;
+    if (early && early->complete) {
+        // The early limbs stood in [0, B) and the last remainder moved none
+        // of them, so no carry leaves them: they are taken as they are.
+        for (; carried_from < writer.limbs; ++carried_from)
+            Q[carried_from] = uint32_t(q[carried_from]);
+    }
+    carry_quotient_limbs(q + carried_from, lq - carried_from, Q + carried_from);
+}
+
 // Quotient of the limb numbers U[0..lu) and V[0..lv) for lv >= 2 with
 // V[lv - 1] >= B / 10 (scaled so where needed), into Q[0..lu - lv + 1); the
 // caller guarantees that the quotient fits. Long division (Knuth, TAOCP
@@ -1838,29 +2000,13 @@ divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V, int32_t 
     assert(lv == divisor_limbs);
     assert(lv >= 2 && lu >= lv && V[lv - 1] >= kLimbBase / 10);
     constexpr int32_t kCarrySpan = 6;
+    constexpr double kOffset = LeadingDivisor::kOffset;
     const int32_t lq = lu - lv + 1;
     Scratch<uint64_t, 160> words(size_t(lu + 1 + lq));
     uint64_t *R = words.get(); // remainder limbs, two's complement
     int64_t *q = reinterpret_cast<int64_t *>(R + lu + 1);
-    int32_t k = 0;
-#if defined(__SSE2__)
-    // The limbs widened four at a time (the loop is not vectorised here).
-    for (const __m128i zero = _mm_setzero_si128(); k + 4 <= lu + 1; k += 4) {
-        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(U + k));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k), _mm_unpacklo_epi32(u, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k + 2), _mm_unpackhi_epi32(u, zero));
-    }
-#endif
-    for (; k <= lu; ++k)
-        R[k] = U[k];
-    // Multiplications by 1 / B rather than divisions: the first estimate
-    // waits for the one division left.
-    const double B = double(kLimbBase);
-    const double inv_B = 1.0 / B;
-    const double inv_lead = 1.0 / (double(V[lv - 1]) * B + double(V[lv - 2])
-                                   + (lv > 2 ? double(V[lv - 3]) * inv_B : 0.0));
-    const double scale_top = B * B * inv_lead;
-    const double scale_next = B * inv_lead;
+    widen_limbs(U, lu + 1, R);
+    const LeadingDivisor lead(V, lv);
     // The three leading remainder limbs of the current step live in t0, t1
     // and t2 rather than in R, so that the next estimate waits only for
     // them and not for the whole subtraction; R holds them again whenever
@@ -1869,37 +2015,9 @@ divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V, int32_t 
     uint64_t t1 = R[lu - 1];
     uint64_t t2 = R[lu - 2];
     int32_t since_carry = 0;
-    // After the last step the remainder is t0 B^(lv - 1) + t1 B^(lv - 2) +
-    // t2 B^(lv - 3) plus the lower limbs, which add less than 10^-8 to it in
-    // units of B^(lv - 1) (each below 9.1 * 10^18 in magnitude); t1 and t2,
-    // as doubles, are off by less than 10^-6 in those units. When that
-    // estimate lies more than 10^-3 inside [0, V) the remainder needs no
-    // correction, and the quotient is final without carrying the remainder.
-    const double v_lead = double(V[lv - 1]) + double(V[lv - 2]) * inv_B
-                          + (lv > 2 ? double(V[lv - 3]) * (inv_B * inv_B) : 0.0);
-    auto remainder_settled = [&](uint64_t r0, uint64_t r1, uint64_t r2) {
-        const double r = double(int64_t(r0)) + double(int64_t(r1)) * inv_B
-                         + double(int64_t(r2)) * (inv_B * inv_B);
-        return r > 1e-3 && r < v_lead - 1e-3;
-    };
     bool settled = false;
-    // The estimate's terms of the two limbs below the top, plus the offset
-    // 2^20 that keeps every estimate positive (q >= -10^5 - 1).
-    constexpr double kOffset = 1048576.0;
-    auto lower_terms = [&](uint64_t r1, uint64_t r2) {
-        return double(int64_t(r1)) * scale_next + (double(int64_t(r2)) * inv_lead + kOffset);
-    };
-    // What one unit of q takes from those terms: the two limbs lose q V[lv - 2]
-    // and q V[lv - 3].
-    const double lower_per_q =
-        double(V[lv - 2]) * scale_next + (lv > 2 ? double(V[lv - 3]) * inv_lead : 0.0);
-    double lower = lower_terms(t1, t2);
-    const int32_t early_limbs = early ? early->limbs : 0;
-    bool early_stood = true;
-    // Where the next pair of early limbs goes, and whether the limb above
-    // the current one waits for it.
-    uint8_t *early_at = early ? early->end - kLimbDigits * early_limbs : nullptr;
-    bool pair_waits = false;
+    double lower = lead.lower_terms(t1, t2);
+    EarlyDigitWriter writer(early);
     for (int32_t j = lu - lv; j >= 0; --j) {
         // The floor of the estimate (q lies within [-10^5 - 1, B + 10^5 + 1]):
         // the estimate plus the offset is positive, so truncating it floors
@@ -1909,27 +2027,11 @@ divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V, int32_t 
         // for the estimate, and the second takes the truncated estimate as
         // it comes, before the offset is taken off.
         const uint64_t top_in = t1 + t0 * kLimbBase + uint64_t(kOffset) * V[lv - 1];
-        const double t = mul_add(double(int64_t(t0)), scale_top, lower);
+        const double t = mul_add(double(int64_t(t0)), lead.scale_top, lower);
         const uint64_t raw = uint64_t(int64_t(t));
         const int64_t qj = int64_t(raw) - int64_t(kOffset);
         q[j] = qj;
-        if (j < early_limbs) {
-            // Written in pairs from the top, the lowest alone when their
-            // count is odd; a limb out of range spoils the early digits.
-            early_stood = early_stood && uint64_t(qj) < kLimbBase;
-            if (pair_waits) {
-#if defined(__SSE2__)
-                put9_pair_any(early_at, uint32_t(q[j + 1]), early_at + kLimbDigits, uint32_t(qj));
-#else
-                put9(early_at, uint32_t(q[j + 1]));
-                put9(early_at + kLimbDigits, uint32_t(qj));
-#endif
-                early_at += 2 * kLimbDigits;
-            } else if (j == 0) {
-                put9(early_at, uint32_t(qj));
-            }
-            pair_waits = !pair_waits;
-        }
+        writer.take(j, qj, q);
         const uint64_t uq = uint64_t(qj);
         // The new leading limbs: the top limb moves down into the next one.
         const uint64_t n0 = top_in - raw * V[lv - 1];
@@ -1941,56 +2043,24 @@ divide_limbs_deferred(const uint32_t *U, int32_t lu, const uint32_t *V, int32_t 
         // The next step's lower terms from the limbs before this step, less
         // q times their share: only the top limb's term then waits for the
         // exact new top limb, and one addition joins the two.
-        lower = mul_add(-double(qj), lower_per_q, lower_terms(t2, entering));
-        // The rest of the subtraction; a negative q adds |q| V.
-        uint64_t *r = R + j;
-        if (qj > 0) {
-            const uint32_t uq32 = uint32_t(qj);
-            for (int32_t i = 0; i < lv - 3; ++i)
-                r[i] -= uint64_t(uq32) * V[i];
-        } else if (qj < 0) {
-            const uint32_t uq32 = uint32_t(-qj);
-            for (int32_t i = 0; i < lv - 3; ++i)
-                r[i] += uint64_t(uq32) * V[i];
-        }
+        lower = mul_add(-double(qj), lead.lower_per_q, lead.lower_terms(t2, entering));
+        subtract_divisor_multiple<LV>(R + j, V, lv, qj);
         t0 = n0;
         t1 = n1;
         t2 = n2;
-        if (j == 0 && remainder_settled(t0, t1, t2)) {
+        if (j == 0 && lead.settles(t0, t1, t2)) {
             settled = true;
             break;
         }
         // Up to ten divisor limbs the limbs are carried only after the last
         // step.
         if (j == 0 || (lv > 10 && ++since_carry == kCarrySpan)) {
-            R[j + lv] = 0;
-            R[j + lv - 1] = t0;
-            R[j + lv - 2] = t1;
-            if (lv > 2)
-                R[j + lv - 3] = t2;
-            carry_signed_limbs<kDeferredCarryBias>(R, j, j + lv - 1);
-            t0 = R[j + lv - 1];
-            t1 = R[j + lv - 2];
-            t2 = lv > 2 ? R[j + lv - 3] : (j > 0 ? R[j - 1] : 0);
-            lower = lower_terms(t1, t2);
+            carry_remainder_window(R, j, lv, t0, t1, t2);
+            lower = lead.lower_terms(t1, t2);
             since_carry = 0;
         }
     }
-
-    if (!settled)
-        settle_remainder(R, V, lv, q);
-    // A limb out of [0, B) spoils the early digits: the carry out of it
-    // changes the one above.
-    if (early)
-        early->complete = early_stood && settled;
-    int32_t carried_from = 0;
-    if (early && early->complete) {
-        // The early limbs stood in [0, B) and the last remainder moved none
-        // of them, so no carry leaves them: they are taken as they are.
-        for (; carried_from < early_limbs; ++carried_from)
-            Q[carried_from] = uint32_t(q[carried_from]);
-    }
-    carry_quotient_limbs(q + carried_from, lq - carried_from, Q + carried_from);
+    finish_quotient(R, V, lv, q, lq, Q, early, writer, settled);
 }
 
 #if DNUM_HAVE_AVX2
@@ -2431,22 +2501,6 @@ inline void settle_root_limbs(uint64_t *R, int32_t lo, int32_t hi)
         carry = c;
     }
     R[hi] += uint64_t(carry);
-}
-
-// R[0..n) = A[0..n), widened to 64 bits.
-inline void widen_limbs(const uint32_t *A, int32_t n, uint64_t *R)
-{
-    int32_t k = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; k + 4 <= n; k += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(A + k));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k), _mm_unpacklo_epi32(v, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(R + k + 2), _mm_unpackhi_epi32(v, zero));
-    }
-#endif
-    for (; k < n; ++k)
-        R[k] = A[k];
 }
 
 // The last step of sqrt_limbs_deferred: for the root s[0..ls] (limbs in
