@@ -1,5 +1,5 @@
-// A session layout document with one window showing one session, as tests
-// seed it into the settings before a window restores, and the tab names a
+// A session layout document with one window showing one session (or any
+// root node), as tests seed it into the settings before a window restores, and the tab names a
 // saved one lists per window. Written out key by key here, independently of
 // the program's layout writer and reader.
 #pragma once
@@ -11,12 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-inline QJsonObject oneSessionLayout(const QString &name, const QString &file)
+// A layout document of one window, the active one, whose root node is root.
+inline QJsonObject oneWindowLayout(const QJsonObject &root)
 {
-    const QJsonObject tab{{QStringLiteral("name"), name}, {QStringLiteral("file"), file}};
-    const QJsonObject root{{QStringLiteral("type"), QStringLiteral("tabs")},
-                           {QStringLiteral("active"), name},
-                           {QStringLiteral("tabs"), QJsonArray{tab}}};
     const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
                              {QStringLiteral("active"), true},
                              {QStringLiteral("root"), root}};
@@ -24,6 +21,14 @@ inline QJsonObject oneSessionLayout(const QString &name, const QString &file)
                        {QStringLiteral("kind"), QStringLiteral("session-layout")},
                        {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
                        {QStringLiteral("windows"), QJsonArray{window}}};
+}
+
+inline QJsonObject oneSessionLayout(const QString &name, const QString &file)
+{
+    const QJsonObject tab{{QStringLiteral("name"), name}, {QStringLiteral("file"), file}};
+    return oneWindowLayout(QJsonObject{{QStringLiteral("type"), QStringLiteral("tabs")},
+                                       {QStringLiteral("active"), name},
+                                       {QStringLiteral("tabs"), QJsonArray{tab}}});
 }
 
 // The windows of a layout document (compact JSON text), each as the tab

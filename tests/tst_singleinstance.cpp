@@ -12,6 +12,7 @@
 // clients, a flood of them, a holder of the folder's lock (run as root;
 // skipped otherwise).
 #include "disktestsupport.h"
+#include "foreignmarkstestsupport.h"
 #include "otherusertestsupport.h"
 #include "runtimefolder.h"
 #include "singleinstance.h"
@@ -951,14 +952,7 @@ private slots:
 
     void foreignMarksStopNoStart_data()
     {
-        QTest::addColumn<int>("mode"); // of the data folder
-        QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
-        QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
-        QTest::addColumn<bool>("readOnly"); // a read-only bind mount
-        QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
-        QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
-        QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
-        QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
+        addForeignMarkRows();
         QTest::newRow("read-only mount, a lock handed on") << 0755 << true << false << true;
     }
 
@@ -971,10 +965,7 @@ private slots:
     // file is neither trusted nor changed.
     void foreignMarksStopNoStart()
     {
-        QFETCH(int, mode);
-        QFETCH(bool, handedOn);
-        QFETCH(bool, planted);
-        QFETCH(bool, readOnly);
+        const ForeignMarkRow row = ForeignMarkRow::fetch();
         const OtherUser other = nobody();
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
@@ -983,25 +974,10 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
         const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
         QVERIFY(QDir().mkpath(dataFolder));
-        QCOMPARE(::chmod(QFile::encodeName(dataFolder).constData(), mode_t(mode)), 0);
-        std::optional<PlantedFile> plantedFile;
-        if (planted) {
-            plantedFile.emplace(dataFolder + QLatin1Char('/') + dataFolderLockFileName(), other,
-                                "@quarkulator-planted\n");
-            QVERIFY(plantedFile->isPlanted());
-        }
-        std::optional<ReadOnlyFolder> mount;
-        if (readOnly) {
-            mount.emplace(dataFolder);
-            if (!mount->isReadOnly())
-                QSKIP("a read-only bind mount is not allowed here");
-        }
-        std::optional<FlockHolder> live;
-        std::optional<HandedOnFlock> gone;
-        if (handedOn)
-            QVERIFY(gone.emplace(dataFolder, other).holds());
-        else
-            QVERIFY(live.emplace(dataFolder, &other).holds());
+        const ForeignMarks marks(dataFolder, other, row);
+        if (marks.mountRefused())
+            QSKIP("a read-only bind mount is not allowed here");
+        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
         const QString lockFolder = privateLockFolderIn(QByteArray(), QFile::encodeName(home.path()));
         QVERIFY(!lockFolder.isEmpty());
 
@@ -1015,7 +991,7 @@ private slots:
         QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
         QVERIFY(first.holdsDataFolderLock());
         first.close();
-        QVERIFY(!plantedFile || plantedFile->isUntouched());
+        QVERIFY(marks.plantedFileUntouched());
     }
 
     void privateLockFolder_data()

@@ -18,6 +18,7 @@
 // warning of a refused start says in its title and its text that the start
 // cannot go on.
 #include "disktestsupport.h"
+#include "foreignmarkstestsupport.h"
 #include "layouttestsupport.h"
 #include "otherusertestsupport.h"
 #include "processtestsupport.h"
@@ -435,14 +436,7 @@ private slots:
 
     void foreignMarksStopNoStart_data()
     {
-        QTest::addColumn<int>("mode"); // of the data folder
-        QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
-        QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
-        QTest::addColumn<bool>("readOnly"); // a read-only bind mount
-        QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
-        QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
-        QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
-        QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
+        addForeignMarkRows();
     }
 
     // Another user holds the data folder's own lock (handed on by a process
@@ -453,10 +447,7 @@ private slots:
     // than run as a second copy.
     void foreignMarksStopNoStart()
     {
-        QFETCH(int, mode);
-        QFETCH(bool, handedOn);
-        QFETCH(bool, planted);
-        QFETCH(bool, readOnly);
+        const ForeignMarkRow row = ForeignMarkRow::fetch();
         const OtherUser other = nobody();
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
@@ -464,24 +455,10 @@ private slots:
         // The other user may pass through to the data folder.
         for (const QString &folder : {home.home.path(), home.data})
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-        QCOMPARE(::chmod(QFile::encodeName(home.appData).constData(), mode_t(mode)), 0);
-        std::optional<PlantedFile> plantedFile;
-        if (planted) {
-            plantedFile.emplace(home.lockPath(), other, "@quarkulator-planted\n");
-            QVERIFY(plantedFile->isPlanted());
-        }
-        std::optional<ReadOnlyFolder> mount;
-        if (readOnly) {
-            mount.emplace(home.appData);
-            if (!mount->isReadOnly())
-                QSKIP("a read-only bind mount is not allowed here");
-        }
-        std::optional<FlockHolder> live;
-        std::optional<HandedOnFlock> gone;
-        if (handedOn)
-            QVERIFY(gone.emplace(home.appData, other).holds());
-        else
-            QVERIFY(live.emplace(home.appData, &other).holds());
+        const ForeignMarks marks(home.appData, other, row);
+        if (marks.mountRefused())
+            QSKIP("a read-only bind mount is not allowed here");
+        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
 
         QProcess first;
         QVERIFY(home.start(first, Binary));
@@ -491,13 +468,13 @@ private slots:
         QTemporaryDir otherRuntime;
         QCOMPARE(laterStart(home, withRuntimeFolder(home, otherRuntime.path())), 0);
         QCOMPARE(first.state(), QProcess::Running);
-        if (!readOnly)
+        if (!row.readOnly)
             QVERIFY(QTest::qWaitFor([&] { return home.layoutWindows().value(0).size() == 2; }, 30000));
         // The way out of a folder that takes no writes is not what this is
         // about: files may have been left unwritten.
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(waitForSignalledEnd(first));
-        QVERIFY(!plantedFile || plantedFile->isUntouched());
+        QVERIFY(marks.plantedFileUntouched());
     }
 
     // Processes of another user connect to the instance's abstract socket

@@ -17,6 +17,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
+#include "layouttestsupport.h"
 #include "testhelper.h"
 #include "windowtestsupport.h"
 
@@ -110,14 +111,7 @@ QString panesSideBySide(int panes)
                            {QStringLiteral("children"), children},
                            {QStringLiteral("active"), QStringLiteral("s000")},
                            {QStringLiteral("tabs"), tabs}};
-    const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
-                             {QStringLiteral("active"), true},
-                             {QStringLiteral("root"), root}};
-    const QJsonObject document{{QStringLiteral("scheme"), 1},
-                               {QStringLiteral("kind"), QStringLiteral("session-layout")},
-                               {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
-                               {QStringLiteral("windows"), QJsonArray{window}}};
-    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(oneWindowLayout(root)).toJson(QJsonDocument::Compact));
 }
 
 // Why one of the widgets cannot be scrolled into view inside its window

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -159,6 +160,14 @@ std::unique_ptr<MainWindow> showEnglishWindow(const QSize &size)
     return window;
 }
 
+// Switches the program to the language of the code ("C" for English) and
+// tells the window of the change.
+void switchLanguage(MainWindow &window, const QString &code)
+{
+    Settings::instance()->language = code;
+    emit window.windowSettings()->languageChanged();
+}
+
 // The columns of an area that hold ink, as the first and the last; (-1, -1)
 // for none. Ink is a pixel far from the colour its row has at the area's
 // right end, so that a face shaded from top to bottom counts as background.
@@ -182,6 +191,41 @@ std::pair<int, int> inkColumns(const QImage &image, const QRect &area)
             }
         }
     return {first, last};
+}
+// What answering the box that asks before a session is deleted found: whether
+// a box came, and each fault seen in it.
+struct DeleteSessionAnswer {
+    bool answered = false;
+    QStringList failures;
+};
+
+// Asks the window to delete its current session and answers the box with No
+// once it is shown: the screen is kept as shotName, and checkBox adds to the
+// failures what it finds wrong with the box in that shot. Anything but a
+// message box is closed and counted as a failure.
+DeleteSessionAnswer answerDeleteSessionWithNo(
+    MainWindow &window, const QString &shotName,
+    const std::function<void(QMessageBox *box, const QImage &shot, QStringList &failures)> &checkBox)
+{
+    DeleteSessionAnswer result;
+    ModalResponder responder([&](QWidget *top) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        if (!box) {
+            result.failures << QStringLiteral("not a message box: %1").arg(top->windowTitle());
+            top->close();
+            return;
+        }
+        result.answered = true;
+        if (!QTest::qWaitForWindowExposed(box, 30000))
+            result.failures << QStringLiteral("the box was never shown");
+        QTest::qWait(300);
+        const QImage shot = grabScreen();
+        saveShot(shot, shotName);
+        checkBox(box, shot, result.failures);
+        box->button(QMessageBox::No)->click();
+    });
+    window.tabCommands()->deleteCurrentSession();
+    return result;
 }
 // A title as Qt draws it without its mnemonic: a single '&' dropped, "&&"
 // kept, for it still draws one '&'.
@@ -244,7 +288,6 @@ private slots:
     void sessionMenuInLanguage()
     {
         QFETCH(QString, code);
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
         QVERIFY(shown);
         MainWindow &window = *shown;
@@ -256,8 +299,7 @@ private slots:
         for (const QAction *action : session->actions())
             englishEntries << action->text();
 
-        settings->language = code;
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, code);
         QTest::qWait(200);
 
         const QMultiHash<QString, QString> translations = finishedTranslations(code);
@@ -294,8 +336,7 @@ private slots:
         QVERIFY2(inkPixels(shot, menuArea.adjusted(4, 4, -4, -4)) > 200, "the open menu shows no text");
         session->hide();
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
@@ -317,12 +358,10 @@ private slots:
     void menuBarWordsWhole()
     {
         QFETCH(QString, code);
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(900, 300));
         QVERIFY(shown);
         MainWindow &window = *shown;
-        settings->language = code;
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, code);
         QMenuBar *bar = window.menuBar();
         QTest::qWait(300);
         const QImage marked = grabScreen();
@@ -362,8 +401,7 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
     }
 
     // The window in Arabic with the basic keypad: the bracket keys stay in
@@ -373,15 +411,13 @@ private slots:
     {
         if (!completeCodes().contains(QStringLiteral("ar")))
             QSKIP("the Arabic catalogue is not listed as complete");
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 560));
         QVERIFY(shown);
         MainWindow &window = *shown;
         // The basic keypad at twice the size, for brackets of a clear shape.
         window.action(QStringLiteral("viewKeypadBasicWide"))->trigger();
         window.action(QStringLiteral("viewKeypadZoom200"))->trigger();
-        settings->language = QStringLiteral("ar");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         // The keypad of the new mode; the one it replaced goes later.
         QPointer<Keypad> keypad;
@@ -431,8 +467,7 @@ private slots:
         editor->clear();
         adjustments->trigger();
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
     }
 
     // The Swedish window asks before deleting a session: the box's buttons
@@ -442,57 +477,41 @@ private slots:
     {
         if (!completeCodes().contains(QStringLiteral("sv")))
             QSKIP("the Swedish catalogue is not listed as complete");
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
         QVERIFY(shown);
         MainWindow &window = *shown;
-        settings->language = QStringLiteral("sv");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("sv"));
         QVERIFY(window.panes()->currentSession());
         const QString sessionName = window.panes()->currentSession()->name;
 
-        QStringList failures;
-        bool answered = false;
-        ModalResponder responder([&](QWidget *top) {
-            auto *box = qobject_cast<QMessageBox *>(top);
-            if (!box) {
-                failures << QStringLiteral("not a message box: %1").arg(top->windowTitle());
-                top->close();
-                return;
-            }
-            answered = true;
-            if (!QTest::qWaitForWindowExposed(box, 30000))
-                failures << QStringLiteral("the box was never shown");
-            QTest::qWait(300);
-            const QImage shot = grabScreen();
-            saveShot(shot, QStringLiteral("catalogue-sv-delete-session.png"));
-            const std::pair<QMessageBox::StandardButton, QString> expected[] = {
-                {QMessageBox::Yes, QStringLiteral("&Ja")}, {QMessageBox::No, QStringLiteral("&Nej")}};
-            for (const auto &[which, text] : expected) {
-                QAbstractButton *button = box->button(which);
-                if (!button || button->text() != text) {
-                    failures << QStringLiteral("button %1 reads %2").arg(text, button ? button->text() : QString());
-                    continue;
+        const DeleteSessionAnswer answer = answerDeleteSessionWithNo(
+            window, QStringLiteral("catalogue-sv-delete-session.png"),
+            [](QMessageBox *box, const QImage &shot, QStringList &failures) {
+                const std::pair<QMessageBox::StandardButton, QString> expected[] = {
+                    {QMessageBox::Yes, QStringLiteral("&Ja")}, {QMessageBox::No, QStringLiteral("&Nej")}};
+                for (const auto &[which, text] : expected) {
+                    QAbstractButton *button = box->button(which);
+                    if (!button || button->text() != text) {
+                        failures << QStringLiteral("button %1 reads %2")
+                                        .arg(text, button ? button->text() : QString());
+                        continue;
+                    }
+                    // The word's ink stays clear of the button's frame.
+                    const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
+                    const auto [first, last] = inkColumns(shot, face);
+                    if (first <= face.left() || last >= face.right() || last - first < 8)
+                        failures << QStringLiteral("the word of %1 spans %2..%3 in %4..%5")
+                                        .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
                 }
-                // The word's ink stays clear of the button's frame.
-                const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
-                const auto [first, last] = inkColumns(shot, face);
-                if (first <= face.left() || last >= face.right() || last - first < 8)
-                    failures << QStringLiteral("the word of %1 spans %2..%3 in %4..%5")
-                                    .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
-            }
-            if (box->windowTitle() == u"Delete Session")
-                failures << QStringLiteral("the title is English");
-            box->button(QMessageBox::No)->click();
-        });
-        window.tabCommands()->deleteCurrentSession();
-        QVERIFY(answered);
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+                if (box->windowTitle() == u"Delete Session")
+                    failures << QStringLiteral("the title is English");
+            });
+        QVERIFY(answer.answered);
+        QVERIFY2(answer.failures.isEmpty(), qPrintable(answer.failures.join(u'\n')));
         QVERIFY(window.panes()->currentSession());
         QCOMPARE(window.panes()->currentSession()->name, sessionName);
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
     }
     // The Arabic window asks before deleting a session: right to left, each
     // button of the box draws its icon (where the desktop's theme gives
@@ -502,52 +521,35 @@ private slots:
     {
         if (!completeCodes().contains(QStringLiteral("ar")))
             QSKIP("the Arabic catalogue is not listed as complete");
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
         QVERIFY(shown);
         MainWindow &window = *shown;
-        settings->language = QStringLiteral("ar");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("ar"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
-        QStringList failures;
-        bool answered = false;
-        ModalResponder responder([&](QWidget *top) {
-            auto *box = qobject_cast<QMessageBox *>(top);
-            if (!box) {
-                failures << QStringLiteral("not a message box: %1").arg(top->windowTitle());
-                top->close();
-                return;
-            }
-            answered = true;
-            if (!QTest::qWaitForWindowExposed(box, 30000))
-                failures << QStringLiteral("the box was never shown");
-            QTest::qWait(300);
-            const QImage shot = grabScreen();
-            saveShot(shot, QStringLiteral("catalogue-ar-delete-session.png"));
-            for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
-                QAbstractButton *button = box->button(which);
-                if (!button) {
-                    failures << QStringLiteral("no button %1").arg(int(which));
-                    continue;
+        const DeleteSessionAnswer answer = answerDeleteSessionWithNo(
+            window, QStringLiteral("catalogue-ar-delete-session.png"),
+            [](QMessageBox *box, const QImage &shot, QStringList &failures) {
+                for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+                    QAbstractButton *button = box->button(which);
+                    if (!button) {
+                        failures << QStringLiteral("no button %1").arg(int(which));
+                        continue;
+                    }
+                    const QString text = button->text();
+                    const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
+                    const auto [first, last] = inkColumns(shot, face);
+                    const int left = first - face.left();
+                    const int right = face.right() - last;
+                    if (first < 0 || left < 2 || right < 2 || std::abs(left - right) > 8 || last - first < 6)
+                        failures << QStringLiteral("the label of %1 spans %2..%3 in %4..%5")
+                                        .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
                 }
-                const QString text = button->text();
-                const QRect face = screenRect(button).adjusted(4, 4, -4, -4);
-                const auto [first, last] = inkColumns(shot, face);
-                const int left = first - face.left();
-                const int right = face.right() - last;
-                if (first < 0 || left < 2 || right < 2 || std::abs(left - right) > 8 || last - first < 6)
-                    failures << QStringLiteral("the label of %1 spans %2..%3 in %4..%5")
-                                    .arg(text).arg(first).arg(last).arg(face.left()).arg(face.right());
-            }
-            box->button(QMessageBox::No)->click();
-        });
-        window.tabCommands()->deleteCurrentSession();
-        QVERIFY(answered);
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+            });
+        QVERIFY(answer.answered);
+        QVERIFY2(answer.failures.isEmpty(), qPrintable(answer.failures.join(u'\n')));
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
     }
 
     // The Swedish window's font dialog (Settings, Font...) shows Qt's labels
@@ -556,12 +558,10 @@ private slots:
     {
         if (!completeCodes().contains(QStringLiteral("sv")))
             QSKIP("the Swedish catalogue is not listed as complete");
-        Settings *settings = Settings::instance();
         const std::unique_ptr<MainWindow> shown = showEnglishWindow(QSize(720, 480));
         QVERIFY(shown);
         MainWindow &window = *shown;
-        settings->language = QStringLiteral("sv");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("sv"));
 
         const QStringList english = {QStringLiteral("Font"),      QStringLiteral("Font style"),
                                      QStringLiteral("Size"),      QStringLiteral("Effects"),
@@ -592,8 +592,7 @@ private slots:
         for (const QString &text : std::as_const(shownTexts))
             QVERIFY2(!english.contains(text), qPrintable(shownTexts.join(u", ")));
 
-        settings->language = QStringLiteral("C");
-        emit window.windowSettings()->languageChanged();
+        switchLanguage(window, QStringLiteral("C"));
     }
 };
 

@@ -68,6 +68,16 @@ QString buttonDrawingFault(const QImage &shot, const QPushButton *b)
     return QString();
 }
 
+// Where a window's frame stands, for a message: "window at x,y w×h".
+QString frameText(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("window at %1,%2 %3×%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
 } // namespace
 
 class ScreenshotKeypad : public QObject
@@ -194,12 +204,7 @@ private slots:
         Keypad *keypad = window->keypadPanel()->keypad();
         QVERIFY(keypad && keypad->zoom() == 200);
         QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() > before.width(), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()),
-                                  qPrintable(QStringLiteral("window at %1,%2 %3×%4")
-                                                 .arg(window->frameGeometry().x())
-                                                 .arg(window->frameGeometry().y())
-                                                 .arg(window->frameGeometry().width())
-                                                 .arg(window->frameGeometry().height())),
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()), qPrintable(frameText(window)),
                                   10000);
         QTest::qWait(300);
         saveShot(grabScreen(), shot);
@@ -240,12 +245,7 @@ private slots:
         QTest::qWait(500);
         QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(window->docks()->isShown(DockRow::Functions), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()),
-                                  qPrintable(QStringLiteral("window at %1,%2 %3×%4")
-                                                 .arg(window->frameGeometry().x())
-                                                 .arg(window->frameGeometry().y())
-                                                 .arg(window->frameGeometry().width())
-                                                 .arg(window->frameGeometry().height())),
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(window->frameGeometry()), qPrintable(frameText(window)),
                                   10000);
         QTest::qWait(500);
         QVERIFY(screen.contains(window->frameGeometry()));

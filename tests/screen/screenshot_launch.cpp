@@ -15,6 +15,7 @@
 
 #include "calculatortestmain.h"
 
+#include "../layouttestsupport.h"
 #include "../processtestsupport.h"
 
 #include <QGuiApplication>
@@ -127,16 +128,9 @@ void seedDamagedLayout(const CalculatorProcessHome &home, int nesting, int tabs)
     }
     root.insert(QStringLiteral("active"), QStringLiteral("d0"));
     root.insert(QStringLiteral("tabs"), all);
-    const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
-                             {QStringLiteral("active"), true},
-                             {QStringLiteral("root"), root}};
-    const QJsonObject document{{QStringLiteral("scheme"), 1},
-                               {QStringLiteral("kind"), QStringLiteral("session-layout")},
-                               {QStringLiteral("activeWindow"), QStringLiteral("window-0")},
-                               {QStringLiteral("windows"), QJsonArray{window}}};
     QSettings ini(home.iniPath(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Quarkulator/Layout/SessionLayoutJson"),
-                 QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
+                 QString::fromUtf8(QJsonDocument(oneWindowLayout(root)).toJson(QJsonDocument::Compact)));
 }
 
 bool isUniform(const QImage &image)

@@ -46,6 +46,51 @@ double meanGrey(const QImage &image, const QRect &area)
 
 QString pointText(const QPoint &p) { return QString::number(p.x()) + u' ' + QString::number(p.y()); }
 
+// A restored window split into two panes: the left one holds two sessions,
+// the one to be dragged the current one there; the new right pane is the
+// window's current one.
+struct SplitWindow {
+    MainWindow *window = nullptr;
+    ResultDisplay *left = nullptr;
+    ResultDisplay *right = nullptr;
+    QString moving; // the session to drag, "20+2" entered in it
+};
+
+// Restores a window at (40, 40), width wide and 480 high, shows it active
+// and splits it as SplitWindow says, verifying each step; the caller looks
+// at QTest::currentTestFailed() before it uses split.
+void showSplitWindow(int width, SplitWindow &split)
+{
+    MainWindow *window = startRestoredWindow(60000);
+    split.window = window;
+    QVERIFY(!window->lifecycle()->isRestoring());
+    window->resize(width, 480);
+    window->move(40, 40);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+    window->activateWindow();
+
+    enter(window, QStringLiteral("1+1"));
+    window->action(QStringLiteral("sessionNewTab"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
+    split.moving = window->panes()->currentSession()->name;
+    enter(window, QStringLiteral("20+2"));
+    split.left = window->panes()->currentDisplay();
+    window->action(QStringLiteral("viewSplitRight"))->trigger();
+    split.right = window->panes()->currentDisplay();
+    QVERIFY(split.right != split.left);
+}
+
+// The index of the tab named name in the bar; -1 for none.
+int tabNamed(const SessionTabBar *bar, const QString &name)
+{
+    int tab = -1;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == name)
+            tab = i;
+    return tab;
+}
+
 } // namespace
 
 class ScreenshotTabDrag : public QObject
@@ -65,33 +110,18 @@ private slots:
 
     void dragOntoRightEdge()
     {
-        MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->lifecycle()->isRestoring());
-        window->resize(760, 480);
-        window->move(40, 40);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
-        window->activateWindow();
-
         // The left pane with two tabs, the right pane with one.
-        enter(window, QStringLiteral("1+1"));
-        window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
-        const QString moving = window->panes()->currentSession()->name;
-        enter(window, QStringLiteral("20+2"));
-        ResultDisplay *left = window->panes()->currentDisplay();
-        window->action(QStringLiteral("viewSplitRight"))->trigger();
-        ResultDisplay *right = window->panes()->currentDisplay();
-        QVERIFY(right != left);
+        SplitWindow split;
+        showSplitWindow(760, split);
+        if (QTest::currentTestFailed())
+            return;
+        auto &[window, left, right, moving] = split;
         const QString rightName = window->panes()->currentSession()->name;
         QTest::qWait(500);
 
         SessionTabBar *bar = window->panes()->tree().tabBar(left);
         QVERIFY(bar && bar->isVisible());
-        int tab = -1;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == moving)
-                tab = i;
+        const int tab = tabNamed(bar, moving);
         QVERIFY(tab >= 0);
         auto *pane = qobject_cast<SessionPane *>(paneWidget(right));
         QVERIFY(pane);
@@ -166,24 +196,12 @@ private slots:
     {
         // A window of its own, not the layout the test before left.
         resetWindowTestState();
-        MainWindow *window = startRestoredWindow(60000);
-        QVERIFY(!window->lifecycle()->isRestoring());
-        window->resize(1000, 480);
-        window->move(40, 40);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
-        window->activateWindow();
-
         // The left pane with two tabs, the right pane with two.
-        enter(window, QStringLiteral("1+1"));
-        window->action(QStringLiteral("sessionNewTab"))->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(window->panes()->currentDisplay()).size(), 2, 10000);
-        const QString moving = window->panes()->currentSession()->name;
-        enter(window, QStringLiteral("20+2"));
-        ResultDisplay *left = window->panes()->currentDisplay();
-        window->action(QStringLiteral("viewSplitRight"))->trigger();
-        ResultDisplay *right = window->panes()->currentDisplay();
-        QVERIFY(right != left);
+        SplitWindow split;
+        showSplitWindow(1000, split);
+        if (QTest::currentTestFailed())
+            return;
+        auto &[window, left, right, moving] = split;
         enter(window, QStringLiteral("3+3"));
         window->action(QStringLiteral("sessionNewTab"))->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->panes()->paneSessionNames(right).size(), 2, 10000);
@@ -194,10 +212,7 @@ private slots:
         SessionTabBar *bar = window->panes()->tree().tabBar(left);
         SessionTabBar *target = window->panes()->tree().tabBar(right);
         QVERIFY(bar && bar->isVisible() && target && target->isVisible());
-        int tab = -1;
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == moving)
-                tab = i;
+        const int tab = tabNamed(bar, moving);
         QVERIFY(tab >= 0);
         const QPoint start = bar->mapToGlobal(bar->tabRect(tab).center());
         // Over the left part of the right pane's second tab, at the height

@@ -1,0 +1,110 @@
+// The marks another user can leave on a data folder to stop a start of the
+// calculator or to have a second copy of it run, for the tests that neither
+// happens: the folder's mode (0777 lets them write into it), a lock file of
+// theirs put there before the calculator made its own, a read-only bind
+// mount of the folder, and their lock of the folder, held by a live process
+// or handed on by one that has ended. The tests of the single instance and
+// of whole starts share the rows. Making the marks needs root and the user
+// "nobody" (otherusertestsupport.h); a mount refused here is reported, for
+// the test to skip. Header-only.
+#pragma once
+
+#include "disktestsupport.h"
+#include "otherusertestsupport.h"
+
+#include <QFile>
+#include <QString>
+#include <QtTest/QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
+
+// The columns of a table of foreign marks and the rows every such test
+// runs; a test may append rows of its own.
+inline void addForeignMarkRows()
+{
+    QTest::addColumn<int>("mode"); // of the data folder
+    QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
+    QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
+    QTest::addColumn<bool>("readOnly"); // a read-only bind mount
+    QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
+    QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
+    QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
+    QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
+}
+
+// The current test's row of foreign marks.
+struct ForeignMarkRow {
+    int mode = 0755;
+    bool handedOn = false;
+    bool planted = false;
+    bool readOnly = false;
+
+    static ForeignMarkRow fetch()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, handedOn);
+        QFETCH(bool, planted);
+        QFETCH(bool, readOnly);
+        return {mode, handedOn, planted, readOnly};
+    }
+};
+
+// The marks of one row, made on an existing folder in the order another
+// user can make them: the mode, the planted lock file, the mount, the lock.
+// Each is made only when the ones before it took; all are undone (the lock
+// let go, the mount taken away) when the object goes.
+class ForeignMarks
+{
+public:
+    ForeignMarks(const QString &folder, const OtherUser &other, const ForeignMarkRow &row)
+    {
+        Q_ASSERT(canBecome(other));
+        if (::chmod(QFile::encodeName(folder).constData(), mode_t(row.mode)) != 0) {
+            failed = QStringLiteral("mode %1 of %2: %3")
+                         .arg(row.mode, 0, 8)
+                         .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        if (row.planted) {
+            plantedFile.emplace(folder + QStringLiteral("/Quarkulator.lock"), other, "@quarkulator-planted\n");
+            if (!plantedFile->isPlanted()) {
+                failed = QStringLiteral("the other user's lock file was not planted");
+                return;
+            }
+        }
+        if (row.readOnly) {
+            mount.emplace(folder);
+            if (!mount->isReadOnly()) {
+                refused = true;
+                return;
+            }
+        }
+        const bool holds =
+            row.handedOn ? gone.emplace(folder, other).holds() : live.emplace(folder, &other).holds();
+        if (!holds)
+            failed = row.handedOn ? QStringLiteral("the other user's lock was not handed on")
+                              : QStringLiteral("the other user holds no lock");
+    }
+    ForeignMarks(const ForeignMarks &) = delete;
+    ForeignMarks &operator=(const ForeignMarks &) = delete;
+
+    // The read-only mount was refused here: the row cannot run.
+    bool mountRefused() const { return refused; }
+    // What could not be made; empty when all the marks are in place.
+    QString failure() const { return failed; }
+    // No lock file was planted, or the planted one has the owner and the
+    // bytes it was put there with.
+    bool plantedFileUntouched() const { return !plantedFile || plantedFile->isUntouched(); }
+
+private:
+    // Undone in the reverse order: the lock first, then the mount.
+    std::optional<PlantedFile> plantedFile;
+    std::optional<ReadOnlyFolder> mount;
+    std::optional<FlockHolder> live;
+    std::optional<HandedOnFlock> gone;
+    QString failed;
+    bool refused = false;
+};
