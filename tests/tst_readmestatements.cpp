@@ -24,6 +24,7 @@
 // "while it runs" name files that are gone after the end; the version
 // check's file holds its three "updates/" keys and no other.
 #include "editor/editor.h"
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "mainwindow/globaldefinitions.h"
 #include "mainwindow/layoutdocument.h"
@@ -477,8 +478,8 @@ public:
         GlobalDefinitionNames names;
         Evaluator evaluator(&names);
         for (const QString &line : {QStringLiteral("f(x) = f(x)"), QStringLiteral("f(1)")}) {
-            evaluator.setExpression(evaluator.normalizeInput(line));
-            evaluator.evaluateAndStoreAns();
+            evaluator.setExpression(evaluator.normalizeInput(line, settingsNow()));
+            evaluator.evaluateAndStoreAns(settingsNow());
         }
         const QString error = evaluator.error();
         return error.endsWith(QStringLiteral(": ") + RecursionMessage) ? QString() : error;

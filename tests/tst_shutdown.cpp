@@ -15,6 +15,7 @@
 // before the process exits, the newest body of each file. Offscreen, with
 // its own data folders (test mode).
 #include "disktestsupport.h"
+#include "contexttestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/unsavedfiles.h"
@@ -336,7 +337,7 @@ int restartAfterKill()
     ok &= expect(window->panes()->sessionTable().keys() == QStringList{QStringLiteral("Untitled-1")},
                  "it is the only tab");
     ok &= expect(shown && shown->historySize() == 1
-                     && NumberFormatting::formatQuantity(shown->historyEntry(0).result()) == QStringLiteral("42"),
+                     && NumberFormatting::formatQuantity(shown->historyEntry(0).result(), settingsNow()) == QStringLiteral("42"),
                  "its calculation is back");
     delete window;
     return ok ? 0 : ScenarioFailed;
