@@ -1039,7 +1039,8 @@ struct SumTerms
     QStringList operators;
 };
 
-SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits, const EvalContext &context)
+SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits,
+                     const EvalContext &context)
 {
     SumTerms sum;
     sum.terms.reserve(splits.size() + 1);
@@ -1802,7 +1803,8 @@ bool isUnitOnlyBase(const QString &base, const EvalContext &context)
 
 // factor after the inner separator, inside a piece after the outer one,
 // into the collection; false when it is no power of a name or a number.
-bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer, const QString &inner, const EvalContext &context)
+bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer, const QString &inner,
+                        const EvalContext &context)
 {
     QString folded;
     if (foldNumericSum(factor, &folded, context)) {
@@ -1844,7 +1846,8 @@ bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer
 
 // One piece of the product (after the outer separator) into the
 // collection, its sign counted in negations; false when a factor is no power.
-bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &outer, int &negations, const EvalContext &context)
+bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &outer, int &negations,
+                       const EvalContext &context)
 {
     static const QString subSeparators = QStringLiteral("*/\\") + kMiddleDot + kTimesSign + kDivisionSign
                                          + kDivisionSlash + kBigSolidus;

@@ -275,11 +275,11 @@ void CalculationFlow::updateViews(const TypedLine &line)
             emit variablesChanged();
     }
 
-    // The result to the clipboard when the user asked for that.
+    // The result to the clipboard when the user asked for that, written
+    // under the line's context.
     if (settings->autoResultToClipboard)
-        QGuiApplication::clipboard()->setText(
-            ResultDisplay::resultClipboardText(evaluator->definitions().variable(QStringLiteral("ans")).value,
-                                               EvalContext::fromSettings(*settings)));
+        QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(
+            evaluator->definitions().variable(QStringLiteral("ans")).value, line.context));
 }
 
 void CalculationFlow::resetEditor(const Quantity &result)
