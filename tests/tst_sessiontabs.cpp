@@ -8,8 +8,8 @@
 // Delete with its answers and a save in flight; Ctrl+Tab and Ctrl+Shift+Tab
 // where no binding takes them; twenty tabs in a narrow window; the current
 // tab's name in a squeezed row; the private tab at start-up.
-#include "display/resultdisplay.h"
 #include "contexttestsupport.h"
+#include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "layouttestsupport.h"

@@ -14,8 +14,8 @@
 // its history. Saves still queued when the application ends are written
 // before the process exits, the newest body of each file. Offscreen, with
 // its own data folders (test mode).
-#include "disktestsupport.h"
 #include "contexttestsupport.h"
+#include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/unsavedfiles.h"
