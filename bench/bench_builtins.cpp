@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "evalcontext.h"
 #include "functionrepo.h"
 #include "quantity.h"
+#include "settings.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ void BM_Builtin(benchmark::State &state, const char *name, const Quantity &argum
     Function *function = FunctionRepo::instance()->find(QString::fromLatin1(name));
     const QList<Quantity> arguments{argument};
     for (auto _ : state) {
-        Quantity r = function->call(arguments);
+        // Each call under the settings as they are when it is made.
+        Quantity r = function->call(arguments, EvalContext::fromSettings(*Settings::instance()));
         benchmark::DoNotOptimize(r);
     }
     if (function->error() != 0)

@@ -9,6 +9,7 @@
 #include "historyentry.h"
 #include "session.h"
 #include "sessionfiles.h"
+#include "settings.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
@@ -45,15 +46,15 @@ namespace {
 QList<HistoryEntry> makeEntries(int count)
 {
     Evaluator evaluator;
-    defineBuiltInVariables(evaluator, EvalContext::current());
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+    defineBuiltInVariables(evaluator, context);
     QList<HistoryEntry> entries;
     entries.reserve(count);
     for (int k = 0; k < count; ++k) {
         const QString typed = QStringLiteral("%1 * 3.25 + sqrt(%2)").arg(k).arg(k % 17 + 2);
-        evaluator.setExpression(evaluator.normalizeInput(typed));
-        const Quantity result = evaluator.evaluateAndStoreAns();
-        entries.append(HistoryEntry(typed, result, evaluator.interpretedExpression(),
-                                    HistoryEntryContext::current()));
+        evaluator.setExpression(evaluator.normalizeInput(typed, context));
+        const Quantity result = evaluator.evaluateAndStoreAns(context);
+        entries.append(HistoryEntry(typed, result, evaluator.interpretedExpression(), context));
     }
     return entries;
 }
@@ -83,7 +84,8 @@ void BM_AppendToFullWindow(benchmark::State &state)
     auto entryAt = [&](int k) {
         HistoryEntry entry = pool.at(k % pool.size());
         if (stored)
-            entry.setRenderedLines(ResultDisplay::entryLines(entry, session.evaluator.get()));
+            entry.setRenderedLines(
+                ResultDisplay::entryLines(entry, session.evaluator.get(), EvalContext::fromSettings(*Settings::instance())));
         return entry;
     };
     for (; next < ResultDisplay::MaximumShownEntries; ++next)
@@ -138,7 +140,8 @@ void BM_RestoredSessionFileToShownHistory(benchmark::State &state)
         Session source;
         source.setHistorySizeLimit(0);
         for (HistoryEntry entry : makeEntries(10000)) {
-            entry.setRenderedLines(ResultDisplay::entryLines(entry, source.evaluator.get()));
+            entry.setRenderedLines(
+                ResultDisplay::entryLines(entry, source.evaluator.get(), EvalContext::fromSettings(*Settings::instance())));
             source.addHistoryEntry(entry);
         }
         QJsonObject body;

@@ -20,6 +20,7 @@
 #include "editor/themedlineedit.h"
 #include "historyentry.h"
 #include "session.h"
+#include "settings.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
@@ -74,7 +75,7 @@ BENCHMARK(BM_FunctionsKeystrokeFilter)->Unit(benchmark::kMillisecond)->Apply(wit
 HistoryEntry entry(int i)
 {
     return HistoryEntry(QStringLiteral("%1+%2").arg(i).arg(i % 97), Quantity(i), QString(),
-                        HistoryEntryContext::current());
+                        EvalContext::fromSettings(*Settings::instance()));
 }
 
 // A history widget showing a session of `entries` entries; the ring holds

@@ -177,8 +177,8 @@ struct SessionWindow {
         session->setHistorySizeLimit(entries);
         for (int k = 0; k < entries; ++k) {
             const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
-            session->addHistoryEntry(
-                HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
+            session->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression,
+                                                  EvalContext::fromSettings(*Settings::instance())));
         }
         // The saves that followed the entries as they were made have kept
         // their texts; one save stands for them.

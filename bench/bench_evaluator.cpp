@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "evaluator.h"
+#include "settings.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ Evaluator &sessionEvaluator()
 {
     static Evaluator *evaluator = [] {
         auto *e = new Evaluator;
-        defineBuiltInVariables(*e, EvalContext::current());
+        const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+        defineBuiltInVariables(*e, context);
         for (const char *line : {"hyp(x; y) = sqrt(x^2 + y^2)", "r = 2.5"}) {
-            e->setExpression(e->normalizeInput(QString::fromUtf8(line)));
-            e->evaluate();
+            e->setExpression(e->normalizeInput(QString::fromUtf8(line), context));
+            e->evaluate(context);
         }
         return e;
     }();
@@ -30,8 +32,10 @@ void evaluateLine(benchmark::State &state, const char *line)
     Evaluator &e = sessionEvaluator();
     const QString typed = QString::fromUtf8(line);
     for (auto _ : state) {
-        e.setExpression(e.normalizeInput(typed));
-        Quantity q = e.evaluateAndStoreAns();
+        // Each calculation takes the settings as they are when it starts.
+        const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+        e.setExpression(e.normalizeInput(typed, context));
+        Quantity q = e.evaluateAndStoreAns(context);
         benchmark::DoNotOptimize(q);
     }
     if (!e.error().isEmpty())
@@ -44,16 +48,17 @@ void normalizeOnly(benchmark::State &state, const char *line)
     Evaluator &e = sessionEvaluator();
     const QString typed = QString::fromUtf8(line);
     for (auto _ : state)
-        benchmark::DoNotOptimize(e.normalizeInput(typed));
+        benchmark::DoNotOptimize(e.normalizeInput(typed, EvalContext::fromSettings(*Settings::instance())));
 }
 
 void runCompiled(benchmark::State &state, const char *line)
 {
     Evaluator &e = sessionEvaluator();
-    e.setExpression(e.normalizeInput(QString::fromUtf8(line)));
-    e.evaluateWithoutAssignment();
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+    e.setExpression(e.normalizeInput(QString::fromUtf8(line), context));
+    e.evaluateWithoutAssignment(context);
     for (auto _ : state) {
-        Quantity q = e.evaluateWithoutAssignment();
+        Quantity q = e.evaluateWithoutAssignment(EvalContext::fromSettings(*Settings::instance()));
         benchmark::DoNotOptimize(q);
     }
 }

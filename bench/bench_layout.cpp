@@ -66,7 +66,7 @@ void writeSessionFiles()
         session.setName(sessionName(i));
         for (int k = 0; k < entriesPerSession; ++k)
             session.addHistoryEntry(HistoryEntry(QStringLiteral("%1+%2").arg(k).arg(i), Quantity(k + i), QString(),
-                                                 HistoryEntryContext::current()));
+                                                 EvalContext::fromSettings(*Settings::instance())));
         QJsonObject body;
         session.serialize(body);
         QFile f(sessionFilePath(session.name));

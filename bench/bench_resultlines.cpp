@@ -30,19 +30,24 @@ const char *const typicalLines[] = {
 // An evaluator with the built-in variables and x = 3, as in a session.
 void prepare(Evaluator &e)
 {
-    defineBuiltInVariables(e, EvalContext::current());
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+    defineBuiltInVariables(e, context);
     e.setExpression(QStringLiteral("x = 3"));
-    e.evaluateAndStoreAns();
+    e.evaluateAndStoreAns(context);
 }
 
 void renderAll(Evaluator &e, const QString &typed, benchmark::State &state)
 {
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity result = e.evaluateAndStoreAns();
+    // One line, read, evaluated and written under the settings as they are
+    // when it is typed.
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+    e.setExpression(e.normalizeInput(typed, context));
+    const Quantity result = e.evaluateAndStoreAns(context);
     QStringList lines;
-    lines << ResultLineFormatUtils::expressionLine(typed, e.interpretedExpression(), &e);
+    lines << ResultLineFormatUtils::expressionLine(typed, e.interpretedExpression(), &e, context);
     if (e.error().isEmpty() && !result.isNan())
-        lines << ResultLineFormatUtils::resultLines(typed, e.interpretedExpression(), result, &e, false, false);
+        lines << ResultLineFormatUtils::resultLines(typed, e.interpretedExpression(), result, &e, false, false,
+                                                    context);
     if (lines.size() < 2)
         state.SkipWithError("the line did not evaluate");
     benchmark::DoNotOptimize(lines);
@@ -67,8 +72,9 @@ void BM_EvaluationOnly(benchmark::State &state)
     prepare(e);
     const QString typed = QString::fromUtf8(typicalLines[state.range(0)]);
     for (auto _ : state) {
-        e.setExpression(e.normalizeInput(typed));
-        benchmark::DoNotOptimize(e.evaluateAndStoreAns());
+        const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+        e.setExpression(e.normalizeInput(typed, context));
+        benchmark::DoNotOptimize(e.evaluateAndStoreAns(context));
     }
     state.SetLabel(typed.toStdString());
 }
@@ -98,11 +104,13 @@ void BM_AutoCalcPreview(benchmark::State &state)
     Evaluator e;
     prepare(e);
     const QString typed = QStringLiteral("sqrt(2)*3 + sin(1)");
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity result = e.evaluate();
+    const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+    e.setExpression(e.normalizeInput(typed, context));
+    const Quantity result = e.evaluate(context);
     const QString interpreted = e.interpretedExpression();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ResultLineFormatUtils::autoCalcHtml(result, typed, interpreted, typed, &e));
+        benchmark::DoNotOptimize(ResultLineFormatUtils::autoCalcHtml(result, typed, interpreted, typed, &e,
+                                                                     EvalContext::fromSettings(*Settings::instance())));
 }
 BENCHMARK(BM_AutoCalcPreview)->Unit(benchmark::kMicrosecond);
 

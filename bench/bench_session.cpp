@@ -6,6 +6,7 @@
 #include "session.h"
 #include "sessionbodytext.h"
 #include "sessionfiles.h"
+#include "settings.h"
 
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
@@ -29,7 +30,7 @@ std::unique_ptr<Session> makeSession(int entries = Entries)
     for (int k = 0; k < entries; ++k) {
         const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(k);
         s->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression,
-                                        HistoryEntryContext::current()));
+                                        EvalContext::fromSettings(*Settings::instance())));
     }
     return s;
 }
@@ -90,7 +91,8 @@ void BM_SaveBodyTakenAfterAppend(benchmark::State &state)
         pauseTimedPart(state);
         taken = SessionBodyText();
         const QString expression = QStringLiteral("%1 + 1").arg(++k);
-        s->addHistoryEntry(HistoryEntry(expression, Quantity(k), expression, HistoryEntryContext::current()));
+        s->addHistoryEntry(
+            HistoryEntry(expression, Quantity(k), expression, EvalContext::fromSettings(*Settings::instance())));
         resumeTimedPart(state);
         taken = s->compactBodyText();
     }

@@ -84,7 +84,7 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
     entry.setRenderedLines(historyResultLines(entry, context, &evaluator));
     const QStringList shown = entry.renderedLines();
     const QString marked =
-        ResultDisplay::markedResultLine(entry, &evaluator, shown, settings->simplifyResultExpressions);
+        ResultDisplay::markedResultLine(entry, &evaluator, shown, settings->simplifyResultExpressions, context);
     benchmark::DoNotOptimize(marked);
     return shown.size() >= 2;
 }
@@ -159,7 +159,7 @@ int main(int argc, char **argv)
 
     Settings *settings = Settings::instance();
     Evaluator evaluator;
-    defineBuiltInVariables(evaluator, EvalContext::current());
+    defineBuiltInVariables(evaluator, EvalContext::fromSettings(*settings));
 #ifdef QUARK_HAVE_LIBQALCULATE
     TypedLinePeer peer;
 #endif

@@ -11,11 +11,6 @@ Quantity Evaluator::refuseAssignment(const QString &message)
     return Quantity::nanWithError(NoNumberError);
 }
 
-Quantity Evaluator::evaluate()
-{
-    return evaluate(EvalContext::current());
-}
-
 Quantity Evaluator::evaluate(const EvalContext &context)
 {
     Quantity value = evaluateWithoutAssignment(context);
@@ -90,14 +85,9 @@ Quantity Evaluator::evaluate(const EvalContext &context)
         return refuseAssignment(
             tr("%1 is a user function name, please choose another or delete the function")
                 .arg(assignmentName));
-    definitionStore.setVariable(assignmentName, value, Variable::UserDefined, variableDescription,
-                NumberFormatting::formatQuantity(value, lineContext));
+    definitionStore.setVariable(assignmentName, value, lineContext, Variable::UserDefined, variableDescription,
+                                NumberFormatting::formatQuantity(value, lineContext));
     return value;
-}
-
-Quantity Evaluator::evaluateAndStoreAns()
-{
-    return evaluateAndStoreAns(EvalContext::current());
 }
 
 Quantity Evaluator::evaluateAndStoreAns(const EvalContext &context)
@@ -105,6 +95,6 @@ Quantity Evaluator::evaluateAndStoreAns(const EvalContext &context)
     Quantity result = evaluate(context);
     if (errorText.isEmpty() && !functionAssignment && !unitAssignment
         && !isCommentOnly(expressionText) && !result.isNan())
-        definitionStore.setVariable(QStringLiteral("ans"), result, Variable::BuiltIn);
+        definitionStore.setVariable(QStringLiteral("ans"), result, context, Variable::BuiltIn);
     return result;
 }

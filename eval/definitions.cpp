@@ -13,11 +13,11 @@ Evaluator *processEvaluator = nullptr;
 
 // ---- process-wide evaluator ------------------------------------------------------
 
-Evaluator *Evaluator::instance()
+Evaluator *Evaluator::instance(const EvalContext &context)
 {
     if (!processEvaluator) {
         processEvaluator = new Evaluator;
-        defineBuiltInVariables(*processEvaluator, EvalContext::current());
+        defineBuiltInVariables(*processEvaluator, context);
         qAddPostRoutine(&Evaluator::destroyInstance);
     }
     return processEvaluator;

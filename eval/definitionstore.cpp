@@ -62,14 +62,20 @@ DefinitionStore::DefinitionStore(GlobalDefinitionNames *registry)
 {
 }
 
-void DefinitionStore::setVariable(const QString &name, const Quantity &value, int type,
-                                  const QString &description, const QString &valueText)
+void DefinitionStore::setVariable(const QString &name, const Quantity &value, const EvalContext &context,
+                                  int type, const QString &description, const QString &valueText)
+{
+    QString text;
+    if (type == Variable::UserDefined)
+        text = valueText.isEmpty() ? NumberFormatting::formatQuantity(value, context) : valueText;
+    storeVariable(name, value, type, description, text);
+}
+
+void DefinitionStore::storeVariable(const QString &name, const Quantity &value, int type,
+                                    const QString &description, const QString &text)
 {
     changeStamp.renew();
     Q_ASSERT(!name.isEmpty());
-    QString text;
-    if (type == Variable::UserDefined)
-        text = valueText.isEmpty() ? NumberFormatting::formatQuantity(value) : valueText;
     // A name stored before is updated where it stands (its key and
     // identifier hold the name already).
     const auto it = variableStore.find(name);
@@ -267,15 +273,15 @@ void DefinitionStore::defineBuiltInVariables(bool complexNumbers)
 {
     const Quantity e = QuantityMath::e();
     const Quantity pi = QuantityMath::pi();
-    setVariable(QStringLiteral("e"), e, Variable::BuiltIn);
-    setVariable(QStringLiteral("\u212F"), e, Variable::BuiltIn);
-    setVariable(QStringLiteral("pi"), pi, Variable::BuiltIn);
-    setVariable(QStringLiteral("\u03C0"), pi, Variable::BuiltIn);
+    storeVariable(QStringLiteral("e"), e, Variable::BuiltIn, QString(), QString());
+    storeVariable(QStringLiteral("\u212F"), e, Variable::BuiltIn, QString(), QString());
+    storeVariable(QStringLiteral("pi"), pi, Variable::BuiltIn, QString(), QString());
+    storeVariable(QStringLiteral("\u03C0"), pi, Variable::BuiltIn, QString(), QString());
 
     if (complexNumbers) {
         const Quantity i = QuantityMath::i();
-        setVariable(QStringLiteral("i"), i, Variable::BuiltIn);
-        setVariable(QStringLiteral("j"), i, Variable::BuiltIn);
+        storeVariable(QStringLiteral("i"), i, Variable::BuiltIn, QString(), QString());
+        storeVariable(QStringLiteral("j"), i, Variable::BuiltIn, QString(), QString());
     } else {
         // The only forced removal: a user variable i or j goes too.
         if (hasVariable(QStringLiteral("i")))

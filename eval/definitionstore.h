@@ -35,6 +35,8 @@
 #include "compiledprogram.h"
 #include "quantity.h"
 
+struct EvalContext;
+
 // A variable: a plain copyable record.
 class Variable
 {
@@ -148,9 +150,9 @@ public:
     // ---- records ---------------------------------------------------------------
 
     // Inserts or replaces; a user variable's value text is the given one or,
-    // when empty, the value formatted under the settings; a built-in's is empty.
-    void setVariable(const QString &name, const Quantity &value, int type = Variable::UserDefined,
-                     const QString &description = QString(),
+    // when empty, the value formatted under context; a built-in's is empty.
+    void setVariable(const QString &name, const Quantity &value, const EvalContext &context,
+                     int type = Variable::UserDefined, const QString &description = QString(),
                      const QString &valueText = QString());
     // Inserts or replaces the record exactly as given (no value text made).
     void insertVariable(const Variable &record);
@@ -218,6 +220,10 @@ public:
     bool isEvaluatingGlobalDefinitions() const { return evaluatingGlobalDefinitions; }
 
 private:
+    // Inserts or replaces the record of that name with these fields.
+    void storeVariable(const QString &name, const Quantity &value, int type, const QString &description,
+                       const QString &text);
+
     QHash<QString, Variable> variableStore;
     QHash<QString, UserFunction> userFunctionStore;
     QHash<QString, UserUnit> userUnitStore;

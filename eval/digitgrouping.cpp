@@ -275,11 +275,6 @@ const QRegularExpression &exponentSuffixRegex()
     return regex;
 }
 
-QList<int> digitGroupPositions(int length, int groupSize, bool fraction)
-{
-    return digitGroupPositions(length, groupSize, fraction, EvalContext::current());
-}
-
 QList<int> digitGroupPositions(int length, int groupSize, bool fraction, const EvalContext &context)
 {
     QList<int> positions;
@@ -296,11 +291,6 @@ QList<int> digitGroupPositions(int length, int groupSize, bool fraction, const E
             positions.append(p);
     }
     return positions;
-}
-
-QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart)
-{
-    return insertDigitGroupSeparators(digits, groupSize, integerPart, EvalContext::current());
 }
 
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart,
@@ -333,16 +323,9 @@ QString lettersAndDigitsOnly(const QString &text)
     return result;
 }
 
-QString numberFormatStyleTag()
+QString numberFormatStyleTag(const EvalContext &context)
 {
-    const Settings *settings = Settings::instance();
-    return QString::number(settings->numberFormatStyle)
-        + QLatin1Char(settings->digitGroupingIntegerPartOnly ? 'i' : 'f');
-}
-
-QString groupDigitsInText(const QString &text)
-{
-    return groupDigitsInText(text, EvalContext::current());
+    return QString::number(context.numberFormatStyle) + QLatin1Char(context.groupIntegerPartOnly ? 'i' : 'f');
 }
 
 namespace {
@@ -502,11 +485,6 @@ bool hasValidGroupSeparators(QStringView text, QChar separator, int base, int gr
     });
 }
 
-bool isGroupedNumberLiteral(const QString &text)
-{
-    return isGroupedNumberLiteral(text, EvalContext::current());
-}
-
 bool isGroupedNumberLiteral(const QString &text, const EvalContext &context)
 {
     if (context.groupIntegerPartOnly)
@@ -544,11 +522,6 @@ bool isGroupedNumberLiteral(const QString &text, const EvalContext &context)
             return false;
     }
     return true;
-}
-
-bool isAmbiguousThousandsLiteral(const QString &text)
-{
-    return isAmbiguousThousandsLiteral(text, EvalContext::current());
 }
 
 bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context)

@@ -3,8 +3,8 @@
 // is a radix character or a digit-group separator.
 //
 // The style (1 to 15) fixes the radix character, the group separator and
-// whether fraction digits are grouped too; every function reads it from the
-// settings record on each call, so a style change takes effect at once.
+// whether fraction digits are grouped too; every function that depends on it
+// reads it from the evaluation context it is given.
 // Decimal and octal literals group by 3, hexadecimal and binary by 4; style
 // 15 groups decimal integer parts 3 then 2 ("12,34,567").
 //
@@ -58,7 +58,6 @@ bool isWholeNumberLiteral(QStringView text);
 const QRegularExpression &exponentSuffixRegex();
 
 // Every number literal of the text regrouped, its radix made the style's.
-QString groupDigitsInText(const QString &text);
 QString groupDigitsInText(const QString &text, const EvalContext &context);
 // Whether groupDigitsInText leaves the text as it is under any context, seen
 // from its characters alone: ASCII digits in runs of at most three, and
@@ -66,22 +65,18 @@ QString groupDigitsInText(const QString &text, const EvalContext &context);
 // minus sign.
 bool keepsDigitGrouping(QStringView text);
 // The digits with the style's separator inserted at digitGroupPositions.
-QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart);
 QString insertDigitGroupSeparators(const QString &digits, int groupSize, bool integerPart,
                                    const EvalContext &context);
 // Positions (from the left of a digit run) before which a separator belongs.
-QList<int> digitGroupPositions(int length, int groupSize, bool fraction);
 QList<int> digitGroupPositions(int length, int groupSize, bool fraction, const EvalContext &context);
 // The letters and digits of the text, in order.
 QString lettersAndDigitsOnly(const QString &text);
-// The style number followed by 'i' (integer part only) or 'f'.
-QString numberFormatStyleTag();
+// The context's style number followed by 'i' (integer part only) or 'f'.
+QString numberFormatStyleTag(const EvalContext &context);
 
 // A literal holding both "." and "," grouped the way the style groups fractions.
-bool isGroupedNumberLiteral(const QString &text);
 bool isGroupedNumberLiteral(const QString &text, const EvalContext &context);
 // A literal with one "other" separator followed by exactly three digits.
-bool isAmbiguousThousandsLiteral(const QString &text);
 bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context);
 // Whether the literal's separators may be stripped with that radix (null: none).
 bool stripDigitGroupSeparators(const QString &text, QChar radix, int base);

@@ -612,11 +612,6 @@ bool closesFunctionCall(const TokenList &tokens, int k)
 
 // ---- display passes -------------------------------------------------------------
 
-TokenList tokenizeForDisplay(const QString &text)
-{
-    return tokenizeForDisplay(text, EvalContext::current());
-}
-
 TokenList tokenizeForDisplay(const QString &text, const EvalContext &context)
 {
     return tokenizeExpression(text, context.forDisplayScan());
@@ -927,11 +922,6 @@ bool containsTrigFunctionCall(QStringView text)
     return false;
 }
 
-QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const Evaluator *evaluator)
-{
-    return rewriteExpressionForDisplay(text, simplifying, evaluator, EvalContext::current());
-}
-
 namespace {
 
 // A unit name of the catalogue or of the evaluator.
@@ -1101,11 +1091,11 @@ DisplayRewrites rewriteAfresh(const QString &text, bool wantPlain, bool wantSimp
 
     QString n = o;
     if (simplify && (!unitsSeen || trig)) {
-        n = simplifySum(o, tokens2);
+        n = simplifySum(o, tokens2, context);
         const QString p = stripTrivialFactors(n);
         if (p != n) {
             const TokenList list = tokenizeExpression(p, context);
-            n = list.isEmpty() ? p : simplifySum(p, list);
+            n = list.isEmpty() ? p : simplifySum(p, list, context);
         }
     }
     if (n == o) {
@@ -1138,7 +1128,7 @@ QString rewriteExpressionForDisplay(const QString &text, bool simplifying, const
     if (text.isEmpty())
         return text;
     if (!evaluator)
-        evaluator = Evaluator::instance();
+        evaluator = Evaluator::instance(context);
     const LineMemo::Kind kind = memoKind(simplifying);
     if (const QString *known = LineMemo::find(kind, text, context, evaluator))
         return *known;
@@ -1153,7 +1143,7 @@ DisplayRewrites rewriteBothForDisplay(const QString &text, const Evaluator *eval
     if (text.isEmpty())
         return DisplayRewrites{text, text};
     if (!evaluator)
-        evaluator = Evaluator::instance();
+        evaluator = Evaluator::instance(context);
     // Copied at once: keeping further answers may move the kept ones.
     const auto known = [&](bool simplifying) {
         const QString *kept = LineMemo::find(memoKind(simplifying), text, context, evaluator);
@@ -1177,11 +1167,6 @@ DisplayRewrites rewriteBothForDisplay(const QString &text, const Evaluator *eval
 
 } // namespace DisplayRewriter
 
-QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator)
-{
-    return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator);
-}
-
 QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
                                                 const EvalContext &context)
 {
@@ -1191,11 +1176,6 @@ QString Evaluator::simplifyExpressionForDisplay(const QString &text, const Evalu
     if (context.simplifyResultExpressions && LineMemo::isOpen())
         return DisplayRewriter::rewriteBothForDisplay(text, evaluator, context).plain;
     return DisplayRewriter::rewriteExpressionForDisplay(text, false, evaluator, context);
-}
-
-QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator)
-{
-    return DisplayRewriter::rewriteExpressionForDisplay(text, true, evaluator);
 }
 
 QString Evaluator::simplifyExpressionForDisplayAlternative(const QString &text, const Evaluator *evaluator,

@@ -55,20 +55,20 @@ bool parsePowerFactor(const QString &factor, QString *base, int *exponent);
 // The factor without enclosing parentheses and leading signs; false when empty.
 bool stripFactorSign(const QString &factor, QString *core, int *sign);
 // A sum or difference of plain numbers, folded; false when it is not one.
-bool foldNumericSum(const QString &factor, QString *folded);
+bool foldNumericSum(const QString &factor, QString *folded, const EvalContext &context);
 // A plain number or a parenthesised sum of plain numbers.
-bool evaluateNumericTerm(const QString &term, double *value);
+bool evaluateNumericTerm(const QString &term, double *value, const EvalContext &context);
 // "c*rest" with c an exact decimal.
-bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest);
+bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest, const EvalContext &context);
 // The key under which like terms combine (unit names normalised, no blanks).
-QString likeTermKey(const QString &term);
+QString likeTermKey(const QString &term, const EvalContext &context);
 // Continued-fraction approximation of |c| with denominators up to 1,000,000
 // (numerator signed like c). False when c is not finite.
 bool continuedFraction(double c, qint64 *numerator, qint64 *denominator);
 
 // ---- term simplification ------------------------------------------------------
 
-QString simplifySum(const QString &text, const TokenList &tokens);
+QString simplifySum(const QString &text, const TokenList &tokens, const EvalContext &context);
 // A sum or difference of two or more plain decimals read from its text
 // ("12 + 3.5 - 4": each literal digits, optionally "." and digits, at most 15
 // digits; ASCII "+" or "-" between them; blanks around): the token pass's
@@ -81,12 +81,12 @@ struct PlainNumberSum
 };
 // False for any other text (a sign in front, a comment, a bracket, ...).
 bool readPlainNumberSum(QStringView text, PlainNumberSum *sum);
-QString simplifyTerm(const QString &text);
+QString simplifyTerm(const QString &text, const EvalContext &context);
 QString simplifyProduct(const QString &text);
 QString simplifyDivisor(const QString &segment);
 bool absorbNumericDivisor(QString &previous, const QString &divisor);
-QString simplifyParenthesizedDivisors(const QString &text);
-QString collectPowers(const QString &text, int &negations, const QString &wholeTerm);
+QString simplifyParenthesizedDivisors(const QString &text, const EvalContext &context);
+QString collectPowers(const QString &text, int &negations, const QString &wholeTerm, const EvalContext &context);
 
 // ---- token classes and numeric range tests --------------------------------------
 
@@ -105,9 +105,8 @@ bool closesFunctionCall(const TokenList &tokens, int k);
 // ---- display passes -------------------------------------------------------------
 
 // The scan under the context's display-scan form: number-format style 1 and
-// radix "both". Without a context, from the settings of the moment.
+// radix "both".
 TokenList tokenizeForDisplay(const QString &text, const EvalContext &context);
-TokenList tokenizeForDisplay(const QString &text);
 // The display scan of a text made of plain decimals (digits, optionally "."
 // and digits), the signs "+", "-", "\u2212", "*", "\u00D7", "\u00B7", "/",
 // "\u00F7" and "^", parentheses and blanks, in the shape
@@ -131,8 +130,6 @@ QString normalizeDegreeFactors(const QString &expression);
 // before its "(".
 bool containsTrigFunctionCall(QStringView text);
 // The display text; simplifying drops the comment and simplifies terms.
-QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
-                                    const Evaluator *evaluator);
 QString rewriteExpressionForDisplay(const QString &text, bool simplifying,
                                     const Evaluator *evaluator, const EvalContext &context);
 // The two display texts of one expression.

@@ -501,9 +501,9 @@ bool isMinusText(const QString &op)
     return op.size() == 1 && isMinusCharacter(op.at(0));
 }
 
-TokenList scan(const QString &text)
+TokenList scan(const QString &text, const EvalContext &context)
 {
-    return tokenizeExpression(text);
+    return tokenizeExpression(text, context);
 }
 
 // The text that token positions index.
@@ -765,7 +765,7 @@ bool stripFactorSign(const QString &factor, QString *core, int *sign)
     return true;
 }
 
-bool foldNumericSum(const QString &factor, QString *folded)
+bool foldNumericSum(const QString &factor, QString *folded, const EvalContext &context)
 {
     Q_ASSERT(folded);
     QString t = factor.trimmed();
@@ -792,13 +792,13 @@ bool foldNumericSum(const QString &factor, QString *folded)
         break;
     }
     double sum = 0;
-    if (!sumOfNumberTokens(scan(t), &sum))
+    if (!sumOfNumberTokens(scan(t, context), &sum))
         return false;
     *folded = formatDoubleForDisplay(sum);
     return true;
 }
 
-bool evaluateNumericTerm(const QString &term, double *value)
+bool evaluateNumericTerm(const QString &term, double *value, const EvalContext &context)
 {
     Q_ASSERT(value);
     const QString t = term.trimmed();
@@ -808,18 +808,18 @@ bool evaluateNumericTerm(const QString &term, double *value)
         const QString inside = t.mid(1, t.size() - 2).trimmed();
         if (inside.isEmpty())
             return false;
-        return sumOfNumberTokens(scan(inside), value);
+        return sumOfNumberTokens(scan(inside, context), value);
     }
     return false;
 }
 
-bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest)
+bool splitNumericCoefficient(const QString &term, double *coefficient, QString *rest, const EvalContext &context)
 {
     Q_ASSERT(coefficient && rest);
     // Both readings below need a multiplication sign after the number.
     if (!containsProductSign(term))
         return false;
-    const TokenList tokens = scan(term);
+    const TokenList tokens = scan(term, context);
     if (tokens.valid && tokens.size() > 2 && tokens.at(0).type == Token::Number
         && tokens.at(1).type >= Token::Operator && tokens.at(1).operatorType() == Token::Multiply) {
         const QString number = tokens.at(0).text.trimmed();
@@ -919,7 +919,7 @@ bool findUnitBracket(QStringView text, qsizetype from, UnitBracket *found)
 
 } // namespace
 
-QString likeTermKey(const QString &term)
+QString likeTermKey(const QString &term, const EvalContext &context)
 {
     // Printable ASCII without "[": the scan rewrites no look-alike (they lie
     // beyond ASCII) and no unit name in it is spelt with blanks or
@@ -931,7 +931,7 @@ QString likeTermKey(const QString &term)
     });
     if (plainAscii)
         return term;
-    const TokenList tokens = scan(term);
+    const TokenList tokens = scan(term, context);
     if (!tokens.valid || tokens.isEmpty())
         return term;
     QString key = sourceOf(tokens, term);
@@ -1039,7 +1039,8 @@ struct SumTerms
     QStringList operators;
 };
 
-SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits)
+SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList<int> &splits,
+                     const EvalContext &context)
 {
     SumTerms sum;
     sum.terms.reserve(splits.size() + 1);
@@ -1049,7 +1050,7 @@ SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList
         const int last = s < splits.size() ? splits.at(s) - 1 : int(tokens.size()) - 1;
         // Token spans carry the blanks before a token; a term starts at its
         // first character.
-        sum.terms.append(first <= last ? simplifyTerm(tokenRangeText(tokens, source, first, last).trimmed())
+        sum.terms.append(first <= last ? simplifyTerm(tokenRangeText(tokens, source, first, last).trimmed(), context)
                                        : QString());
         if (s < splits.size()) {
             sum.operators.append(tokens.at(splits.at(s)).text);
@@ -1061,7 +1062,7 @@ SumTerms cutSumTerms(const TokenList &tokens, const QString &source, const QList
 
 // A sum with percentages: every term without '%' folded to a number where it
 // is one, then neighbouring numeric terms added from the left.
-QString foldPercentSum(SumTerms sum)
+QString foldPercentSum(SumTerms sum, const EvalContext &context)
 {
     for (QString &t : sum.terms) {
         if (t.contains(QLatin1Char('%')))
@@ -1069,12 +1070,12 @@ QString foldPercentSum(SumTerms sum)
         t = t.trimmed();
         if (isFullyParenthesized(t)) {
             const QString inside = t.mid(1, t.size() - 2);
-            const TokenList list = scan(inside);
+            const TokenList list = scan(inside, context);
             if (!list.isEmpty())
-                t = QStringLiteral("(%1)").arg(simplifySum(inside, list));
+                t = QStringLiteral("(%1)").arg(simplifySum(inside, list, context));
         }
         double v = 0;
-        if (evaluateNumericTerm(t, &v))
+        if (evaluateNumericTerm(t, &v, context))
             t = formatDoubleForDisplay(v);
     }
     QString result;
@@ -1083,7 +1084,7 @@ QString foldPercentSum(SumTerms sum)
         const QString next = sum.terms.at(i + 1).trimmed();
         double a = 0, b = 0;
         if (!current.contains(QLatin1Char('%')) && !next.contains(QLatin1Char('%'))
-            && evaluateNumericTerm(current, &a) && evaluateNumericTerm(next, &b)) {
+            && evaluateNumericTerm(current, &a, context) && evaluateNumericTerm(next, &b, context)) {
             current = formatDoubleForDisplay(isMinusText(sum.operators.at(i)) ? a - b : a + b);
         } else {
             result += current + sum.operators.at(i);
@@ -1155,7 +1156,7 @@ QString stripLeadingSigns(const QString &entry, QString *sign)
 
 // Like terms (equal up to their numeric coefficient) added in the order of
 // their first appearance; terms that cancel are left out.
-QString combineLikeTerms(const SignedEntries &signedEntries)
+QString combineLikeTerms(const SignedEntries &signedEntries, const EvalContext &context)
 {
     // The terms by key, in the order of their first appearance.
     struct LikeTerm
@@ -1173,11 +1174,11 @@ QString combineLikeTerms(const SignedEntries &signedEntries)
             continue;
         double c = 1;
         QString rest;
-        if (!splitNumericCoefficient(entry, &c, &rest)) {
+        if (!splitNumericCoefficient(entry, &c, &rest, context)) {
             c = 1;
             rest = entry;
         }
-        const QString key = likeTermKey(rest);
+        const QString key = likeTermKey(rest, context);
         qsizetype k = keys.indexOf(key);
         if (k < 0) {
             k = keys.append(key);
@@ -1354,7 +1355,7 @@ QString stripTrivialFactors(const QString &text)
     return t;
 }
 
-QString simplifySum(const QString &text, const TokenList &tokens)
+QString simplifySum(const QString &text, const TokenList &tokens, const EvalContext &context)
 {
     if (tokens.isEmpty())
         return text;
@@ -1363,17 +1364,17 @@ QString simplifySum(const QString &text, const TokenList &tokens)
         return folded;
     const QList<int> splits = sumSplitPoints(tokens);
     if (splits.isEmpty())
-        return simplifyTerm(text);
-    const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits);
+        return simplifyTerm(text, context);
+    const SumTerms sum = cutSumTerms(tokens, sourceOf(tokens, text), splits, context);
     const bool percent = std::any_of(sum.terms.cbegin(), sum.terms.cend(),
                                      [](const QString &t) { return t.contains(QLatin1Char('%')); });
     if (!percent && foldPlainNumberSum(sum, &folded))
         return folded;
-    const QString result = percent ? foldPercentSum(sum) : combineLikeTerms(sumNumbers(sum));
+    const QString result = percent ? foldPercentSum(sum, context) : combineLikeTerms(sumNumbers(sum), context);
     return result.isEmpty() ? text : result;
 }
 
-QString simplifyTerm(const QString &text)
+QString simplifyTerm(const QString &text, const EvalContext &context)
 {
     // Every step below works on a factor one, a quotient or a product: a term
     // without a multiplication or division sign comes back as it is.
@@ -1388,7 +1389,7 @@ QString simplifyTerm(const QString &text)
     if (readDigitFactors(text, isProductSignCharacter, &digitFactors) && digitFactors.back().digits != u"1")
         return simplifyProduct(text);
     if (readDigitFactors(text, isAsciiSolidus, &digitFactors) && digitFactors.back().digits != u"1")
-        return collectPowers(text, negations, text);
+        return collectPowers(text, negations, text, context);
     QString t = text;
 
     // Every cut below removes a factor or divisor one.
@@ -1455,7 +1456,7 @@ QString simplifyTerm(const QString &text)
             }
             ++j;
         }
-        r = collectPowers(simplifyParenthesizedDivisors(changed ? cut.join() : t), negations, t);
+        r = collectPowers(simplifyParenthesizedDivisors(changed ? cut.join() : t, context), negations, t, context);
     }
     if (negations % 2 != 0 && !r.isEmpty())
         return r == QLatin1String("1") ? QStringLiteral("-1") : QStringLiteral("-") + r;
@@ -1640,7 +1641,7 @@ bool absorbNumericDivisor(QString &previous, const QString &divisor)
     return false;
 }
 
-QString simplifyParenthesizedDivisors(const QString &text)
+QString simplifyParenthesizedDivisors(const QString &text, const EvalContext &context)
 {
     // Only a "/(" is rewritten; every other character is copied.
     if (!text.contains(QLatin1String("/(")))
@@ -1663,8 +1664,8 @@ QString simplifyParenthesizedDivisors(const QString &text)
             }
             if (close >= 0) {
                 const QString inside = text.mid(i + 2, close - i - 2);
-                const TokenList list = scan(inside);
-                const QString r = list.isEmpty() ? simplifyProduct(inside) : simplifySum(inside, list);
+                const TokenList list = scan(inside, context);
+                const QString r = list.isEmpty() ? simplifyProduct(inside) : simplifySum(inside, list, context);
                 QString base;
                 int exponent = 0;
                 if (parsePowerFactor(r, &base, &exponent))
@@ -1769,9 +1770,9 @@ bool hasSumAtDepth0(const QString &text)
 }
 
 // The base scans to unit names (at least one), numbers, arithmetic operators and parentheses.
-bool isUnitOnlyBase(const QString &base)
+bool isUnitOnlyBase(const QString &base, const EvalContext &context)
 {
-    const TokenList list = scan(base);
+    const TokenList list = scan(base, context);
     if (!list.valid || list.isEmpty())
         return false;
     bool anyUnit = false;
@@ -1802,10 +1803,11 @@ bool isUnitOnlyBase(const QString &base)
 
 // factor after the inner separator, inside a piece after the outer one,
 // into the collection; false when it is no power of a name or a number.
-bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer, const QString &inner)
+bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer, const QString &inner,
+                        const EvalContext &context)
 {
     QString folded;
-    if (foldNumericSum(factor, &folded)) {
+    if (foldNumericSum(factor, &folded, context)) {
         if (folded != factor)
             c.changed = true;
         factor = folded;
@@ -1838,13 +1840,14 @@ bool collectPowerFactor(PowerCollection &c, QString factor, const QString &outer
     }
     c.bases[k].total += qint64(a) * n;
     if (c.unitOnly)
-        c.unitOnly = isUnitOnlyBase(base);
+        c.unitOnly = isUnitOnlyBase(base, context);
     return true;
 }
 
 // One piece of the product (after the outer separator) into the
 // collection, its sign counted in negations; false when a factor is no power.
-bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &outer, int &negations)
+bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &outer, int &negations,
+                       const EvalContext &context)
 {
     static const QString subSeparators = QStringLiteral("*/\\") + kMiddleDot + kTimesSign + kDivisionSign
                                          + kDivisionSlash + kBigSolidus;
@@ -1853,7 +1856,7 @@ bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &
     if (!stripFactorSign(piece, &core, &sign))
         return false;
     QString folded;
-    if (foldNumericSum(core, &folded)) {
+    if (foldNumericSum(core, &folded, context)) {
         if (folded != core)
             c.changed = true;
         core = folded;
@@ -1870,7 +1873,7 @@ bool collectPowerPiece(PowerCollection &c, const QString &piece, const QString &
         sub = cutAtDepth0(core, subSeparators);
     for (int s = 0; s < sub.pieces.size(); ++s) {
         const QString inner = s == 0 ? QStringLiteral("*") : sub.separators.at(s - 1);
-        if (!collectPowerFactor(c, sub.pieces.at(s).trimmed(), outer, inner))
+        if (!collectPowerFactor(c, sub.pieces.at(s).trimmed(), outer, inner, context))
             return false;
     }
     return true;
@@ -1926,7 +1929,7 @@ QString renderPowers(const PowerCollection &c)
 
 } // namespace
 
-QString collectPowers(const QString &text, int &negations, const QString &wholeTerm)
+QString collectPowers(const QString &text, int &negations, const QString &wholeTerm, const EvalContext &context)
 {
     const int entryNegations = negations;
     auto unchanged = [&]() {
@@ -1962,7 +1965,7 @@ QString collectPowers(const QString &text, int &negations, const QString &wholeT
     collection.changed = text != wholeTerm;
     for (int p = 0; p < cut.pieces.size(); ++p) {
         const QString outer = p == 0 ? QStringLiteral("*") : cut.separators.at(p - 1);
-        if (!collectPowerPiece(collection, cut.pieces.at(p), outer, negations))
+        if (!collectPowerPiece(collection, cut.pieces.at(p), outer, negations, context))
             return unchanged();
     }
 

@@ -89,16 +89,6 @@ EvalContext EvalContext::fromSettings(const Settings &s)
     return c;
 }
 
-EvalContext EvalContext::current()
-{
-    return fromSettings(*Settings::instance());
-}
-
-HistoryEntryContext HistoryEntryContext::current()
-{
-    return EvalContext::current();
-}
-
 EvalContext HistoryEntryContext::evalContext(const EvalContext &base) const
 {
     EvalContext c = base;

@@ -13,7 +13,10 @@
 // the moment (HistoryEntryContext::evalContext). The context is handed by
 // value or by const reference to the scanner, the normaliser, the compiler,
 // the executor, the display rewriter and the result-line formatting. None of
-// those layers writes the settings record.
+// those layers reads or writes the settings record: each function that
+// depends on a preference takes the context as an argument, and a caller
+// that means the settings as they are now makes the context from the
+// process-wide record where it stands (EvalContext::fromSettings).
 //
 // Invariants:
 // - A context made by fromSettings answers exactly what the record holds;
@@ -107,9 +110,6 @@ struct HistoryEntryContext
     int inputNumberFormatStyle = 0;
     char inputRadixCharacter = 0;
 
-    // The part an entry keeps of the context of the settings record
-    // (EvalContext::current()).
-    static HistoryEntryContext current();
     // The evaluation context of the entry: its own fields over base, which
     // gives what an entry does not store (the number format of the moment,
     // the extra lines' complex switches, the display choices). The imaginary
@@ -144,8 +144,6 @@ struct EvalContext : HistoryEntryContext
     // The context the settings record describes now; its entry part says the
     // line was typed in the record's number format.
     static EvalContext fromSettings(const Settings &settings);
-    // fromSettings of the process-wide record.
-    static EvalContext current();
     // The context the display rewriter scans under: full-stop style and both
     // "." and "," read as the radix character.
     EvalContext forDisplayScan() const;

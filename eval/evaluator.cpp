@@ -116,11 +116,6 @@ int Evaluator::findCommentSeparator(const QString &text)
     });
 }
 
-TokenList Evaluator::tokenize(const QString &text) const
-{
-    return tokenizeExpression(text);
-}
-
 TokenList Evaluator::tokenize(const QString &text, const EvalContext &context) const
 {
     return tokenizeExpression(text, context);

@@ -76,14 +76,11 @@ public:
 
     // ---- scanner, normalisation, compiler, renderer --------------------------
 
-    // The scanner under a context; reads no evaluator state. Without a
-    // context it scans under the settings of the moment.
+    // The scanner under a context; reads no evaluator state.
     TokenList tokenize(const QString &text, const EvalContext &context) const;
-    TokenList tokenize(const QString &text) const;
     // The typed text normalised for evaluation under a context; reads the
-    // user functions. Without a context, under the settings of the moment.
+    // user functions.
     QString normalizeInput(const QString &text, const EvalContext &context) const;
-    QString normalizeInput(const QString &text) const;
     // Compiles tokens (indexing tokens.scannedText) into the line's program
     // (kept only when the compilation is complete); clears dirty, sets valid,
     // may set errorText.
@@ -99,37 +96,31 @@ public:
 
     // ---- display rewriting -----------------------------------------------------
 
-    // Display form of a typed text (plain mode); evaluator may be null.
-    // Without a context, under the settings of the moment.
-    static QString simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator);
+    // Display form of a typed text (plain mode) under a context; evaluator
+    // may be null.
     static QString simplifyExpressionForDisplay(const QString &text, const Evaluator *evaluator,
                                                 const EvalContext &context);
     // Display form with term simplification; evaluator may be null.
-    static QString simplifyExpressionForDisplayAlternative(const QString &text,
-                                                           const Evaluator *evaluator);
     static QString simplifyExpressionForDisplayAlternative(const QString &text,
                                                            const Evaluator *evaluator,
                                                            const EvalContext &context);
 
     // ---- pipeline and assignments ------------------------------------------
     //
-    // Each evaluation runs under one context, given or made from the settings
-    // when the call starts; user functions called by the line run under the
-    // same context. A line compiled under another scanning context (style,
-    // radix) is compiled again.
+    // Each evaluation runs under the one context it is given; user functions
+    // called by the line run under the same context. A line compiled under
+    // another scanning context (style, radix) is compiled again.
 
     // Scans, recognises the assignment form, compiles (while dirty) and runs.
     // Never changes the stores.
     Quantity evaluateWithoutAssignment(const EvalContext &context);
-    Quantity evaluateWithoutAssignment();
-    // Compiles the stored line when dirty (no preprocessing); returns valid.
-    bool isValid();
+    // Compiles the stored line under the context when dirty (no
+    // preprocessing); returns valid.
+    bool isValid(const EvalContext &context);
     // evaluateWithoutAssignment, then the assignment with its checks.
     Quantity evaluate(const EvalContext &context);
-    Quantity evaluate();
     // evaluate, then stores a successful non-assignment result as "ans".
     Quantity evaluateAndStoreAns(const EvalContext &context);
-    Quantity evaluateAndStoreAns();
     // The context of the last evaluation (or compilation).
     const EvalContext &context() const { return lineContext; }
 
@@ -178,17 +169,21 @@ public:
     DefinitionStore &definitions() { return definitionStore; }
 
     // The process-wide evaluator for code without a session; its store
-    // honours no global names.
-    static Evaluator *instance();
+    // honours no global names. The call that finds none makes it, with the
+    // built-in variables of defineBuiltInVariables under the context it is
+    // given; every later call answers that one and leaves it as it is.
+    static Evaluator *instance(const EvalContext &context);
     static void destroyInstance();
 
     void setFunctionDefinitionOnly(bool on);
 
     // Compiles function again from its name, arguments and expression text
-    // (definition only, with the checks of an assignment line) and replaces
-    // its pools and code. False, with *errorMessage set when given, when the
-    // text does not compile; the function is then left unchanged.
-    bool recompileUserFunction(UserFunction *function, QString *errorMessage = nullptr);
+    // (definition only, with the checks of an assignment line, scanned under
+    // context) and replaces its pools and code. False, with *errorMessage set
+    // when given, when the text does not compile; the function is then left
+    // unchanged.
+    bool recompileUserFunction(UserFunction *function, const EvalContext &context,
+                               QString *errorMessage = nullptr);
 
 private:
     struct ExecutionState;

@@ -695,7 +695,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
             if (saved.at(i)) {
                 const Variable &v = *saved.at(i);
                 definitionStore.eraseVariable(name);
-                definitionStore.setVariable(name, v.value, v.type, v.description, QString());
+                definitionStore.setVariable(name, v.value, lineContext, v.type, v.description, QString());
             } else {
                 definitionStore.eraseVariable(name);
             }
@@ -785,7 +785,7 @@ Quantity Evaluator::callUserFunction(const UserFunction &function, const QList<Q
     // compiled again from the function's text.
     UserFunction body = function;
     if (!body.hasValidCode()) {
-        if (!recompileUserFunction(&body)) {
+        if (!recompileUserFunction(&body, lineContext)) {
             errorText = prefix + tr("the stored definition is damaged; please define the function again");
             return failed();
         }
@@ -826,7 +826,7 @@ Quantity Evaluator::callUserFunction(const UserFunction &function, const QList<Q
     return result;
 }
 
-bool Evaluator::recompileUserFunction(UserFunction *function, QString *errorMessage)
+bool Evaluator::recompileUserFunction(UserFunction *function, const EvalContext &context, QString *errorMessage)
 {
     Q_ASSERT(function);
     if (function->name.isEmpty() || function->expression.trimmed().isEmpty()) {
@@ -843,7 +843,7 @@ bool Evaluator::recompileUserFunction(UserFunction *function, QString *errorMess
     scratch.setExpression(QStringLiteral("%1(%2)=%3").arg(
         function->name, function->arguments.join(QLatin1Char(';')), function->expression));
     scratch.setFunctionDefinitionOnly(true);
-    scratch.evaluate();
+    scratch.evaluate(context);
     const UserFunction *compiled = scratch.definitionStore.userFunction(function->name);
     if (!scratch.errorText.isEmpty() || !compiled || compiled->arguments != function->arguments || !compiled->hasValidCode()) {
         if (errorMessage)

@@ -44,11 +44,6 @@ bool isWordCharacter(QChar ch)
 
 namespace ExpressionDisplay {
 
-QString format(const QString &text)
-{
-    return format(text, EvalContext::current());
-}
-
 namespace {
 
 // Which passes of the display form can change a text, from one look at it.
@@ -482,11 +477,6 @@ bool respacePlainText(const QString &text, const EvalContext &context, QString *
 }
 
 } // namespace
-
-QString spaceBinaryOperators(const QString &text)
-{
-    return spaceBinaryOperators(text, EvalContext::current());
-}
 
 QString spaceBinaryOperators(const QString &text, const EvalContext &context)
 {

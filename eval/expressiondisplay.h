@@ -26,14 +26,12 @@ namespace ExpressionDisplay {
 
 // The whole display form: groupDigitsInText on every literal, pi spellings,
 // root and sum signs, operator spacing, compact units, digit-unit joining and
-// no-break spaces before unit brackets, in this order.
-QString format(const QString &text);
-// The same with numbers grouped under the context's number-format style.
+// no-break spaces before unit brackets, in this order; numbers grouped under
+// the context's number-format style.
 QString format(const QString &text, const EvalContext &context);
 // Mathematical pi letters and the free-standing word "pi" become "π".
 QString replacePiSpellings(const QString &text);
 // " + ", " − ", " × ", " · ", " / " between operands; compact inside units.
-QString spaceBinaryOperators(const QString &text);
 QString spaceBinaryOperators(const QString &text, const EvalContext &context);
 // No white space around "·", "×" and "/" inside brackets and in each
 // conversion target after a "→".

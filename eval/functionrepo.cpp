@@ -257,11 +257,6 @@ Function::Function(const QString &identifier, FunctionImplementation implementat
 
 Function::~Function() = default;
 
-Quantity Function::call(const QList<Quantity> &arguments)
-{
-    return call(arguments, EvalContext::current());
-}
-
 const EvalContext &Function::context() const
 {
     Q_ASSERT(m_context);

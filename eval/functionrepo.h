@@ -88,10 +88,8 @@ public:
     // Runs the body with the error code reset to 0 first; a non-zero code of
     // the result replaces the code the body wrote. Without a body: a NaN
     // carrying 0, error code untouched.
-    // The body reads its context (angle mode) through context(); the call
-    // without one runs under the settings of the moment.
+    // The body reads its context (angle mode) through context().
     Quantity call(const QList<Quantity> &arguments, const EvalContext &context);
-    Quantity call(const QList<Quantity> &arguments);
     // The context of the call that is running; only valid inside the body.
     const EvalContext &context() const;
 

@@ -469,11 +469,6 @@ void applyUnitToNumberQuotient(QString &text, const EvalContext &context)
     }
 }
 
-void applyUnitToNumberQuotient(QString &text)
-{
-    applyUnitToNumberQuotient(text, EvalContext::current());
-}
-
 namespace {
 
 // The code point that ends at position end - 1 (a surrogate pair read whole).
@@ -570,11 +565,6 @@ QString replaceCubeRootSign(const QString &input)
     if (text.contains(QChar(u'\u221B')))
         text.replace(cubeRoot, QStringLiteral("\\1cbrt"));
     return text;
-}
-
-QString Evaluator::normalizeInput(const QString &input) const
-{
-    return normalizeInput(input, EvalContext::current());
 }
 
 namespace {

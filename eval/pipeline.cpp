@@ -192,11 +192,6 @@ QString Evaluator::completedInterpretedText(const QString &line, const QString &
     return text;
 }
 
-Quantity Evaluator::evaluateWithoutAssignment()
-{
-    return evaluateWithoutAssignment(EvalContext::current());
-}
-
 Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
 {
     useContext(context);
@@ -326,9 +321,9 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
     return result;
 }
 
-bool Evaluator::isValid()
+bool Evaluator::isValid(const EvalContext &context)
 {
-    useContext(EvalContext::current());
+    useContext(context);
     if (dirty) {
         const TokenList tokens = tokenize(expressionText, lineContext);
         if (!tokens.valid)

@@ -118,11 +118,6 @@ private:
 
 } // namespace
 
-QString formatQuantity(const Quantity &value)
-{
-    return formatQuantity(value, EvalContext::current());
-}
-
 QString formatQuantity(const Quantity &value, const EvalContext &context)
 {
     return formatQuantityAs(value, 0, context.main.precision, context.complexNumbers, context.main.complexForm,
@@ -318,12 +313,6 @@ QString finishedQuantityText(QString text, const Quantity &value, const Sexagesi
 }
 
 } // namespace
-
-QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
-                         char complexForm)
-{
-    return formatQuantityAs(input, notation, precision, complexNumbers, complexForm, EvalContext::current());
-}
 
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context)

@@ -1,21 +1,21 @@
 // Quantity to text: the one place where a notation letter, a precision and a
-// complex-form letter (from the settings, a history entry's result slot or
-// the value itself) become a number format, and where the engine's text gets
+// complex-form letter (from the evaluation context, a history entry's result
+// slot or the value itself) become a number format, and where the engine's text gets
 // rational display, scientific units, sexagesimal texts, the style's radix
 // character, the bracketed unit tail, typographic minus signs and middle dots
 // for runs of spaces.
 //
 // Notation letters: g general, f fixed, n engineering, e scientific,
 // r rational, b binary, o octal, h hexadecimal, s sexagesimal; 0 stands for
-// the setting "MainType". Complex-form letters: r cartesian, e exponential,
-// t trigonometric, c cis, p phasor. A value's own format fields win over the
-// arguments wherever they are set; only the trim flag always follows the
-// setting "RemoveTrailingZeroes".
+// the context's main notation. Complex-form letters: r cartesian, e
+// exponential, t trigonometric, c cis, p phasor. A value's own format fields
+// win over the arguments wherever they are set; only the trim flag always
+// follows the context's trailing-zero choice.
 //
 // Error discipline: nothing is reported; a value's error prints as the number
 // engine prints it. Each call lends the engine its context's imaginary unit
-// and angle unit (the settings', when no context is given) and puts the
-// engine's letters back before it returns. GUI thread only.
+// and angle unit and puts the engine's letters back before it returns. GUI
+// thread only.
 #pragma once
 
 #include <QString>
@@ -25,15 +25,12 @@ struct EvalContext;
 
 namespace NumberFormatting {
 
-// formatQuantityAs with notation 0 and the main precision, complex switch and form.
-QString formatQuantity(const Quantity &value);
-// The same under a context's main line.
+// formatQuantityAs with notation 0 and the context's main precision,
+// complex switch and form.
 QString formatQuantity(const Quantity &value, const EvalContext &context);
-// The text of one result line for the value (taken by copy).
-QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
-                         char complexForm);
-// The same under a context: its main notation stands for notation 0, its
-// angle mode, imaginary unit, trailing-zero and radix choices apply.
+// The text of one result line for the value (taken by copy) under a
+// context: its main notation stands for notation 0, its angle mode,
+// imaginary unit, trailing-zero and radix choices apply.
 QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context);
 // The exact or continued-fraction rational text of a real value; empty when none.

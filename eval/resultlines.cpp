@@ -29,9 +29,11 @@ const QChar NoBreakSpace(Glyph::noBreakSpace);
 const QChar Arrow(Glyph::rightArrow);
 const QChar PolarSign(Glyph::angleSign);
 
-const Evaluator *effectiveEvaluator(const Evaluator *evaluator)
+// The evaluator given, else the process-wide one (made under context when
+// there is none yet).
+const Evaluator *effectiveEvaluator(const Evaluator *evaluator, const EvalContext &context)
 {
-    return evaluator ? evaluator : Evaluator::instance();
+    return evaluator ? evaluator : Evaluator::instance(context);
 }
 
 // The text before its first "?", or the whole text.
@@ -294,14 +296,16 @@ QString withoutComment(const QString &text)
 
 // What the typed and the interpreted text of one calculation say about
 // angles and conversions, read once for all of its result lines. Holds references to both
-// texts and the evaluator: it lives no longer than they do.
+// texts, the evaluator (which may be null) and the context: it lives no longer than they do.
 class LineClues
 {
 public:
-    LineClues(const QString &expression, const QString &interpreted, const Evaluator *evaluator)
+    LineClues(const QString &expression, const QString &interpreted, const Evaluator *evaluator,
+              const EvalContext &context)
         : expression(expression)
         , interpreted(interpreted)
         , evaluator(evaluator)
+        , context(context)
     {
         // One pass over each text finds the signs; only a text with a "["
         // is searched for an angle unit in brackets.
@@ -325,7 +329,10 @@ public:
     bool trig() const
     {
         if (trigCall < 0)
-            trigCall = ResultLineFormatUtils::expressionUsesTrigFunction(expression, interpreted, evaluator) ? 1 : 0;
+            trigCall = ResultLineFormatUtils::expressionUsesTrigFunction(expression, interpreted,
+                                                                         effectiveEvaluator(evaluator, context))
+                           ? 1
+                           : 0;
         return trigCall == 1;
     }
 
@@ -353,6 +360,7 @@ private:
     const QString &expression;
     const QString &interpreted;
     const Evaluator *evaluator;
+    const EvalContext &context;
     bool polarOperator = false;
     bool angleNotation = false;
     bool typedArrow = false;
@@ -398,20 +406,13 @@ void appendUnique(QStringList &list, const QString &line)
 }
 
 QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
-                        const Evaluator *evaluator, bool plain, bool mainLineOnly)
-{
-    return resultLines(expression, interpretedExpression, result, evaluator, plain, mainLineOnly,
-                       EvalContext::current());
-}
-
-QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
                         const Evaluator *evaluator, bool plain, bool mainLineOnly, const EvalContext &context)
 {
     const LineMemoScope memo;
     const QString prefix = plain ? QString() : QStringLiteral("= ");
     const QString cutExpression = cutAtQuestionMark(expression);
     const QString cutInterpreted = cutAtQuestionMark(interpretedExpression);
-    const LineClues clues(cutExpression, cutInterpreted, evaluator);
+    const LineClues clues(cutExpression, cutInterpreted, evaluator, context);
     QStringList lines;
     lines.reserve(4);
 
@@ -491,17 +492,9 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
 
 QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
                          char notation, int precision, bool complexNumbers, char complexForm,
-                         const Evaluator *evaluator)
-{
-    return formatResultLine(result, expression, interpretedExpression, notation, precision, complexNumbers,
-                            complexForm, evaluator, EvalContext::current());
-}
-
-QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
-                         char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator, const EvalContext &context)
 {
-    const LineClues clues(expression, interpretedExpression, evaluator);
+    const LineClues clues(expression, interpretedExpression, evaluator, context);
     return formatResultLineWith(result, expression, notation, precision, complexNumbers, complexForm, context,
                                 clues);
 }
@@ -542,10 +535,11 @@ QString attachTrailingAngleSign(const QString &line, QChar sign)
 }
 
 QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
-                     const QString &shownText, const Evaluator *evaluator)
+                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context)
 {
     const QString expression = shownText.isEmpty() ? evaluatedText : shownText;
-    const QStringList lines = resultLines(expression, interpretedExpression, result, evaluator, true, false);
+    const QStringList lines =
+        resultLines(expression, interpretedExpression, result, evaluator, true, false, context);
     QStringList escaped;
     escaped.reserve(lines.size());
     for (const QString &line : lines)
@@ -577,11 +571,6 @@ bool isPlainArithmeticLine(QStringView line)
 }
 
 } // namespace
-
-QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator)
-{
-    return expressionLine(expression, interpretedExpression, evaluator, EvalContext::current());
-}
 
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator,
                        const EvalContext &context)
@@ -616,7 +605,8 @@ QString expressionLine(const QString &expression, const QString &interpretedExpr
 
     const QString source = interpretedExpression.isEmpty() ? expression : interpretedExpression;
     // The display form spells pi itself.
-    QString line = Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator), context);
+    QString line =
+        Evaluator::simplifyExpressionForDisplay(source, effectiveEvaluator(evaluator, context), context);
     line = ExpressionDisplay::format(line, context);
     // Digits, signs, parentheses and blanks, typed without a unit bracket:
     // each step below needs a bracket, a letter or an arrow to change a line.
@@ -914,7 +904,8 @@ bool expressionUsesTrigFunction(const QString &expression, const QString &interp
         return true;
     if (!text.contains(QLatin1Char('(')))
         return false;
-    const QList<UserFunction> functions = effectiveEvaluator(evaluator)->definitions().userFunctions();
+    Q_ASSERT(evaluator);
+    const QList<UserFunction> functions = evaluator->definitions().userFunctions();
     TrigSearch search;
     for (const UserFunction &function : functions) {
         QString body = function.interpretedExpression().trimmed();
@@ -934,7 +925,8 @@ QString appendAngleUnit(const QString &line, const QString &expression, const QS
                         const Quantity &result, char notation, const Evaluator *evaluator,
                         const EvalContext &context)
 {
-    return appendAngleUnitWith(line, result, notation, context, LineClues(expression, interpreted, evaluator));
+    return appendAngleUnitWith(line, result, notation, context,
+                               LineClues(expression, interpreted, evaluator, context));
 }
 
 bool endsWithUnitSymbol(const QString &line, const QString &symbol)
@@ -948,15 +940,10 @@ bool containsPolarOperator(const QString &expression, const QString &interpreted
 }
 
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
-                   const Evaluator *evaluator)
-{
-    return radianLine(expression, interpreted, result, evaluator, EvalContext::current());
-}
-
-QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator, const EvalContext &context)
 {
-    return radianLineWith(expression, interpreted, result, context, LineClues(expression, interpreted, evaluator));
+    return radianLineWith(expression, interpreted, result, context,
+                          LineClues(expression, interpreted, evaluator, context));
 }
 
 QString conversionTarget(const QString &text)
@@ -1045,12 +1032,6 @@ QString piFractionText(const RealNumber &x)
 // ---- simplified-expression line ---------------------------------------------------------
 
 QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
-                                 const Evaluator *evaluator)
-{
-    return simplifiedExpressionLine(interpreted, expression, simplify, evaluator, EvalContext::current());
-}
-
-QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
                                  const Evaluator *evaluator, const EvalContext &context)
 {
     if (!simplify)
@@ -1076,11 +1057,11 @@ QString tokenSource(const TokenList &tokens, const QString &text, qsizetype firs
 
 } // namespace
 
-QString formatSimplifiedExpression(const QString &text)
+QString formatSimplifiedExpression(const QString &text, const EvalContext &context)
 {
     if (text.isEmpty())
         return text;
-    const TokenList tokens = tokenizeExpression(text);
+    const TokenList tokens = tokenizeExpression(text, context);
     if (!tokens.valid || tokens.isEmpty())
         return text;
 
@@ -1122,7 +1103,7 @@ QString formatSimplifiedExpression(const QString &text)
 
         double coefficient = 1;
         QString body = termText;
-        const TokenList termTokens = tokenizeExpression(termText);
+        const TokenList termTokens = tokenizeExpression(termText, context);
         if (termTokens.valid && termTokens.size() >= 3 && termTokens.at(0).type == Token::Number
             && termTokens.at(1).operatorType() == Token::Multiply) {
             bool ok = false;
@@ -1165,7 +1146,7 @@ QString formatSimplifiedExpression(const QString &text)
         if (qAbs(magnitude - 1) <= 1e-12) {
             termText = term.body;
         } else {
-            const TokenList bodyTokens = tokenizeExpression(term.body);
+            const TokenList bodyTokens = tokenizeExpression(term.body, context);
             const bool numeric = isNumericText(term.body)
                                  || (bodyTokens.valid && !bodyTokens.isEmpty()
                                      && isNumericPowerTokens(bodyTokens, 0, bodyTokens.size() - 1));
@@ -1522,7 +1503,7 @@ QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExp
     if (chosen.isEmpty())
         return QString();
 
-    const Evaluator *effective = effectiveEvaluator(evaluator);
+    const Evaluator *effective = effectiveEvaluator(evaluator, context);
     const DisplayRewriter::DisplayRewrites rewrites =
         DisplayRewriter::rewriteBothForDisplay(chosen, effective, context);
     // The passes below are the same for both texts: equal texts stay equal.
@@ -1553,7 +1534,7 @@ QString simplifiedLineOfCut(const QString &cutInterpreted, const QString &cutExp
         return QString();
     if (isOperandSwap(strippedPrimary, strippedAlternative) || haveSameAdditiveTerms(strippedPrimary, strippedAlternative))
         return QString();
-    return formatSimplifiedExpression(alternative);
+    return formatSimplifiedExpression(alternative, context);
 }
 
 } // namespace

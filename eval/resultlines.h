@@ -5,15 +5,14 @@
 // exact trigonometric form; and the HTML of the auto-calculation preview.
 //
 // Invariants: free functions without state; every format choice comes from
-// the evaluation context given (the overloads without one make it from the
-// settings at the time of the call); nothing here writes the settings; a
+// the evaluation context given; nothing here reads or writes the settings; a
 // composed list holds no empty line and no line twice. The texts are read by
 // hand-written passes, without regular expressions. The number engine's own
 // letters (rounding, unit exponent style) are read as they stand: a caller
 // formatting under another context lends them with EngineModeScope.
 // Error discipline: nothing fails; texts that fit no rule come back unchanged
-// and lines that cannot be made are left out. GUI thread only (the evaluator,
-// the unit catalogue and Settings are GUI-thread objects).
+// and lines that cannot be made are left out. GUI thread only (the evaluator
+// and the unit catalogue are GUI-thread objects).
 #pragma once
 
 #include <QString>
@@ -31,28 +30,22 @@ namespace ResultLineFormatUtils {
 
 // ---- composition ----------------------------------------------------------------
 
-// The result lines of one calculation under the current settings.
-QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
-                        const Evaluator *evaluator, bool plain, bool mainLineOnly);
+// The result lines of one calculation under a context.
 QStringList resultLines(const QString &expression, const QString &interpretedExpression, const Quantity &result,
                         const Evaluator *evaluator, bool plain, bool mainLineOnly, const EvalContext &context);
 // One result in one notation, without prefix.
 QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
                          char notation, int precision, bool complexNumbers, char complexForm,
-                         const Evaluator *evaluator);
-QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
-                         char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator, const EvalContext &context);
-// The preview: the plain lines, HTML-escaped, joined with "<br/>".
+// The preview: the plain lines under a context, HTML-escaped, joined with "<br/>".
 QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
-                     const QString &shownText, const Evaluator *evaluator);
+                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context);
 void appendUnique(QStringList &list, const QString &line);
 QString rewriteUnitTail(const QString &line);
 QString attachTrailingAngleSign(const QString &line, QChar sign);
 
 // ---- expression line --------------------------------------------------------------
 
-QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator);
 QString expressionLine(const QString &expression, const QString &interpretedExpression, const Evaluator *evaluator,
                        const EvalContext &context);
 QString symbolicUnitBrackets(const QString &text);
@@ -68,14 +61,14 @@ bool isTrigFunctionName(const QString &name);
 
 // ---- angles ---------------------------------------------------------------------------
 
+// A trigonometric function called in the text (the interpreted one when there
+// is one), directly or through a user function of evaluator (not null).
 bool expressionUsesTrigFunction(const QString &expression, const QString &interpreted, const Evaluator *evaluator);
 QString appendAngleUnit(const QString &line, const QString &expression, const QString &interpreted,
                         const Quantity &result, char notation, const Evaluator *evaluator,
                         const EvalContext &context);
 bool endsWithUnitSymbol(const QString &line, const QString &symbol);
 bool containsPolarOperator(const QString &expression, const QString &interpreted);
-QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
-                   const Evaluator *evaluator);
 QString radianLine(const QString &expression, const QString &interpreted, const Quantity &result,
                    const Evaluator *evaluator, const EvalContext &context);
 QString conversionTarget(const QString &text);
@@ -87,10 +80,8 @@ QString piFractionText(const RealNumber &x);
 // ---- simplified-expression line ---------------------------------------------------------
 
 QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
-                                 const Evaluator *evaluator);
-QString simplifiedExpressionLine(const QString &interpreted, const QString &expression, bool simplify,
                                  const Evaluator *evaluator, const EvalContext &context);
-QString formatSimplifiedExpression(const QString &text);
+QString formatSimplifiedExpression(const QString &text, const EvalContext &context);
 bool isOperandSwap(const QString &a, const QString &b);
 bool haveSameAdditiveTerms(const QString &a, const QString &b);
 bool splitAdditiveTerms(const QString &text, QStringList *list);

@@ -776,12 +776,6 @@ bool sameScan(const TokenList &a, const TokenList &b)
 
 } // namespace
 
-// The scanner proper; see token.h for the contract.
-TokenList tokenizeExpression(const QString &input)
-{
-    return tokenizeExpression(input, EvalContext::current());
-}
-
 namespace {
 
 // The radix character a context gives the scanner; none (0) when it means
@@ -880,6 +874,7 @@ void forgetRecentScans()
     recentScans.clear();
 }
 
+// The scanner proper; see token.h for the contract.
 TokenList tokenizeExpression(const QString &input, const EvalContext &context)
 {
     RecentScans &recent = recentScans;

@@ -56,11 +56,6 @@ constexpr int kArcsecond = 44;
 
 } // namespace
 
-RealNumber parseSexagesimalField(const QString &field)
-{
-    return parseSexagesimalField(field, EvalContext::current());
-}
-
 RealNumber parseSexagesimalField(const QString &field, const EvalContext &context)
 {
     if (field.isEmpty())
@@ -75,11 +70,6 @@ RealNumber parseSexagesimalField(const QString &field, const EvalContext &contex
     if (normalized.isNull())
         return RealNumber(); // NaN
     return RealNumber(normalized.toLatin1().constData());
-}
-
-QString parseSexagesimalLiteral(const QString &literal, QString *unitText)
-{
-    return parseSexagesimalLiteral(literal, unitText, EvalContext::current());
 }
 
 namespace {

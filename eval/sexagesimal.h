@@ -19,12 +19,11 @@ struct EvalContext;
 
 // The literal's value as a decimal text, with *unitText set to the unit
 // identifier (left empty for a literal without marks or colons); a null
-// string when the marks are out of order or a field is malformed.
-QString parseSexagesimalLiteral(const QString &literal, QString *unitText);
-// The same with the fields' separators read under the context.
+// string when the marks are out of order or a field is malformed. The
+// fields' separators are read under the context.
 QString parseSexagesimalLiteral(const QString &literal, QString *unitText, const EvalContext &context);
 
 // One field's number: 0 for an empty text, the digits before the first
-// minute mark, second mark or colon otherwise; NaN when they do not scan.
-RealNumber parseSexagesimalField(const QString &field);
+// minute mark, second mark or colon otherwise, read under the context; NaN
+// when they do not scan.
 RealNumber parseSexagesimalField(const QString &field, const EvalContext &context);

@@ -75,8 +75,9 @@ void moveFunctionPowerAfterArgument(QString &text);
 // "5 ([m])" to "5 [m]"; calls of built-in or user functions (of evaluator,
 // which may be null) stay.
 void unwrapParenthesizedUnit(QString &text, const Evaluator *evaluator);
-// "1/2 [m]" to "1/2 ·[m]": the unit applies to the quotient.
-void applyUnitToNumberQuotient(QString &text);
+// "1/2 [m]" to "1/2 ·[m]": the unit applies to the quotient (a number read
+// under the context's number format).
+void applyUnitToNumberQuotient(QString &text, const EvalContext &context);
 // Whole words "summation" and "sqrt" (any case) to "∑" and "√".
 QString replaceRootAndSumWords(const QString &text);
 // replaceRootAndSumWords, then a free-standing "∛" to "cbrt".

@@ -207,11 +207,6 @@ bool isInvalidExpressionCharacter(QChar ch)
     return !symbol && !isRadixPointCharacter(ch);
 }
 
-QString normalizeNumberLiteral(const QString &literal)
-{
-    return normalizeNumberLiteral(literal, EvalContext::current());
-}
-
 namespace {
 
 // Plain digits with at most one ".", which is the radix point: "1.234" is

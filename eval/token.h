@@ -121,19 +121,16 @@ bool isInvalidExpressionCharacter(QChar ch);
 // The literal with its digit-group separators removed and its radix character
 // made "."; a null string when the separators do not form valid groups.
 // The separators are read the way the context's number-format style and radix
-// character say; the overload without one reads them from the settings.
+// character say.
 QString normalizeNumberLiteral(const QString &literal, const EvalContext &context);
-QString normalizeNumberLiteral(const QString &literal);
 
 // The scanner: one line of expression text to tokens under a context (its
-// number-format style and radix character). Reads no evaluator state. The
-// overload without a context scans under the settings of the moment.
+// number-format style and radix character). Reads no evaluator state.
 // The last lines scanned on a thread are kept with their tokens, so that the
 // many scans of one line (normalising, evaluating, each result line) read it
 // once; a line scanned again under the same context and radix character is
 // answered from there.
 TokenList tokenizeExpression(const QString &text, const EvalContext &context);
-TokenList tokenizeExpression(const QString &text);
 // Drops the kept scans of this thread (a benchmark that repeats one line
 // calls it so that no round is answered from the round before).
 void forgetRecentScans();

@@ -319,7 +319,7 @@ Session::Session(GlobalDefinitionNames *globalNamesArg, Start start)
     , m_builtInsPending(start == Start::Unread)
 {
     if (!m_builtInsPending)
-        defineBuiltInVariables(*evaluator, EvalContext::current());
+        defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
 }
 
 Session::Session(const Session &other)
@@ -328,7 +328,7 @@ Session::Session(const Session &other)
 {
     // The copy must see the loaded content, so the source's loader runs.
     const_cast<Session &>(other).loadIfDeferred();
-    defineBuiltInVariables(*evaluator, EvalContext::current());
+    defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
     copyContentFrom(other);
     noteHistoryChange(HistoryChange::Other);
 }
@@ -392,8 +392,10 @@ void Session::replaceTablesFrom(const Evaluator &source)
     clearVariables();
     clearUserFunctions();
     clearUserUnits();
+    // A variable without a value text gets one in the settings of the moment.
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
     for (const Variable &v : variables)
-        evaluator->definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator->definitions().setVariable(v.identifier, v.value, now, v.type, v.description, v.valueText);
     for (const UserFunction &f : functions)
         evaluator->definitions().setUserFunction(f);
     for (const UserUnit &u : units)
@@ -617,8 +619,9 @@ void Session::addVariable(const Variable &variable)
     loadIfDeferred();
     if (variable.identifier.isEmpty())
         return; // the evaluator's tables have no entry without a name
-    evaluator->definitions().setVariable(variable.identifier, variable.value, variable.type,
-                           variable.description, variable.valueText);
+    evaluator->definitions().setVariable(variable.identifier, variable.value,
+                                         EvalContext::fromSettings(*Settings::instance()), variable.type,
+                                         variable.description, variable.valueText);
 }
 
 void Session::addUserFunction(const UserFunction &function)
@@ -647,7 +650,7 @@ void Session::addUserFunction(const UserFunction &function)
     evaluator->definitions().setEvaluatingGlobalDefinitions(true);
     evaluator->setExpression(text);
     evaluator->setFunctionDefinitionOnly(true);
-    evaluator->evaluate();
+    evaluator->evaluate(EvalContext::fromSettings(*Settings::instance()));
     evaluator->setFunctionDefinitionOnly(false);
     evaluator->definitions().setEvaluatingGlobalDefinitions(wasGlobalMode);
 }
@@ -728,8 +731,9 @@ void Session::shadowUserUnit(const UserUnit &unit)
 void Session::restoreShadowedDefinitions()
 {
     loadIfDeferred();
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
     for (const Variable &v : std::as_const(m_shadowedVariables))
-        evaluator->definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator->definitions().setVariable(v.identifier, v.value, now, v.type, v.description, v.valueText);
     for (const UserFunction &f : std::as_const(m_shadowedFunctions))
         evaluator->definitions().setUserFunction(f);
     for (const UserUnit &u : std::as_const(m_shadowedUnits))
@@ -742,7 +746,7 @@ void Session::restoreShadowedDefinitions()
 void Session::buildEvaluator()
 {
     m_builtInsPending = false;
-    defineBuiltInVariables(*evaluator, EvalContext::current());
+    defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
 }
 
 void Session::recoverAns()
@@ -764,7 +768,7 @@ void Session::recoverAns()
     }
     if (candidate.isNan() && firstHasContext) {
         // Each entry runs again under its own context; the settings stay.
-        const EvalContext base = EvalContext::current();
+        const EvalContext base = EvalContext::fromSettings(*Settings::instance());
         const int count = historySize();
         for (int i = 0; i < count; ++i) {
             const HistoryEntry *entry = historyEntryAt(i);
@@ -802,7 +806,7 @@ void Session::performDeferredLoad()
     deferredFilePath.clear();
     if (m_builtInsPending) {
         m_builtInsPending = false;
-        defineBuiltInVariables(*evaluator, EvalContext::current());
+        defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
     }
     loader(*this);
     noteHistoryChange(HistoryChange::Other);
@@ -1165,7 +1169,7 @@ bool Session::deserializeContents(const QJsonObject &json)
         const int limit = limitFromJson(json.value(QStringLiteral("limit")));
         setHistorySizeLimit(limit < 1 ? 0 : limit);
     }
-    defineBuiltInVariables(*evaluator, EvalContext::current());
+    defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
 
     rawHistory = json.value(QStringLiteral("history")).toArray();
     parsedRawEntries.clear();

@@ -6,6 +6,7 @@
 // integers and bin() (tools/gen_bitfield_reference.py); values are
 // calculated through the evaluator as the window does.
 #include "docks/bitfieldwidget.h"
+#include "contexttestsupport.h"
 #include "docks/docktext.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -66,8 +67,8 @@ QList<ReferenceRow> reference(const QString &kind)
 Quantity calculate(const QString &typed)
 {
     Evaluator e;
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity q = e.evaluateAndStoreAns();
+    e.setExpression(e.normalizeInput(typed, settingsNow()));
+    const Quantity q = e.evaluateAndStoreAns(settingsNow());
     if (!e.error().isEmpty())
         qWarning("%s: %s", qPrintable(typed), qPrintable(e.error()));
     return q;

@@ -6,6 +6,7 @@
 // and decimal); units, formats and argument counts are checked in tables here.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "dfloattestsupport.h"
 #include "functionrepo.h"
 #include "modestestsupport.h"
@@ -25,7 +26,7 @@ Quantity call(const QString &name, const QList<Quantity> &arguments, int *error)
         *error = -1;
         return Quantity::nanWithError(0);
     }
-    const Quantity result = function->call(arguments);
+    const Quantity result = function->call(arguments, settingsNow());
     *error = function->error();
     return result;
 }

@@ -4,6 +4,7 @@
 // integers (and mpmath for roots).
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "dfloattestsupport.h"
 #include "functionrepo.h"
 #include "quantity.h"
@@ -141,7 +142,7 @@ void TestBuiltinsExact::reference()
     }
     Function *f = FunctionRepo::instance()->find(function);
     QVERIFY(f);
-    const Quantity result = f->call(args);
+    const Quantity result = f->call(args, settingsNow());
 
     if (expected.startsWith("nan")) {
         QVERIFY(result.isNan());

@@ -7,6 +7,7 @@
 
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "functionrepo.h"
 #include "quantity.h"
 #include "realmath.h"
@@ -18,7 +19,7 @@ Quantity call(const char *name, const QList<Quantity> &arguments, int *error)
 {
     Function *function = FunctionRepo::instance()->find(QString::fromLatin1(name));
     Q_ASSERT(function);
-    const Quantity result = function->call(arguments);
+    const Quantity result = function->call(arguments, settingsNow());
     *error = function->error();
     return result;
 }

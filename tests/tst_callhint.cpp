@@ -4,6 +4,7 @@
 // ("x" for sin, "x<sub>1</sub>; x<sub>2</sub>; ..." for max) and from the
 // user functions defined here.
 #include "editor/callhint.h"
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "testhelper.h"
@@ -71,7 +72,7 @@ void TestCallHint::hint()
     QFETCH(QString, text);
     QFETCH(int, cursor);
     QFETCH(QString, expected);
-    QCOMPARE(functionCallHint(&evaluator, text, cursor < 0 ? int(text.size()) : cursor), expected);
+    QCOMPARE(functionCallHint(&evaluator, text, cursor < 0 ? int(text.size()) : cursor, settingsNow()), expected);
 }
 
 void TestCallHint::builtInWithoutUsage()
@@ -80,7 +81,7 @@ void TestCallHint::builtInWithoutUsage()
     QVERIFY(sine);
     const QString usage = sine->usage();
     sine->setUsage(QString());
-    const QString hint = functionCallHint(&evaluator, QStringLiteral("sIn(1; "), 7);
+    const QString hint = functionCallHint(&evaluator, QStringLiteral("sIn(1; "), 7, settingsNow());
     sine->setUsage(usage);
     QCOMPARE(hint, QStringLiteral("<b>sIn</b>()"));
 }
@@ -110,7 +111,7 @@ void TestCallHint::enclosingCall()
     QFETCH(QString, name);
     QFETCH(int, index);
     CallFrame frame;
-    QCOMPARE(findEnclosingCall(&evaluator, text, cursor, &frame), found);
+    QCOMPARE(findEnclosingCall(&evaluator, text, cursor, &frame, settingsNow()), found);
     if (found) {
         QCOMPARE(frame.name, name);
         QCOMPARE(frame.argumentIndex, index);

@@ -4,6 +4,7 @@
 // from the grammar (postfix order, precedences, associativity).
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "textrewrites.h"
 
@@ -39,7 +40,7 @@ QString listing(const QList<Opcode> &code)
 
 QString compile(Evaluator &evaluator, const QString &text)
 {
-    evaluator.compileTokens(evaluator.tokenize(text));
+    evaluator.compileTokens(evaluator.tokenize(text, settingsNow()));
     return listing(evaluator.program().code);
 }
 

@@ -9,6 +9,7 @@
 // function's name in the repository, a unit row a name of the unit list),
 // and counts and texts worked out by hand.
 #include "editortestsupport.h"
+#include "contexttestsupport.h"
 #include "testhelper.h"
 
 #include "editor/editor.h"
@@ -313,7 +314,7 @@ private slots:
     void soleEqualCandidate()
     {
         CompletionFixture f;
-        f.session.evaluator->definitions().setVariable(QStringLiteral("zebra"), Quantity(3));
+        f.session.evaluator->definitions().setVariable(QStringLiteral("zebra"), Quantity(3), settingsNow());
         f.type(QStringLiteral("zeb"));
         QVERIFY(f.shown());
         QCOMPARE(f.column(1), QStringList{QStringLiteral("zebra")});
@@ -327,8 +328,8 @@ private slots:
     void functionArguments()
     {
         CompletionFixture f;
-        f.session.evaluator->definitions().setVariable(QStringLiteral("y"), Quantity(5));
-        f.session.evaluator->definitions().setVariable(QStringLiteral("yield"), Quantity(6));
+        f.session.evaluator->definitions().setVariable(QStringLiteral("y"), Quantity(5), settingsNow());
+        f.session.evaluator->definitions().setVariable(QStringLiteral("yield"), Quantity(6), settingsNow());
         f.editor->setText(QStringLiteral("f(x; y) = x + "));
         f.editor->setCursorPosition(int(f.editor->text().size()));
         f.type(QStringLiteral("y"));
@@ -366,8 +367,8 @@ private slots:
         CompletionFixture f;
         Evaluator *evaluator = f.session.evaluator.get();
         for (const char *name : {"qxa", "qxab", "qxb", "y", "yield", "yi2"})
-            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(7));
-        evaluator->definitions().setVariable(QStringLiteral("qxc"), Quantity(8), Variable::UserDefined, QStringLiteral("c:d"));
+            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(7), settingsNow());
+        evaluator->definitions().setVariable(QStringLiteral("qxc"), Quantity(8), settingsNow(), Variable::UserDefined, QStringLiteral("c:d"));
         f.editor->setText(before);
         const QString start = f.editor->text();
         f.editor->setCursorPosition(int(start.size()));
@@ -392,7 +393,7 @@ private slots:
             const QString text = f.editor->text();
             const bool inUnit = Editor::isInsideUnitBrackets(text, int(text.size()));
             QStringList entries = f.editor->completionItemTexts(prefix, inUnit);
-            const TokenList tokens = Editor::tokenizeForCompletion(*evaluator, text, inUnit);
+            const TokenList tokens = Editor::tokenizeForCompletion(*evaluator, text, inUnit, settingsNow());
             if (evaluator->isUserFunctionAssignment() && tokens.size() > 2)
                 addArgumentCandidates(tokens, prefix, &entries);
             const bool shown = !entries.isEmpty()
@@ -426,12 +427,12 @@ private slots:
         CompletionFixture f;
         Evaluator *evaluator = f.session.evaluator.get();
         for (const char *name : {"qza", "qzab", "qzad", "qzb"})
-            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(1));
+            evaluator->definitions().setVariable(QString::fromLatin1(name), Quantity(1), settingsNow());
         f.type(QStringLiteral("qz"));
         QCOMPARE(f.column(1), (QStringList{u"qza"_qs, u"qzab"_qs, u"qzad"_qs, u"qzb"_qs}));
 
         if (change == u"define")
-            evaluator->definitions().setVariable(QStringLiteral("qzac"), Quantity(2));
+            evaluator->definitions().setVariable(QStringLiteral("qzac"), Quantity(2), settingsNow());
         else if (change == u"remove")
             evaluator->definitions().unsetVariable(QStringLiteral("qzab"));
         else {
@@ -494,7 +495,7 @@ private slots:
         for (int group = 1; group <= 2; ++group)
             for (int k = 1; k <= 9; ++k)
                 evaluator->definitions().setVariable(QStringLiteral("q%1%2").arg(group).arg(k), Quantity(5),
-                                                     Variable::UserDefined);
+                                                     settingsNow(), Variable::UserDefined);
         CompletionFixture fresh;
         fresh.editor->setSession(&f.session);
         // The keys go to the first editor, which has the focus as a user's would.
@@ -797,7 +798,7 @@ private slots:
     {
         CompletionFixture f;
         for (int i = 1; i <= 30; ++i)
-            f.session.evaluator->definitions().setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i));
+            f.session.evaluator->definitions().setVariable(QStringLiteral("qx%1").arg(i, 2, 10, QLatin1Char('0')), Quantity(i), settingsNow());
         f.type(QStringLiteral("qx"));
         QVERIFY(f.shown());
         QCOMPARE(f.popup()->topLevelItemCount(), 30);

@@ -4,6 +4,7 @@
 // results of several sessions add up. Expected values are written out by
 // hand (code points spelled in the tables).
 #include "evaluator.h"
+#include "contexttestsupport.h"
 #include "session.h"
 #include "testhelper.h"
 #include "text/definitionlines.h"
@@ -103,7 +104,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(DefinitionLine, expected);
         Evaluator evaluator;
-        const DefinitionLine got = classifyDefinitionLine(evaluator, evaluator.normalizeInput(line));
+        const DefinitionLine got = classifyDefinitionLine(evaluator, evaluator.normalizeInput(line, settingsNow()), settingsNow());
         QCOMPARE(got.name, expected.name);
         QCOMPARE(got.isFunction, expected.isFunction);
         QCOMPARE(got.isUnit, expected.isUnit);

@@ -5,6 +5,7 @@
 // global definition that stays when deleted, and a list that rests until it
 // is shown. Expected texts are the typed definitions, written out by hand.
 #include "docks/definitionlists.h"
+#include "contexttestsupport.h"
 #include "editor/themedlineedit.h"
 #include "evaluator.h"
 #include "markingtranslator.h"
@@ -28,8 +29,8 @@ namespace {
 // Evaluates a line as the user typed it; the error text, empty on success.
 QString define(Evaluator &evaluator, const QString &line)
 {
-    evaluator.setExpression(evaluator.normalizeInput(line));
-    evaluator.evaluate();
+    evaluator.setExpression(evaluator.normalizeInput(line, settingsNow()));
+    evaluator.evaluate(settingsNow());
     return evaluator.error();
 }
 
@@ -106,7 +107,7 @@ struct ShownList
 
     explicit ShownList(DefinitionKind kind, const QStringList &lines) : widget(makeList(kind))
     {
-        defineBuiltInVariables(evaluator, EvalContext::current());
+        defineBuiltInVariables(evaluator, settingsNow());
         for (const QString &line : lines) {
             const QString error = define(evaluator, line);
             if (!error.isEmpty())
@@ -336,9 +337,9 @@ private slots:
         QVERIFY(define(evaluator, QStringLiteral("third = 1/3")).isEmpty());
         const Quantity value = evaluator.definitions().variable(QStringLiteral("third")).value;
         const QString stored = QStringLiteral("0.33333333333333333333333333333333");
-        evaluator.definitions().setVariable(QStringLiteral("third"), value, Variable::UserDefined, QString(),
+        evaluator.definitions().setVariable(QStringLiteral("third"), value, settingsNow(), Variable::UserDefined, QString(),
                               stored);
-        QVERIFY(NumberFormatting::formatQuantity(value) != stored);
+        QVERIFY(NumberFormatting::formatQuantity(value, settingsNow()) != stored);
 
         VariableListWidget widget;
         widget.setEvaluator(&evaluator);
@@ -513,7 +514,7 @@ private slots:
 
         // A null evaluator is the process-wide one.
         widget.setEvaluator(nullptr);
-        QCOMPARE(widget.evaluator(), Evaluator::instance());
+        QCOMPARE(widget.evaluator(), Evaluator::instance(settingsNow()));
     }
 
     void languageChangeTurnsLeftToRight()

@@ -4,6 +4,7 @@
 #include "testhelper.h"
 
 #include "complexnumber.h"
+#include "contexttestsupport.h"
 #include "referencedata.h"
 #include "evaluator.h"
 #include "settings.h"
@@ -92,20 +93,20 @@ void TestDefinitions::cleanup()
 void TestDefinitions::setVariableValueText()
 {
     Evaluator e;
-    e.definitions().setVariable(QStringLiteral("x"), Quantity(2));
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(2), settingsNow());
     Variable x = e.definitions().variable(QStringLiteral("x"));
     QCOMPARE(x.identifier, QStringLiteral("x"));
     QCOMPARE(x.type, int(Variable::UserDefined));
     QCOMPARE(x.valueText, QStringLiteral("2"));
     QCOMPARE(x.value.numericValue(), ComplexNumber(2));
 
-    e.definitions().setVariable(QStringLiteral("y"), Quantity(5), Variable::UserDefined, QStringLiteral("five"),
+    e.definitions().setVariable(QStringLiteral("y"), Quantity(5), settingsNow(), Variable::UserDefined, QStringLiteral("five"),
                   QStringLiteral("given text"));
     QCOMPARE(e.definitions().variable(QStringLiteral("y")).valueText, QStringLiteral("given text"));
     QCOMPARE(e.definitions().variable(QStringLiteral("y")).description, QStringLiteral("five"));
 
     // Built-in variables never carry a value text.
-    e.definitions().setVariable(QStringLiteral("ans"), Quantity(7), Variable::BuiltIn, QString(), QStringLiteral("7"));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(7), settingsNow(), Variable::BuiltIn, QString(), QStringLiteral("7"));
     QVERIFY(e.definitions().variable(QStringLiteral("ans")).valueText.isEmpty());
     QCOMPARE(e.definitions().variable(QStringLiteral("ans")).type, int(Variable::BuiltIn));
 }
@@ -150,9 +151,9 @@ void TestDefinitions::replaceVariable()
         return q;
     };
     const QString name = QStringLiteral("v");
-    e.definitions().setVariable(name, value(7, firstMetres), firstType, QStringLiteral("first"),
+    e.definitions().setVariable(name, value(7, firstMetres), settingsNow(), firstType, QStringLiteral("first"),
                   QStringLiteral("first text"));
-    e.definitions().setVariable(name, value(3, secondMetres), secondType, secondDescription);
+    e.definitions().setVariable(name, value(3, secondMetres), settingsNow(), secondType, secondDescription);
     const Variable v = e.definitions().variable(name);
     QCOMPARE(v.identifier, name);
     QCOMPARE(v.type, secondType);
@@ -169,7 +170,7 @@ void TestDefinitions::replaceVariable()
 void TestDefinitions::missingNames()
 {
     Evaluator e;
-    e.definitions().setVariable(QStringLiteral("x"), Quantity(2));
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(2), settingsNow());
     for (const QString &name : {QString(), QStringLiteral("X"), QStringLiteral("nothing")}) {
         const Variable v = e.definitions().variable(name);
         QVERIFY(v.identifier.isEmpty());
@@ -202,7 +203,7 @@ void TestDefinitions::replaceRecords()
     QVERIFY(e.definitions().userUnit(QStringLiteral("u")));
     QCOMPARE(e.definitions().userUnit(QStringLiteral("u"))->expression, QStringLiteral("4"));
     // Separate name spaces: a variable and a unit may share a name.
-    e.definitions().setVariable(QStringLiteral("u"), Quantity(1));
+    e.definitions().setVariable(QStringLiteral("u"), Quantity(1), settingsNow());
     QVERIFY(e.definitions().hasVariable(QStringLiteral("u")));
     QVERIFY(e.definitions().hasUserUnit(QStringLiteral("u")));
 }
@@ -225,10 +226,10 @@ void TestDefinitions::sorting()
         unitNames.append(u.name);
     QCOMPARE(unitNames, (QStringList{"A", "b"}));
 
-    e.definitions().setVariable(QStringLiteral("zeta"), Quantity(1));
-    e.definitions().setVariable(QStringLiteral("Beta"), Quantity(2));
-    e.definitions().setVariable(QStringLiteral("alpha"), Quantity(3));
-    e.definitions().setVariable(QStringLiteral("ans"), Quantity(4), Variable::BuiltIn);
+    e.definitions().setVariable(QStringLiteral("zeta"), Quantity(1), settingsNow());
+    e.definitions().setVariable(QStringLiteral("Beta"), Quantity(2), settingsNow());
+    e.definitions().setVariable(QStringLiteral("alpha"), Quantity(3), settingsNow());
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(4), settingsNow(), Variable::BuiltIn);
     QCOMPARE(namesOf(e.definitions().variables()), (QStringList{"alpha", "ans", "Beta", "zeta"}));
     QCOMPARE(namesOf(e.definitions().userDefinedVariables()), (QStringList{"alpha", "Beta", "zeta"}));
 }
@@ -275,8 +276,8 @@ void TestDefinitions::lookupUnit()
 void TestDefinitions::unsetRules()
 {
     Evaluator e;
-    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
-    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), settingsNow(), Variable::BuiltIn);
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1), settingsNow());
     e.definitions().unsetVariable(QStringLiteral("ans"));
     QVERIFY(e.definitions().hasVariable(QStringLiteral("ans")));
     e.definitions().unsetVariable(QStringLiteral("ans"), true);
@@ -299,9 +300,9 @@ void TestDefinitions::unsetRules()
 void TestDefinitions::removeAll()
 {
     Evaluator e(&m_names);
-    defineBuiltInVariables(e, EvalContext::current());
-    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
-    e.definitions().setVariable(QStringLiteral("g"), Quantity(2));
+    defineBuiltInVariables(e, settingsNow());
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1), settingsNow());
+    e.definitions().setVariable(QStringLiteral("g"), Quantity(2), settingsNow());
     e.definitions().setUserFunction(makeFunction(QStringLiteral("f")));
     e.definitions().setUserFunction(makeFunction(QStringLiteral("g")));
     e.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
@@ -334,8 +335,8 @@ void TestDefinitions::builtInVariables()
     Settings::instance()->complexNumbers = true;
     Settings::instance()->angleMode = 'd';
     Evaluator e;
-    e.definitions().setVariable(QStringLiteral("i"), Quantity(5));
-    defineBuiltInVariables(e, EvalContext::current());
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(5), settingsNow());
+    defineBuiltInVariables(e, settingsNow());
     QCOMPARE(namesOf(e.definitions().variables()),
              (QStringList{"e", "i", "j", "pi", QStringLiteral("\u03C0"), QStringLiteral("\u212F")}));
     for (const Variable &v : e.definitions().variables()) {
@@ -352,7 +353,7 @@ void TestDefinitions::builtInVariables()
     QCOMPARE(e.definitions().variable(QStringLiteral("j")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
     QCOMPARE(Units::angleMode(), 'd');
     Settings::instance()->angleMode = 'r';
-    defineBuiltInVariables(e, EvalContext::current());
+    defineBuiltInVariables(e, settingsNow());
     QCOMPARE(Units::angleMode(), 'r');
 }
 
@@ -360,17 +361,17 @@ void TestDefinitions::builtInVariablesWithoutComplexNumbers()
 {
     Settings::instance()->complexNumbers = true;
     Evaluator e;
-    defineBuiltInVariables(e, EvalContext::current());
-    e.definitions().setVariable(QStringLiteral("j"), Quantity(3));
+    defineBuiltInVariables(e, settingsNow());
+    e.definitions().setVariable(QStringLiteral("j"), Quantity(3), settingsNow());
     Settings::instance()->complexNumbers = false;
-    defineBuiltInVariables(e, EvalContext::current());
+    defineBuiltInVariables(e, settingsNow());
     // Removed whatever their type: a user j goes too.
     QVERIFY(!e.definitions().hasVariable(QStringLiteral("i")));
     QVERIFY(!e.definitions().hasVariable(QStringLiteral("j")));
     QVERIFY(e.definitions().hasVariable(QStringLiteral("pi")));
-    e.definitions().setVariable(QStringLiteral("i"), Quantity(3));
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(3), settingsNow());
     Settings::instance()->complexNumbers = true;
-    defineBuiltInVariables(e, EvalContext::current());
+    defineBuiltInVariables(e, settingsNow());
     QCOMPARE(e.definitions().variable(QStringLiteral("i")).type, int(Variable::BuiltIn));
     QCOMPARE(e.definitions().variable(QStringLiteral("j")).type, int(Variable::BuiltIn));
 }
@@ -398,9 +399,9 @@ void TestDefinitions::reservedNames()
     QFETCH(bool, reserved);
     Settings::instance()->complexNumbers = true;
     Evaluator e;
-    defineBuiltInVariables(e, EvalContext::current());
-    e.definitions().setVariable(QStringLiteral("x"), Quantity(1));
-    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), Variable::BuiltIn);
+    defineBuiltInVariables(e, settingsNow());
+    e.definitions().setVariable(QStringLiteral("x"), Quantity(1), settingsNow());
+    e.definitions().setVariable(QStringLiteral("ans"), Quantity(1), settingsNow(), Variable::BuiltIn);
     QCOMPARE(e.definitions().isReservedName(name), reserved);
 }
 
@@ -431,7 +432,7 @@ void TestDefinitions::globalNamesProtected()
     Evaluator first(&m_names);
     Evaluator second(&m_names);
     second.definitions().setUserFunction(makeFunction(QStringLiteral("g")));
-    second.definitions().setVariable(QStringLiteral("v"), Quantity(1));
+    second.definitions().setVariable(QStringLiteral("v"), Quantity(1), settingsNow());
     second.definitions().setUserUnit(UserUnit(QStringLiteral("u"), Quantity(2)));
     m_names.userFunctions.insert(QStringLiteral("g"));
     m_names.variables.insert(QStringLiteral("v"));
@@ -460,8 +461,8 @@ void TestDefinitions::storeWithItsOwnRegistry()
     own.variables.insert(QStringLiteral("v"));
     own.userFunctions.insert(QStringLiteral("g"));
     DefinitionStore store(&own);
-    store.setVariable(QStringLiteral("v"), Quantity(1));
-    store.setVariable(QStringLiteral("w"), Quantity(2));
+    store.setVariable(QStringLiteral("v"), Quantity(1), settingsNow());
+    store.setVariable(QStringLiteral("w"), Quantity(2), settingsNow());
     store.setUserFunction(makeFunction(QStringLiteral("g")));
     QVERIFY(store.isGlobalName(QStringLiteral("v")));
     QVERIFY(!m_names.variables.contains(QStringLiteral("v")));
@@ -474,7 +475,7 @@ void TestDefinitions::storeWithItsOwnRegistry()
 
     // A name global only in another registry is not protected here.
     m_names.variables.insert(QStringLiteral("w"));
-    store.setVariable(QStringLiteral("w"), Quantity(2));
+    store.setVariable(QStringLiteral("w"), Quantity(2), settingsNow());
     store.unsetVariable(QStringLiteral("w"));
     QVERIFY(!store.hasVariable(QStringLiteral("w")));
 
@@ -486,7 +487,7 @@ void TestDefinitions::storeWithItsOwnRegistry()
 
     // A store built without a registry honours no global names.
     DefinitionStore bare;
-    bare.setVariable(QStringLiteral("w"), Quantity(2));
+    bare.setVariable(QStringLiteral("w"), Quantity(2), settingsNow());
     QVERIFY(!bare.isGlobalName(QStringLiteral("w")));
     bare.unsetVariable(QStringLiteral("w"));
     QVERIFY(!bare.hasVariable(QStringLiteral("w")));
@@ -494,9 +495,9 @@ void TestDefinitions::storeWithItsOwnRegistry()
 
 void TestDefinitions::processWideInstance()
 {
-    Evaluator *one = Evaluator::instance();
+    Evaluator *one = Evaluator::instance(settingsNow());
     QVERIFY(one);
-    QCOMPARE(Evaluator::instance(), one);
+    QCOMPARE(Evaluator::instance(settingsNow()), one);
     QVERIFY(one->definitions().hasVariable(QStringLiteral("pi")));
     QCOMPARE(one->definitions().variable(QStringLiteral("pi")).type, int(Variable::BuiltIn));
 }

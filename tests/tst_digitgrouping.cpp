@@ -3,6 +3,7 @@
 // carried from one style to another with their values kept.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "digitgrouping.h"
 #include "literalconversion.h"
 #include "settings.h"
@@ -112,7 +113,7 @@ private slots:
         QFETCH(QString, expected);
         StyleGuard guard;
         useStyle(style);
-        QCOMPARE(NumberFormatting::groupDigitsInText(text), expected);
+        QCOMPARE(NumberFormatting::groupDigitsInText(text, settingsNow()), expected);
     }
 
     void numberLiterals_data()
@@ -181,7 +182,7 @@ private slots:
         QFETCH(QString, expected);
         StyleGuard guard;
         useStyle(style);
-        QCOMPARE(positionsText(NumberFormatting::digitGroupPositions(length, groupSize, fraction)), expected);
+        QCOMPARE(positionsText(NumberFormatting::digitGroupPositions(length, groupSize, fraction, settingsNow())), expected);
     }
 
     void inputTests_data()
@@ -220,9 +221,9 @@ private slots:
         useStyle(style);
         bool result = false;
         if (test == QLatin1String("ambiguous"))
-            result = NumberFormatting::isAmbiguousThousandsLiteral(text);
+            result = NumberFormatting::isAmbiguousThousandsLiteral(text, settingsNow());
         else if (test == QLatin1String("grouped"))
-            result = NumberFormatting::isGroupedNumberLiteral(text);
+            result = NumberFormatting::isGroupedNumberLiteral(text, settingsNow());
         else
             result = NumberFormatting::stripDigitGroupSeparators(text, radix.isEmpty() ? QChar() : radix.at(0), 10);
         QCOMPARE(result, expected);
@@ -271,9 +272,9 @@ private slots:
         QCOMPARE(NumberFormatting::lettersAndDigitsOnly(QStringLiteral("1 2_a.b")), QStringLiteral("12ab"));
         StyleGuard guard;
         useStyle(15);
-        QCOMPARE(NumberFormatting::numberFormatStyleTag(), QStringLiteral("15i"));
+        QCOMPARE(NumberFormatting::numberFormatStyleTag(settingsNow()), QStringLiteral("15i"));
         useStyle(3);
-        QCOMPARE(NumberFormatting::numberFormatStyleTag(), QStringLiteral("3f"));
+        QCOMPARE(NumberFormatting::numberFormatStyleTag(settingsNow()), QStringLiteral("3f"));
     }
 };
 

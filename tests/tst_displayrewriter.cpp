@@ -4,6 +4,7 @@
 // reach an out-of-range integer conversion.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "displayrewriter.h"
 #include "evaluator.h"
 #include "engineletters.h"
@@ -22,7 +23,8 @@ const QString nbsp = QStringLiteral("\u00A0");
 
 QString sum(const QString &text)
 {
-    return simplifySum(text, Evaluator::instance()->tokenize(text));
+    const EvalContext now = settingsNow();
+    return simplifySum(text, Evaluator::instance(now)->tokenize(text, now), now);
 }
 } // namespace
 
@@ -317,8 +319,8 @@ void TestDisplayRewriter::displayExamples()
     QFETCH(QString, input);
     QFETCH(bool, simplifying);
     QFETCH(QString, expected);
-    const QString result = simplifying ? Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr)
-                                       : Evaluator::simplifyExpressionForDisplay(input, nullptr);
+    const QString result = simplifying ? Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, settingsNow())
+                                       : Evaluator::simplifyExpressionForDisplay(input, nullptr, settingsNow());
     QCOMPARE(result, expected);
 }
 
@@ -343,15 +345,15 @@ void TestDisplayRewriter::settingsRestoredAfterScan()
     setStoredRadixCharacter(radix);
 
     // The scan itself reads a comma as a radix point and strips no groups.
-    const TokenList tokens = tokenizeForDisplay(u"1,5*2"_qs);
+    const TokenList tokens = tokenizeForDisplay(u"1,5*2"_qs, settingsNow());
     QVERIFY(tokens.valid);
     QVERIFY(!tokens.isEmpty());
     QCOMPARE(tokens.at(0).text, u"1.5"_qs);
     QCOMPARE(settings->numberFormatStyle, style);
     QCOMPARE(storedRadixCharacter(), radix);
 
-    Evaluator::simplifyExpressionForDisplayAlternative(u"2*x+3*x ? note"_qs, nullptr);
-    Evaluator::simplifyExpressionForDisplay(u"5 [m] + 1,5"_qs, nullptr);
+    Evaluator::simplifyExpressionForDisplayAlternative(u"2*x+3*x ? note"_qs, nullptr, settingsNow());
+    Evaluator::simplifyExpressionForDisplay(u"5 [m] + 1,5"_qs, nullptr, settingsNow());
     QCOMPARE(settings->numberFormatStyle, style);
     QCOMPARE(storedRadixCharacter(), radix);
 
@@ -362,8 +364,8 @@ void TestDisplayRewriter::settingsRestoredAfterScan()
 void TestDisplayRewriter::unitKeysKeepCase()
 {
     // Megametre and millimetre are different units and must not combine.
-    QVERIFY(likeTermKey(u"[Mm]"_qs) != likeTermKey(u"[mm]"_qs));
-    QCOMPARE(likeTermKey(u"[ mm ]"_qs), likeTermKey(u"[mm]"_qs));
+    QVERIFY(likeTermKey(u"[Mm]"_qs, settingsNow()) != likeTermKey(u"[mm]"_qs, settingsNow()));
+    QCOMPARE(likeTermKey(u"[ mm ]"_qs, settingsNow()), likeTermKey(u"[mm]"_qs, settingsNow()));
     QCOMPARE(sum(u"2\u00B7[Mm] + 3\u00B7[mm]"_qs), u"2\u00B7[Mm]+3\u00B7[mm]"_qs);
     QCOMPARE(sum(u"2\u00B7[mm] + 3\u00B7[mm]"_qs), u"5\u00B7[mm]"_qs);
 }
@@ -437,7 +439,7 @@ void TestDisplayRewriter::numericNeighbours()
 {
     QFETCH(QString, input);
     QFETCH(int, index);
-    const TokenList tokens = tokenizeForDisplay(input);
+    const TokenList tokens = tokenizeForDisplay(input, settingsNow());
     QVERIFY(tokens.valid);
     QTEST(isNumericOperandBefore(tokens, index), "before");
     QTEST(isNumericOperandAfter(tokens, index), "after");
@@ -484,7 +486,7 @@ void TestDisplayRewriter::extremeCoefficients()
     QFETCH(QString, expected);
     QCOMPARE(sum(input), expected);
     // The display entries reach the same folding; they must give a text.
-    QVERIFY(!Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr).isEmpty());
+    QVERIFY(!Evaluator::simplifyExpressionForDisplayAlternative(input, nullptr, settingsNow()).isEmpty());
 }
 
 void TestDisplayRewriter::textShapes_data()
@@ -607,10 +609,10 @@ void TestDisplayRewriter::shortPaths()
         QCOMPARE(sum(input), expected);
         break;
     case TextRule::Term:
-        QCOMPARE(simplifyTerm(input), expected);
+        QCOMPARE(simplifyTerm(input, settingsNow()), expected);
         break;
     case TextRule::Key:
-        QCOMPARE(likeTermKey(input), expected);
+        QCOMPARE(likeTermKey(input, settingsNow()), expected);
         break;
     }
 }
@@ -657,7 +659,7 @@ void TestDisplayRewriter::bothForms()
     QFETCH(QString, input);
     QFETCH(QString, plain);
     QFETCH(QString, simplified);
-    const EvalContext context = EvalContext::current();
+    const EvalContext context = settingsNow();
     const DisplayRewrites both = rewriteBothForDisplay(input, nullptr, context);
     QCOMPARE(both.plain, plain);
     QCOMPARE(both.simplified, simplified);
@@ -797,19 +799,19 @@ void TestDisplayRewriter::handPasses()
     QString got;
     switch (HandPass(pass)) {
     case HandPass::Fold:
-        if (!foldNumericSum(input, &got))
+        if (!foldNumericSum(input, &got, settingsNow()))
             got = u"no"_qs;
         break;
     case HandPass::Strip:
         got = stripTrivialFactors(input);
         break;
     case HandPass::Term:
-        got = simplifyTerm(input);
+        got = simplifyTerm(input, settingsNow());
         break;
     case HandPass::Coefficient: {
         double coefficient = 0;
         QString rest;
-        got = splitNumericCoefficient(input, &coefficient, &rest) ? QString::number(coefficient) + u'|' + rest
+        got = splitNumericCoefficient(input, &coefficient, &rest, settingsNow()) ? QString::number(coefficient) + u'|' + rest
                                                                    : u"no"_qs;
         break;
     }
@@ -820,7 +822,7 @@ void TestDisplayRewriter::handPasses()
         got = simplifyProduct(input);
         break;
     case HandPass::Key:
-        got = likeTermKey(input);
+        got = likeTermKey(input, settingsNow());
         break;
     }
     QCOMPARE(got, expected);
@@ -948,7 +950,7 @@ void TestDisplayRewriter::plainArithmeticScan()
     }
     QCOMPARE(written.join(u' '), tokens);
     // The same types and texts as the display scan.
-    const TokenList scanned = tokenizeForDisplay(text, EvalContext::current());
+    const TokenList scanned = tokenizeForDisplay(text, settingsNow());
     QCOMPARE(scanned.size(), list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         QCOMPARE(scanned.at(i).type, list.at(i).type);
@@ -1003,7 +1005,7 @@ void TestDisplayRewriter::digitFactorTerms()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(simplifyTerm(input), expected);
+    QCOMPARE(simplifyTerm(input, settingsNow()), expected);
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDisplayRewriter)

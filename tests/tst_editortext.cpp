@@ -1,6 +1,7 @@
 // The editor's character classes and text tests, checked against
 // hand-made tables (code points written out, positions counted by hand).
 #include "editor/editortext.h"
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "glyphs.h"
 #include "realnumber.h"
@@ -406,16 +407,16 @@ void TestEditorText::completionTokens()
 {
     Evaluator evaluator;
     // A valid text is tokenised as it is.
-    const TokenList plain = tokenizeForCompletion(evaluator, QStringLiteral("sin(2) + 3"), false);
+    const TokenList plain = tokenizeForCompletion(evaluator, QStringLiteral("sin(2) + 3"), false, settingsNow());
     QVERIFY(plain.valid);
     QVERIFY(!plain.isEmpty());
     QCOMPARE(plain.first().text, QStringLiteral("sin"));
     QCOMPARE(plain.first().type, int(Token::Identifier));
     // An open unit bracket needs the closing bracket to scan.
     const QString open = QStringLiteral("5 [k");
-    QVERIFY(!evaluator.tokenize(open).valid);
-    QVERIFY(!tokenizeForCompletion(evaluator, open, false).valid);
-    const TokenList closed = tokenizeForCompletion(evaluator, open, true);
+    QVERIFY(!evaluator.tokenize(open, settingsNow()).valid);
+    QVERIFY(!tokenizeForCompletion(evaluator, open, false, settingsNow()).valid);
+    const TokenList closed = tokenizeForCompletion(evaluator, open, true, settingsNow());
     QVERIFY(closed.valid);
     bool hasUnit = false;
     for (const Token &token : closed)
@@ -481,8 +482,8 @@ void TestEditorText::signsReadAlikeTypedAndPasted()
         const QString typed = QStringLiteral("5 %1 6").arg(ch);
         for (const QString &line : {typed, normalizeInsertedText(typed)}) {
             Evaluator evaluator;
-            evaluator.setExpression(evaluator.normalizeInput(line));
-            const Quantity q = evaluator.evaluate();
+            evaluator.setExpression(evaluator.normalizeInput(line, settingsNow()));
+            const Quantity q = evaluator.evaluate(settingsNow());
             const QString context = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0'));
             QVERIFY2(evaluator.error().isEmpty(), qPrintable(context + QLatin1Char(' ') + evaluator.error()));
             QVERIFY2(q.numericValue().re == RealNumber(expected), qPrintable(context));

@@ -3,6 +3,7 @@
 // behind the function's identifier.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "numbererror.h"
@@ -19,7 +20,7 @@ void startDefining(Evaluator &e, const QStringList &arguments)
 {
     e.setExpression(QStringLiteral("f(%1) = 1").arg(arguments.join(QLatin1Char(';'))));
     e.setFunctionDefinitionOnly(true);
-    e.evaluate();
+    e.evaluate(settingsNow());
     QVERIFY(e.error().isEmpty());
     QVERIFY(e.isUserFunctionAssignment());
     QCOMPARE(e.assignmentParts().functionArguments, arguments);

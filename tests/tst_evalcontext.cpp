@@ -10,6 +10,7 @@
 #include "testhelper.h"
 
 #include "complexnumber.h"
+#include "contexttestsupport.h"
 #include "engineletters.h"
 #include "evalcontext.h"
 #include "evaluator.h"
@@ -125,7 +126,7 @@ private:
 void TestEvalContext::init()
 {
     m_e = std::make_unique<Evaluator>();
-    defineBuiltInVariables(*m_e, EvalContext::current());
+    defineBuiltInVariables(*m_e, settingsNow());
 }
 
 void TestEvalContext::angleModes_data()
@@ -290,7 +291,7 @@ void TestEvalContext::oldEntryUnderItsOwnContext()
     stored.unitExponentStyle = 'f';
     const HistoryEntry entry(QStringLiteral("255"), Quantity(255), QStringLiteral("255"), stored);
 
-    const EvalContext context = entry.context().evalContext(EvalContext::current());
+    const EvalContext context = entry.context().evalContext(settingsNow());
     QCOMPARE(context.main.notation, 'h');
     QCOMPARE(context.angleMode, 'd');
     QStringList lines;
@@ -305,7 +306,7 @@ void TestEvalContext::oldEntryUnderItsOwnContext()
 
     // The same value under the settings of the moment.
     QCOMPARE(ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), entry.result(),
-                                                m_e.get(), false, false),
+                                                m_e.get(), false, false, settingsNow()),
              QStringList{"= 255"});
 }
 

@@ -10,6 +10,7 @@
 #include "testhelper.h"
 
 #include "complexnumber.h"
+#include "contexttestsupport.h"
 #include "referencedata.h"
 #include "engineletters.h"
 #include "evaluator.h"
@@ -25,8 +26,8 @@ namespace {
 // The main window's path: normalise, set, evaluate with assignment and ans.
 Quantity run(Evaluator &e, const QString &typed)
 {
-    e.setExpression(e.normalizeInput(typed));
-    return e.evaluateAndStoreAns();
+    e.setExpression(e.normalizeInput(typed, settingsNow()));
+    return e.evaluateAndStoreAns(settingsNow());
 }
 
 // Equal, or agreeing to at least 70 significant digits (the engine keeps
@@ -52,7 +53,7 @@ void setComplexNumbers(Evaluator &e, bool on)
 {
     Settings::instance()->complexNumbers = on;
     QuantityMath::complexNumbersEnabled = on ? 1 : 0;
-    defineBuiltInVariables(e, EvalContext::current());
+    defineBuiltInVariables(e, settingsNow());
 }
 
 // Every digit of a part against a reference text.
@@ -143,7 +144,7 @@ void TestEvaluate::init()
     QuantityMath::complexNumbersEnabled = 1;
     setUnitExponentStyleLetter('s');
     m_e = new Evaluator(&m_names);
-    defineBuiltInVariables(*m_e, EvalContext::current());
+    defineBuiltInVariables(*m_e, settingsNow());
 }
 
 void TestEvaluate::cleanup()
@@ -476,7 +477,7 @@ void TestEvaluate::linesInBothModes()
     QFETCH(QString, imaginary);
     QFETCH(QString, error);
     const Modes modes('r', complexOn);
-    defineBuiltInVariables(*m_e, EvalContext::current());
+    defineBuiltInVariables(*m_e, settingsNow());
     for (const QString &s : setup) {
         run(*m_e, s);
         QVERIFY2(m_e->error().isEmpty(), qPrintable(s + QStringLiteral(": ") + m_e->error()));
@@ -751,7 +752,7 @@ void TestEvaluate::assignmentForms()
     QVERIFY(m_e->isUserFunctionAssignment());
     QVERIFY(sameValue(run(*m_e, QStringLiteral("k()")), QStringLiteral("42")));
     m_e->setExpression(QStringLiteral("f(2) = 5"));
-    m_e->evaluate();
+    m_e->evaluate(settingsNow());
     QVERIFY(!m_e->isUserFunctionAssignment());
     QVERIFY(!m_e->isVariableAssignment());
 }
@@ -815,7 +816,7 @@ void TestEvaluate::globalDefinitions()
     // Another evaluator over the same registry refuses too.
     Evaluator other(&m_names);
     other.setExpression(QStringLiteral("g = 1"));
-    other.evaluate();
+    other.evaluate(settingsNow());
     QCOMPARE(other.error(), refusal);
     m_e->definitions().unsetUserFunction(QStringLiteral("g"));
     QVERIFY(m_e->definitions().hasUserFunction(QStringLiteral("g")));
@@ -953,34 +954,34 @@ void TestEvaluate::dirtySemantics()
     run(*m_e, QStringLiteral("x = 1"));
     m_e->setExpression(QStringLiteral("x + 1"));
     QVERIFY(m_e->isDirty());
-    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("2")));
+    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(settingsNow()), QStringLiteral("2")));
     QVERIFY(!m_e->isDirty());
     // The compiled line runs again against the current values.
-    m_e->definitions().setVariable(QStringLiteral("x"), Quantity(10));
-    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(), QStringLiteral("11")));
+    m_e->definitions().setVariable(QStringLiteral("x"), Quantity(10), settingsNow());
+    QVERIFY(sameValue(m_e->evaluateWithoutAssignment(settingsNow()), QStringLiteral("11")));
     QVERIFY(!m_e->isDirty());
 
     // A scan failure leaves the line dirty; a compile failure does not.
     m_e->setExpression(QStringLiteral("0b102"));
-    m_e->evaluateWithoutAssignment();
+    m_e->evaluateWithoutAssignment(settingsNow());
     QVERIFY(m_e->isDirty());
     m_e->setExpression(QStringLiteral("1 + * 2"));
-    m_e->evaluateWithoutAssignment();
+    m_e->evaluateWithoutAssignment(settingsNow());
     QVERIFY(!m_e->isDirty());
 
     m_e->setExpression(QStringLiteral("2 * (3 + 4)"));
-    QVERIFY(m_e->isValid());
+    QVERIFY(m_e->isValid(settingsNow()));
     m_e->setExpression(QStringLiteral("2 * (3 +"));
-    QVERIFY(!m_e->isValid());
+    QVERIFY(!m_e->isValid(settingsNow()));
     m_e->setExpression(QStringLiteral("0b102"));
-    QVERIFY(!m_e->isValid());
+    QVERIFY(!m_e->isValid(settingsNow()));
 }
 
 void TestEvaluate::defineOnly()
 {
     m_e->setExpression(QStringLiteral("f(x) = 1/0 + x"));
     m_e->setFunctionDefinitionOnly(true);
-    const Quantity q = m_e->evaluate();
+    const Quantity q = m_e->evaluate(settingsNow());
     QVERIFY(q.isNan());
     QVERIFY(m_e->error().isEmpty());
     QVERIFY(m_e->definitions().hasUserFunction(QStringLiteral("f")));
@@ -1262,7 +1263,7 @@ void TestEvaluate::readmeExamples()
             continue;
         }
         const QStringList lines = ResultLineFormatUtils::resultLines(example.line, m_e->interpretedExpression(),
-                                                                     result, m_e, false, false);
+                                                                     result, m_e, false, false, settingsNow());
         QVERIFY2(!lines.isEmpty(), qPrintable(example.line));
         // The display joins a number to its unit with a no-break space.
         QCOMPARE(QString(lines.constFirst()).replace(QChar(0x00A0), QLatin1Char(' ')),

@@ -6,6 +6,7 @@
 #include "testhelper.h"
 
 #include "complexnumber.h"
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "settings.h"
 #include "units.h"
@@ -172,7 +173,7 @@ void TestEvaluatorObject::errorTextsOfEvaluatorContext()
     const auto removal = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
     Evaluator e;
     e.setExpression(QStringLiteral("1+"));
-    e.evaluate();
+    e.evaluate(settingsNow());
     QCOMPARE(e.error(), QStringLiteral("E:syntax error"));
 }
 
@@ -204,7 +205,7 @@ void TestEvaluatorObject::setExpressionResetsState()
     // A line that compiles and then fails leaves every field set.
     Evaluator e;
     e.setExpression(QStringLiteral("1/0"));
-    e.evaluate();
+    e.evaluate(settingsNow());
     QVERIFY(!e.isDirty());
     QVERIFY(e.lastCompilationValid());
     QCOMPARE(e.error(), QStringLiteral("division by zero"));
@@ -271,7 +272,7 @@ void TestEvaluatorObject::assignmentKinds()
     Evaluator e;
     const auto assign = [&](const char *line) {
         e.setExpression(QString::fromUtf8(line));
-        e.evaluate();
+        e.evaluate(settingsNow());
         QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     };
     assign("x = 1");
@@ -323,7 +324,7 @@ void TestEvaluatorObject::builtInsFollowContext()
     const auto restore = qScopeGuard([saved] { Units::setAngleMode(saved); });
     Evaluator e;
     // A user variable named i goes when complex numbers are off.
-    e.definitions().setVariable(QStringLiteral("i"), Quantity(ComplexNumber(7)), Variable::UserDefined);
+    e.definitions().setVariable(QStringLiteral("i"), Quantity(ComplexNumber(7)), settingsNow(), Variable::UserDefined);
     EvalContext context;
     context.complexNumbers = complexNumbers;
     context.angleMode = angleMode;
@@ -439,7 +440,7 @@ void TestEvaluatorObject::userFunctionKeepsLineProgram()
     // body's part of the interpreted text.
     Evaluator e;
     e.setExpression(QStringLiteral("f(x) = 2x + 1 ? twice plus one"));
-    e.evaluate();
+    e.evaluate(settingsNow());
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     const CompiledProgram line = e.program();
     QCOMPARE(line.interpretedText, QStringLiteral(u"f(x)=2·x+1 ? twice plus one"));
@@ -456,7 +457,7 @@ void TestEvaluatorObject::userFunctionKeepsLineProgram()
 
     // Running the stored program: 2·5 + 1.
     e.setExpression(QStringLiteral("f(5)"));
-    QCOMPARE(e.evaluate().numericValue(), ComplexNumber(11));
+    QCOMPARE(e.evaluate(settingsNow()).numericValue(), ComplexNumber(11));
     QVERIFY(e.error().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // texts are written by hand from the typography rules.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "settings.h"
@@ -97,7 +98,7 @@ void TestExpressionDisplay::formatText()
     QFETCH(QString, expected);
     Settings::instance()->numberFormatStyle = style;
     Settings::instance()->applyNumberFormatStyle();
-    QCOMPARE(format(text), nb(expected));
+    QCOMPARE(format(text, settingsNow()), nb(expected));
 }
 
 void TestExpressionDisplay::shortPaths_data()
@@ -194,7 +195,7 @@ void TestExpressionDisplay::operatorSpacing()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(spaceBinaryOperators(text), nb(expected));
+    QCOMPARE(spaceBinaryOperators(text, settingsNow()), nb(expected));
 }
 
 void TestExpressionDisplay::units()

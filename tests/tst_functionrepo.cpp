@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "markingtranslator.h"
+#include "contexttestsupport.h"
 #include "testhelper.h"
 
 #include "complexnumber.h"
@@ -495,33 +496,33 @@ void TestFunctionRepo::callContract()
     Function recording(QStringLiteral("recording"), bodyRecordingError, Function::Arithmetic);
     recording.setError(99);
     errorSeenByBody = -1;
-    const Quantity value = recording.call({Quantity(7)});
+    const Quantity value = recording.call({Quantity(7)}, settingsNow());
     QCOMPARE(errorSeenByBody, 0);
     QCOMPARE(recording.error(), 0);
     QVERIFY(value == Quantity(7));
 
     // A code the body wrote stays when the result carries none.
     Function domain(QStringLiteral("domain"), bodyWritingDomainError, Function::Arithmetic);
-    QVERIFY(domain.call({}).isNan());
+    QVERIFY(domain.call({}, settingsNow()).isNan());
     QCOMPARE(domain.error(), NumberErrorOutOfDomain);
 
     // The result's own code wins over the body's.
     Function twentyFour(QStringLiteral("twentyfour"), bodyWritingFiveReturningTwentyFour, Function::Arithmetic);
-    QVERIFY(twentyFour.call({}).isNan());
+    QVERIFY(twentyFour.call({}, settingsNow()).isNan());
     QCOMPARE(twentyFour.error(), NumberErrorDimensionless);
 
     // A NaN without any code is not a success.
     Function bare(QStringLiteral("bare"), bodyReturningBareNan, Function::Arithmetic);
-    QVERIFY(bare.call({}).isNan());
+    QVERIFY(bare.call({}, settingsNow()).isNan());
     QCOMPARE(bare.error(), NumberErrorOutOfDomain);
 
     // A registered function: a wrong count leaves 21, a good call resets it.
     Function *sqrtFunction = FunctionRepo::instance()->find(QStringLiteral("sqrt"));
-    const Quantity wrong = sqrtFunction->call({Quantity(4), Quantity(9)});
+    const Quantity wrong = sqrtFunction->call({Quantity(4), Quantity(9)}, settingsNow());
     QVERIFY(wrong.isNan());
     QCOMPARE(wrong.error(), NumberErrorWrongArgCount);
     QCOMPARE(sqrtFunction->error(), NumberErrorWrongArgCount);
-    QVERIFY(sqrtFunction->call({Quantity(9)}) == Quantity(3));
+    QVERIFY(sqrtFunction->call({Quantity(9)}, settingsNow()) == Quantity(3));
     QCOMPARE(sqrtFunction->error(), 0);
 }
 
@@ -529,7 +530,7 @@ void TestFunctionRepo::callWithoutImplementation()
 {
     Function empty(QStringLiteral("empty"), nullptr, Function::Arithmetic);
     empty.setError(7);
-    const Quantity result = empty.call({Quantity(1)});
+    const Quantity result = empty.call({Quantity(1)}, settingsNow());
     QVERIFY(result.isNan());
     QCOMPARE(result.error(), 0);
     QCOMPARE(empty.error(), NumberErrorOutOfLogicRange);

@@ -4,6 +4,7 @@
 // correctly after the dock was tabbed away. Expected texts are the typed
 // expressions and their digit groups written out by hand.
 #include "appearance/docklists.h"
+#include "contexttestsupport.h"
 #include "docks/historywidget.h"
 #include "historyentry.h"
 #include "session.h"
@@ -22,7 +23,7 @@ namespace {
 
 void add(Session &session, const QString &expression)
 {
-    session.addHistoryEntry(HistoryEntry(expression, Quantity(1), QString(), HistoryEntryContext::current()));
+    session.addHistoryEntry(HistoryEntry(expression, Quantity(1), QString(), settingsNow()));
 }
 
 QStringList historyOf(Session &session)

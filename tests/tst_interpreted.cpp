@@ -3,6 +3,7 @@
 // texts are worked out by hand from the grouping and sign rules.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "textrewrites.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 QString interpreted(const QString &text, Evaluator &evaluator)
 {
-    evaluator.compileTokens(evaluator.tokenize(text));
+    evaluator.compileTokens(evaluator.tokenize(text, settingsNow()));
     return evaluator.interpretedExpression();
 }
 
@@ -101,7 +102,7 @@ private slots:
         // A variable named like a function: the call is rendered by the name
         // below its arguments all the same.
         Evaluator evaluator;
-        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(2));
+        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(2), settingsNow());
         QCOMPARE(interpreted(QStringLiteral("x(3)"), evaluator), QStringLiteral("x(3)"));
         QCOMPARE(interpreted(QStringLiteral("2 x"), evaluator), QStringLiteral(u"2·x"));
     }

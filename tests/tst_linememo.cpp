@@ -5,6 +5,7 @@
 // a scope as outside, asked once or twice.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "expressiondisplay.h"
 #include "linememo.h"
@@ -39,7 +40,7 @@ void TestLineMemo::keptByKindContextAndEvaluator()
     const EvalContext context;
     EvalContext degrees;
     degrees.angleMode = 'd';
-    const Evaluator *evaluator = Evaluator::instance();
+    const Evaluator *evaluator = Evaluator::instance(settingsNow());
     const LineMemoScope scope;
     LineMemo::keep(Kind::DisplayRewrite, u"x*x"_qs, context, evaluator, u"x · x"_qs);
     const QString *found = LineMemo::find(Kind::DisplayRewrite, u"x*x"_qs, context, evaluator);
@@ -95,8 +96,8 @@ void TestLineMemo::answersAsWithoutMemo_data()
 void TestLineMemo::answersAsWithoutMemo()
 {
     QFETCH(QString, text);
-    const EvalContext context = EvalContext::current();
-    const Evaluator *evaluator = Evaluator::instance();
+    const EvalContext context = settingsNow();
+    const Evaluator *evaluator = Evaluator::instance(settingsNow());
     const QString plain = Evaluator::simplifyExpressionForDisplay(text, evaluator, context);
     const QString simplified = Evaluator::simplifyExpressionForDisplayAlternative(text, evaluator, context);
     const QString shown = ExpressionDisplay::format(text, context);
@@ -128,9 +129,9 @@ void TestLineMemo::expressionLineKeepsTheSimplifiedText()
     QFETCH(QString, text);
     QFETCH(QString, plain);
     QFETCH(QString, simplified);
-    EvalContext context = EvalContext::current();
+    EvalContext context = settingsNow();
     context.simplifyResultExpressions = simplifying;
-    const Evaluator *evaluator = Evaluator::instance();
+    const Evaluator *evaluator = Evaluator::instance(settingsNow());
     const LineMemoScope scope;
     QCOMPARE(Evaluator::simplifyExpressionForDisplay(text, evaluator, context), plain);
     const QString *kept = LineMemo::find(Kind::SimplifyingDisplayRewrite, text, context, evaluator);

@@ -5,6 +5,7 @@
 // from. Runs offscreen with its own data folders (test mode).
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
+#include "contexttestsupport.h"
 #include "mainwindow/windowappearance.h"
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
@@ -205,7 +206,7 @@ private slots:
         Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
         QCOMPARE(window->panes()->currentEditor()->text(), QString());
-        const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+        const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get(), settingsNow());
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines.contains(QStringLiteral("= 3")));
         QCOMPARE(documentLines(window->panes()->currentDisplay()), lines + QStringList{QString()});
@@ -352,7 +353,7 @@ private slots:
         if (!result.isEmpty()) {
             QCOMPARE(s->historySize(), 1);
             QVERIFY(!window->stateLabel()->isVisible());
-            const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get());
+            const QStringList lines = window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get(), settingsNow());
             QVERIFY2(lines.contains(result), qPrintable(lines.join(QLatin1Char('|'))));
         } else {
             QCOMPARE(s->historySize(), 0);
@@ -431,7 +432,7 @@ private slots:
         Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), entries);
         const QStringList shown = window->panes()->currentDisplay()->entryLines(s->historyEntry(entries - 1),
-                                                                       s->evaluator.get());
+                                                                       s->evaluator.get(), settingsNow());
         if (lastEntryLines.isEmpty())
             QCOMPARE(shown.size(), 1); // the expression line only
         else
@@ -514,7 +515,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(window->panes()->currentSession()->historySize(), 3);
-        QCOMPARE(NumberFormatting::formatQuantity(window->panes()->currentSession()->historyEntry(2).result()),
+        QCOMPARE(NumberFormatting::formatQuantity(window->panes()->currentSession()->historyEntry(2).result(), settingsNow()),
                  QStringLiteral("20"));
         QVERIFY(!showsNotice());
     }
@@ -542,7 +543,7 @@ private slots:
         QCOMPARE(s->historySize(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(s->historyEntry(i).expression(), before.at(i).expression());
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("y")).value), QStringLiteral("4"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("y")).value, settingsNow()), QStringLiteral("4"));
         // The editor shows typed minus signs as U+2212.
         QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("y=x\u22122"));
 
@@ -551,7 +552,7 @@ private slots:
         QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Return);
         QVERIFY(!window->calculation()->isEditingHistoryEntry());
         QCOMPARE(s->historyEntry(1).expression(), QStringLiteral("y=x+1"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("z")).value), QStringLiteral("7"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("z")).value, settingsNow()), QStringLiteral("7"));
     }
 
     void escapeTwiceCancelsEdit()
@@ -594,7 +595,7 @@ private slots:
         QCOMPARE(s->name, name);
         QCOMPARE(s->historySize(), 2);
         QCOMPARE(s->historyEntry(0).expression(), QStringLiteral("1+2"));
-        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("k")).value), QStringLiteral("10"));
+        QCOMPARE(NumberFormatting::formatQuantity(s->evaluator->definitions().variable(QStringLiteral("k")).value, settingsNow()), QStringLiteral("10"));
         QCOMPARE(window->panes()->currentEditor()->text(), QStringLiteral("unfinished"));
         // The expression line spaces its binary operators.
         QCOMPARE(documentLines(window->panes()->currentDisplay()).first(), QStringLiteral("1 + 2"));
@@ -1048,12 +1049,12 @@ private slots:
             QVERIFY(!window->calculation()->isEditingHistoryEntry());
             QCOMPARE(s->historySize(), lines.size());
             for (int i = 0; i < values.size(); ++i)
-                QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(i).result()), values.at(i));
+                QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(i).result(), settingsNow()), values.at(i));
         } else {
             QCOMPARE(s->historySize(), lines.size() + 1);
             // The first value and the recalled one, both in the new format.
-            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(0).result()), values.at(0));
-            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(lines.size()).result()), values.at(1));
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(0).result(), settingsNow()), values.at(0));
+            QCOMPARE(NumberFormatting::formatQuantity(s->historyEntry(lines.size()).result(), settingsNow()), values.at(1));
         }
     }
 
@@ -1314,7 +1315,7 @@ private slots:
         keypad->button(Keypad::Evaluate)->click();
         Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
-        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get(), settingsNow())
                     .contains(QStringLiteral("= 9")));
     }
 
@@ -1331,7 +1332,7 @@ private slots:
         keypad->button(Keypad::Evaluate)->click();
         Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), 1);
-        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(s->historyEntry(0), s->evaluator.get(), settingsNow())
                     .contains(QStringLiteral("= 4")));
         keypad->button(Keypad::Digit5)->click();
         keypad->button(Keypad::Clear)->click();
@@ -1362,7 +1363,7 @@ private slots:
         buttons[2]->click();
         Session *session = window->panes()->currentSession();
         QCOMPARE(session->historySize(), 1);
-        QVERIFY(window->panes()->currentDisplay()->entryLines(session->historyEntry(0), session->evaluator.get())
+        QVERIFY(window->panes()->currentDisplay()->entryLines(session->historyEntry(0), session->evaluator.get(), settingsNow())
                     .contains(QStringLiteral("= 42")));
         buttons[0]->click();
         buttons[0]->click();

@@ -3,6 +3,7 @@
 // worked out by hand from the rules of each step.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "textrewrites.h"
 
@@ -124,17 +125,17 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         Evaluator evaluator;
-        QCOMPARE(evaluator.normalizeInput(input), expected);
+        QCOMPARE(evaluator.normalizeInput(input, settingsNow()), expected);
     }
 
     void userFunctionIsCalled()
     {
         Evaluator evaluator;
-        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral(u"f·x"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x"), settingsNow()), QStringLiteral(u"f·x"));
         evaluator.definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("t")}, QStringLiteral("t+1")));
-        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x")), QStringLiteral("f x"));
-        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f([m])")), QStringLiteral("f([m])"));
-        QCOMPARE(evaluator.normalizeInput(QStringLiteral("g([m])")), QStringLiteral("g[m]"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f x"), settingsNow()), QStringLiteral("f x"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("f([m])"), settingsNow()), QStringLiteral("f([m])"));
+        QCOMPARE(evaluator.normalizeInput(QStringLiteral("g([m])"), settingsNow()), QStringLiteral("g[m]"));
     }
 
     void trailingOperator_data()
@@ -202,7 +203,7 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        applyUnitToNumberQuotient(input);
+        applyUnitToNumberQuotient(input, settingsNow());
         QCOMPARE(input, expected);
     }
 

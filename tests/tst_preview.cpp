@@ -6,6 +6,7 @@
 // Expected values are worked by hand (1 + 2 = 3, 2 × 3 = 6) or taken from
 // the function table's stored usage texts.
 #include "editor/autocalcpreview.h"
+#include "contexttestsupport.h"
 #include "editor/editor.h"
 #include "editor/editortext.h"
 #include "evaluator.h"
@@ -266,8 +267,8 @@ void TestPreview::wholeText()
         }
         // The error a user gets when evaluating the same text.
         Evaluator reference;
-        reference.setExpression(reference.normalizeInput(text));
-        reference.evaluate();
+        reference.setExpression(reference.normalizeInput(text, settingsNow()));
+        reference.evaluate(settingsNow());
         QVERIFY(!reference.error().isEmpty());
         QCOMPARE(e.messages.first(), reference.error());
         break;
@@ -281,7 +282,7 @@ void TestPreview::previewStoresNothing()
     Editor editor;
     Evaluator *evaluator = session.evaluator.get();
     evaluator->setExpression(QStringLiteral("7"));
-    evaluator->evaluateAndStoreAns();
+    evaluator->evaluateAndStoreAns(settingsNow());
     editor.setSession(&session);
     PreviewListener listener(&editor);
     for (const QString &text : {QStringLiteral("x = 5"), QStringLiteral("f(x) = x^2"), QStringLiteral("1 + 2 +")})
@@ -348,8 +349,8 @@ void TestPreview::selection()
     QCOMPARE(e.kinds.first(), AutoCalcMessageKind::SelectionResult);
     if (message.contains(QStringLiteral("%error"))) {
         Evaluator reference;
-        reference.setExpression(reference.normalizeInput(text.mid(start, length)));
-        reference.evaluate();
+        reference.setExpression(reference.normalizeInput(text.mid(start, length), settingsNow()));
+        reference.evaluate(settingsNow());
         QVERIFY(!reference.error().isEmpty());
         message.replace(QStringLiteral("%error"), reference.error());
     }

@@ -4,6 +4,7 @@
 // forms of values.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "numberformatting.h"
 #include "quantity.h"
 #include "quantityformatting.h"
@@ -80,7 +81,7 @@ private slots:
         QFETCH(Quantity, value);
         QFETCH(QString, expected);
         SettingsGuard guard;
-        QCOMPARE(NumberFormatting::formatQuantityAs(value, 'r', -1, true, 'r'), expected);
+        QCOMPARE(NumberFormatting::formatQuantityAs(value, 'r', -1, true, 'r', settingsNow()), expected);
     }
 
     void ownFormatWins()
@@ -89,17 +90,17 @@ private slots:
         // A value whose own format is hexadecimal ignores the letter r.
         Quantity hex = number("255");
         hex.setFormat(Quantity::Format(RealNumber::Format::Hexadecimal()));
-        QVERIFY(NumberFormatting::formatQuantityAs(hex, 'r', -1, true, 'r').contains(QLatin1String("FF")));
+        QVERIFY(NumberFormatting::formatQuantityAs(hex, 'r', -1, true, 'r', settingsNow()).contains(QLatin1String("FF")));
         // A value marked rational prints as a rational under any letter.
         Quantity marked = number("0.75");
         marked.setFormat(Quantity::Format(RealNumber::Format::Precision(RealNumber::Format::PrecisionRational)));
-        QCOMPARE(NumberFormatting::formatQuantityAs(marked, 'g', -1, true, 'r'), QStringLiteral("3 / 4"));
-        QCOMPARE(NumberFormatting::formatQuantityAs(marked, 'f', 5, true, 'r'), QStringLiteral("3 / 4"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(marked, 'g', -1, true, 'r', settingsNow()), QStringLiteral("3 / 4"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(marked, 'f', 5, true, 'r', settingsNow()), QStringLiteral("3 / 4"));
         // The value's own precision wins over the argument.
         Quantity precise = number("2.123456");
         precise.setFormat(Quantity::Format(RealNumber::Format::Precision(2)));
-        QCOMPARE(NumberFormatting::formatQuantityAs(precise, 'f', 5, true, 'r'), QStringLiteral("2.12"));
-        QCOMPARE(NumberFormatting::formatQuantityAs(number("2.123456"), 'f', 3, true, 'r'), QStringLiteral("2.123"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(precise, 'f', 5, true, 'r', settingsNow()), QStringLiteral("2.12"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(number("2.123456"), 'f', 3, true, 'r', settingsNow()), QStringLiteral("2.123"));
     }
 
     void sexagesimal_data()
@@ -122,7 +123,7 @@ private slots:
         QFETCH(QString, expected);
         SettingsGuard guard;
         Settings::instance()->angleMode = angleMode;
-        QCOMPARE(NumberFormatting::formatQuantityAs(value, 's', -1, true, 'r'), expected);
+        QCOMPARE(NumberFormatting::formatQuantityAs(value, 's', -1, true, 'r', settingsNow()), expected);
     }
 
     void sexagesimalInRadians()
@@ -130,11 +131,11 @@ private slots:
         SettingsGuard guard;
         Settings::instance()->angleMode = 'r';
         // 0.5 rad = 28.64788975654116…° = 28°38′52.40312…″ (hand-checked with 180/pi).
-        const QString text = NumberFormatting::formatQuantityAs(number("0.5"), 's', -1, true, 'r');
+        const QString text = NumberFormatting::formatQuantityAs(number("0.5"), 's', -1, true, 'r', settingsNow());
         QVERIFY2(text.startsWith(QString::fromUtf8("28°38′52.403")), qPrintable(text));
         QVERIFY(text.endsWith(QChar(0x2033)));
         // A length stays plain fixed notation.
-        const QString length = NumberFormatting::formatQuantityAs(withUnit("3725", Quantity::Length, "1", QStringLiteral("m")), 's', -1, true, 'r');
+        const QString length = NumberFormatting::formatQuantityAs(withUnit("3725", Quantity::Length, "1", QStringLiteral("m")), 's', -1, true, 'r', settingsNow());
         QVERIFY2(length.startsWith(QLatin1String("3725")), qPrintable(length));
     }
 
@@ -143,20 +144,20 @@ private slots:
         SettingsGuard guard;
         Settings::instance()->numberFormatStyle = Settings::PlainComma;
         Settings::instance()->applyNumberFormatStyle();
-        QCOMPARE(NumberFormatting::formatQuantityAs(number("1234.5"), 'g', -1, true, 'r'), QStringLiteral("1234,5"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(number("1234.5"), 'g', -1, true, 'r', settingsNow()), QStringLiteral("1234,5"));
         Settings::instance()->angleMode = 'd';
-        QCOMPARE(NumberFormatting::formatQuantityAs(number("1.50025"), 's', 1, true, 'r'),
+        QCOMPARE(NumberFormatting::formatQuantityAs(number("1.50025"), 's', 1, true, 'r', settingsNow()),
                  QString::fromUtf8("1°30′00,9″"));
         // Every hyphen-minus, the exponent's included, becomes U+2212.
         Settings::instance()->numberFormatStyle = Settings::PlainDot;
         Settings::instance()->applyNumberFormatStyle();
-        const QString small = NumberFormatting::formatQuantityAs(number("-0.001"), 'e', -1, true, 'r');
+        const QString small = NumberFormatting::formatQuantityAs(number("-0.001"), 'e', -1, true, 'r', settingsNow());
         QVERIFY2(!small.contains(QLatin1Char('-')) && small.count(kMinus) == 2, qPrintable(small));
         // A list keeps its braces and gets the radix and minus rules.
         Settings::instance()->numberFormatStyle = Settings::PlainComma;
         Settings::instance()->applyNumberFormatStyle();
         const Quantity list = Quantity::fromList({number("1.5"), number("-2")});
-        const QString listText = NumberFormatting::formatQuantityAs(list, 'g', -1, true, 'r');
+        const QString listText = NumberFormatting::formatQuantityAs(list, 'g', -1, true, 'r', settingsNow());
         QVERIFY2(listText.startsWith(QLatin1Char('{')) && listText.contains(QLatin1String("1,5"))
                      && listText.contains(kMinus) && !listText.contains(QLatin1Char('[')),
                  qPrintable(listText));
@@ -170,9 +171,9 @@ private slots:
         f.trim = true;
         trimmed.setFormat(f);
         Settings::instance()->removeTrailingZeroes = false;
-        QCOMPARE(NumberFormatting::formatQuantityAs(trimmed, 'f', 3, true, 'r'), QStringLiteral("2.500"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(trimmed, 'f', 3, true, 'r', settingsNow()), QStringLiteral("2.500"));
         Settings::instance()->removeTrailingZeroes = true;
-        QCOMPARE(NumberFormatting::formatQuantityAs(number("2.5"), 'f', 3, true, 'r'), QStringLiteral("2.5"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(number("2.5"), 'f', 3, true, 'r', settingsNow()), QStringLiteral("2.5"));
     }
 
     // The value's own format fills what it sets; the trim flag always comes
@@ -217,30 +218,30 @@ private slots:
         QFETCH(QString, expected);
         SettingsGuard guard;
         Settings::instance()->removeTrailingZeroes = trimSetting;
-        QCOMPARE(NumberFormatting::formatQuantityAs(value, notation, precision, true, 'r'), expected);
+        QCOMPARE(NumberFormatting::formatQuantityAs(value, notation, precision, true, 'r', settingsNow()), expected);
     }
 
     void unitTail()
     {
         SettingsGuard guard;
         const Quantity km = withUnit("5000", Quantity::Length, "1000", QStringLiteral("km"));
-        QCOMPARE(NumberFormatting::formatQuantityAs(km, 'g', -1, true, 'r'), QStringLiteral("5[km]"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(km, 'g', -1, true, 'r', settingsNow()), QStringLiteral("5[km]"));
         // Scientific notation shows the unit the prefixes attach to.
-        const QString sci = NumberFormatting::formatQuantityAs(km, 'e', -1, true, 'r');
+        const QString sci = NumberFormatting::formatQuantityAs(km, 'e', -1, true, 'r', settingsNow());
         QVERIFY2(sci.endsWith(QLatin1String("[m]")) && sci.startsWith(QLatin1String("5")) && sci.contains(QLatin1String("e3")),
                  qPrintable(sci));
         // A milligram value shows grams; the kilogram itself takes no
         // prefixes, so a kilogram display unit stays as it is.
         const Quantity mg = withUnit("5e-6", Quantity::Mass, "1e-6", QStringLiteral("mg"));
-        const QString grams = NumberFormatting::formatQuantityAs(mg, 'e', -1, true, 'r');
+        const QString grams = NumberFormatting::formatQuantityAs(mg, 'e', -1, true, 'r', settingsNow());
         QVERIFY2(grams.endsWith(QLatin1String("[g]")) && grams.contains(QString(kMinus) + QLatin1String("3")),
                  qPrintable(grams));
         const Quantity kg = withUnit("2", Quantity::Mass, "1", QStringLiteral("kg"));
-        const QString kilograms = NumberFormatting::formatQuantityAs(kg, 'e', -1, true, 'r');
+        const QString kilograms = NumberFormatting::formatQuantityAs(kg, 'e', -1, true, 'r', settingsNow());
         QVERIFY2(kilograms.endsWith(QLatin1String("[kg]")), qPrintable(kilograms));
         // A rational with a unit brackets the unit name directly.
         const Quantity half = withUnit("500", Quantity::Length, "1000", QStringLiteral("km"));
-        QCOMPARE(NumberFormatting::formatQuantityAs(half, 'r', -1, true, 'r'), QStringLiteral("1 / 2[km]"));
+        QCOMPARE(NumberFormatting::formatQuantityAs(half, 'r', -1, true, 'r', settingsNow()), QStringLiteral("1 / 2[km]"));
     }
 
     void complexWithUnit_data()
@@ -260,7 +261,7 @@ private slots:
         Quantity z(ComplexNumber(RealNumber(3), RealNumber(4)));
         z.setDimensionExponent(Quantity::Length, Rational(1, 1));
         z.setDisplayUnit(ComplexNumber(1), QStringLiteral("m"));
-        const QString text = NumberFormatting::formatQuantityAs(z, 'g', -1, true, form);
+        const QString text = NumberFormatting::formatQuantityAs(z, 'g', -1, true, form, settingsNow());
         // The whole parenthesised value stays before the unit tail.
         QVERIFY2(text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1String(")[m]")), qPrintable(text));
         QCOMPARE(text.count(QLatin1Char('[')), 1);

@@ -32,6 +32,7 @@
 #include "customkeypad.h"
 #include "docks/functionswidget.h"
 #include "editor/editor.h"
+#include "contexttestsupport.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "mainwindow/globaldefinitions.h"
@@ -643,8 +644,8 @@ public:
         GlobalDefinitionNames names;
         Evaluator evaluator(&names);
         for (const QString &line : {QStringLiteral("f(x) = f(x)"), QStringLiteral("f(1)")}) {
-            evaluator.setExpression(evaluator.normalizeInput(line));
-            evaluator.evaluateAndStoreAns();
+            evaluator.setExpression(evaluator.normalizeInput(line, settingsNow()));
+            evaluator.evaluateAndStoreAns(settingsNow());
         }
         const QString error = evaluator.error();
         return error.endsWith(QStringLiteral(": ") + RecursionMessage) ? QString() : error;

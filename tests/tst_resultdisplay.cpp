@@ -10,6 +10,7 @@
 // or from values worked out on paper (sin 30° = 1/2, 255 = 0xFF, 2.5 rounded
 // half away from zero is 3 and toward zero 2).
 #include "resultsettingstestsupport.h"
+#include "contexttestsupport.h"
 #include "testhelper.h"
 
 #include "appearance/colorscheme.h"
@@ -549,7 +550,7 @@ void TestResultDisplay::deferredSessionLoads()
     display.refresh();
     QCOMPARE(display.toPlainText(), numberedText(0, 1));
     display.setSession(nullptr);
-    QCOMPARE(display.syntaxHighlighter()->currentEvaluator(), Evaluator::instance());
+    QCOMPARE(display.syntaxHighlighter()->currentEvaluator(), Evaluator::instance(settingsNow()));
 }
 
 // ---- lines of one entry ------------------------------------------------------------------------
@@ -558,7 +559,7 @@ void TestResultDisplay::nanResultShowsExpressionOnly()
 {
     const HistoryEntry entry(QStringLiteral("1+2"), Quantity(ComplexNumber::nan()), QStringLiteral("1 + 2"),
                              HistoryEntryContext());
-    QCOMPARE(ResultDisplay::entryLines(entry, nullptr), QStringList{QStringLiteral("1 + 2")});
+    QCOMPARE(ResultDisplay::entryLines(entry, nullptr, settingsNow()), QStringList{QStringLiteral("1 + 2")});
     Session session;
     session.addHistoryEntry(entry);
     ResultDisplay display;
@@ -572,7 +573,7 @@ void TestResultDisplay::storedLinesUnchanged()
     const QStringList stored{QStringLiteral("old line"), QStringLiteral("= 0b11111111"), QStringLiteral("= x")};
     entry.setRenderedLines(stored);
     Settings::instance()->mainType = 'h';
-    QCOMPARE(ResultDisplay::entryLines(entry, nullptr), stored);
+    QCOMPARE(ResultDisplay::entryLines(entry, nullptr, settingsNow()), stored);
     Session session;
     session.addHistoryEntry(entry);
     ResultDisplay display;
@@ -608,16 +609,16 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
     Units::setAngleMode(Settings::instance()->angleMode);
     Session session;
     Evaluator *e = session.evaluator.get();
-    e->setExpression(e->normalizeInput(typed));
-    const Quantity result = e->evaluateAndStoreAns();
+    e->setExpression(e->normalizeInput(typed, settingsNow()));
+    const Quantity result = e->evaluateAndStoreAns(settingsNow());
     QVERIFY2(e->error().isEmpty(), qPrintable(e->error()));
-    session.addHistoryEntry(HistoryEntry(typed, result, e->interpretedExpression(), HistoryEntryContext::current()));
+    session.addHistoryEntry(HistoryEntry(typed, result, e->interpretedExpression(), settingsNow()));
 
     s->angleMode = 'r';
     s->mainType = 'g';
     Units::setAngleMode(Settings::instance()->angleMode);
     const QList<int> before = resultSettingsState();
-    QCOMPARE(ResultDisplay::entryLines(*session.historyEntryAt(0), e), lines);
+    QCOMPARE(ResultDisplay::entryLines(*session.historyEntryAt(0), e, settingsNow()), lines);
     QCOMPARE(resultSettingsState(), before);
 
     ResultDisplay display;
@@ -669,10 +670,10 @@ void TestResultDisplay::settingsRestoredAfterFormatting()
     context.unitExponentStyle = 'q';
     context.roundingMode = 'z';
     const HistoryEntry entry(QStringLiteral("255"), Quantity(255), QStringLiteral("255"), context);
-    QCOMPARE(ResultDisplay::entryResultLines(entry, nullptr, true),
+    QCOMPARE(ResultDisplay::entryResultLines(entry, nullptr, true, settingsNow()),
              (QStringList{"= 0xFF", "= 0b11111111", "= 0o377"}));
     QCOMPARE(resultSettingsState(), before);
-    QCOMPARE(ResultDisplay::entryResultLines(entry, nullptr, false), QStringList{"= 0xFF"});
+    QCOMPARE(ResultDisplay::entryResultLines(entry, nullptr, false, settingsNow()), QStringList{"= 0xFF"});
     QCOMPARE(resultSettingsState(), before);
 }
 
@@ -684,12 +685,12 @@ void TestResultDisplay::roundingLetterFallback()
         HistoryEntryContext context;
         context.main = ResultSlot{'f', 0, 'r'};
         context.roundingMode = rounding;
-        Evaluator *e = Evaluator::instance();
+        Evaluator *e = Evaluator::instance(settingsNow());
         e->setExpression(QStringLiteral("5/2"));
-        const Quantity half = e->evaluate();
+        const Quantity half = e->evaluate(settingsNow());
         return ResultDisplay::entryResultLines(HistoryEntry(QStringLiteral("5/2"), half, QStringLiteral("5 / 2"),
                                                             context),
-                                               nullptr, false);
+                                               nullptr, false, settingsNow());
     };
     QCOMPARE(linesWith('a'), QStringList{"= 3"});
     QCOMPARE(linesWith('z'), QStringList{"= 2"});
@@ -742,18 +743,18 @@ void TestResultDisplay::markedResultLine()
     QFETCH(QString, marked);
 
     Evaluator e;
-    defineBuiltInVariables(e, EvalContext::current());
+    defineBuiltInVariables(e, settingsNow());
     for (const QString &line : setup) {
-        e.setExpression(e.normalizeInput(line));
-        e.evaluateAndStoreAns();
+        e.setExpression(e.normalizeInput(line, settingsNow()));
+        e.evaluateAndStoreAns(settingsNow());
         QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     }
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity result = e.evaluateAndStoreAns();
+    e.setExpression(e.normalizeInput(typed, settingsNow()));
+    const Quantity result = e.evaluateAndStoreAns(settingsNow());
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
     Settings::instance()->simplifyResultExpressions = simplify;
-    const HistoryEntry entry(typed, result, e.interpretedExpression(), HistoryEntryContext::current());
-    QCOMPARE(ResultDisplay::markedResultLine(entry, &e, lines, simplify), marked);
+    const HistoryEntry entry(typed, result, e.interpretedExpression(), settingsNow());
+    QCOMPARE(ResultDisplay::markedResultLine(entry, &e, lines, simplify, settingsNow()), marked);
 }
 
 void TestResultDisplay::markedLinesCarryData()
@@ -762,9 +763,9 @@ void TestResultDisplay::markedLinesCarryData()
     Evaluator *e = session.evaluator.get();
     const QStringList typed{"x = 3", "2*x + 3*x", "1+2"};
     for (const QString &text : typed) {
-        e->setExpression(e->normalizeInput(text));
-        const Quantity result = e->evaluateAndStoreAns();
-        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), HistoryEntryContext::current()));
+        e->setExpression(e->normalizeInput(text, settingsNow()));
+        const Quantity result = e->evaluateAndStoreAns(settingsNow());
+        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), settingsNow()));
     }
     ResultDisplay display;
     display.setSession(&session);
@@ -780,10 +781,10 @@ void TestResultDisplay::markedLinesCarryData()
     QCOMPARE(markedBlocks(), QStringList{"= 5 · x"});
 
     // The appending path marks too.
-    e->setExpression(e->normalizeInput(QStringLiteral("4*x - x")));
-    const Quantity result = e->evaluateAndStoreAns();
+    e->setExpression(e->normalizeInput(QStringLiteral("4*x - x"), settingsNow()));
+    const Quantity result = e->evaluateAndStoreAns(settingsNow());
     session.addHistoryEntry(
-        HistoryEntry(QStringLiteral("4*x - x"), result, e->interpretedExpression(), HistoryEntryContext::current()));
+        HistoryEntry(QStringLiteral("4*x - x"), result, e->interpretedExpression(), settingsNow()));
     display.document()->firstBlock().setUserData(new Probe);
     display.refresh();
     QVERIFY(hasProbe(display.document()->firstBlock()));
@@ -821,11 +822,11 @@ void TestResultDisplay::clipboardText()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     Evaluator e;
-    defineBuiltInVariables(e, EvalContext::current());
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity value = e.evaluate();
+    defineBuiltInVariables(e, settingsNow());
+    e.setExpression(e.normalizeInput(typed, settingsNow()));
+    const Quantity value = e.evaluate(settingsNow());
     QVERIFY2(e.error().isEmpty(), qPrintable(e.error()));
-    QCOMPARE(ResultDisplay::resultClipboardText(value), text);
+    QCOMPARE(ResultDisplay::resultClipboardText(value, settingsNow()), text);
 }
 
 // ---- export, scrolling, fonts, state -------------------------------------------------------------------
@@ -1350,10 +1351,10 @@ void TestResultDisplay::doubleClick()
     session.addHistoryEntry(linesEntry(QStringLiteral("30"), Quantity(30),
                                        {QString::fromUtf16(u"30\u00B0"), QString::fromUtf16(u"= 30\u00B0")}));
     Evaluator *e = session.evaluator.get();
-    e->setExpression(e->normalizeInput(QStringLiteral("2 [m]")));
-    const Quantity metres = e->evaluateAndStoreAns();
+    e->setExpression(e->normalizeInput(QStringLiteral("2 [m]"), settingsNow()));
+    const Quantity metres = e->evaluateAndStoreAns(settingsNow());
     QVERIFY2(e->error().isEmpty(), qPrintable(e->error()));
-    QCOMPARE(ResultDisplay::resultClipboardText(metres), QString::fromUtf16(u"2\u00A0[m]"));
+    QCOMPARE(ResultDisplay::resultClipboardText(metres, settingsNow()), QString::fromUtf16(u"2\u00A0[m]"));
     session.addHistoryEntry(
         linesEntry(QStringLiteral("d"), metres, {QStringLiteral("d"), QString::fromUtf16(u"= 2 [m] \u00B0")}));
     session.addHistoryEntry(linesEntry(QStringLiteral("n"), Quantity(ComplexNumber::nan()),

@@ -7,6 +7,7 @@
 // single rules of the result lines, the expression line, the angle
 // annotations and the simplified line.
 #include "referencedata.h"
+#include "contexttestsupport.h"
 #include "resultsettingstestsupport.h"
 #include "testhelper.h"
 
@@ -81,16 +82,16 @@ void applyProfile(const QString &profile)
 // for a result, the result lines.
 QStringList shownLines(Evaluator &e, const QString &typed, Quantity *resultOut = nullptr)
 {
-    e.setExpression(e.normalizeInput(typed));
-    const Quantity result = e.evaluateAndStoreAns();
+    e.setExpression(e.normalizeInput(typed, settingsNow()));
+    const Quantity result = e.evaluateAndStoreAns(settingsNow());
     if (resultOut)
         *resultOut = result;
     QStringList lines;
-    lines << expressionLine(typed, e.interpretedExpression(), &e);
+    lines << expressionLine(typed, e.interpretedExpression(), &e, settingsNow());
     if (!e.error().isEmpty())
         return lines << QStringLiteral("error: ") + e.error();
     if (!result.isNan())
-        lines << resultLines(typed, e.interpretedExpression(), result, &e, false, false);
+        lines << resultLines(typed, e.interpretedExpression(), result, &e, false, false, settingsNow());
     return lines;
 }
 
@@ -155,7 +156,7 @@ void TestResultLines::init()
     s->removeTrailingZeroes = false;
     setPlainResultSettings(s);
     m_e = new Evaluator;
-    defineBuiltInVariables(*m_e, EvalContext::current());
+    defineBuiltInVariables(*m_e, settingsNow());
 }
 
 void TestResultLines::cleanup()
@@ -391,17 +392,17 @@ void TestResultLines::mainLineReadsBack()
     QFETCH(QString, profile);
     QFETCH(QString, typed);
     applyProfile(profile);
-    m_e->setExpression(m_e->normalizeInput(typed));
-    const Quantity value = m_e->evaluate();
+    m_e->setExpression(m_e->normalizeInput(typed, settingsNow()));
+    const Quantity value = m_e->evaluate(settingsNow());
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     const Settings *s = Settings::instance();
     QString line = formatResultLine(value, typed, m_e->interpretedExpression(), s->mainType, s->mainPrecision,
-                                    s->complexNumbers, s->mainComplexForm, m_e);
+                                    s->complexNumbers, s->mainComplexForm, m_e, settingsNow());
     line.replace(QChar(0x2212), QLatin1Char('-'));
     line.remove(NB);
 
-    m_e->setExpression(m_e->normalizeInput(line));
-    const Quantity back = m_e->evaluate();
+    m_e->setExpression(m_e->normalizeInput(line, settingsNow()));
+    const Quantity back = m_e->evaluate(settingsNow());
     QVERIFY2(m_e->error().isEmpty(), qPrintable(line + QStringLiteral(": ") + m_e->error()));
     const int digits = s->mainPrecision > 0 ? 45 : 75;
     QVERIFY2(sameNumber(value.numericValue().re, back.numericValue().re, digits), qPrintable(line));
@@ -416,38 +417,38 @@ void TestResultLines::plainAndMainLineOnly()
     shownLines(*m_e, typed, &result);
     const QString interpreted = m_e->interpretedExpression();
     // Plain: no prefix, no simplified line.
-    QCOMPARE(resultLines(typed, interpreted, result, m_e, true, false), QStringList{"15"});
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, true, false, settingsNow()), QStringList{"15"});
     // Main line only: the simplified line and extra lines are left out...
     Settings::instance()->multipleLinesEnabled = true;
     Settings::instance()->secondaryEnabled = true;
     Settings::instance()->secondaryType = 'h';
-    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, true), QStringList{"= 15"});
-    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, false), (QStringList{"= 5 · x", "= 15", "= 0xF"}));
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, true, settingsNow()), QStringList{"= 15"});
+    QCOMPARE(resultLines(typed, interpreted, result, m_e, false, false, settingsNow()), (QStringList{"= 5 · x", "= 15", "= 0xF"}));
     // ... but the sexagesimal time line stays.
     const QString time = QStringLiteral("1:30");
     shownLines(*m_e, time, &result);
-    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, false, true),
+    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, false, true, settingsNow()),
              nbList({"= 1:30:00", "= 5400{nb}s"}));
-    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, true, true),
+    QCOMPARE(resultLines(time, m_e->interpretedExpression(), result, m_e, true, true, settingsNow()),
              nbList({"1:30:00", "5400{nb}s"}));
 }
 
 void TestResultLines::previewHtml()
 {
     const QString typed = QStringLiteral("3&5");
-    m_e->setExpression(m_e->normalizeInput(typed));
-    const Quantity result = m_e->evaluate();
+    m_e->setExpression(m_e->normalizeInput(typed, settingsNow()));
+    const Quantity result = m_e->evaluate(settingsNow());
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     // Plain lines joined by <br/>; the evaluated text serves when nothing is shown.
     Settings::instance()->multipleLinesEnabled = true;
     Settings::instance()->secondaryEnabled = true;
     Settings::instance()->secondaryType = 'b';
-    QCOMPARE(autoCalcHtml(result, typed, m_e->interpretedExpression(), QString(), m_e),
+    QCOMPARE(autoCalcHtml(result, typed, m_e->interpretedExpression(), QString(), m_e, settingsNow()),
              QStringLiteral("1<br/>0b1"));
     // The shown text decides the lines: a sexagesimal time line comes from it.
-    m_e->setExpression(m_e->normalizeInput(QStringLiteral("1:30")));
-    const Quantity time = m_e->evaluate();
-    QCOMPARE(autoCalcHtml(time, QStringLiteral("x"), m_e->interpretedExpression(), QStringLiteral("1:30"), m_e),
+    m_e->setExpression(m_e->normalizeInput(QStringLiteral("1:30"), settingsNow()));
+    const Quantity time = m_e->evaluate(settingsNow());
+    QCOMPARE(autoCalcHtml(time, QStringLiteral("x"), m_e->interpretedExpression(), QStringLiteral("1:30"), m_e, settingsNow()),
              nb("1:30:00<br/>5400{nb}s<br/>0b1010100011000{nb}s"));
 }
 
@@ -457,7 +458,7 @@ void TestResultLines::zeroExponentOnly()
     QCOMPARE(NumberFormatting::superscriptExponents(QStringLiteral("2E+03")), QStringLiteral("2 × 10⁰³"));
     Settings::instance()->mainPrecision = 3;
     const QString line = formatResultLine(Quantity(5), QStringLiteral("5"), QStringLiteral("5"), 'e', 3, true, 'r',
-                                          m_e);
+                                          m_e, settingsNow());
     QCOMPARE(line, QStringLiteral("5.000"));
     QVERIFY(!line.contains(QStringLiteral("10⁰")));
 }
@@ -512,7 +513,7 @@ void TestResultLines::expressionLineRules()
     QFETCH(QString, typed);
     QFETCH(QString, interpreted);
     QFETCH(QString, expected);
-    QCOMPARE(expressionLine(typed, interpreted, m_e), nb(expected));
+    QCOMPARE(expressionLine(typed, interpreted, m_e, settingsNow()), nb(expected));
 }
 
 void TestResultLines::restoreRulesStopAtEnd()
@@ -597,7 +598,7 @@ void TestResultLines::trigDetection()
     QVERIFY(!isInsideTrigCall(QStringLiteral("sin(2 * (30"), 11)); // the innermost group is no call
     QVERIFY(!isInsideTrigCall(QStringLiteral("sin(1) + (30"), 12));
     QVERIFY(containsPolarOperator(QStringLiteral("1 ∠ 2"), QString()));
-    QCOMPARE(radianLine(QStringLiteral("1 ∠ 2"), QString(), Quantity(1), m_e), QString());
+    QCOMPARE(radianLine(QStringLiteral("1 ∠ 2"), QString(), Quantity(1), m_e, settingsNow()), QString());
 }
 
 void TestResultLines::piFraction_data()
@@ -663,7 +664,7 @@ void TestResultLines::radianUnitText()
     QVERIFY(angleInRadians(Quantity(2), &radians));
     QVERIFY(radians == RealNumber(2));
     m_e->setExpression(QStringLiteral("180 [deg] -> [deg]"));
-    const Quantity degrees = m_e->evaluate();
+    const Quantity degrees = m_e->evaluate(settingsNow());
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QVERIFY(angleInRadians(degrees, &radians));
     QCOMPARE(piFractionText(radians), QStringLiteral("π"));
@@ -671,11 +672,11 @@ void TestResultLines::radianUnitText()
 
 void TestResultLines::simplifiedLineRules()
 {
-    QCOMPARE(simplifiedExpressionLine(QStringLiteral("2 · x + 3 · x"), QStringLiteral("2*x+3*x"), false, m_e),
+    QCOMPARE(simplifiedExpressionLine(QStringLiteral("2 · x + 3 · x"), QStringLiteral("2*x+3*x"), false, m_e, settingsNow()),
              QString());
     // Plain arithmetic gets no line.
-    QCOMPARE(simplifiedExpressionLine(QStringLiteral("1 + 2 + 3"), QStringLiteral("1+2+3"), true, m_e), QString());
-    QCOMPARE(simplifiedExpressionLine(QString(), QString(), true, m_e), QString());
+    QCOMPARE(simplifiedExpressionLine(QStringLiteral("1 + 2 + 3"), QStringLiteral("1+2+3"), true, m_e, settingsNow()), QString());
+    QCOMPARE(simplifiedExpressionLine(QString(), QString(), true, m_e, settingsNow()), QString());
 }
 
 void TestResultLines::plainSumsHaveNoSimplifiedLine_data()
@@ -698,7 +699,7 @@ void TestResultLines::plainSumsHaveNoSimplifiedLine()
 {
     QFETCH(QString, interpreted);
     QFETCH(QString, typed);
-    QCOMPARE(simplifiedExpressionLine(interpreted, typed, true, m_e), QString());
+    QCOMPARE(simplifiedExpressionLine(interpreted, typed, true, m_e, settingsNow()), QString());
 }
 
 void TestResultLines::collectLikeTerms_data()
@@ -721,7 +722,7 @@ void TestResultLines::collectLikeTerms()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(formatSimplifiedExpression(text), expected);
+    QCOMPARE(formatSimplifiedExpression(text, settingsNow()), expected);
 }
 
 void TestResultLines::additiveTermsAndSwaps()
@@ -748,7 +749,7 @@ void TestResultLines::numericTexts()
     QVERIFY(!isNumericText(QStringLiteral("x")));
     QVERIFY(!isNumericText(QStringLiteral("^")));
     const auto numericPower = [this](const QString &text) {
-        const TokenList tokens = m_e->tokenize(text);
+        const TokenList tokens = m_e->tokenize(text, settingsNow());
         return isNumericPowerTokens(tokens, 0, tokens.size() - 1);
     };
     QVERIFY(numericPower(QStringLiteral("2^10")));

@@ -2,6 +2,7 @@
 // validity, number-literal normalisation and the sexagesimal literals.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "modestestsupport.h"
 #include "evalcontext.h"
 #include "settings.h"
@@ -168,7 +169,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(describe(tokenizeExpression(text)), expected);
+        QCOMPARE(describe(tokenizeExpression(text, settingsNow())), expected);
     }
 
     // Every line scanned again afresh (none of its scans kept) gives the same
@@ -180,9 +181,9 @@ private slots:
         QFETCH(QString, expected);
         for (int round = 0; round < 3; ++round) {
             forgetRecentScans();
-            QCOMPARE(describe(tokenizeExpression(text)), expected);
+            QCOMPARE(describe(tokenizeExpression(text, settingsNow())), expected);
             forgetRecentScans();
-            QCOMPARE(describe(tokenizeExpression(QStringLiteral("987654321 * xyz"))),
+            QCOMPARE(describe(tokenizeExpression(QStringLiteral("987654321 * xyz"), settingsNow())),
                      QStringLiteral("N 987654321 @0+10, O * @10+1, I xyz @11+4"));
         }
     }
@@ -211,7 +212,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, plain);
         QFETCH(QString, grouped);
-        EvalContext plainContext = EvalContext::current();
+        EvalContext plainContext = settingsNow();
         plainContext.numberFormatStyle = Settings::PlainDot;
         plainContext.radixCharacter = '.';
         EvalContext groupedContext = plainContext;
@@ -227,9 +228,9 @@ private slots:
 
     void scannedTextIsRewritten()
     {
-        QCOMPARE(tokenizeExpression(QStringLiteral(u"12 \u2014 2 \u2219 x")).scannedText,
+        QCOMPARE(tokenizeExpression(QStringLiteral(u"12 \u2014 2 \u2219 x"), settingsNow()).scannedText,
                  QStringLiteral(u"12 \u2212 2 \u00D7 x"));
-        const TokenList tokens = tokenizeExpression(QString::fromUtf8("1[ft] - > [m\u00B2]*2"));
+        const TokenList tokens = tokenizeExpression(QString::fromUtf8("1[ft] - > [m\u00B2]*2"), settingsNow());
         QCOMPARE(tokens.scannedText, QStringLiteral("1[ft] -> [m^2]*2"));
         // Every position indexes the rewritten text.
         for (const Token &t : tokens) {
@@ -312,7 +313,7 @@ private slots:
         QFETCH(QString, normalized);
         StyleGuard guard;
         useStyle(style);
-        const QString result = normalizeNumberLiteral(literal);
+        const QString result = normalizeNumberLiteral(literal, settingsNow());
         QCOMPARE(result.isNull() ? QStringLiteral("null") : result, normalized);
     }
 
@@ -360,7 +361,7 @@ private slots:
         StyleGuard guard;
         useStyle(style);
         QString unitText = QStringLiteral("junk");
-        const QString result = parseSexagesimalLiteral(literal, &unitText);
+        const QString result = parseSexagesimalLiteral(literal, &unitText, settingsNow());
         QCOMPARE(result.isNull() ? QStringLiteral("null") : result, value);
         if (!result.isNull())
             QCOMPARE(unitText, unit);

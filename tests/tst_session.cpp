@@ -3,6 +3,7 @@
 #include "testhelper.h"
 
 #include "compactjson.h"
+#include "contexttestsupport.h"
 #include "engineletters.h"
 #include "evalcontext.h"
 #include "historyentry.h"
@@ -111,8 +112,8 @@ void addEvaluated(Session &s, const QStringList &lines)
     qint64 t = 1700000000000;
     for (const QString &line : lines) {
         s.evaluator->setExpression(line);
-        const Quantity r = s.evaluator->evaluateAndStoreAns();
-        s.addHistoryEntry(madeEntry(line, r, HistoryEntryContext::current(), t++));
+        const Quantity r = s.evaluator->evaluateAndStoreAns(settingsNow());
+        s.addHistoryEntry(madeEntry(line, r, settingsNow(), t++));
     }
 }
 
@@ -888,7 +889,7 @@ private slots:
         s->tertiaryComplexForm = 'p';
         s->quaternaryEnabled = false;
         s->quinaryEnabled = false;
-        const HistoryEntryContext captured = HistoryEntryContext::current();
+        const HistoryEntryContext captured = settingsNow();
         QCOMPARE(captured.extra.size(), 1);
         // Applied over settings with other extra lines, the entry's one line
         // is the first extra line, and the only one.
@@ -1169,7 +1170,7 @@ private slots:
         QVERIFY(s.evaluator->definitions().hasUserFunction(QStringLiteral("f")));
         QCOMPARE(s.userFunctionList().at(0).description, QStringLiteral("doubles"));
         s.evaluator->setExpression(QStringLiteral("f(21)"));
-        const Quantity r = s.evaluator->evaluate();
+        const Quantity r = s.evaluator->evaluate(settingsNow());
         QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
         QCOMPARE(Quantity::format(r), QStringLiteral("42"));
 
@@ -1204,7 +1205,7 @@ private slots:
         QVERIFY(s.deSerialize(body));
         QVERIFY(s.evaluator->definitions().hasUserFunction(QStringLiteral("h")));
         s.evaluator->setExpression(QStringLiteral("h(2)"));
-        const Quantity r = s.evaluator->evaluate();
+        const Quantity r = s.evaluator->evaluate(settingsNow());
         QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
         QCOMPARE(Quantity::format(r), QStringLiteral("3"));
     }
@@ -1227,7 +1228,7 @@ private slots:
         }
         const auto evaluateIn = [](Session &session, const QString &text) {
             session.evaluator->setExpression(text);
-            const Quantity r = session.evaluator->evaluate();
+            const Quantity r = session.evaluator->evaluate(settingsNow());
             return session.evaluator->error().isEmpty() ? Quantity::format(r)
                                                         : session.evaluator->error();
         };
@@ -1345,10 +1346,10 @@ private slots:
                 r = Quantity::fromRows({{Quantity(1), Quantity(2)}, {Quantity(3), Quantity(4)}});
             } else {
                 s.evaluator->setExpression(line);
-                r = s.evaluator->evaluateAndStoreAns();
+                r = s.evaluator->evaluateAndStoreAns(settingsNow());
                 QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(line + s.evaluator->error()));
             }
-            HistoryEntryContext c = HistoryEntryContext::current();
+            HistoryEntryContext c = settingsNow();
             c.extra = {ResultSlot{'h', 3, 'p'}, ResultSlot{'e', 10, 'c'}};
             c.angleMode = 'd';
             c.roundingMode = 'z';
@@ -1507,7 +1508,7 @@ private slots:
         const auto entryAt = [&s](int i) { return s.historyEntryAt(i); };
         const auto appendPlain = [&s](const QString &expression, int value) {
             s.addHistoryEntry(madeEntry(expression, Quantity(ComplexNumber(RealNumber(value))),
-                                        HistoryEntryContext::current(), 1800000000000 + value));
+                                        settingsNow(), 1800000000000 + value));
         };
         // Each step changes the session after a save has kept its texts.
         const QList<std::pair<const char *, std::function<void()>>> steps = {
@@ -1517,7 +1518,7 @@ private slots:
              [&s] {
                  s.addHistoryEntry(madeEntry(QStringLiteral("2+3i"),
                                              Quantity(ComplexNumber(RealNumber(2), RealNumber(-3))),
-                                             HistoryEntryContext::current(), 1800000000000));
+                                             settingsNow(), 1800000000000));
              }},
             {"the imaginary unit changed", [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
             {"the imaginary unit changed back", [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
@@ -1555,7 +1556,7 @@ private slots:
             {"an entry of a complex result appended", [&] {
                  s.addHistoryEntry(madeEntry(QStringLiteral("1+4i"),
                                              Quantity(ComplexNumber(RealNumber(1), RealNumber(4))),
-                                             HistoryEntryContext::current(), 1800000000014));
+                                             settingsNow(), 1800000000014));
              }},
             {"an entry appended and the imaginary unit changed",
              [&] {
@@ -1588,7 +1589,7 @@ private slots:
              [&s] {
                  s.setHistorySizeLimit(s.historySize());
                  s.addHistoryEntry(madeEntry(QStringLiteral("1"), Quantity(ComplexNumber(RealNumber(1))),
-                                             HistoryEntryContext::current(), 1900000000000));
+                                             settingsNow(), 1900000000000));
              }},
         };
         // The body taken before each change, and what the plain writer made
@@ -1663,7 +1664,7 @@ private slots:
             {"a variable defined", Text::Changed, [&s] { addEvaluated(s, {"y = 2"}); }},
             {"ans changed", Text::Changed, [&s] { addEvaluated(s, {"y*10"}); }},
             {"an entry added without any definition", Text::Changed, [&s] {
-                 s.addHistoryEntry(madeEntry(QStringLiteral("3"), Quantity(3), HistoryEntryContext::current(), 3));
+                 s.addHistoryEntry(madeEntry(QStringLiteral("3"), Quantity(3), settingsNow(), 3));
              }},
             {"a function defined", Text::Changed, [&s] { addEvaluated(s, {"f(a) = a*y"}); }},
             {"a unit defined", Text::Changed, [&s] {

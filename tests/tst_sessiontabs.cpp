@@ -8,6 +8,7 @@
 // Delete with its answers and a save in flight; Ctrl+Tab and Ctrl+Shift+Tab
 // where no binding takes them; twenty tabs in a narrow window; the current
 // tab's name in a squeezed row; the private tab at start-up.
+#include "contexttestsupport.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -201,12 +202,12 @@ private slots:
         if (kind == QLatin1String("history"))
             s.addHistoryEntry(entryOf(QStringLiteral("1+1"), 2));
         else if (kind == QLatin1String("variable"))
-            e->definitions().setVariable(QStringLiteral("x"), Quantity(3));
+            e->definitions().setVariable(QStringLiteral("x"), Quantity(3), settingsNow());
         else if (kind == QLatin1String("global")) {
             globalNames.variables.insert(QStringLiteral("g"));
-            e->definitions().setVariable(QStringLiteral("g"), Quantity(3));
+            e->definitions().setVariable(QStringLiteral("g"), Quantity(3), settingsNow());
         } else if (kind == QLatin1String("ans"))
-            e->definitions().setVariable(QStringLiteral("ans"), Quantity(5), Variable::BuiltIn);
+            e->definitions().setVariable(QStringLiteral("ans"), Quantity(5), settingsNow(), Variable::BuiltIn);
         else if (kind == QLatin1String("function"))
             e->definitions().setUserFunction(UserFunction(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x+1")));
         else if (kind == QLatin1String("globalFunction")) {

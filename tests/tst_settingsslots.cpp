@@ -9,6 +9,7 @@
 // the live precision menu. Dialogs and message boxes are answered from a timer.
 #include "atomicfile.h"
 #include "complexnumber.h"
+#include "contexttestsupport.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "engineletters.h"
@@ -342,7 +343,7 @@ private slots:
         // The evaluator knows j as the imaginary unit now.
         enter(w, QStringLiteral("j^2"));
         const QStringList lines =
-            w->panes()->currentDisplay()->entryLines(w->panes()->currentSession()->historyEntry(0), w->panes()->currentEvaluator());
+            w->panes()->currentDisplay()->entryLines(w->panes()->currentSession()->historyEntry(0), w->panes()->currentEvaluator(), settingsNow());
         QVERIFY2(lines.contains(QStringLiteral(u"= \u22121")), qPrintable(lines.join(u'|')));
         w->windowSettings()->choose(SettingsEntry::ImaginaryUnitJ);
         QCOMPARE(complexSpy.count(), 1);

@@ -14,6 +14,7 @@
 // its history. Saves still queued when the application ends are written
 // before the process exits, the newest body of each file. Offscreen, with
 // its own data folders (test mode).
+#include "contexttestsupport.h"
 #include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
@@ -336,7 +337,7 @@ int restartAfterKill()
     ok &= expect(window->panes()->sessionTable().keys() == QStringList{QStringLiteral("Untitled-1")},
                  "it is the only tab");
     ok &= expect(shown && shown->historySize() == 1
-                     && NumberFormatting::formatQuantity(shown->historyEntry(0).result()) == QStringLiteral("42"),
+                     && NumberFormatting::formatQuantity(shown->historyEntry(0).result(), settingsNow()) == QStringLiteral("42"),
                  "its calculation is back");
     delete window;
     return ok ? 0 : ScenarioFailed;

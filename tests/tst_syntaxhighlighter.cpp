@@ -4,6 +4,7 @@
 // HTML export and what actually reaches the screen.
 #include "testhelper.h"
 
+#include "contexttestsupport.h"
 #include "editor/syntaxhighlighter.h"
 #include "evaluator.h"
 #include "settings.h"
@@ -222,7 +223,7 @@ void TestSyntaxHighlighter::userFunctionFromEvaluator()
     QCOMPARE(probe.highlighter->currentEvaluator(), &session);
     QCOMPARE(colorAt(probe.block(), 0).name(), themeColor(scheme, QStringLiteral("function")).name());
     probe.highlighter->setEvaluator(nullptr);
-    QCOMPARE(probe.highlighter->currentEvaluator(), Evaluator::instance());
+    QCOMPARE(probe.highlighter->currentEvaluator(), Evaluator::instance(settingsNow()));
     QCOMPARE(colorAt(probe.block(), 0).name(), themeColor(scheme, QStringLiteral("variable")).name());
 }
 

@@ -3,6 +3,7 @@
 // commits and multi-line paste into a real main window. Expected texts are
 // worked out by hand from the typing rules.
 #include "editor/editor.h"
+#include "contexttestsupport.h"
 #include "editor/typingrules.h"
 #include "evaluator.h"
 #include "mainwindow/mainwindow.h"
@@ -63,9 +64,9 @@ void sendCommit(Editor *editor, const QString &commit, const QString &preedit = 
 // text when it fails.
 QString valueOf(Evaluator &evaluator, const QString &line)
 {
-    evaluator.setExpression(evaluator.normalizeInput(line));
-    const Quantity result = evaluator.evaluateAndStoreAns();
-    return evaluator.error().isEmpty() ? NumberFormatting::formatQuantity(result)
+    evaluator.setExpression(evaluator.normalizeInput(line, settingsNow()));
+    const Quantity result = evaluator.evaluateAndStoreAns(settingsNow());
+    return evaluator.error().isEmpty() ? NumberFormatting::formatQuantity(result, settingsNow())
                                        : QStringLiteral("error: ") + evaluator.error();
 }
 
@@ -303,8 +304,8 @@ private slots:
         QFETCH(QString, typedText);
         QFETCH(QString, value);
         Evaluator evaluator;
-        defineBuiltInVariables(evaluator, EvalContext::current());
-        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(ComplexNumber(2)));
+        defineBuiltInVariables(evaluator, settingsNow());
+        evaluator.definitions().setVariable(QStringLiteral("x"), Quantity(ComplexNumber(2)), settingsNow());
 
         ShownEditor typed;
         play(typed.editor, keys);

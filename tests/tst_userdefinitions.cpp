@@ -7,6 +7,7 @@
 //
 // Expected counts, descriptions and values are written out by hand.
 #include "dialogs/userdefinitionsdialog.h"
+#include "contexttestsupport.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -50,7 +51,7 @@ namespace {
 
 QString formatted(const Quantity &value)
 {
-    return NumberFormatting::formatQuantity(value);
+    return NumberFormatting::formatQuantity(value, settingsNow());
 }
 
 std::optional<UserFunction> functionNamed(Evaluator *evaluator, const QString &name)
@@ -82,8 +83,8 @@ QString descriptionOf(Evaluator *evaluator, const QString &key)
 
 QString evaluated(Evaluator *evaluator, const QString &expression)
 {
-    evaluator->setExpression(evaluator->normalizeInput(expression));
-    const Quantity value = evaluator->evaluate();
+    evaluator->setExpression(evaluator->normalizeInput(expression, settingsNow()));
+    const Quantity value = evaluator->evaluate(settingsNow());
     return evaluator->error().isEmpty() ? formatted(value) : evaluator->error();
 }
 

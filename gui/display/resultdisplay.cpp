@@ -33,9 +33,11 @@
 
 namespace {
 
-Evaluator *scanningEvaluator(Evaluator *evaluator)
+// The evaluator given, else the process-wide one (made under now when there
+// is none yet).
+Evaluator *scanningEvaluator(Evaluator *evaluator, const EvalContext &now)
 {
-    return evaluator ? evaluator : Evaluator::instance();
+    return evaluator ? evaluator : Evaluator::instance(now);
 }
 
 // The text before the first "?" (the whole text when there is none).
@@ -65,12 +67,13 @@ const QSet<QString> &numberWords()
     return words;
 }
 
-// The first line an entry shows: its first stored line, else its expression line.
-QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator)
+// The first line an entry shows: its first stored line, else its expression
+// line under now.
+QString firstShownLine(const HistoryEntry &entry, Evaluator *evaluator, const EvalContext &now)
 {
     if (entry.hasRenderedLines())
         return entry.renderedLines().constFirst();
-    return ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator);
+    return ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator, now);
 }
 
 } // namespace
@@ -238,7 +241,8 @@ void ResultDisplay::refresh()
         change == Session::HistoryChange::AppendRotate && n == shownEntryEnd && n > 0 && s == shownEntryStart;
     if (oneChange && (windowSlid || ringRotated)) {
         Evaluator *evaluator = session->evaluator.get();
-        const QString expected = firstShownLine(*session->historyEntryAt(s), evaluator);
+        const QString expected =
+            firstShownLine(*session->historyEntryAt(s), evaluator, EvalContext::fromSettings(*Settings::instance()));
         const QTextBlock first = document()->firstBlock();
         const QString firstText = first.isValid() ? first.text() : QString();
         QTextBlock second;
@@ -285,16 +289,17 @@ void ResultDisplay::fullRebuild(int n, int start, int scrollValue)
     shownEntryEnd = n;
     shownEntryStart = start;
     Evaluator *evaluator = session->evaluator.get();
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
     QList<QStringList> lines;
     lines.reserve(n - start);
     QStringList all;
     for (int i = start; i < n; ++i) {
-        lines.append(entryLines(*session->historyEntryAt(i), evaluator));
+        lines.append(entryLines(*session->historyEntryAt(i), evaluator, now));
         all += lines.constLast();
         all.append(QString());
     }
     setPlainText(all.join(QLatin1Char('\n')));
-    markEntryLines(lines);
+    markEntryLines(lines, now);
     verticalScrollBar()->setValue(scrollValue);
     entryMapDirty = true;
     updateEntryHighlights();
@@ -307,8 +312,9 @@ void ResultDisplay::appendEntry(int index)
     Q_ASSERT(session && index >= 0 && index < session->historySize());
     Evaluator *evaluator = session->evaluator.get();
     const HistoryEntry &entry = *session->historyEntryAt(index);
-    const QStringList lines = entryLines(entry, evaluator);
-    const QString marked = markedResultLine(entry, evaluator, lines, displayOptions.simplifyResultExpressions);
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    const QStringList lines = entryLines(entry, evaluator, now);
+    const QString marked = markedResultLine(entry, evaluator, lines, displayOptions.simplifyResultExpressions, now);
     for (int j = 0; j < lines.size(); ++j) {
         appendPlainText(lines.at(j));
         if (isMarkedLine(lines, j, marked))
@@ -348,7 +354,8 @@ void ResultDisplay::refreshLastHistoryEntry()
         return;
     }
 
-    QStringList lines = entryLines(*session->historyEntryAt(n - 1), session->evaluator.get());
+    QStringList lines = entryLines(*session->historyEntryAt(n - 1), session->evaluator.get(),
+                                   EvalContext::fromSettings(*Settings::instance()));
     lines.append(QString());
     clearHoverFeedback();
     QTextCursor cursor(document());
@@ -364,38 +371,41 @@ void ResultDisplay::remarkAllEntries()
     if (!session)
         return;
     Evaluator *evaluator = session->evaluator.get();
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
     QList<QStringList> lines;
     lines.reserve(shownEntryEnd - shownEntryStart);
     for (int i = shownEntryStart; i < shownEntryEnd; ++i)
-        lines.append(entryLines(*session->historyEntryAt(i), evaluator));
-    markEntryLines(lines);
+        lines.append(entryLines(*session->historyEntryAt(i), evaluator, now));
+    markEntryLines(lines, now);
 }
 
 // ---- lines of one entry ------------------------------------------------------------------------
 
-QStringList ResultDisplay::entryLines(const HistoryEntry &entry, Evaluator *evaluator)
+QStringList ResultDisplay::entryLines(const HistoryEntry &entry, Evaluator *evaluator, const EvalContext &now)
 {
     if (entry.hasRenderedLines())
         return entry.renderedLines();
     QStringList lines;
     lines.append(ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(),
-                                                       evaluator));
+                                                       evaluator, now));
     if (!entry.result().isNan())
-        lines += entryResultLines(entry, evaluator, true);
+        lines += entryResultLines(entry, evaluator, true, now);
     return lines;
 }
 
-QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full)
+QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full,
+                                            const EvalContext &now)
 {
     // The entry is written under its own context; the settings stay as they are.
-    const EvalContext context = entry.context().evalContext(EvalContext::current());
+    const EvalContext context = entry.context().evalContext(now);
     const EngineModeScope engine(context);
     return ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), entry.result(),
                                               evaluator, false, !full, context);
 }
 
 QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,
-                                        const QStringList &lines, bool simplifyResultExpressions)
+                                        const QStringList &lines, bool simplifyResultExpressions,
+                                        const EvalContext &now)
 {
     if (!simplifyResultExpressions || lines.size() < 3)
         return QString();
@@ -405,12 +415,12 @@ QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *ev
         && ResultLineFormatUtils::isPlainArithmetic(expression))
         return QString();
 
-    const Evaluator *scanner = scanningEvaluator(evaluator);
+    const Evaluator *scanner = scanningEvaluator(evaluator, now);
     const qsizetype interpretedEquals = interpreted.indexOf(QLatin1Char('='));
     const qsizetype expressionEquals = expression.indexOf(QLatin1Char('='));
     if (interpretedEquals >= 1 && expressionEquals >= 1
         && interpreted.left(interpretedEquals).trimmed() == expression.left(expressionEquals).trimmed()) {
-        const TokenList tokens = scanner->tokenize(interpreted.left(interpretedEquals));
+        const TokenList tokens = scanner->tokenize(interpreted.left(interpretedEquals), now);
         if (tokens.valid && tokens.size() == 1 && tokens.constFirst().type == Token::Identifier) {
             // A plain variable assignment: only a result line that is an
             // equation itself is worth marking.
@@ -436,14 +446,14 @@ QString ResultDisplay::markedResultLine(const HistoryEntry &entry, Evaluator *ev
         return line;
 
     if (isPlainReal(entry.result())) {
-        const TokenList tokens = scanner->tokenize(line.mid(2));
+        const TokenList tokens = scanner->tokenize(line.mid(2), now);
         for (const Token &token : tokens) {
             if (token.type == Token::Identifier && !numberWords().contains(token.text.toLower()))
                 return line;
         }
     }
 
-    const QStringList reduced = entryResultLines(entry, evaluator, false);
+    const QStringList reduced = entryResultLines(entry, evaluator, false, now);
     if (reduced.contains(line))
         return QString();
     const QString comparable = comparableLine(line);
@@ -470,10 +480,10 @@ QString ResultDisplay::comparableLine(const QString &line)
     return text;
 }
 
-QString ResultDisplay::resultClipboardText(const Quantity &q)
+QString ResultDisplay::resultClipboardText(const Quantity &q, const EvalContext &now)
 {
     static const QRegularExpression beforeBracket(QStringLiteral("(\\S)\\["));
-    QString text = NumberFormatting::formatQuantity(q);
+    QString text = NumberFormatting::formatQuantity(q, now);
     text.replace(beforeBracket, QStringLiteral("\\1\u00A0["));
     text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     return text;
@@ -490,7 +500,7 @@ void ResultDisplay::markBlock(int blockNumber)
     highlighter->rehighlightBlock(block);
 }
 
-void ResultDisplay::markEntryLines(const QList<QStringList> &lines)
+void ResultDisplay::markEntryLines(const QList<QStringList> &lines, const EvalContext &now)
 {
     if (!session)
         return;
@@ -501,7 +511,7 @@ void ResultDisplay::markEntryLines(const QList<QStringList> &lines)
     for (int k = 0; k < lines.size() && s + k < n && block.isValid(); ++k) {
         const QStringList &entryLines = lines.at(k);
         const QString marked = markedResultLine(*session->historyEntryAt(s + k), evaluator, entryLines,
-                                                displayOptions.simplifyResultExpressions);
+                                                displayOptions.simplifyResultExpressions, now);
         for (int j = 0; block.isValid(); ++j) {
             const bool empty = block.text().isEmpty();
             if (isMarkedLine(entryLines, j, marked))

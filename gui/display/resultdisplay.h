@@ -37,6 +37,7 @@
 #pragma once
 
 #include "editor/syntaxhighlighter.h"
+#include "evalcontext.h"
 #include "scrollanchor.h"
 #include "settings.h"
 
@@ -107,26 +108,32 @@ public:
     Session *currentSession() const { return session; }
 
     // ---- lines of one entry (no widget needed) ----
+    // Each takes now, the context of the settings as they are when the view
+    // is drawn: the expression line is written under it, the result lines
+    // under the entry's own context over it.
     // All lines of an entry: its stored lines, else expression and results.
-    static QStringList entryLines(const HistoryEntry &entry, Evaluator *evaluator);
+    static QStringList entryLines(const HistoryEntry &entry, Evaluator *evaluator, const EvalContext &now);
     // The result lines under the entry's own settings; full false: reduced.
-    static QStringList entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full);
+    static QStringList entryResultLines(const HistoryEntry &entry, Evaluator *evaluator, bool full,
+                                        const EvalContext &now);
     // lines[1] when it is a simplified expression to colour as input, else "".
     // Nothing is marked unless simplified expressions are shown.
     static QString markedResultLine(const HistoryEntry &entry, Evaluator *evaluator,
-                                    const QStringList &lines, bool simplifyResultExpressions);
+                                    const QStringList &lines, bool simplifyResultExpressions,
+                                    const EvalContext &now);
     // Line j of lines is a result line equal to the non-empty marked text.
     static bool isMarkedLine(const QStringList &lines, int j, const QString &marked);
     // line without no-break spaces, with "-" for U+2212, without blanks, dots and commas.
     static QString comparableLine(const QString &line);
-    // The text of q to put on the clipboard.
-    static QString resultClipboardText(const Quantity &q);
+    // The text of q to put on the clipboard, written under now.
+    static QString resultClipboardText(const Quantity &q, const EvalContext &now);
 
     // ---- document marks ----
     // Attaches the simplified-expression mark to a block and rehighlights it.
     void markBlock(int blockNumber);
-    // Marks the simplified lines of all shown entries; one list per entry.
-    void markEntryLines(const QList<QStringList> &lines);
+    // Marks the simplified lines of all shown entries; one list per entry,
+    // written under now.
+    void markEntryLines(const QList<QStringList> &lines, const EvalContext &now);
 
     // ---- export and scroll position ----
     QString exportHtml() const;

@@ -6,6 +6,7 @@
 #include "docktext.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "settings.h"
 #include "text/insertedtext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -86,13 +87,15 @@ void BookDock::handleAnchorClick(const QUrl &url)
     // The formula as typed text: the page writes its carets "%5e".
     QString text = url.toString(QUrl::DecodeReserved).mid(FormulaScheme.size());
     text = normalizeInsertedText(text);
-    // Its interpreted form, when the evaluator can compile it.
-    Evaluator *evaluator = Evaluator::instance();
+    // Its interpreted form, when the evaluator can compile it under the
+    // settings as they are now.
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    Evaluator *evaluator = Evaluator::instance(now);
     evaluator->setExpression(text);
-    if (evaluator->isValid()) {
+    if (evaluator->isValid(now)) {
         const QString interpreted = evaluator->interpretedExpression();
         if (!interpreted.isEmpty())
-            text = Evaluator::simplifyExpressionForDisplay(interpreted, evaluator);
+            text = Evaluator::simplifyExpressionForDisplay(interpreted, evaluator, now);
     }
     text.replace(QChar(Glyph::multiplicationSign), QChar(Glyph::middleDot));
     emit expressionSelected(formatFormulaForDisplay(text));

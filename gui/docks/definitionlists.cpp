@@ -4,6 +4,7 @@
 #include "appearance/menuappearance.h"
 #include "editor/themedlineedit.h"
 #include "evaluator.h"
+#include "settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ DefinitionListWidget::DefinitionListWidget(DefinitionKind definitionKind, QWidge
     noMatchLabel = new QLabel(list);
     searchEdit = new ThemedLineEdit(this);
     searchLabel = new QLabel(this);
-    listed = Evaluator::instance();
+    listed = Evaluator::instance(EvalContext::fromSettings(*Settings::instance()));
 
     makeDockListTree(list, ColumnCount);
 
@@ -111,7 +112,7 @@ void DefinitionListWidget::setSearchText(const QString &text)
 
 void DefinitionListWidget::setEvaluator(Evaluator *evaluator)
 {
-    listed = evaluator ? evaluator : Evaluator::instance();
+    listed = evaluator ? evaluator : Evaluator::instance(EvalContext::fromSettings(*Settings::instance()));
 }
 
 void DefinitionListWidget::updateList()
@@ -136,7 +137,8 @@ void DefinitionListWidget::refreshInPlace()
         existing.insert(item->text(0), item);
     }
     QSet<QString> kept;
-    for (const DefinitionRow &row : definitionKindRules(kind).rows(*listed)) {
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    for (const DefinitionRow &row : definitionKindRules(kind).rows(*listed, now)) {
         if (!definitionRowPasses(row, search))
             continue;
         kept.insert(row.name);
@@ -158,7 +160,8 @@ void DefinitionListWidget::rebuild()
     list->clear();
     const QString search = searchEdit->text();
     QList<QTreeWidgetItem *> items;
-    for (const DefinitionRow &row : definitionKindRules(kind).rows(*listed)) {
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    for (const DefinitionRow &row : definitionKindRules(kind).rows(*listed, now)) {
         if (!definitionRowPasses(row, search))
             continue;
         auto *item = new QTreeWidgetItem;
@@ -244,10 +247,11 @@ void DefinitionListWidget::deleteItem()
 {
     if (const QTreeWidgetItem *item = currentRow()) {
         const DefinitionKindRules &rules = definitionKindRules(kind);
-        const qsizetype before = rules.rows(*listed).size();
+        const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+        const qsizetype before = rules.rows(*listed, now).size();
         rules.deleteOne(*listed, item->text(0));
         updateList();
-        if (rules.rows(*listed).size() != before)
+        if (rules.rows(*listed, now).size() != before)
             emit definitionsDeleted(false);
     }
 }

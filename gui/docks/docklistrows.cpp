@@ -164,13 +164,13 @@ QStringList functionRowsSignature(const QStringList &identifiers, const Function
 
 namespace {
 
-QList<DefinitionRow> variableRows(const Evaluator &evaluator)
+QList<DefinitionRow> variableRows(const Evaluator &evaluator, const EvalContext &context)
 {
     QList<DefinitionRow> rows;
     for (const Variable &variable : evaluator.definitions().userDefinedVariables()) {
         DefinitionRow row;
         row.name = variable.identifier;
-        row.value = variable.valueText.isEmpty() ? NumberFormatting::formatQuantity(variable.value)
+        row.value = variable.valueText.isEmpty() ? NumberFormatting::formatQuantity(variable.value, context)
                                                  : variable.valueText;
         row.description = variable.description;
         row.searched = {row.name, row.value, row.description};
@@ -184,7 +184,7 @@ QString userFunctionHead(const UserFunction &function)
     return function.name + u'(' + function.arguments.join(u';') + u')';
 }
 
-QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
+QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator, const EvalContext &context)
 {
     QList<DefinitionRow> rows;
     for (const UserFunction &function : evaluator.definitions().userFunctions()) {
@@ -194,7 +194,8 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
                                  ? function.expression
                                  : function.interpretedExpression();
         row.value = ExpressionDisplay::format(ExpressionDisplay::replacePiSpellings(
-            Evaluator::simplifyExpressionForDisplay(body, &evaluator)));
+                                                  Evaluator::simplifyExpressionForDisplay(body, &evaluator, context)),
+                                              context);
         row.description = function.description;
         row.expression = function.expression;
         row.searched = {row.name, row.expression, row.description};
@@ -203,7 +204,7 @@ QList<DefinitionRow> userFunctionRows(const Evaluator &evaluator)
     return rows;
 }
 
-QList<DefinitionRow> userUnitRows(const Evaluator &evaluator)
+QList<DefinitionRow> userUnitRows(const Evaluator &evaluator, const EvalContext &context)
 {
     QList<DefinitionRow> rows;
     for (const UserUnit &unit : evaluator.definitions().userUnits()) {
@@ -211,7 +212,7 @@ QList<DefinitionRow> userUnitRows(const Evaluator &evaluator)
         row.name = unit.name;
         row.value = userUnitShownText(unit.interpretedExpression, unit.expression);
         if (row.value.isEmpty())
-            row.value = NumberFormatting::formatQuantity(unit.value);
+            row.value = NumberFormatting::formatQuantity(unit.value, context);
         row.description = unit.description;
         row.expression = unit.expression;
         row.searched = {row.name, row.value, row.description};

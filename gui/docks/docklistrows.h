@@ -12,7 +12,7 @@
 // table row per kind.
 //
 // Error discipline: pure functions of their arguments (the definition rows
-// read the evaluator's stores and format under the settings of the moment);
+// read the evaluator's stores and format under the context they are given);
 // nothing fails. GUI thread only.
 #pragma once
 
@@ -25,6 +25,7 @@
 #include <Qt>
 
 class Evaluator;
+struct EvalContext;
 class FunctionRepo;
 
 // ---- constants ---------------------------------------------------------------------------------
@@ -110,8 +111,8 @@ struct DefinitionKindRules
 {
     // Rows are kept by name across a refresh (selection survives), else rebuilt.
     bool refreshInPlace;
-    // The kind's definitions as rows, sorted by name.
-    QList<DefinitionRow> (*rows)(const Evaluator &evaluator);
+    // The kind's definitions as rows, sorted by name, written under context.
+    QList<DefinitionRow> (*rows)(const Evaluator &evaluator, const EvalContext &context);
     // What activating a row inserts, from its name column.
     QString (*selectedText)(const QString &name);
     // The definition text before any description: name column, shown value, stored expression.

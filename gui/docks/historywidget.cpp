@@ -5,6 +5,7 @@
 #include "digitgrouping.h"
 #include "docktext.h"
 #include "session.h"
+#include "settings.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -79,11 +80,12 @@ void HistoryWidget::updateHistory()
         return;
     }
     pendingUpdate = false;
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
     state.hasSession = session != nullptr;
     state.entries = session ? session->historySize() : 0;
     state.rows = list->count();
     if (state.hasSession && state.entries > 0) {
-        const QString tag = NumberFormatting::numberFormatStyleTag();
+        const QString tag = NumberFormatting::numberFormatStyleTag(now);
         state.formatChanged = tag != lastFormatTag;
         lastFormatTag = tag;
     }
@@ -100,28 +102,28 @@ void HistoryWidget::updateHistory()
         // The history may have been cleared and refilled while hidden;
         // only a single append since the rows were made is trusted unread.
         if (!isOnlyChangeSinceShown(Session::HistoryChange::Append) && !rowsMatchEntries(0, 0, c)) {
-            rebuildList();
+            rebuildList(now);
             break;
         }
         [[fallthrough]];
     case HistoryUpdateStep::Append:
-        appendEntryItem(n - 1);
+        appendEntryItem(n - 1, now);
         scrollToBottomSoon();
         break;
     case HistoryUpdateStep::Rebuild:
-        rebuildList();
+        rebuildList(now);
         break;
     case HistoryUpdateStep::Retext:
-        refreshItemTexts(state.formatChanged);
+        refreshItemTexts(state.formatChanged, now);
         scrollToBottomSoon();
         break;
     case HistoryUpdateStep::RotateOrRetext:
         // The full ring dropped its oldest entry when every kept row moved up by one.
         if (ringRotatedOnce(c)) {
             delete list->takeItem(0);
-            appendEntryItem(n - 1);
+            appendEntryItem(n - 1, now);
         } else {
-            refreshItemTexts(false);
+            refreshItemTexts(false, now);
         }
         scrollToBottomSoon();
         break;
@@ -163,28 +165,28 @@ bool HistoryWidget::rowsMatchEntries(int firstRow, int firstEntry, int count)
     return true;
 }
 
-void HistoryWidget::appendEntryItem(int index)
+void HistoryWidget::appendEntryItem(int index, const EvalContext &now)
 {
     if (!session || index < 0 || index >= session->historySize())
         return;
     const QString expression = session->historyExpression(index);
-    auto *item = new QListWidgetItem(NumberFormatting::groupDigitsInText(expression));
+    auto *item = new QListWidgetItem(NumberFormatting::groupDigitsInText(expression, now));
     item->setData(Qt::UserRole, expression);
     list->addItem(item);
 }
 
-void HistoryWidget::rebuildList()
+void HistoryWidget::rebuildList(const EvalContext &now)
 {
     list->setUpdatesEnabled(false);
     clearList();
     const int n = session ? session->historySize() : 0;
     for (int i = 0; i < n; ++i)
-        appendEntryItem(i);
+        appendEntryItem(i, now);
     list->setUpdatesEnabled(true);
     scrollToBottomSoon();
 }
 
-void HistoryWidget::refreshItemTexts(bool formatChanged)
+void HistoryWidget::refreshItemTexts(bool formatChanged, const EvalContext &now)
 {
     Q_ASSERT(session);
     for (int i = 0; i < list->count() && i < session->historySize(); ++i) {
@@ -192,7 +194,7 @@ void HistoryWidget::refreshItemTexts(bool formatChanged)
         const QString expression = session->historyExpression(i);
         if (!formatChanged && item->data(Qt::UserRole).toString() == expression)
             continue;
-        const QString text = NumberFormatting::groupDigitsInText(expression);
+        const QString text = NumberFormatting::groupDigitsInText(expression, now);
         if (item->text() != text)
             item->setText(text);
         item->setData(Qt::UserRole, expression);

@@ -64,12 +64,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The row texts below are grouped in the number format of now, the
+    // context of the settings as they are at the update.
     // Appends the row of entry index; nothing for an index out of range.
-    void appendEntryItem(int index);
-    void rebuildList();
+    void appendEntryItem(int index, const EvalContext &now);
+    void rebuildList(const EvalContext &now);
     // Re-texts the rows whose expression differs from their entry's, or all
     // of them when the format changed.
-    void refreshItemTexts(bool formatChanged);
+    void refreshItemTexts(bool formatChanged, const EvalContext &now);
     // Whether rows firstRow … firstRow+count-1 hold the expressions of
     // entries firstEntry … firstEntry+count-1.
     bool rowsMatchEntries(int firstRow, int firstEntry, int count);

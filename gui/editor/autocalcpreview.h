@@ -21,6 +21,7 @@
 #include <QString>
 
 class Evaluator;
+struct EvalContext;
 
 // What a preview message is: the window decides by the kind, never by the
 // translated text, whether its label shows a current result.
@@ -44,7 +45,9 @@ struct AutoCalcPreview
     Quantity quantity;
 };
 
-// The preview of the editor's whole text with the cursor at cursorPosition.
-AutoCalcPreview previewWholeText(Evaluator &evaluator, const QString &text, int cursorPosition);
-// The preview of a selected text (or a text the window hands in).
-AutoCalcPreview previewSelection(Evaluator &evaluator, const QString &text);
+// The preview of the editor's whole text with the cursor at cursorPosition,
+// read, evaluated and written under context.
+AutoCalcPreview previewWholeText(Evaluator &evaluator, const QString &text, int cursorPosition,
+                                 const EvalContext &context);
+// The preview of a selected text (or a text the window hands in) under context.
+AutoCalcPreview previewSelection(Evaluator &evaluator, const QString &text, const EvalContext &context);

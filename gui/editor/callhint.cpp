@@ -48,10 +48,11 @@ QString identifierAtEnd(const TokenList &tokens)
 
 } // namespace
 
-bool findEnclosingCall(const Evaluator *evaluator, const QString &text, int cursorPosition, CallFrame *frame)
+bool findEnclosingCall(const Evaluator *evaluator, const QString &text, int cursorPosition, CallFrame *frame,
+                       const EvalContext &context)
 {
     Q_ASSERT(evaluator && frame);
-    const TokenList tokens = evaluator->tokenize(textBeforeCursor(text, cursorPosition));
+    const TokenList tokens = evaluator->tokenize(textBeforeCursor(text, cursorPosition), context);
     if (!tokens.valid || tokens.isEmpty())
         return false;
     QList<CallFrame> open;
@@ -158,16 +159,17 @@ QString formatCallHint(const QString &name, const QStringList &arguments, int cu
     return QStringLiteral("<b>%1</b>(%2)").arg(name.toHtmlEscaped(), shown.join(QLatin1Char(';')));
 }
 
-QString functionCallHint(const Evaluator *evaluator, const QString &text, int cursorPosition)
+QString functionCallHint(const Evaluator *evaluator, const QString &text, int cursorPosition,
+                         const EvalContext &context)
 {
     Q_ASSERT(evaluator);
     // The call around the cursor; a found frame is used even when its name
     // turns out to be no function.
     CallFrame frame;
-    if (!findEnclosingCall(evaluator, text, cursorPosition, &frame)) {
+    if (!findEnclosingCall(evaluator, text, cursorPosition, &frame, context)) {
         QString name;
         if (!enclosingParenthesisPair(text, cursorPosition, &name) && !callPrefixRegex(text, cursorPosition, &name))
-            name = identifierAtEnd(evaluator->tokenize(textBeforeCursor(text, cursorPosition)));
+            name = identifierAtEnd(evaluator->tokenize(textBeforeCursor(text, cursorPosition), context));
         if (name.isEmpty())
             return QString();
         frame = CallFrame{name, 0};

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 class Evaluator;
+struct EvalContext;
 
 // One open call: the name before its "(" (empty for a bare parenthesis
 // group) and the index of the argument being typed, from 0.
@@ -33,10 +34,14 @@ struct CallFrame
 };
 
 // The usage hint for the call around the cursor, or "" when there is none.
-QString functionCallHint(const Evaluator *evaluator, const QString &text, int cursorPosition);
-// The innermost named call that the text before the cursor leaves open;
-// false when the text does not scan, is empty or opens no named call.
-bool findEnclosingCall(const Evaluator *evaluator, const QString &text, int cursorPosition, CallFrame *frame);
+// The text is scanned under context.
+QString functionCallHint(const Evaluator *evaluator, const QString &text, int cursorPosition,
+                         const EvalContext &context);
+// The innermost named call that the text before the cursor (scanned under
+// context) leaves open; false when the text does not scan, is empty or opens
+// no named call.
+bool findEnclosingCall(const Evaluator *evaluator, const QString &text, int cursorPosition, CallFrame *frame,
+                       const EvalContext &context);
 // The name before an empty top-level "( )" that holds the cursor; false when
 // there is no such pair or no name before it.
 bool enclosingParenthesisPair(const QString &text, int cursorPosition, QString *name);

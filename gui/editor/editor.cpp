@@ -294,7 +294,7 @@ QString Editor::recalledExpression(int index) const
     HistoryEntry *entry = session->historyEntryAt(index);
     if (!entry || entry->expression() != stored)
         return stored;
-    return entry->expressionIn(EvalContext::current());
+    return entry->expressionIn(EvalContext::fromSettings(*Settings::instance()));
 }
 
 QString Editor::historyEntryText(const QString &expression, bool automaticInputAdjustments)
@@ -677,13 +677,15 @@ void Editor::cancelConstantCompletion()
 void Editor::autoCalc()
 {
     if (autoCalcEnabled)
-        emitAutoCalcPreview(previewWholeText(*evaluator, text(), cursorPosition()));
+        emitAutoCalcPreview(
+            previewWholeText(*evaluator, text(), cursorPosition(), EvalContext::fromSettings(*Settings::instance())));
 }
 
 void Editor::autoCalcSelection(const QString &custom)
 {
     if (autoCalcEnabled)
-        emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom));
+        emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom,
+                                             EvalContext::fromSettings(*Settings::instance())));
 }
 
 void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
@@ -812,7 +814,8 @@ QString Editor::helpTopicAtCursor()
     const int p = cursorPosition();
     const QString content = text();
     const bool inUnit = isInsideUnitBrackets(content, p);
-    const TokenList tokens = tokenizeForCompletion(*evaluator, content, inUnit);
+    const TokenList tokens =
+        tokenizeForCompletion(*evaluator, content, inUnit, EvalContext::fromSettings(*Settings::instance()));
     for (qsizetype k = tokens.size() - 1; k >= 0; --k) {
         const Token &token = tokens.at(k);
         if (token.position > p || (token.type != Token::Identifier && token.type != Token::UnitName))
@@ -886,9 +889,10 @@ int Editor::spacedOperatorSpanAt(const QString &text, int position, int *length)
     return ::spacedOperatorSpanAt(text, position, length);
 }
 
-TokenList Editor::tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket)
+TokenList Editor::tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket,
+                                        const EvalContext &context)
 {
-    return ::tokenizeForCompletion(evaluator, text, closeBracket);
+    return ::tokenizeForCompletion(evaluator, text, closeBracket, context);
 }
 
 bool Editor::isWaylandPopupPlatform()

@@ -207,7 +207,8 @@ public:
     static int spacedOperatorLengthBefore(const QString &text, int position);
     static int spacedOperatorLengthAfter(const QString &text, int position);
     static int spacedOperatorSpanAt(const QString &text, int position, int *length);
-    static TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket);
+    static TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket,
+                                           const EvalContext &context);
 
     // ---- automatic input adjustments ----
     // What a typed one-character operator becomes at position.

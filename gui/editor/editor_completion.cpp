@@ -18,6 +18,7 @@
 #include "functionrepo.h"
 #include "lookalike.h"
 #include "quantityformatting.h"
+#include "settings.h"
 #include "unitnotation.h"
 #include "units.h"
 
@@ -44,13 +45,14 @@ struct TypedName {
 };
 
 // The name being typed before position; false when the text before it does
-// not tokenize or holds no name token.
-bool findTypedName(const Evaluator &evaluator, const QString &content, int position, TypedName *typed)
+// not tokenize under context or holds no name token.
+bool findTypedName(const Evaluator &evaluator, const QString &content, int position, TypedName *typed,
+                   const EvalContext &context)
 {
     Q_ASSERT(typed);
     typed->before = content.left(position);
     typed->inUnit = Editor::isInsideUnitBrackets(content, position);
-    typed->tokens = Editor::tokenizeForCompletion(evaluator, typed->before, typed->inUnit);
+    typed->tokens = Editor::tokenizeForCompletion(evaluator, typed->before, typed->inUnit, context);
     if (!typed->tokens.valid || typed->tokens.isEmpty())
         return false;
     const Token *token = lastCompletionToken(typed->tokens, int(typed->before.size()));
@@ -149,7 +151,7 @@ bool Editor::completionToShow(QList<CompletionRow> *rows, bool *inUnit)
 
     // The prefix: the name that ends at the cursor, from the last name token.
     TypedName typed;
-    if (!findTypedName(*evaluator, content, pos, &typed))
+    if (!findTypedName(*evaluator, content, pos, &typed, EvalContext::fromSettings(*Settings::instance())))
         return false;
     const Token &token = typed.token();
     const int start = unitIdentifierStart(typed.before, int(typed.before.size()));
@@ -272,11 +274,14 @@ QString Editor::completionDescription(const CompletionName &entry) const
 
 QString Editor::variableCompletionDescription(const Variable &variable) const
 {
-    // A global user variable shows its value, whatever its description says.
+    // A global user variable shows its value, whatever its description says,
+    // written under the settings as they are now.
     if (variable.type == Variable::UserDefined && evaluator->definitions().isGlobalVariable(variable.identifier))
-        return NumberFormatting::formatQuantity(variable.value);
+        return NumberFormatting::formatQuantity(variable.value, EvalContext::fromSettings(*Settings::instance()));
     const QString description = variable.description.trimmed();
-    return description.isEmpty() ? NumberFormatting::formatQuantity(variable.value) : description;
+    return description.isEmpty()
+               ? NumberFormatting::formatQuantity(variable.value, EvalContext::fromSettings(*Settings::instance()))
+               : description;
 }
 
 QString Editor::userFunctionCompletionDescription(const QString &description) const
@@ -403,7 +408,7 @@ void Editor::autoComplete(const QString &accepted)
     const int pos = cursorPosition();
     const QString content = text();
     TypedName typed;
-    if (!findTypedName(*evaluator, content, pos, &typed))
+    if (!findTypedName(*evaluator, content, pos, &typed, EvalContext::fromSettings(*Settings::instance())))
         return;
     const bool inUnit = typed.inUnit;
 

@@ -12,6 +12,7 @@
 #include "editortext.h"
 #include "evaluator.h"
 #include "keys/keybindings.h"
+#include "settings.h"
 #include "text/insertedtext.h"
 
 #include <QAction>
@@ -319,7 +320,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     state.autoAns = editorOptions.autoAns;
     state.selection = textCursor().hasSelection();
     state.endsInHexadecimalLiteral = [this](const QString &prefix) {
-        const TokenList tokens = evaluator->tokenize(prefix);
+        const TokenList tokens = evaluator->tokenize(prefix, EvalContext::fromSettings(*Settings::instance()));
         if (tokens.isEmpty())
             return false;
         const Token &last = tokens.constLast();

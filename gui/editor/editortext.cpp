@@ -457,22 +457,23 @@ QString superscriptsToCaretNotation(const QString &text)
     return out;
 }
 
-TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket)
+TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket,
+                                const EvalContext &context)
 {
-    TokenList tokens = evaluator.tokenize(text);
+    TokenList tokens = evaluator.tokenize(text, context);
     if (tokens.valid)
         return tokens;
     const QString converted = superscriptsToCaretNotation(text);
     if (converted != text) {
-        tokens = evaluator.tokenize(converted);
+        tokens = evaluator.tokenize(converted, context);
         if (tokens.valid)
             return tokens;
     }
     if (closeBracket) {
-        tokens = evaluator.tokenize(text + u']');
+        tokens = evaluator.tokenize(text + u']', context);
         if (tokens.valid)
             return tokens;
-        tokens = evaluator.tokenize(converted + u']');
+        tokens = evaluator.tokenize(converted + u']', context);
     }
     return tokens;
 }

@@ -102,6 +102,7 @@ int unitIdentifierStart(const QString &text, int position);
 
 // Superscript runs to caret notation: "x²³" to "x^23", "s⁻¹" to "s^(-1)".
 QString superscriptsToCaretNotation(const QString &text);
-// The scanner's tokens of the text, retried on the caret notation and, with
-// closeBracket, with a "]" appended, until a try is valid.
-TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket);
+// The scanner's tokens of the text under context, retried on the caret
+// notation and, with closeBracket, with a "]" appended, until a try is valid.
+TokenList tokenizeForCompletion(const Evaluator &evaluator, const QString &text, bool closeBracket,
+                                const EvalContext &context);

@@ -121,7 +121,8 @@ HighlightOptions HighlightOptions::fromRecord(const Settings &record)
 }
 
 SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed, const HighlightOptions &options)
-    : QSyntaxHighlighter(edit), highlightOptions(options), evaluator(Evaluator::instance()),
+    : QSyntaxHighlighter(edit), highlightOptions(options),
+      evaluator(Evaluator::instance(EvalContext::fromSettings(*Settings::instance()))),
       groupDigitsAllowed(groupDigitsAllowed)
 {
     Q_ASSERT(edit);
@@ -151,7 +152,7 @@ void SyntaxHighlighter::applyBackground()
 
 void SyntaxHighlighter::setEvaluator(Evaluator *e)
 {
-    evaluator = e ? e : Evaluator::instance();
+    evaluator = e ? e : Evaluator::instance(EvalContext::fromSettings(*Settings::instance()));
     rehighlight();
 }
 
@@ -173,9 +174,10 @@ void SyntaxHighlighter::highlightBlock(const QString &text)
 {
     if (text.isEmpty())
         return;
-    colorizeBlock(text);
+    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    colorizeBlock(text, now);
     if (groupDigitsAllowed && highlightOptions.inputDigitGrouping)
-        groupDigits(text);
+        groupDigits(text, now);
 }
 
 void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &color)
@@ -200,7 +202,7 @@ void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &co
     setFormat(start, count, format);
 }
 
-void SyntaxHighlighter::colorizeBlock(const QString &text)
+void SyntaxHighlighter::colorizeBlock(const QString &text, const EvalContext &now)
 {
     Q_ASSERT(!text.isEmpty());
     const HighlightOptions &options = highlightOptions;
@@ -220,12 +222,12 @@ void SyntaxHighlighter::colorizeBlock(const QString &text)
             if (comment >= 0)
                 setFormatForColor(k + comment, int(body.size()) - comment,
                                   colorScheme.color(ColorScheme::Comment));
-            const TokenList tokens = evaluator->tokenize(superscriptToAscii(body));
+            const TokenList tokens = evaluator->tokenize(superscriptToAscii(body), now);
             colorizeTokens(text, tokens, k, true, false);
         } else {
             setFormatForColor(1, length - 1, colorScheme.color(ColorScheme::Result));
             if (options.digitGrouping > 0) {
-                const TokenList tokens = evaluator->tokenize(text);
+                const TokenList tokens = evaluator->tokenize(text, now);
                 for (int i = 0; i < tokens.size(); ++i) {
                     const Token &token = tokens.at(i);
                     if (token.type != Token::Number)
@@ -246,7 +248,7 @@ void SyntaxHighlighter::colorizeBlock(const QString &text)
     const int comment = int(text.indexOf(QLatin1Char('?')));
     if (comment >= 0)
         setFormatForColor(comment, length - comment, colorScheme.color(ColorScheme::Comment));
-    const TokenList tokens = evaluator->tokenize(superscriptToAscii(text));
+    const TokenList tokens = evaluator->tokenize(superscriptToAscii(text), now);
     colorizeTokens(text, tokens, 0, false, options.digitGrouping > 0);
 
     const QColor listColor = colorScheme.color(ColorScheme::List);
@@ -494,7 +496,7 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
     }
 }
 
-void SyntaxHighlighter::groupDigits(const QString &text)
+void SyntaxHighlighter::groupDigits(const QString &text, const EvalContext &now)
 {
     const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);
     if (separator.isEmpty())
@@ -502,7 +504,7 @@ void SyntaxHighlighter::groupDigits(const QString &text)
     const QChar separatorChar = separator.at(0);
     const QChar styleRadix = QLatin1Char(Settings::radixCharacterOfStyle(highlightOptions.numberFormatStyle));
     const int length = int(text.size());
-    const TokenList tokens = evaluator->tokenize(superscriptToAscii(text));
+    const TokenList tokens = evaluator->tokenize(superscriptToAscii(text), now);
 
     for (const Token &token : tokens) {
         if (token.type != Token::Number || token.position < 0)
@@ -561,7 +563,7 @@ void SyntaxHighlighter::groupDigits(const QString &text)
             const QString t = body.mid(digitsEnd - digitsStart + 1);
             const bool allDigits = NumberFormatting::isDigitStringOfBase(base, t);
             if (allDigits) {
-                if (base == 10 && NumberFormatting::isAmbiguousThousandsLiteral(body))
+                if (base == 10 && NumberFormatting::isAmbiguousThousandsLiteral(body, now))
                     continue;
                 if (base != 10 && t.size() == n && digitsEnd - digitsStart <= n)
                     continue;
@@ -570,20 +572,20 @@ void SyntaxHighlighter::groupDigits(const QString &text)
                 continue;
         }
 
-        markGroupSeparators(digitsStart, digitsEnd, n, false);
+        markGroupSeparators(digitsStart, digitsEnd, n, false, now);
         if (digitsEnd < end && isRadixPointCharacter(text.at(digitsEnd))) {
             int fractionEnd = digitsEnd + 1;
             while (fractionEnd < end && isDigitOfBase(text.at(fractionEnd), base))
                 ++fractionEnd;
-            markGroupSeparators(digitsEnd + 1, fractionEnd, n, true);
+            markGroupSeparators(digitsEnd + 1, fractionEnd, n, true, now);
         }
     }
 }
 
-void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fraction)
+void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fraction, const EvalContext &now)
 {
     Q_ASSERT(from >= 0 && from <= to);
-    const QList<int> positions = NumberFormatting::digitGroupPositions(to - from, n, fraction);
+    const QList<int> positions = NumberFormatting::digitGroupPositions(to - from, n, fraction, now);
     if (positions.isEmpty())
         return;
     const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);

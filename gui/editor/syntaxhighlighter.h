@@ -41,6 +41,7 @@
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
 
+struct EvalContext;
 class Evaluator;
 class QPlainTextEdit;
 class TokenList;
@@ -110,8 +111,10 @@ protected:
 private:
     void putBackgroundIntoPalette();
 
+    // The block steps below scan the text under now, the context of the
+    // settings as they are when the block is highlighted.
     // Colours and letter-spaced grouping of one non-empty block.
-    void colorizeBlock(const QString &text);
+    void colorizeBlock(const QString &text, const EvalContext &now);
     // Colours the tokens of `tokens` shifted by `offset`; result-line bodies
     // change the unit depth on any "[" or "]" text, expressions on bracket
     // tokens only. Number tokens are letter-spaced when `spaceNumbers`.
@@ -128,9 +131,9 @@ private:
     // (the last digit excluded) or from the left.
     void spaceDigitGroups(const QString &text, int from, int to, bool fromRight, int n);
     // Separator grouping of every number token of the block.
-    void groupDigits(const QString &text);
+    void groupDigits(const QString &text, const EvalContext &now);
     // The separator gap after the last digit of every group of [from, to).
-    void markGroupSeparators(int from, int to, int n, bool fraction);
+    void markGroupSeparators(int from, int to, int n, bool fraction, const EvalContext &now);
 
     HighlightOptions highlightOptions;
     ColorScheme colorScheme;

@@ -56,7 +56,7 @@ void clearDisplaySelection(ResultDisplay *display)
 void defineBuiltIns(Evaluator *evaluator)
 {
     Q_ASSERT(evaluator);
-    defineBuiltInVariables(*evaluator, EvalContext::current());
+    defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
 }
 
 // ---- rendered lines ----------------------------------------------------------------------------
@@ -275,10 +275,11 @@ void CalculationFlow::updateViews(const TypedLine &line)
             emit variablesChanged();
     }
 
-    // The result to the clipboard when the user asked for that.
+    // The result to the clipboard when the user asked for that, written
+    // under the line's context.
     if (settings->autoResultToClipboard)
-        QGuiApplication::clipboard()->setText(
-            ResultDisplay::resultClipboardText(evaluator->definitions().variable(QStringLiteral("ans")).value));
+        QGuiApplication::clipboard()->setText(ResultDisplay::resultClipboardText(
+            evaluator->definitions().variable(QStringLiteral("ans")).value, line.context));
 }
 
 void CalculationFlow::resetEditor(const Quantity &result)
@@ -354,6 +355,8 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
             *errorText = QCoreApplication::translate("MainWindow", "Invalid recalculation start index");
         return false;
     }
+    // The settings of the moment, read once: each entry is replayed over them.
+    const EvalContext now = EvalContext::fromSettings(*settings);
 
     // A copy of the session to roll back to when a line fails.
     const Session backup(*session);
@@ -389,13 +392,12 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
         // does.
         globalDefinitions->runUserDefinitions(*session, settings->startupDefinitions.trimmed(), false);
         if (carried)
-            definitions.setVariable(QStringLiteral("ans"), *carried, Variable::BuiltIn, QString(), QString());
+            definitions.setVariable(QStringLiteral("ans"), *carried, now, Variable::BuiltIn, QString(), QString());
         autoAnsArmed = false;
     }
 
     // Replay each entry under the context it was made with, over the
     // settings of the moment; the first failure rolls everything back.
-    const EvalContext now = EvalContext::fromSettings(*settings);
     for (int i = start; i < entries.size(); ++i) {
         const HistoryEntry &old = entries.at(i);
         const EvalContext context = entryEvalContext(now, old.context());
@@ -449,8 +451,8 @@ void CalculationFlow::startHistoryEntryEdit(int index)
     if (panes->currentDisplay())
         panes->currentDisplay()->setEditedEntry(index);
     editor->setHistoryEditing(false);
-    editor->setText(Editor::historyEntryText(session->historyEntry(index).expressionIn(EvalContext::current()),
-                                             editor->options().automaticInputAdjustments));
+    const QString typed = session->historyEntry(index).expressionIn(EvalContext::fromSettings(*settings));
+    editor->setText(Editor::historyEntryText(typed, editor->options().automaticInputAdjustments));
     editor->setFocus(Qt::OtherFocusReason);
     editor->moveCursor(QTextCursor::End);
     stateLabel->showText(
@@ -533,10 +535,11 @@ void CalculationFlow::handleEditorTextChange()
     Evaluator *evaluator = panes->currentEvaluator();
     if (!autoAnsArmed || !settings->autoAns || !evaluator)
         return;
-    const QString normalized = evaluator->normalizeInput(text);
+    const EvalContext now = EvalContext::fromSettings(*settings);
+    const QString normalized = evaluator->normalizeInput(text, now);
     if (normalized.isEmpty())
         return;
-    const TokenList tokens = evaluator->tokenize(normalized);
+    const TokenList tokens = evaluator->tokenize(normalized, now);
     if (!tokens.valid || tokens.size() != 1 || tokens.at(0).text.size() != 1)
         return;
     // "~" takes ans after it; the binary operators take ans before them.
@@ -608,7 +611,8 @@ void CalculationFlow::handleBitsChanged(const QString &bits)
     // The value goes to the label after the selection, whose own preview
     // would replace it.
     stateLabel->showText(
-        QCoreApplication::translate("MainWindow", "Current value: %1").arg(NumberFormatting::formatQuantity(value)));
+        QCoreApplication::translate("MainWindow", "Current value: %1")
+            .arg(NumberFormatting::formatQuantity(value, EvalContext::fromSettings(*settings))));
 }
 
 // ---- bulk evaluation ---------------------------------------------------------------------------

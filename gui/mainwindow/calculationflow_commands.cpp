@@ -416,7 +416,8 @@ void CalculationFlow::copyResultToClipboard()
     const Evaluator *evaluator = panes->currentEvaluator();
     if (!evaluator || !evaluator->definitions().hasVariable(QStringLiteral("ans")))
         return;
-    QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value);
+    QString text = NumberFormatting::formatQuantity(evaluator->definitions().variable(QStringLiteral("ans")).value,
+                                                    EvalContext::fromSettings(*settings));
     text.replace(QChar(Glyph::minusSign), QLatin1Char('-'));
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }

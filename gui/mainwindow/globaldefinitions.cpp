@@ -143,7 +143,7 @@ bool definitionExists(const Evaluator &evaluator, const UserDefinitions::Definit
 // Gives the new definition its marked description and registers it as
 // global; the line's description wins over the one the definition has.
 LineOutcome markAsGlobal(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
-                         const QString &lineDescription)
+                         const QString &lineDescription, const EvalContext &context)
 {
     using UserDefinitions::markedGlobalDescription;
     const QString &name = kind.name;
@@ -165,15 +165,16 @@ LineOutcome markAsGlobal(Evaluator &evaluator, const UserDefinitions::Definition
     }
     const Variable variable = evaluator.definitions().variable(name);
     const QString description = lineDescription.isEmpty() ? variable.description : lineDescription;
-    evaluator.definitions().setVariable(name, variable.value, variable.type,
-                          markedGlobalDescription(description, GlobalDefinitionKind::Variable), variable.valueText);
+    evaluator.definitions().setVariable(name, variable.value, context, variable.type,
+                                        markedGlobalDescription(description, GlobalDefinitionKind::Variable),
+                                        variable.valueText);
     GlobalDefinitions::sharedNames().variables.insert(name);
     return LineOutcome::Variable;
 }
 
 // Takes back what a failed line created and puts back what it replaced.
 void restoreExisting(Evaluator &evaluator, const UserDefinitions::DefinitionLine &kind,
-                     const ExistingDefinitions &existing)
+                     const ExistingDefinitions &existing, const EvalContext &context)
 {
     const QString &name = kind.name;
     if (kind.isFunction)
@@ -184,7 +185,7 @@ void restoreExisting(Evaluator &evaluator, const UserDefinitions::DefinitionLine
         evaluator.definitions().unsetVariable(name);
     if (existing.variable) {
         const Variable &v = *existing.variable;
-        evaluator.definitions().setVariable(v.identifier, v.value, v.type, v.description, v.valueText);
+        evaluator.definitions().setVariable(v.identifier, v.value, context, v.type, v.description, v.valueText);
     }
     if (existing.function)
         evaluator.definitions().setUserFunction(*existing.function);
@@ -199,36 +200,36 @@ QString notADefinitionText()
     return QCoreApplication::translate("MainWindow", "not a valid definition");
 }
 
-// Runs one line of the definitions text in the session's evaluator;
-// global-definition mode must be on.
-LineResult runDefinitionLine(Session &session, const QString &rawLine)
+// Runs one line of the definitions text in the session's evaluator under
+// context; global-definition mode must be on.
+LineResult runDefinitionLine(Session &session, const QString &rawLine, const EvalContext &context)
 {
     using namespace UserDefinitions;
     Evaluator &evaluator = *session.evaluator;
     const QString line = normalizeDefinitionLine(rawLine).trimmed();
     if (line.isEmpty())
         return {};
-    const QString normalized = evaluator.normalizeInput(line);
+    const QString normalized = evaluator.normalizeInput(line, context);
     if (normalized.trimmed().isEmpty() || Evaluator::isCommentOnly(normalized))
         return {};
 
     QString expression = normalized;
     QString description;
     UserDefinitions::splitDefinitionDescription(normalized, &expression, &description);
-    const DefinitionLine kind = classifyDefinitionLine(evaluator, normalized);
+    const DefinitionLine kind = classifyDefinitionLine(evaluator, normalized, context);
     if (!kind.isDefinition)
         return {LineOutcome::Failed, notADefinitionText()};
 
     const ExistingDefinitions existing = takeStockOf(evaluator, kind.name);
     const ExistingDefinitions replaced = makeRoom(evaluator, kind, existing);
     evaluator.setExpression(expression);
-    evaluator.evaluate();
+    evaluator.evaluate(context);
     if (evaluator.error().isEmpty() && definitionExists(evaluator, kind)) {
         shadowReplaced(session, kind.name, replaced);
-        return {markAsGlobal(evaluator, kind, description), QString()};
+        return {markAsGlobal(evaluator, kind, description, context), QString()};
     }
     const QString error = evaluator.error().isEmpty() ? notADefinitionText() : evaluator.error();
-    restoreExisting(evaluator, kind, existing);
+    restoreExisting(evaluator, kind, existing, context);
     return {LineOutcome::Failed, error};
 }
 
@@ -275,9 +276,11 @@ void GlobalDefinitions::runUserDefinitions(Session &target, const QString &text,
     target.restoreShadowedDefinitions();
 
     RunCounts run;
+    // The lines run under the settings as they are now.
+    const EvalContext now = EvalContext::fromSettings(windowSettings->record());
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const LineResult result = runDefinitionLine(target, lines.at(i));
+        const LineResult result = runDefinitionLine(target, lines.at(i), now);
         switch (result.outcome) {
         case LineOutcome::Skipped:
             break;

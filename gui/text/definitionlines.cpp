@@ -84,12 +84,12 @@ bool splitDefinitionDescription(const QString &line, QString *expression, QStrin
     return true;
 }
 
-DefinitionLine classifyDefinitionLine(const Evaluator &evaluator, const QString &line)
+DefinitionLine classifyDefinitionLine(const Evaluator &evaluator, const QString &line, const EvalContext &context)
 {
     QString expression = line;
     QString description;
     UserDefinitions::splitDefinitionDescription(line, &expression, &description);
-    const TokenList tokens = evaluator.tokenize(expression);
+    const TokenList tokens = evaluator.tokenize(expression, context);
 
     DefinitionLine result;
     if (tokens.size() >= 3 && tokens.at(0).type == Token::Identifier

@@ -62,9 +62,10 @@ QString normalizeDefinitionLine(const QString &line);
 // when the line has no "=" or no such "?".
 bool splitDefinitionDescription(const QString &line, QString *expression, QString *description);
 
-// What the definition part of line defines, read from the evaluator's tokens:
-// "name = ...", "[unit] = ...", "name() = ..." or "name(a; b) = ...".
-DefinitionLine classifyDefinitionLine(const Evaluator &evaluator, const QString &line);
+// What the definition part of line defines, read from the evaluator's tokens
+// (scanned under context): "name = ...", "[unit] = ...", "name() = ..." or
+// "name(a; b) = ...".
+DefinitionLine classifyDefinitionLine(const Evaluator &evaluator, const QString &line, const EvalContext &context);
 
 // The description a global definition of the kind carries: the description
 // itself when it already holds a marker of that kind (in any language), the

@@ -1,0 +1,13 @@
+// The evaluation context of the settings as they are now, for the tests that
+// mean "the settings of the moment" where the evaluator takes a context: each
+// call reads the process-wide settings record afresh, so a test that changes
+// a setting and then calls settingsNow() gets the changed context.
+#pragma once
+
+#include "evalcontext.h"
+#include "settings.h"
+
+inline EvalContext settingsNow()
+{
+    return EvalContext::fromSettings(*Settings::instance());
+}
