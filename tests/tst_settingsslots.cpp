@@ -170,6 +170,7 @@ private:
         setUnitExponentStyleLetter('s');
         ComplexNumber::setImaginaryUnit(QLatin1Char('i'));
         QuantityMath::complexNumbersEnabled = 1;
+        Settings::setRadixCharacter(0);
     }
 
 private slots:
@@ -486,6 +487,50 @@ private slots:
             QCOMPARE(std::any_of(offered.cbegin(), offered.cend(),
                                  [](const QString &item) { return item.startsWith(u"sqrt:"); }),
                      functionsOffered);
+        }
+    }
+
+    // A setting of the evaluation context changed on a path that writes no
+    // field through the owner still reaches the editors and history views of
+    // every window: their context is the record's, and a preview made after
+    // the change is written under the new setting.
+    void widgetsTakeTheNewContext_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("preview");
+        // 1.5 × 3 = 4.5, the comma read as the radix character.
+        QTest::newRow("radix character chosen in the menu") << "radix" << "1,5*3" << "4.5";
+        // √−4 = 2i: complex numbers are on once the window applies the record.
+        QTest::newRow("complex numbers switched on by the window") << "complex" << "sqrt(-4)" << "2i";
+    }
+
+    void widgetsTakeTheNewContext()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, typed);
+        QFETCH(QString, preview);
+        Settings::setRadixCharacter('.');
+        if (path == u"complex")
+            Settings::instance()->complexNumbers = false;
+        MainWindow *a = newWindow();
+        MainWindow *b = newWindow();
+        if (path == u"radix")
+            a->windowSettings()->choose(SettingsEntry::RadixComma);
+        const EvalContext now = EvalContext::fromSettings(a->windowSettings()->record());
+        QCOMPARE(now.radixCharacter, path == u"radix" ? ',' : '.');
+        QVERIFY(now.complexNumbers);
+        for (MainWindow *w : {a, b}) {
+            Editor *editor = w->panes()->currentEditor();
+            ResultDisplay *display = w->panes()->currentDisplay();
+            QVERIFY(editor && display);
+            QVERIFY(editor->options().highlight.context == now);
+            QVERIFY(display->options().highlight.context == now);
+            QSignalSpy messages(editor, &Editor::autoCalcMessageAvailable);
+            editor->autoCalcSelection(typed);
+            QCOMPARE(messages.size(), 1);
+            const QString message = messages.first().at(0).toString();
+            QVERIFY2(message.endsWith(QStringLiteral("<br/>") + preview), qPrintable(message));
         }
     }
 

@@ -175,9 +175,9 @@ QString ThemeDialog::sampleResults(const EvalContext &context)
     // A calculator of its own: the user's definitions change nothing here,
     // and the sample's assignment reaches no session.
     // Its built-in variables (and the unit catalogue's angle mode, which
-    // defining them sets) follow the settings as they are now.
+    // defining them sets) follow context, the settings' as the dialog has them.
     Evaluator evaluator;
-    defineBuiltInVariables(evaluator, EvalContext::fromSettings(*Settings::instance()));
+    defineBuiltInVariables(evaluator, context);
     const EngineModeScope engine(context);
     QStringList blocks;
     for (const char *calculation : SampleCalculations) {

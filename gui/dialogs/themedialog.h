@@ -103,8 +103,8 @@ public:
     // The preview recoloured from the current colours.
     void styleThemePreview();
     // The preview's result sample: each sample calculation's expression
-    // line and result lines as the calculator writes them under context,
-    // one empty line between calculations.
+    // line and result lines as the calculator writes them under context
+    // (its built-in variables too), one empty line between calculations.
     static QString sampleResults(const EvalContext &context);
     // The colour as the button's face, text and border; nothing without a
     // button or with an invalid colour.

@@ -242,7 +242,7 @@ void ResultDisplay::refresh()
     if (oneChange && (windowSlid || ringRotated)) {
         Evaluator *evaluator = session->evaluator.get();
         const QString expected =
-            firstShownLine(*session->historyEntryAt(s), evaluator, EvalContext::fromSettings(*Settings::instance()));
+            firstShownLine(*session->historyEntryAt(s), evaluator, displayOptions.highlight.context);
         const QTextBlock first = document()->firstBlock();
         const QString firstText = first.isValid() ? first.text() : QString();
         QTextBlock second;
@@ -289,7 +289,7 @@ void ResultDisplay::fullRebuild(int n, int start, int scrollValue)
     shownEntryEnd = n;
     shownEntryStart = start;
     Evaluator *evaluator = session->evaluator.get();
-    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    const EvalContext &now = displayOptions.highlight.context;
     QList<QStringList> lines;
     lines.reserve(n - start);
     QStringList all;
@@ -312,7 +312,7 @@ void ResultDisplay::appendEntry(int index)
     Q_ASSERT(session && index >= 0 && index < session->historySize());
     Evaluator *evaluator = session->evaluator.get();
     const HistoryEntry &entry = *session->historyEntryAt(index);
-    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    const EvalContext &now = displayOptions.highlight.context;
     const QStringList lines = entryLines(entry, evaluator, now);
     const QString marked = markedResultLine(entry, evaluator, lines, displayOptions.simplifyResultExpressions, now);
     for (int j = 0; j < lines.size(); ++j) {
@@ -355,7 +355,7 @@ void ResultDisplay::refreshLastHistoryEntry()
     }
 
     QStringList lines = entryLines(*session->historyEntryAt(n - 1), session->evaluator.get(),
-                                   EvalContext::fromSettings(*Settings::instance()));
+                                   displayOptions.highlight.context);
     lines.append(QString());
     clearHoverFeedback();
     QTextCursor cursor(document());
@@ -371,7 +371,7 @@ void ResultDisplay::remarkAllEntries()
     if (!session)
         return;
     Evaluator *evaluator = session->evaluator.get();
-    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    const EvalContext &now = displayOptions.highlight.context;
     QList<QStringList> lines;
     lines.reserve(shownEntryEnd - shownEntryStart);
     for (int i = shownEntryStart; i < shownEntryEnd; ++i)

@@ -28,7 +28,9 @@
 // - An entry is formatted under its own evaluation context; the settings
 //   are never written, and the engine's letters come back as they were.
 // - The other settings it reads (highlighting, digit grouping, the colour
-//   scheme, simplified expressions) come as one ResultDisplayOptions value,
+//   scheme, simplified expressions, and the evaluation context of the
+//   moment that each entry's own context lies over and that copied results
+//   are written in) come as one ResultDisplayOptions value,
 //   handed when it is made and again by the settings owner whenever the
 //   settings change; the display never reads the settings record itself.
 // Error discipline: no error messages; a missing session gives an empty

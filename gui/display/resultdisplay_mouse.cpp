@@ -361,7 +361,7 @@ void ResultDisplay::mousePressEvent(QMouseEvent *event)
     switch (actionAt(entry, point)) {
     case CopyResult:
         if (const std::optional<Quantity> result = liveResult(entry))
-            copyToClipboard(resultClipboardText(*result, EvalContext::fromSettings(*Settings::instance())));
+            copyToClipboard(resultClipboardText(*result, displayOptions.highlight.context));
         break;
     case EditExpression:
         emit editHistoryEntryRequested(entry);
@@ -410,7 +410,7 @@ void ResultDisplay::mouseDoubleClickEvent(QMouseEvent *event)
 
     if (validRange && isLiveEntry(entry) && range.first < selectedBlock) {
         if (const std::optional<Quantity> result = liveResult(entry)) {
-            QString text = resultClipboardText(*result, EvalContext::fromSettings(*Settings::instance()));
+            QString text = resultClipboardText(*result, displayOptions.highlight.context);
             // A sexagesimal line shows its angle sign; the value text keeps it
             // unless a unit in brackets already says what it is.
             const QChar shownSign = finalAngleSign(selected.mid(2));
@@ -508,7 +508,7 @@ QMenu *ResultDisplay::showContextMenu(const QPoint &viewportPoint)
             if (!sameSession())
                 return;
             if (const std::optional<Quantity> value = self->liveResult(entry))
-                copyToClipboard(resultClipboardText(*value, EvalContext::fromSettings(*Settings::instance())));
+                copyToClipboard(resultClipboardText(*value, self->displayOptions.highlight.context));
         });
         result->setEnabled(liveResult(entry).has_value());
         QAction *whole = copyMenu->addAction(tr("Calculation"), this, [calculation] {

@@ -294,7 +294,7 @@ QString Editor::recalledExpression(int index) const
     HistoryEntry *entry = session->historyEntryAt(index);
     if (!entry || entry->expression() != stored)
         return stored;
-    return entry->expressionIn(EvalContext::fromSettings(*Settings::instance()));
+    return entry->expressionIn(editorOptions.highlight.context);
 }
 
 QString Editor::historyEntryText(const QString &expression, bool automaticInputAdjustments)
@@ -678,14 +678,14 @@ void Editor::autoCalc()
 {
     if (autoCalcEnabled)
         emitAutoCalcPreview(
-            previewWholeText(*evaluator, text(), cursorPosition(), EvalContext::fromSettings(*Settings::instance())));
+            previewWholeText(*evaluator, text(), cursorPosition(), editorOptions.highlight.context));
 }
 
 void Editor::autoCalcSelection(const QString &custom)
 {
     if (autoCalcEnabled)
         emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom,
-                                             EvalContext::fromSettings(*Settings::instance())));
+                                             editorOptions.highlight.context));
 }
 
 void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
@@ -815,7 +815,7 @@ QString Editor::helpTopicAtCursor()
     const QString content = text();
     const bool inUnit = isInsideUnitBrackets(content, p);
     const TokenList tokens =
-        tokenizeForCompletion(*evaluator, content, inUnit, EvalContext::fromSettings(*Settings::instance()));
+        tokenizeForCompletion(*evaluator, content, inUnit, editorOptions.highlight.context);
     for (qsizetype k = tokens.size() - 1; k >= 0; --k) {
         const Token &token = tokens.at(k);
         if (token.position > p || (token.type != Token::Identifier && token.type != Token::UnitName))

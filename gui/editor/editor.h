@@ -13,10 +13,11 @@
 // a paste of several lines evaluates them one by one. The expression text
 // reads left to right in every language; under a right-to-left interface
 // only the widget's frame is mirrored. The main window connects to its
-// signals and configures it through its setters; the settings it reads come
-// as one EditorOptions value, handed when it is made and again by the
-// settings owner whenever the settings change (the editor never reads the
-// settings record itself).
+// signals and configures it through its setters; the settings it reads,
+// among them the evaluation context its previews, scans and recalled
+// expressions are made under, come as one EditorOptions value, handed when
+// it is made and again by the settings owner whenever the settings change
+// (the editor never reads the settings record itself).
 //
 // Invariants:
 // - `session` is never null: without a session set, the editor works for

@@ -151,7 +151,7 @@ bool Editor::completionToShow(QList<CompletionRow> *rows, bool *inUnit)
 
     // The prefix: the name that ends at the cursor, from the last name token.
     TypedName typed;
-    if (!findTypedName(*evaluator, content, pos, &typed, EvalContext::fromSettings(*Settings::instance())))
+    if (!findTypedName(*evaluator, content, pos, &typed, editorOptions.highlight.context))
         return false;
     const Token &token = typed.token();
     const int start = unitIdentifierStart(typed.before, int(typed.before.size()));
@@ -277,10 +277,10 @@ QString Editor::variableCompletionDescription(const Variable &variable) const
     // A global user variable shows its value, whatever its description says,
     // written under the settings as they are now.
     if (variable.type == Variable::UserDefined && evaluator->definitions().isGlobalVariable(variable.identifier))
-        return NumberFormatting::formatQuantity(variable.value, EvalContext::fromSettings(*Settings::instance()));
+        return NumberFormatting::formatQuantity(variable.value, editorOptions.highlight.context);
     const QString description = variable.description.trimmed();
     return description.isEmpty()
-               ? NumberFormatting::formatQuantity(variable.value, EvalContext::fromSettings(*Settings::instance()))
+               ? NumberFormatting::formatQuantity(variable.value, editorOptions.highlight.context)
                : description;
 }
 
@@ -408,7 +408,7 @@ void Editor::autoComplete(const QString &accepted)
     const int pos = cursorPosition();
     const QString content = text();
     TypedName typed;
-    if (!findTypedName(*evaluator, content, pos, &typed, EvalContext::fromSettings(*Settings::instance())))
+    if (!findTypedName(*evaluator, content, pos, &typed, editorOptions.highlight.context))
         return;
     const bool inUnit = typed.inUnit;
 

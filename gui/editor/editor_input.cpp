@@ -320,7 +320,7 @@ void Editor::applyTypingRules(QKeyEvent *event, bool printable)
     state.autoAns = editorOptions.autoAns;
     state.selection = textCursor().hasSelection();
     state.endsInHexadecimalLiteral = [this](const QString &prefix) {
-        const TokenList tokens = evaluator->tokenize(prefix, EvalContext::fromSettings(*Settings::instance()));
+        const TokenList tokens = evaluator->tokenize(prefix, editorOptions.highlight.context);
         if (tokens.isEmpty())
             return false;
         const Token &last = tokens.constLast();

@@ -117,12 +117,13 @@ HighlightOptions HighlightOptions::fromRecord(const Settings &record)
     o.numberFormatStyle = record.numberFormatStyle;
     o.colorSchemeName = record.colorSchemeName;
     o.customColorSchemeJson = record.customColorSchemeJson;
+    o.context = EvalContext::fromSettings(record);
     return o;
 }
 
 SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed, const HighlightOptions &options)
     : QSyntaxHighlighter(edit), highlightOptions(options),
-      evaluator(Evaluator::instance(EvalContext::fromSettings(*Settings::instance()))),
+      evaluator(Evaluator::instance(highlightOptions.context)),
       groupDigitsAllowed(groupDigitsAllowed)
 {
     Q_ASSERT(edit);
@@ -152,7 +153,7 @@ void SyntaxHighlighter::applyBackground()
 
 void SyntaxHighlighter::setEvaluator(Evaluator *e)
 {
-    evaluator = e ? e : Evaluator::instance(EvalContext::fromSettings(*Settings::instance()));
+    evaluator = e ? e : Evaluator::instance(highlightOptions.context);
     rehighlight();
 }
 
@@ -174,7 +175,7 @@ void SyntaxHighlighter::highlightBlock(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+    const EvalContext &now = highlightOptions.context;
     colorizeBlock(text, now);
     if (groupDigitsAllowed && highlightOptions.inputDigitGrouping)
         groupDigits(text, now);

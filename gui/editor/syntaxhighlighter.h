@@ -17,9 +17,10 @@
 // every range applied here is clipped to the block, so a scanner rewrite that
 // changes the length can misplace a colour but never reaches outside it.
 //
-// The settings it reads come as a HighlightOptions value, handed by its
-// widget at construction and again whenever the settings change; the
-// highlighter never reads the settings record itself.
+// The settings it reads, the evaluation context it scans under among them,
+// come as a HighlightOptions value, handed by its widget at construction and
+// again whenever the settings change; the highlighter never reads the
+// settings record itself.
 //
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
@@ -30,6 +31,7 @@
 #pragma once
 
 #include "appearance/colorscheme.h"
+#include "evalcontext.h"
 #include "settings.h"
 
 #include <QColor>
@@ -41,7 +43,6 @@
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
 
-struct EvalContext;
 class Evaluator;
 class QPlainTextEdit;
 class TokenList;
@@ -63,8 +64,12 @@ struct HighlightOptions {
     // by activeColorScheme.
     QString colorSchemeName = Settings::recordDefaults().colorSchemeName;
     QString customColorSchemeJson = Settings::recordDefaults().customColorSchemeJson;
+    // The evaluation context the record describes: what the widget's own
+    // scans, previews and result texts of the moment are made under (an
+    // entry's line keeps its own context).
+    EvalContext context = EvalContext::fromSettings(Settings::recordDefaults());
 
-    // The record's fields of the same names.
+    // The record's fields of the same names, and the record's context.
     static HighlightOptions fromRecord(const Settings &record);
     bool operator==(const HighlightOptions &) const = default;
 };
@@ -111,8 +116,7 @@ protected:
 private:
     void putBackgroundIntoPalette();
 
-    // The block steps below scan the text under now, the context of the
-    // settings as they are when the block is highlighted.
+    // The block steps below scan the text under now, the options' context.
     // Colours and letter-spaced grouping of one non-empty block.
     void colorizeBlock(const QString &text, const EvalContext &now);
     // Colours the tokens of `tokens` shifted by `offset`; result-line bodies

@@ -196,14 +196,19 @@ void WindowSettings::checkResultFormat(bool)
     checkPrecisionAction();
 }
 
-// Complex numbers are always on.
+// Complex numbers are always on; the widgets' contexts follow a switch
+// that was off.
 void WindowSettings::enableComplexNumbers(bool)
 {
     Settings *s = settings;
+    const bool allOn = s->complexNumbers && s->secondaryComplexEnabled && s->tertiaryComplexEnabled
+                       && s->quaternaryComplexEnabled && s->quinaryComplexEnabled;
     s->complexNumbers = true;
     s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
     s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
     applyEngineLetters(EvalContext::fromSettings(*s));
+    if (!allOn)
+        handSettingsToWidgets();
 }
 
 void WindowSettings::checkComplexChoices(bool)

@@ -392,9 +392,10 @@ private:
     // Fields of the record were just written as one choice: the widgets
     // handed their settings again, settingChanged once and one save requested.
     void recordChanged();
-    // Hands the record's editor, result display and highlighter settings to
-    // those of every window (this one among them) and of the dialogs over
-    // them, as the record holds them now.
+    // Hands the record's editor, result display and highlighter settings,
+    // the evaluation context among them, to those of every window (this one
+    // among them) and of the dialogs over them, as the record holds them
+    // now. Every path that changes a setting of the context ends here.
     void handSettingsToWidgets() const;
 
     // One member per step, with the body the step has.

@@ -460,6 +460,8 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
 void WindowSettings::setRadixCharacter(char radix)
 {
     Settings::setRadixCharacter(radix == ',' || radix == '.' || radix == '*' ? radix : 0);
+    // The radix character is part of the widgets' evaluation context.
+    handSettingsToWidgets();
     emit radixCharacterChanged();
 }
 
