@@ -1021,21 +1021,19 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(QString, recalled);
         QFETCH(QStringList, values);
-        Settings *settings = Settings::instance();
-        const int savedStyle = settings->numberFormatStyle;
-        const auto restoreStyle = qScopeGuard([settings, savedStyle] {
-            settings->numberFormatStyle = savedStyle;
-            settings->applyNumberFormatStyle();
-        });
-        settings->numberFormatStyle = fromStyle;
-        settings->applyNumberFormatStyle();
+        // The style changes the way the number format dialog changes it:
+        // through the window's settings owner, which hands the new settings
+        // to the editor and the display.
+        WindowSettings *owner = window->windowSettings();
+        const int savedStyle = Settings::instance()->numberFormatStyle;
+        const auto restoreStyle = qScopeGuard([owner, savedStyle] { owner->setNumberFormatStyle(savedStyle); });
+        owner->setNumberFormatStyle(fromStyle);
         for (const QString &line : lines)
             enter(window, line);
         Session *s = window->panes()->currentSession();
         QCOMPARE(s->historySize(), lines.size());
 
-        settings->numberFormatStyle = toStyle;
-        settings->applyNumberFormatStyle();
+        owner->setNumberFormatStyle(toStyle);
         Editor *e = window->panes()->currentEditor();
         if (edit) {
             window->calculation()->startHistoryEntryEdit(0);
