@@ -319,13 +319,14 @@ namespace {
 
 // The one session writer of the process: a thread of its own, started with
 // the first save and kept, that writes the bodies queued by saveSessionAsync
-// in the order their paths were first queued. It runs at idle priority, so
-// that it takes only time the other threads leave (a write does not preempt
-// the window's thread); a thread that waits for the saves leaves its time
-// to the writer, and writes the queued bodies itself, at its own priority,
-// only when the writer gets no time (finishQueuedWrites). For a while after
-// each write it looks at the queue by itself, so that a body queued during
-// quick entry wakes no thread.
+// in the order their paths were first queued. It runs at the priority it
+// inherits from the thread that starts it, like every worker of the
+// program: at idle priority a machine kept busy by other programs gave it no
+// time for seconds, and a save missed its bound. A thread that waits for the
+// saves leaves its time to the writer, and writes the queued bodies itself
+// only when the writer gets no time all the same (finishQueuedWrites). For a
+// while after each write it looks at the queue by itself, so that a body
+// queued during quick entry wakes no thread.
 //
 // Invariants, under mutex: a path is queued at most once (order and queued
 // hold the same paths); a newer body of a queued path replaces the queued
@@ -434,7 +435,7 @@ void SessionWriter::startThread()
     // The application's end finishes the queued writes and joins the thread.
     if (QCoreApplication::instance())
         qAddPostRoutine(stopSessionWriter);
-    thread->start(QThread::IdlePriority);
+    thread->start(QThread::InheritPriority);
 }
 
 bool SessionWriter::takeNext(TakenBody *taken)
@@ -519,7 +520,7 @@ void SessionWriter::finishQueuedWrites()
         // The writer gets the time this thread leaves while it sleeps here
         // (told at once, also when it looks at the queue by itself); a
         // queue it makes no progress with for a while (the machine is busy
-        // with other work) is written here, at this thread's priority.
+        // with other work) is written here.
         if (thread) {
             workQueued.wakeOne();
             if (writesDone.wait(&mutex, QDeadlineTimer(WriterGraceMs)))

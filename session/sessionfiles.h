@@ -19,12 +19,14 @@
 // - asyncSaveMutex guards the generations, the per-path locks and the thread
 //   registry, and the writer's own lock its queue; neither is held during
 //   file I/O or while waiting for a thread.
-// - The writer thread runs at idle priority; a thread in waitForPendingSaves
-//   leaves it its time and writes the queue itself only when the writer gets
-//   none, and the application's end writes every queued body before it joins
-//   the writer. A body queued within a few seconds of the last write is
-//   found by the writer at its next look (a tenth of a second at most)
-//   rather than by a wake.
+// - The writer thread runs at the priority of the thread that started it
+//   (inherited), so that a save keeps its bound while other programs keep
+//   the cores busy; a thread in waitForPendingSaves leaves it its time and
+//   writes the queue itself only when the writer gets none, and the
+//   application's end writes every queued body before it joins the writer.
+//   A body queued within a few seconds of the last write is found by the
+//   writer at its next look (a tenth of a second at most) rather than by a
+//   wake.
 // - A temporary file "<name>.json.XXXXXX" of the sessions folder belongs to a
 //   writer only while that writer holds its path's lock; any other is a
 //   leftover of a writer that died and is removed at start-up.

@@ -178,6 +178,39 @@ std::optional<bool> runWriter(Writer writer, int size, QString *reason)
     return std::nullopt;
 }
 
+// How the kernel schedules one thread of this process: its policy (0 the
+// normal one, 5 the idle one) and its nice value, from
+// /proc/self/task/<tid>/stat (fields 41 and 19).
+struct TaskScheduling {
+    int policy = -1;
+    int nice = 0;
+    bool operator==(const TaskScheduling &) const = default;
+};
+
+std::optional<TaskScheduling> taskScheduling(const QString &tid)
+{
+    const QByteArray stat = readAll(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    // The name in parentheses may hold blanks; the fields after it start at 3.
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 2).trimmed().split(' ');
+    if (fields.size() < 41 - 2)
+        return std::nullopt;
+    return TaskScheduling{fields.at(41 - 3).toInt(), fields.at(19 - 3).toInt()};
+}
+
+// The thread ids of this process's threads named name.
+QStringList tasksNamed(const QString &name)
+{
+    QStringList found;
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QString::fromUtf8(readAll(QStringLiteral("/proc/self/task/%1/comm").arg(tid))).trimmed() == name)
+            found.append(tid);
+    }
+    return found;
+}
+
 } // namespace
 
 class TestSessionFiles : public QObject
@@ -287,6 +320,24 @@ private slots:
         QVERIFY(!QFile::exists(privatePath));
         QVERIFY(isLatestSaveGeneration(privatePath, 0)); // no generation taken
         waitForPendingSaves(); // nothing pending: returns at once
+        drainEvents();
+    }
+
+    // The session writer, started by a save from this thread, runs as this
+    // thread does: the kernel reports the same policy and nice value for it,
+    // so that a busy machine delays a save no more than this thread's work.
+    void writerRunsAtInheritedPriority()
+    {
+        queueSave(sessionFilePath(QStringLiteral("priority")), QStringLiteral("priority"), 100);
+        waitForPendingSaves();
+        // The thread names itself once it first runs.
+        QTRY_COMPARE_WITH_TIMEOUT(tasksNamed(QStringLiteral("session writer")).size(), 1, 10000);
+        const QStringList writers = tasksNamed(QStringLiteral("session writer"));
+        const std::optional<TaskScheduling> writer = taskScheduling(writers.first());
+        const std::optional<TaskScheduling> starter = taskScheduling(QString::number(::gettid()));
+        QVERIFY(writer && starter);
+        QCOMPARE(writer->policy, starter->policy);
+        QCOMPARE(writer->nice, starter->nice);
         drainEvents();
     }
 
