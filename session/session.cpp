@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -347,7 +348,7 @@ Session &Session::operator=(const Session &other)
     return *this;
 }
 
-void Session::noteHistoryChange(HistoryChange kind)
+void Session::noteHistoryChange(HistoryChange kind, bool contentChanged)
 {
     // A change other than an append moves or drops entries: the kept chunks
     // would hold texts of entries that are gone.
@@ -360,6 +361,8 @@ void Session::noteHistoryChange(HistoryChange kind)
     m_previousHistoryGeneration = m_historyGeneration;
     m_historyGeneration = nextHistoryStamp();
     m_lastHistoryChange = kind;
+    if (contentChanged)
+        m_historyContentStamp = m_historyGeneration;
 }
 
 Session::~Session() = default;
@@ -575,8 +578,9 @@ void Session::materializeHistory()
     loadIfDeferred();
     const bool pending = hasPendingRawHistory();
     parsePendingHistory();
+    // The same entries, parsed: viewers look again, the content is as it was.
     if (pending)
-        noteHistoryChange(HistoryChange::Other);
+        noteHistoryChange(HistoryChange::Other, false);
 }
 
 QJsonArray Session::serializeHistory()
@@ -784,6 +788,8 @@ void Session::recoverAns()
 
 void Session::deferLoading(const QString &filePath, Loader loader)
 {
+    // The loader replaces the content: what a file held of it is unknown.
+    m_savedMark.reset();
     deferredFilePath = filePath;
     deferredLoader = std::move(loader);
 }
@@ -805,7 +811,8 @@ void Session::performDeferredLoad()
         defineBuiltInVariables(*evaluator, EvalContext::current());
     }
     loader(*this);
-    noteHistoryChange(HistoryChange::Other);
+    // Whatever the loader changed stamped itself; viewers look again.
+    noteHistoryChange(HistoryChange::Other, false);
 }
 
 // ---- name and editor text ---------------------------------------------------------------------------
@@ -894,7 +901,6 @@ bool anyDescribed(const Records &records)
 
 const Session::SurroundingText &Session::surroundingText()
 {
-    Q_ASSERT(!hasPendingRawHistory());
     // The kept text while every input is as it was. The tables are compared
     // by sharing first (a change of the session's own detaches them from the
     // kept copies), the registry's sets likewise by Qt's equality.
@@ -1207,4 +1213,53 @@ QString Session::startupDefinitionsAfterRead(const QString &current) const
     if (m_readGlobalDefinitions.isEmpty() || !current.trimmed().isEmpty())
         return current;
     return m_readGlobalDefinitions.join(QLatin1Char('\n'));
+}
+
+// ---- what the session's file holds -----------------------------------------------------------------
+
+struct Session::SavedMark
+{
+    QString path;
+    quint64 historyContentStamp = 0;
+    // The body's text around the history.
+    QByteArray head;
+    QByteArray tail;
+};
+
+void Session::markSavedTo(const QString &path)
+{
+    Q_ASSERT(!path.isEmpty());
+    loadIfDeferred();
+    // The text around the history is the one the save just made, or made
+    // now once and kept for the next save.
+    const SurroundingText &around = surroundingText();
+    if (!m_savedMark)
+        m_savedMark = std::make_unique<SavedMark>();
+    m_savedMark->path = path;
+    m_savedMark->historyContentStamp = m_historyContentStamp;
+    m_savedMark->head = around.head;
+    m_savedMark->tail = around.tail;
+}
+
+void Session::forgetSaved()
+{
+    m_savedMark.reset();
+}
+
+bool Session::isSavedTo(const QString &path)
+{
+    if (!m_savedMark || deferredLoader || m_savedMark->historyContentStamp != m_historyContentStamp)
+        return false;
+    // The same file under another spelling; two files that are not there
+    // are not the same file (QFileInfo takes them as equal).
+    if (m_savedMark->path != path) {
+        const QFileInfo recorded(m_savedMark->path);
+        const QFileInfo asked(path);
+        if (!recorded.exists() || !asked.exists() || recorded != asked)
+            return false;
+    }
+    // Compared as text: a change that left the body as it was (the global
+    // definitions run again) is no change.
+    const SurroundingText &around = surroundingText();
+    return around.head == m_savedMark->head && around.tail == m_savedMark->tail;
 }

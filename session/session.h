@@ -29,6 +29,15 @@
 //   rendered can tell "exactly one append happened since" from anything else.
 //   Direct writes to the public history fields bypass the record; a viewer
 //   that sees no new stamp must therefore not assume nothing changed.
+//   A change of the history's form alone (raw entries parsed, the deferred
+//   loader's closing stamp) stamps for viewers but leaves the history's
+//   content stamp as it was.
+// - A session knows what its file holds (markSavedTo): the file, the
+//   history's content stamp and the body's text around the history, as they
+//   were when the file was read or a write of it was scheduled. isSavedTo
+//   answers from that record, so that a session nobody changed is not
+//   written again; a record that cannot be trusted (a failed write) is
+//   dropped, and a session without one counts as changed.
 // - A user function that a body installed from the compiled code it carried
 //   is written back with that code while it stays unchanged, so what a file
 //   held survives a load and a save even when its text no longer compiles.
@@ -233,6 +242,20 @@ public:
     void performDeferredLoad();
     bool hasDeferredLoader() const { return bool(deferredLoader); }
 
+    // ---- what the session's file holds ----
+    // Records that the file at path holds the session's content as it is
+    // now: the session was read from it (and set up after the read), or a
+    // write of its body there was scheduled just now.
+    void markSavedTo(const QString &path);
+    // Drops that record (the write failed): the session counts as changed.
+    void forgetSaved();
+    // True when the record names path (the same file) and the content is
+    // the same as then: no change of the history's content, and the same
+    // text of the body around the history (name, limit, definitions, global
+    // definition lines). An entry changed in place through historyEntryAt
+    // is not seen; callers change entries through the operations above.
+    bool isSavedTo(const QString &path);
+
     // ---- name and editor text ----
     void setName(const QString &text);
     void setEditorText(const QString &text);
@@ -279,8 +302,10 @@ private:
     // by raw index (node-based, so that handed-out pointers stay put).
     std::unordered_map<qint64, HistoryEntry> parsedRawEntries;
 
-    // Stamps a new generation and records the kind of change.
-    void noteHistoryChange(HistoryChange kind);
+    // Stamps a new generation and records the kind of change; a change of
+    // the history's form alone (contentChanged false) leaves the content
+    // stamp as it was.
+    void noteHistoryChange(HistoryChange kind, bool contentChanged = true);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
     // Logical entry i when it is parsed (null otherwise, with its index in
@@ -307,7 +332,7 @@ private:
     struct SurroundingText;
     // The text around the history, split where the history goes: the kept
     // one while nothing it was written from changed, else written anew and
-    // kept. The raw history must have been parsed.
+    // kept. The history itself, raw or parsed, plays no part.
     const SurroundingText &surroundingText();
     // The compact text of a context, kept for the few contexts written last.
     QByteArray contextText(const HistoryEntryContext &context);
@@ -345,6 +370,11 @@ private:
     QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
+    // The stamp of the last change of the history's content.
+    quint64 m_historyContentStamp = 0;
+    // What the session's file holds (see markSavedTo); null while unknown.
+    struct SavedMark;
+    std::unique_ptr<SavedMark> m_savedMark;
     // The small fields last, side by side, so that no padding lies between
     // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;

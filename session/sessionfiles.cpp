@@ -649,6 +649,9 @@ void saveSessionAsync(Session &session, const QString &path)
     // object tree or one text). Nothing the writer reads is changed after
     // this point.
     SessionBodyText text = session.compactBodyText();
+    // The file will hold this content; a failed write drops the record
+    // (Session::forgetSaved), so that the session is written again.
+    session.markSavedTo(path);
 
     quint64 generation = 0;
     {

@@ -74,7 +74,8 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *r
 // writer, a thread of its own: the body is taken on the calling thread as
 // the session has it then (Session::compactBodyText), queued (in place of a
 // body of path still waiting) and written in blocks on that thread, which
-// makes the sessions folder first. Private sessions are ignored. The outcome
+// makes the sessions folder first. Private sessions are ignored. The session
+// records that path holds what it has now (Session::markSavedTo). The outcome
 // is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
 // For sessionWriterWatchAfterWriteMs after a write the session writer looks

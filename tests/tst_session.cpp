@@ -1734,6 +1734,75 @@ private slots:
         }
     }
 
+    // What the session's file holds: after a read, or a save, the session
+    // counts as saved to that file through every look at it and every
+    // change of form (entries read for a view, the history parsed), and no
+    // longer once its content changed: each change is checked to change
+    // the plain writer's text, and is recorded as saved before the next.
+    void savedRecordFollowsTheContent()
+    {
+        const QString path = QStringLiteral("/sessions/kept.json");
+        const QString definitionsBefore = Settings::instance()->startupDefinitions;
+        const auto restoreDefinitions = qScopeGuard(
+            [definitionsBefore] { Settings::instance()->startupDefinitions = definitionsBefore; });
+        Session s;
+        QVERIFY(s.deSerialize(rawSessionBody(QStringLiteral("kept"), 5)));
+        const auto plainText = [&s] {
+            QJsonObject body;
+            s.serialize(body);
+            return QJsonDocument(body).toJson(QJsonDocument::Compact);
+        };
+        QVERIFY(!s.isSavedTo(path)); // nothing recorded yet
+        s.markSavedTo(path);
+        struct Step {
+            const char *name;
+            bool changesContent;
+            std::function<void()> change;
+        };
+        const QList<Step> steps = {
+            {"nothing", false, [] {}},
+            {"an entry read for a view", false, [&s] { QVERIFY(s.historyEntryAt(2)); }},
+            {"an entry peeked and an expression read", false, [&s] {
+                 s.peekHistoryEntry(1);
+                 s.historyExpression(3);
+             }},
+            {"the whole history parsed", false, [&s] { s.materializeHistory(); }},
+            {"the body taken", false, [&s] { s.compactBodyText(); }},
+            {"a variable defined", true, [&s] { s.addVariable(Variable(QStringLiteral("x"), Quantity(5))); }},
+            {"that variable set to what it holds", false, [&s] {
+                 const Variable x = s.evaluator->definitions().variable(QStringLiteral("x"));
+                 s.evaluator->definitions().setVariable(x.identifier, x.value, x.type, x.description, x.valueText);
+             }},
+            {"an entry added", true, [&s] { addEvaluated(s, {"6*7"}); }},
+            {"an entry removed", true, [&s] { s.removeHistoryEntry(0); }},
+            {"the history's limit changed", true, [&s] { s.setHistorySizeLimit(3); }},
+            {"the session renamed", true, [&s] { s.setName(QStringLiteral("renamed")); }},
+            {"the global definition lines changed", true, [] {
+                 Settings::instance()->startupDefinitions = QStringLiteral("g = 9.81");
+             }},
+            {"the global definition lines cleared", true, [] { Settings::instance()->startupDefinitions.clear(); }},
+            {"the history cleared", true, [&s] { s.clearHistory(); }},
+        };
+        QByteArray textBefore = plainText();
+        for (const Step &step : steps) {
+            step.change();
+            const QByteArray text = plainText();
+            if (step.changesContent)
+                QVERIFY2(text != textBefore, step.name);
+            QVERIFY2(s.isSavedTo(path) == !step.changesContent, step.name);
+            s.markSavedTo(path);
+            QVERIFY2(s.isSavedTo(path), step.name);
+            textBefore = text;
+        }
+        // Another file, a failed write and a loader to come are no record.
+        QVERIFY(!s.isSavedTo(QStringLiteral("/sessions/other.json")));
+        s.forgetSaved();
+        QVERIFY(!s.isSavedTo(path));
+        s.markSavedTo(path);
+        s.deferLoading(path, [](Session &) {});
+        QVERIFY(!s.isSavedTo(path));
+    }
+
     // ---- ans ----
     void recoverAnsFromStoredResult()
     {

@@ -120,6 +120,8 @@ void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok,
         return;
     // What is not on disk is saved again at the next change, by the retry
     // and at quit.
+    if (!ok)
+        saved->forgetSaved();
     if (!ok && saved == panes->currentSession() && !saved->isPrivate)
         persistence->markSaveDue();
     noteFileSaveResult(
@@ -224,6 +226,9 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
         restored->isPrivate = true;
     panes->replaceCurrentSession(restored);
     definitions->applyGlobalDefinitions();
+    // Read and set up: its file holds it as it is.
+    if (accepted)
+        restored->markSavedTo(sessionFilePath(name));
     appearance->applyThemeToPanes();
     emit historyChanged();
     emit variablesChanged();
@@ -278,6 +283,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             self->definitions->runUserDefinitions(
                 s, self->settingsOwner->record().startupDefinitions.trimmed(), false);
         }
+        // Read and set up: its file holds it as it is.
+        if (!s.isPrivate)
+            s.markSavedTo(path);
     });
 }
 
@@ -362,6 +370,12 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
     definitions->runGlobalDefinitions(false);
+    // The sessions read and set up now are what their files hold.
+    for (const LayoutRestoreItem &item : layout.items) {
+        Session *s = fresh.value(item.name);
+        if (s && !s->isPrivate && result.loaded.contains(item.name))
+            s->markSavedTo(item.path);
+    }
     panes->currentEditor()->setSession(panes->currentSession());
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
@@ -545,10 +559,14 @@ void WindowLayouts::writeState()
             handled.insert(s);
             // A layout may hold thousands of sessions that wait for their
             // files: each costs a name, and a look at the disk only when its
-            // path is not the same text.
+            // path is not the same text. A session whose file holds it as
+            // it is (nothing changed since it was read or written) is left
+            // alone too.
             const QString path = sessionFilePathIn(sessionsFolder, it.key());
             if (s->hasDeferredLoader()
                 && (s->deferredFilePath == path || QFileInfo(s->deferredFilePath) == QFileInfo(path)))
+                continue;
+            if (SessionSaving::isFileCurrent(*s, path))
                 continue;
             saveSessionAsync(*s, path);
         }
