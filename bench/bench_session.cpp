@@ -1,8 +1,9 @@
 // Writing and reading back a 10,000-entry session file, the text of a
 // 5,000-entry session body made both ways: streamed entry by entry (what a
 // save writes) and through the body's whole object tree, the part of a
-// save of a 10,000-entry session that the window's thread does, and the
-// first save after such a session is opened.
+// save of a 10,000-entry session that the window's thread does, the first
+// save after such a session is opened, and the restore of such a session
+// (its file read with the history apart, then installed).
 #include "session.h"
 #include "sessionbodytext.h"
 #include "sessionfiles.h"
@@ -158,6 +159,31 @@ void BM_ReadSessionRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadSessionRaw)->Unit(benchmark::kMillisecond);
+
+// What a restore costs: the file read with its history apart (on a read
+// thread) and installed in a session (on the window's thread), and that
+// installation alone.
+void BM_RestoreSessionBody(benchmark::State &state)
+{
+    const bool installOnly = state.range(0) != 0;
+    {
+        auto s = makeSession();
+        QJsonObject body;
+        s->serialize(body);
+        writeJsonFileAtomically(body, benchPath(), 0);
+    }
+    SessionFileBody read;
+    readSessionFileBody(benchPath(), &read);
+    for (auto _ : state) {
+        SessionFileBody body = read;
+        if (!installOnly)
+            readSessionFileBody(benchPath(), &body);
+        Session s;
+        s.deSerialize(body);
+        benchmark::DoNotOptimize(s.historySize());
+    }
+}
+BENCHMARK(BM_RestoreSessionBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

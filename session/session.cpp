@@ -436,7 +436,7 @@ HistoryEntry *Session::historyEntryAt(int i)
         Q_ASSERT(i >= 0 && index < rawHistory.size());
         auto found = parsedRawEntries.find(index);
         if (found == parsedRawEntries.end())
-            found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.at(index).toObject())).first;
+            found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.object(index))).first;
         return &found->second;
     }
     Q_ASSERT(i >= 0 && i < history.size());
@@ -469,7 +469,7 @@ HistoryEntry Session::peekHistoryEntry(int i)
     qint64 rawIndex = 0;
     if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
         return *entry;
-    return HistoryEntry(rawHistory.at(rawIndex).toObject());
+    return HistoryEntry(rawHistory.object(rawIndex));
 }
 
 QString Session::historyExpression(int i)
@@ -477,7 +477,7 @@ QString Session::historyExpression(int i)
     qint64 rawIndex = 0;
     if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
         return entry->expression();
-    return HistoryEntry::expressionOfJson(rawHistory.at(rawIndex).toObject());
+    return rawHistory.expression(rawIndex);
 }
 
 void Session::removeHistoryEntry(int i)
@@ -493,7 +493,7 @@ void Session::clearHistory()
 {
     loadIfDeferred();
     history.clear();
-    rawHistory = QJsonArray();
+    rawHistory = RawHistory();
     parsedRawEntries.clear();
     ringStart = 0;
     rawHistoryStart = 0;
@@ -532,16 +532,16 @@ void Session::normalizeHistory()
     ringStart = 0;
 }
 
-void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
+void Session::consumeHistoryJson(const RawHistory &raw, qint64 from)
 {
     // Entries read into the ring: the kept chunks' slots are all walked again.
     m_appendsSinceKeptChunks = -1;
-    qint64 k = array.size() - from;
+    qint64 k = raw.size() - from;
     if (historySizeLimit > 0)
         k = std::min<qint64>(k, historySizeLimit - history.size());
     if (k > 0)
         history.reserve(history.size() + k);
-    for (qint64 i = std::max<qint64>(from, 0); i < array.size(); ++i) {
+    for (qint64 i = std::max<qint64>(from, 0); i < raw.size(); ++i) {
         // An entry already read on its own is taken over as it is.
         const auto parsed = parsedRawEntries.find(i);
         const bool wasParsed = parsed != parsedRawEntries.end();
@@ -549,10 +549,10 @@ void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
             if (wasParsed)
                 history[ringStart] = std::move(parsed->second);
             else
-                history[ringStart].deSerialize(array.at(i).toObject());
+                history[ringStart].deSerialize(raw.object(i));
             ringStart = (ringStart + 1) % historySizeLimit;
         } else {
-            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(array.at(i).toObject()));
+            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(raw.object(i)));
         }
     }
     parsedRawEntries.clear();
@@ -561,13 +561,13 @@ void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
 void Session::parsePendingHistory()
 {
     if (hasPendingRawHistory()) {
-        const QJsonArray pending = rawHistory;
+        const RawHistory pending = rawHistory;
         const qint64 from = rawHistoryStart;
-        rawHistory = QJsonArray();
+        rawHistory = RawHistory();
         rawHistoryStart = 0;
         consumeHistoryJson(pending, from);
     } else {
-        rawHistory = QJsonArray();
+        rawHistory = RawHistory();
         rawHistoryStart = 0;
         parsedRawEntries.clear();
     }
@@ -590,14 +590,8 @@ QJsonArray Session::serializeHistory()
     // history is written from parsed entries then.
     if (!parsedRawEntries.empty())
         parsePendingHistory();
-    if (hasPendingRawHistory()) {
-        if (rawHistoryStart == 0)
-            return rawHistory;
-        QJsonArray tail;
-        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i)
-            tail.append(rawHistory.at(i));
-        return tail;
-    }
+    if (hasPendingRawHistory())
+        return rawHistory.toArray(rawHistoryStart);
     QJsonArray out;
     const HistoryEntryContext *lastContext = nullptr;
     QJsonObject lastContextJson;
@@ -843,6 +837,12 @@ bool Session::deSerialize(const QJsonObject &json)
     return deserializeContents(json);
 }
 
+bool Session::deSerialize(const SessionFileBody &body)
+{
+    loadIfDeferred();
+    return deserializeContents(body.fields, &body.history);
+}
+
 void Session::serializeContents(QJsonObject &json)
 {
     json.insert(QStringLiteral("history"), serializeHistory());
@@ -980,7 +980,7 @@ void Session::appendRawHistoryJson(QByteArray &out) const
     for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
         if (i > rawHistoryStart)
             out.append(',');
-        CompactJson::appendValue(out, rawHistory.at(i));
+        out.append(rawHistory.text(i));
     }
     out.append(']');
 }
@@ -1155,7 +1155,7 @@ void Session::serializeContentsWithoutHistory(QJsonObject &json)
     json.insert(QStringLiteral("globals"), globals);
 }
 
-bool Session::deserializeContents(const QJsonObject &json)
+bool Session::deserializeContents(const QJsonObject &json, const RawHistory *rawEntries)
 {
     if (!isAcceptableSessionBody(json))
         return false;
@@ -1173,7 +1173,7 @@ bool Session::deserializeContents(const QJsonObject &json)
     }
     defineBuiltInVariables(*evaluator, EvalContext::current());
 
-    rawHistory = json.value(QStringLiteral("history")).toArray();
+    rawHistory = rawEntries ? *rawEntries : RawHistory(json.value(QStringLiteral("history")).toArray());
     parsedRawEntries.clear();
     rawHistoryStart = historySizeLimit > 0
                           ? std::max<qint64>(0, rawHistory.size() - historySizeLimit)

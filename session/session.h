@@ -4,8 +4,9 @@
 //
 // The history is a bounded ring of HistoryEntry records: at the limit a new
 // entry overwrites the oldest in place. A session read from a file keeps its
-// history as the raw JSON array and parses entries only when parsed entries
-// are needed, so opening and saving long histories costs no parsing. A
+// history raw, as the compact texts of its entries (rawhistory.h), and parses
+// entries only when parsed entries are needed, so opening and saving long
+// histories costs no parsing and holds little more than their text. A
 // session can also hold a deferred loader, run once on first access.
 //
 // Invariants:
@@ -64,6 +65,7 @@
 
 #include "evaluator.h"
 #include "historyentry.h"
+#include "rawhistory.h"
 #include "sessionbodytext.h"
 
 #include <QHash>
@@ -263,6 +265,9 @@ public:
     // ---- serialisation ----
     void serialize(QJsonObject &json);
     bool deSerialize(const QJsonObject &json);
+    // The same for a body read with its history apart: the history is taken
+    // over raw as it stands (a "history" member of the fields is ignored).
+    bool deSerialize(const SessionFileBody &body);
     void serializeContents(QJsonObject &json);
     // The body serialize() writes, as the bytes
     // QJsonDocument(body).toJson(QJsonDocument::Compact) makes of it. The
@@ -276,7 +281,8 @@ public:
     // write theirs here); what the session does afterwards leaves it as it
     // was.
     SessionBodyText compactBodyText();
-    bool deserializeContents(const QJsonObject &json);
+    // rawEntries, when given, is the history in place of the body's own.
+    bool deserializeContents(const QJsonObject &json, const RawHistory *rawEntries = nullptr);
     // The global definitions text a record holding current keeps after this
     // session's last accepted read: current, unless it is blank and the body
     // listed definitions under "globals" (files of older versions kept them
@@ -287,7 +293,7 @@ public:
     // Fields read directly by the owning window (and by tests).
     QList<HistoryEntry> history;
     int ringStart = 0;
-    QJsonArray rawHistory;
+    RawHistory rawHistory;
     qint64 rawHistoryStart = 0;
     Loader deferredLoader;
     QString deferredFilePath;
@@ -311,7 +317,7 @@ private:
     // Logical entry i when it is parsed (null otherwise, with its index in
     // rawHistory written to *rawIndex); parses nothing.
     const HistoryEntry *findHistoryEntry(int i, qint64 *rawIndex);
-    void consumeHistoryJson(const QJsonArray &array, qint64 from);
+    void consumeHistoryJson(const RawHistory &raw, qint64 from);
     // Parses the raw history into history without a new stamp: the entries
     // stay what they were, only their form changes.
     void parsePendingHistory();

@@ -205,31 +205,75 @@ QString readFailureReason(const QString &text)
     return reason;
 }
 
+// False, with the reason given as a short reason (readFailureReason).
+bool failRead(QString *reason, const QString &why)
+{
+    if (reason)
+        *reason = readFailureReason(why);
+    return false;
+}
+
+QString notASessionFile()
+{
+    return QCoreApplication::translate("QObject", "not a Quarkulator session file");
+}
+
+// The whole file at path; false (with the reason) when it cannot be read.
+bool readFileBytes(const QString &path, QByteArray *bytes, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failRead(reason, file.errorString());
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failRead(reason, file.errorString());
+    return true;
+}
+
+// The body that bytes hold, parsed whole, when it is a session document the
+// session reader accepts; false with the reason otherwise.
+bool readWholeBody(const QByteArray &bytes, QJsonObject *out, QString *reason)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failRead(reason, error.errorString());
+    const QJsonObject object = doc.object();
+    if (!doc.isObject() || !passesSessionFileTest(object) || !isAcceptableSessionBody(object))
+        return failRead(reason, notASessionFile());
+    if (out)
+        *out = object;
+    return true;
+}
+
 } // namespace
 
 bool readSessionFile(const QString &path, QJsonObject *out, QString *reason)
 {
-    const auto fail = [reason](const QString &why) {
-        if (reason)
-            *reason = readFailureReason(why);
+    QByteArray bytes;
+    return readFileBytes(path, &bytes, reason) && readWholeBody(bytes, out, reason);
+}
+
+bool readSessionFileBody(const QString &path, SessionFileBody *out, QString *reason)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, reason))
         return false;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(error.errorString());
-    const QJsonObject object = doc.object();
-    if (!doc.isObject() || !passesSessionFileTest(object) || !isAcceptableSessionBody(object))
-        return fail(QCoreApplication::translate("QObject", "not a Quarkulator session file"));
+    SessionFileBody body;
+    if (readBodyWithRawHistory(bytes, &body.fields, &body.history)) {
+        if (!passesSessionFileTest(body.fields) || !isAcceptableSessionBody(body.fields))
+            return failRead(reason, notASessionFile());
+    } else {
+        // A text the split does not take is read whole, and judged so.
+        QJsonObject whole;
+        if (!readWholeBody(bytes, &whole, reason))
+            return false;
+        body.history = RawHistory(whole.value(QStringLiteral("history")).toArray());
+        whole.remove(QStringLiteral("history"));
+        body.fields = whole;
+    }
     if (out)
-        *out = object;
+        *out = std::move(body);
     return true;
 }
 

@@ -46,6 +46,7 @@
 class QDir;
 class QThread;
 class Session;
+struct SessionFileBody;
 
 // A window's sessions by name (or the sessions of several windows).
 using SessionTable = QMap<QString, Session *>;
@@ -68,6 +69,12 @@ QString sessionFilePathIn(const QDir &folder, const QString &name);
 // directory"), the parser's ("unterminated object") or "not a Quarkulator
 // session file".
 bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *reason = nullptr);
+// The same, the body's history apart as raw entries (SessionFileBody): the
+// entries are parsed one at a time and kept as text, so that a long history
+// never stands whole as a JSON tree (a file whose text is not plainly laid
+// out is read whole first). The same files are accepted, with the same
+// reasons.
+bool readSessionFileBody(const QString &path, SessionFileBody *out = nullptr, QString *reason = nullptr);
 
 // ---- writing ----
 // Schedules a write of the session's current body to path on the session

@@ -6,6 +6,7 @@
 #include "engineletters.h"
 #include "evalcontext.h"
 #include "historyentry.h"
+#include "rawhistory.h"
 #include "session.h"
 #include "sessionbodytext.h"
 #include "sessionfiles.h"
@@ -303,6 +304,44 @@ private slots:
         QVERIFY(!s.nextEntryFillsHistory());
         s.setHistorySizeLimit(0);
         QVERIFY(!s.nextEntryFillsHistory());
+    }
+
+    // A raw history holds each entry as Qt's compact text of its object and
+    // gives it back as that object; an entry's expression is read from the
+    // text alone, as Qt's reader reads "xpr" from the whole object (the
+    // reference), whatever strings, escapes and nesting come before it.
+    void rawHistoryKeepsEntryTexts_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // one entry object, as JSON text
+        QTest::newRow("plain") << QByteArray("{\"ctx\":{\"ang\":\"r\"},\"edt\":5,\"xpr\":\"1 + 2\"}");
+        QTest::newRow("escaped quote and backslash") << QByteArray("{\"xpr\":\"say \\\"x\\\" \\\\ here\"}");
+        QTest::newRow("unicode escape and UTF-8") << QByteArray("{\"xpr\":\"5 \\u00d7 7 \xc3\x97 \xe2\x88\x9a\"}");
+        QTest::newRow("control characters") << QByteArray("{\"xpr\":\"a\\tb\\nc\\u0001d\"}");
+        QTest::newRow("same key nested before") << QByteArray("{\"ctx\":{\"xpr\":\"inner\"},\"prt\":[{\"xpr\":\"x\"}],\"xpr\":\"outer\"}");
+        QTest::newRow("the key's name as a value") << QByteArray("{\"a\":\"xpr\",\"b\":[\"xpr\",{\"c\":\"xpr\"}]}");
+        QTest::newRow("brackets and colons inside strings") << QByteArray("{\"itp\":\"{[\\\"]:\",\"xpr\":\"}]:{\"}");
+        QTest::newRow("not a string") << QByteArray("{\"xpr\":5}");
+        QTest::newRow("an object") << QByteArray("{\"xpr\":{\"xpr\":\"no\"}}");
+        QTest::newRow("absent") << QByteArray("{\"itp\":\"1+2\"}");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("indented") << QByteArray("{\n  \"rst\": {\"val\": \"4e1\"},\n  \"xpr\": \"40\"\n}");
+    }
+
+    void rawHistoryKeepsEntryTexts()
+    {
+        QFETCH(QByteArray, entry);
+        const QJsonObject object = QJsonDocument::fromJson(entry).object();
+        QVERIFY(!QJsonDocument::fromJson(entry).isNull());
+        RawHistory raw(QJsonArray{QJsonObject{{"xpr", "first"}}, object});
+        raw.append(object);
+        QCOMPARE(raw.size(), 3);
+        for (qsizetype i : {1, 2}) {
+            QCOMPARE(raw.text(i).toByteArray(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+            QCOMPARE(raw.object(i), object);
+            QCOMPARE(raw.expression(i), object.value(QStringLiteral("xpr")).toString());
+        }
+        QCOMPARE(raw.expression(0), QStringLiteral("first"));
+        QCOMPARE(raw.toArray(1), (QJsonArray{object, object}));
     }
 
     void rawHistoryBeyondLimitWrittenBackUntouched()

@@ -6,6 +6,7 @@
 
 #include "atomicfile.h"
 #include "disktestsupport.h"
+#include "rawhistory.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -295,6 +296,65 @@ private slots:
         }
         QVERIFY(!readSessionFile(sessionFilePath(QStringLiteral("missing")), nullptr, &reason));
         QCOMPARE(reason, QStringLiteral("no such file or directory"));
+    }
+
+    // A file read with its history apart gives what the whole read gives
+    // (the reference): the same verdict and reason, the same fields and the
+    // same history entries. Plainly laid-out texts are split without the
+    // whole tree; the others are read whole.
+    void readSessionFileBodyAgreesWithWholeRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("split"); // taken apart without a whole read
+        const QString entries = QStringLiteral(
+            ",\"history\":[{\"xpr\":\"1 + 2\",\"rst\":{\"val\":\"3e0\"},\"ctx\":{\"ang\":\"r\"}},"
+            "{\"xpr\":\"say \\\"x\\\" \\\\ [ { } ]\",\"extra\":[1,[2,{\"z\":null}],true]}]");
+        QTest::newRow("compact with history") << body(QStringLiteral("a"), entries) << true;
+        QTest::newRow("no history") << body(QStringLiteral("a")) << true;
+        QTest::newRow("empty history") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[ ]")) << true;
+        QTest::newRow("indented") << QJsonDocument::fromJson(body(QStringLiteral("a"), entries)).toJson(QJsonDocument::Indented)
+                                  << true;
+        QTest::newRow("history first, blanks around") << QByteArray(" \n{ \"history\" : [ {\"xpr\":\"1\"} , {} ] ,")
+                                                               + body(QStringLiteral("a")).mid(1) + "\n" << true;
+        QTest::newRow("key spelled with an escape") << body(QStringLiteral("a"), QStringLiteral(",\"hist\\u006fry\":[{\"xpr\":\"2\"}]"))
+                                                  << true;
+        QTest::newRow("history twice") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"xpr\":\"1\"}],\"history\":[]"))
+                                       << false;
+        QTest::newRow("history not an array") << body(QStringLiteral("a"), QStringLiteral(",\"history\":{}")) << false;
+        QTest::newRow("history element text") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[\"x\"]")) << false;
+        QTest::newRow("trailing comma in history") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{},]")) << false;
+        QTest::newRow("garbage between entries") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{} x {}]")) << false;
+        QTest::newRow("brackets crossed in an entry") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"a\":[}]]")) << false;
+        QTest::newRow("garbage after the object") << body(QStringLiteral("a"), entries) + " x" << false;
+        QTest::newRow("cut inside the history") << body(QStringLiteral("a"), entries).chopped(20) << false;
+        QTest::newRow("entry nested 600 deep") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"d\":%1%2}]")
+                                                                               .arg(QString(600, QLatin1Char('[')), QString(600, QLatin1Char(']'))))
+                                               << false;
+        QTest::newRow("not a session") << QByteArray("{\"history\":[{\"xpr\":\"1\"}]}") << true;
+        QTest::newRow("array") << QByteArray("[1]") << false;
+    }
+
+    void readSessionFileBodyAgreesWithWholeRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, split);
+        const QString path = sessionFilePath(QStringLiteral("probe"));
+        writeAll(path, bytes);
+        QJsonObject whole;
+        QString wholeReason;
+        const bool wholeOk = readSessionFile(path, &whole, &wholeReason);
+        SessionFileBody read;
+        QString reason;
+        QCOMPARE(readSessionFileBody(path, &read, &reason), wholeOk);
+        QCOMPARE(reason, wholeReason);
+        if (wholeOk) {
+            QCOMPARE(read.history.toArray(), whole.value(QStringLiteral("history")).toArray());
+            whole.remove(QStringLiteral("history"));
+            QCOMPARE(read.fields, whole);
+        }
+        QJsonObject fields;
+        RawHistory history;
+        QCOMPARE(readBodyWithRawHistory(bytes, &fields, &history), split);
     }
 
     void saveAndReadBack()

@@ -184,7 +184,7 @@ void WindowLayouts::restoreSession(bool restoreHistory)
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
         [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable,
-                                     const QJsonObject &body) {
+                                     const SessionFileBody &body) {
             // A file that is there but could not be used is never replaced
             // by the empty session shown in its place: that one takes
             // another name.
@@ -208,7 +208,7 @@ QString WindowLayouts::keepUnreadableSession(Session *target, const UnreadableSe
         .arg(QFileInfo(file.path).fileName(), file.reason);
 }
 
-void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
+void WindowLayouts::finishSingleSessionRestore(bool ok, const SessionFileBody &body,
                                                const QString &name, bool restoreHistory)
 {
     if (!ok) {
@@ -244,9 +244,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
     Q_ASSERT(target);
     QPointer<WindowLayouts> self(this);
     target->deferLoading(path, [self, path, restoreHistory](Session &s) {
-        QJsonObject body;
+        SessionFileBody body;
         QString reason;
-        if (!readSessionFile(path, &body, &reason)) {
+        if (!readSessionFileBody(path, &body, &reason)) {
             // The empty session never replaces the file; one that is there
             // but could not be read gives its session another name as soon
             // as the caller that loaded it is done with it.
@@ -265,9 +265,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             return;
         }
         if (!restoreHistory)
-            body.remove(QStringLiteral("history"));
+            body.history = RawHistory();
         const QString name = s.name;
-        body.insert(QStringLiteral("session"), name);
+        body.fields.insert(QStringLiteral("session"), name);
         if (!s.deSerialize(body))
             s.isPrivate = true;
         else if (self)
