@@ -247,7 +247,17 @@ class TestSession : public QObject
 {
     Q_OBJECT
 
+    // The test's own home: the files it writes are in no folder that a run
+    // of the same test from another build writes at the same time.
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+    }
+
     void init()
     {
         Settings *s = Settings::instance();

@@ -218,7 +218,18 @@ class TestSessionFiles : public QObject
 {
     Q_OBJECT
 
+    // The test's own home: the folder it empties and the files it writes
+    // are in no folder that a run of the same test from another build uses
+    // at the same time.
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+    }
+
     void init()
     {
         QVERIFY(QStandardPaths::isTestModeEnabled());
