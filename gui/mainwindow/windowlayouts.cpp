@@ -226,8 +226,9 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const SessionFileBody &b
         restored->isPrivate = true;
     panes->replaceCurrentSession(restored);
     definitions->applyGlobalDefinitions();
-    // Read and set up: its file holds it as it is.
-    if (accepted)
+    // Read whole and set up: its file holds it as it is (a session read
+    // without its history is not what its file holds).
+    if (accepted && restoreHistory)
         restored->markSavedTo(sessionFilePath(name));
     appearance->applyThemeToPanes();
     emit historyChanged();
@@ -283,8 +284,8 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             self->definitions->runUserDefinitions(
                 s, self->settingsOwner->record().startupDefinitions.trimmed(), false);
         }
-        // Read and set up: its file holds it as it is.
-        if (!s.isPrivate)
+        // Read whole and set up: its file holds it as it is.
+        if (!s.isPrivate && restoreHistory)
             s.markSavedTo(path);
     });
 }
@@ -370,10 +371,10 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
     definitions->runGlobalDefinitions(false);
-    // The sessions read and set up now are what their files hold.
+    // The sessions read whole and set up now are what their files hold.
     for (const LayoutRestoreItem &item : layout.items) {
         Session *s = fresh.value(item.name);
-        if (s && !s->isPrivate && result.loaded.contains(item.name))
+        if (restoreHistory && s && !s->isPrivate && result.loaded.contains(item.name))
             s->markSavedTo(item.path);
     }
     panes->currentEditor()->setSession(panes->currentSession());
