@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "historyentry.h"
+#include "rawhistory.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -154,8 +155,8 @@ void BM_RestoredSessionFileToShownHistory(benchmark::State &state)
     const HistoryEntry next = makeEntries(1).constFirst();
     double rebuilt = 0;
     for (auto _ : state) {
-        QJsonObject body;
-        readSessionFile(path, &body);
+        SessionFileBody body;
+        readSessionFileBody(path, &body);
         auto session = std::make_unique<Session>();
         session->deSerialize(body);
         auto display = std::make_unique<ResultDisplay>();

@@ -22,7 +22,8 @@
 // entries' texts are kept from the saves that followed them). Between
 // keystrokes, untimed, both rows wait for the writer to write the same body
 // (in row 0 a save of it is queued there), so that both keystrokes start
-// after the same write and the same sleep of the window thread. The save
+// after the same write and the same sleep of the window thread, and one
+// calculation is added (a save of a session nobody changed writes nothing). The save
 // should not show: /1 as /0. Counted around each timed part, per keystroke:
 // the window thread's minor page faults (window_minflt) and its voluntary
 // and involuntary context switches (window_vcsw, window_ivcsw), so that a
@@ -275,8 +276,12 @@ public:
         editor->setText(TypicalLine);
         editor->setCursorPosition(int(TypicalLine.size()));
         settle();
-        // The first change of the burst; the bound is reached when the save
-        // is next asked for, a second later.
+        // The first change of the burst, a calculation (the full ring gives
+        // its oldest entry way), so that the save has a change to write; the
+        // bound is reached when the save is next asked for, a second later.
+        const QString expression = QStringLiteral("%1 * 3.25 + sin(%1)").arg(++calculated);
+        session->addHistoryEntry(
+            HistoryEntry(expression, Quantity(calculated), expression, EvalContext::fromSettings(*Settings::instance())));
         fixture->now += 10 * WindowPersistence::saveBoundMs;
         persistence->requestSave();
         if (due)
@@ -333,6 +338,7 @@ private:
     QString sessionPath;
     bool typed = false;
     bool lastDue = false;
+    int calculated = 0;
     int keystrokes = 0;
     int dueKeystrokes = 0;
     int savesTaken = 0;

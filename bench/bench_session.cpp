@@ -1,8 +1,10 @@
 // Writing and reading back a 10,000-entry session file, the text of a
 // 5,000-entry session body made both ways: streamed entry by entry (what a
 // save writes) and through the body's whole object tree, the part of a
-// save of a 10,000-entry session that the window's thread does, and the
-// first save after such a session is opened.
+// save of a 10,000-entry session that the window's thread does, the first
+// save after such a session is opened, the restore of such a session (its
+// file read with the history apart, then installed) and the parse of its
+// entries that the first calculation typed into it does.
 #include "session.h"
 #include "sessionbodytext.h"
 #include "sessionfiles.h"
@@ -128,7 +130,8 @@ void BM_FirstSaveAfterOpening(benchmark::State &state)
 }
 BENCHMARK(BM_FirstSaveAfterOpening)->Unit(benchmark::kMillisecond);
 
-// File read and checked, body read into a session, every entry parsed.
+// File read and checked as the window reads it (the history apart), body
+// read into a session, every entry parsed.
 void BM_ReadSession(benchmark::State &state)
 {
     {
@@ -138,8 +141,8 @@ void BM_ReadSession(benchmark::State &state)
         writeJsonFileAtomically(body, benchPath(), 0);
     }
     for (auto _ : state) {
-        QJsonObject body;
-        readSessionFile(benchPath(), &body);
+        SessionFileBody body;
+        readSessionFileBody(benchPath(), &body);
         Session s;
         s.deSerialize(body);
         s.materializeHistory();
@@ -147,6 +150,33 @@ void BM_ReadSession(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadSession)->Unit(benchmark::kMillisecond);
+
+// Every entry of a restored 10,000-entry session parsed, as the first
+// calculation typed into it does (the file read untimed).
+void BM_ParseRestoredHistory(benchmark::State &state)
+{
+    {
+        auto s = makeSession();
+        QJsonObject body;
+        s->serialize(body);
+        writeJsonFileAtomically(body, benchPath(), 0);
+    }
+    SessionFileBody read;
+    readSessionFileBody(benchPath(), &read);
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        auto s = std::make_unique<Session>();
+        s->deSerialize(read);
+        resumeTimedPart(state);
+        s->materializeHistory();
+        benchmark::DoNotOptimize(s->historySize());
+        pauseTimedPart(state);
+        s.reset();
+        resumeTimedPart(state);
+    }
+    endMeasuredPart();
+}
+BENCHMARK(BM_ParseRestoredHistory)->Unit(benchmark::kMillisecond);
 
 // File read and checked, body kept raw (what opening a tab costs).
 void BM_ReadSessionRaw(benchmark::State &state)
@@ -160,6 +190,31 @@ void BM_ReadSessionRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadSessionRaw)->Unit(benchmark::kMillisecond);
+
+// What a restore costs: the file read with its history apart (on a read
+// thread) and installed in a session (on the window's thread), and that
+// installation alone.
+void BM_RestoreSessionBody(benchmark::State &state)
+{
+    const bool installOnly = state.range(0) != 0;
+    {
+        auto s = makeSession();
+        QJsonObject body;
+        s->serialize(body);
+        writeJsonFileAtomically(body, benchPath(), 0);
+    }
+    SessionFileBody read;
+    readSessionFileBody(benchPath(), &read);
+    for (auto _ : state) {
+        SessionFileBody body = read;
+        if (!installOnly)
+            readSessionFileBody(benchPath(), &body);
+        Session s;
+        s.deSerialize(body);
+        benchmark::DoNotOptimize(s.historySize());
+    }
+}
+BENCHMARK(BM_RestoreSessionBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

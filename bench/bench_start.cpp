@@ -28,6 +28,13 @@
 // end. With QUARK_BENCH_START_OTHER set, the second build is typed into as
 // well (BM_ResidentMemoryTypingLinesOther). Aim: at most 1 MB per 1,000 history entries.
 //
+// Typed, then restored: 10,000 lines typed into an empty start whose session
+// keeps every entry, the program ended, and started again so that it
+// restores them; the VmRSS the typed lines added and the VmRSS the restore
+// adds to the same empty start, side by side (BM_ResidentMemoryTypedThenRestored,
+// and ...Other for the second build). Aims: the restored session no heavier
+// than the typed one, each at most 1 MB per 1,000 entries.
+//
 // Both need Xvfb and xcb; the memory benchmark needs xdotool as well.
 // Error discipline: a benchmark that cannot run (no server, no window, lost
 // lines) is skipped with the reason.
@@ -535,6 +542,111 @@ void BM_ResidentMemoryTypingLines(benchmark::State &state)
 }
 BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
+// ---- a long session typed, then restored ---------------------------------------------------------
+
+constexpr int LongSessionThousands = 10;
+
+// Types `thousands` thousands of lines into the focused window of pid,
+// numbered from *typed on; the VmRSS growth of each thousand (read once the
+// process is idle) is appended to growthMB and the last VmRSS left in
+// *lastMB. False when xdotool failed.
+bool typeThousands(qint64 pid, int thousands, int *typed, double *lastMB, std::vector<double> *growthMB)
+{
+    for (int thousand = 0; thousand < thousands; ++thousand) {
+        QTemporaryFile script;
+        if (!script.open())
+            return false;
+        for (int i = 0; i < 1000; ++i, ++*typed)
+            script.write(QStringLiteral("type --delay 0 \"%1+%2*7\"\nkey Return\n")
+                             .arg(*typed)
+                             .arg(*typed % 97)
+                             .toLatin1());
+        script.flush();
+        if (!xdotool({script.fileName()}))
+            return false;
+        waitUntilIdle(pid);
+        const double nowMB = residentBytes(pid) / 1e6;
+        growthMB->push_back(nowMB - *lastMB);
+        *lastMB = nowMB;
+    }
+    return true;
+}
+
+// 10,000 lines typed into an empty start whose session keeps every entry,
+// the program ended (it saves the session), then started again: the start
+// restores the same 10,000 entries. Reported beside each other: the VmRSS
+// the typed lines added to the empty start (typed_MB, and per thousand:
+// min, median, max) and the VmRSS the restore adds to that same empty start
+// once the window shows and the process is idle (restored_MB), and six
+// seconds later (restored_after_6s_MB), with their ratio. Aims: the
+// restored session holds no more than the typed one, and neither adds more
+// than 1 MB per 1,000 entries.
+void residentMemoryTypedThenRestored(benchmark::State &state, const QString &binary)
+{
+    if (!xServer().isUp()) {
+        state.SkipWithError("Xvfb could not be started or reached");
+        return;
+    }
+    double emptyMB = 0, typedMB = 0, restoredMB = 0, restoredLaterMB = 0;
+    std::vector<double> growthMB;
+    for (auto _ : state) {
+        StartHome home(true);
+        std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
+        if (!p) {
+            state.SkipWithError(startFailure());
+            return;
+        }
+        const qint64 pid = p->process->processId();
+        waitUntilIdle(pid);
+        emptyMB = residentBytes(pid) / 1e6;
+        double lastMB = emptyMB;
+        int typed = 0;
+        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(p->window)})
+            || !typeThousands(pid, LongSessionThousands, &typed, &lastMB, &growthMB)) {
+            stop(*p);
+            state.SkipWithError("xdotool could not focus the window or type the lines");
+            return;
+        }
+        typedMB = lastMB - emptyMB;
+        stop(*p);
+        const QString sessions = home.dataFolder() + QStringLiteral("/sessions");
+        if (longestSavedHistory(sessions) != typed) {
+            state.SkipWithError("the typed lines did not all reach the session file");
+            return;
+        }
+
+        std::optional<StartedProgram> restored = startAndWaitForMap(binary, home);
+        if (!restored) {
+            state.SkipWithError(startFailure());
+            return;
+        }
+        const qint64 restoredPid = restored->process->processId();
+        waitUntilIdle(restoredPid);
+        restoredMB = residentBytes(restoredPid) / 1e6 - emptyMB;
+        QThread::sleep(6);
+        restoredLaterMB = residentBytes(restoredPid) / 1e6 - emptyMB;
+        stop(*restored);
+        // The restore wrote nothing back: the file still holds every line.
+        if (longestSavedHistory(sessions) != typed) {
+            state.SkipWithError("the restored session lost lines");
+            return;
+        }
+    }
+    state.counters["empty_rss_MB"] = emptyMB;
+    state.counters["typed_MB"] = typedMB;
+    state.counters["typed_per_1000_min_MB"] = lowest(growthMB);
+    state.counters["typed_per_1000_median_MB"] = median(growthMB);
+    state.counters["typed_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
+    state.counters["restored_MB"] = restoredMB;
+    state.counters["restored_after_6s_MB"] = restoredLaterMB;
+    state.counters["restored_per_typed"] = typedMB > 0 ? restoredLaterMB / typedMB : 0;
+}
+void BM_ResidentMemoryTypedThenRestored(benchmark::State &state)
+{
+    residentMemoryTypedThenRestored(state, QStringLiteral(QUARK_CALCULATOR_BINARY));
+}
+BENCHMARK(BM_ResidentMemoryTypedThenRestored)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The same for the second build, when one is named.
 void registerOtherBuildMemoryBenchmark()
 {
@@ -545,6 +657,10 @@ void registerOtherBuildMemoryBenchmark()
                                  [other](benchmark::State &state) { residentMemoryTypingLines(state, other); })
         ->Arg(0)
         ->Arg(1)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_ResidentMemoryTypedThenRestoredOther",
+                                 [other](benchmark::State &state) { residentMemoryTypedThenRestored(state, other); })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -347,7 +348,7 @@ Session &Session::operator=(const Session &other)
     return *this;
 }
 
-void Session::noteHistoryChange(HistoryChange kind)
+void Session::noteHistoryChange(HistoryChange kind, bool contentChanged)
 {
     // A change other than an append moves or drops entries: the kept chunks
     // would hold texts of entries that are gone.
@@ -360,6 +361,8 @@ void Session::noteHistoryChange(HistoryChange kind)
     m_previousHistoryGeneration = m_historyGeneration;
     m_historyGeneration = nextHistoryStamp();
     m_lastHistoryChange = kind;
+    if (contentChanged)
+        m_historyContentStamp = m_historyGeneration;
 }
 
 Session::~Session() = default;
@@ -435,7 +438,7 @@ HistoryEntry *Session::historyEntryAt(int i)
         Q_ASSERT(i >= 0 && index < rawHistory.size());
         auto found = parsedRawEntries.find(index);
         if (found == parsedRawEntries.end())
-            found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.at(index).toObject())).first;
+            found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.object(index))).first;
         return &found->second;
     }
     Q_ASSERT(i >= 0 && i < history.size());
@@ -468,7 +471,7 @@ HistoryEntry Session::peekHistoryEntry(int i)
     qint64 rawIndex = 0;
     if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
         return *entry;
-    return HistoryEntry(rawHistory.at(rawIndex).toObject());
+    return HistoryEntry(rawHistory.object(rawIndex));
 }
 
 QString Session::historyExpression(int i)
@@ -476,7 +479,7 @@ QString Session::historyExpression(int i)
     qint64 rawIndex = 0;
     if (const HistoryEntry *entry = findHistoryEntry(i, &rawIndex))
         return entry->expression();
-    return HistoryEntry::expressionOfJson(rawHistory.at(rawIndex).toObject());
+    return rawHistory.expression(rawIndex);
 }
 
 void Session::removeHistoryEntry(int i)
@@ -492,7 +495,7 @@ void Session::clearHistory()
 {
     loadIfDeferred();
     history.clear();
-    rawHistory = QJsonArray();
+    rawHistory = RawHistory();
     parsedRawEntries.clear();
     ringStart = 0;
     rawHistoryStart = 0;
@@ -531,16 +534,16 @@ void Session::normalizeHistory()
     ringStart = 0;
 }
 
-void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
+void Session::consumeHistoryJson(const RawHistory &raw, qint64 from)
 {
     // Entries read into the ring: the kept chunks' slots are all walked again.
     m_appendsSinceKeptChunks = -1;
-    qint64 k = array.size() - from;
+    qint64 k = raw.size() - from;
     if (historySizeLimit > 0)
         k = std::min<qint64>(k, historySizeLimit - history.size());
     if (k > 0)
         history.reserve(history.size() + k);
-    for (qint64 i = std::max<qint64>(from, 0); i < array.size(); ++i) {
+    for (qint64 i = std::max<qint64>(from, 0); i < raw.size(); ++i) {
         // An entry already read on its own is taken over as it is.
         const auto parsed = parsedRawEntries.find(i);
         const bool wasParsed = parsed != parsedRawEntries.end();
@@ -548,10 +551,10 @@ void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
             if (wasParsed)
                 history[ringStart] = std::move(parsed->second);
             else
-                history[ringStart].deSerialize(array.at(i).toObject());
+                history[ringStart].deSerialize(raw.object(i));
             ringStart = (ringStart + 1) % historySizeLimit;
         } else {
-            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(array.at(i).toObject()));
+            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(raw.object(i)));
         }
     }
     parsedRawEntries.clear();
@@ -560,13 +563,13 @@ void Session::consumeHistoryJson(const QJsonArray &array, qint64 from)
 void Session::parsePendingHistory()
 {
     if (hasPendingRawHistory()) {
-        const QJsonArray pending = rawHistory;
+        const RawHistory pending = rawHistory;
         const qint64 from = rawHistoryStart;
-        rawHistory = QJsonArray();
+        rawHistory = RawHistory();
         rawHistoryStart = 0;
         consumeHistoryJson(pending, from);
     } else {
-        rawHistory = QJsonArray();
+        rawHistory = RawHistory();
         rawHistoryStart = 0;
         parsedRawEntries.clear();
     }
@@ -577,8 +580,9 @@ void Session::materializeHistory()
     loadIfDeferred();
     const bool pending = hasPendingRawHistory();
     parsePendingHistory();
+    // The same entries, parsed: viewers look again, the content is as it was.
     if (pending)
-        noteHistoryChange(HistoryChange::Other);
+        noteHistoryChange(HistoryChange::Other, false);
 }
 
 QJsonArray Session::serializeHistory()
@@ -588,14 +592,8 @@ QJsonArray Session::serializeHistory()
     // history is written from parsed entries then.
     if (!parsedRawEntries.empty())
         parsePendingHistory();
-    if (hasPendingRawHistory()) {
-        if (rawHistoryStart == 0)
-            return rawHistory;
-        QJsonArray tail;
-        for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i)
-            tail.append(rawHistory.at(i));
-        return tail;
-    }
+    if (hasPendingRawHistory())
+        return rawHistory.toArray(rawHistoryStart);
     QJsonArray out;
     const HistoryEntryContext *lastContext = nullptr;
     QJsonObject lastContextJson;
@@ -788,6 +786,8 @@ void Session::recoverAns()
 
 void Session::deferLoading(const QString &filePath, Loader loader)
 {
+    // The loader replaces the content: what a file held of it is unknown.
+    m_savedMark.reset();
     deferredFilePath = filePath;
     deferredLoader = std::move(loader);
 }
@@ -809,7 +809,8 @@ void Session::performDeferredLoad()
         defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
     }
     loader(*this);
-    noteHistoryChange(HistoryChange::Other);
+    // Whatever the loader changed stamped itself; viewers look again.
+    noteHistoryChange(HistoryChange::Other, false);
 }
 
 // ---- name and editor text ---------------------------------------------------------------------------
@@ -838,6 +839,12 @@ bool Session::deSerialize(const QJsonObject &json)
 {
     loadIfDeferred();
     return deserializeContents(json);
+}
+
+bool Session::deSerialize(const SessionFileBody &body)
+{
+    loadIfDeferred();
+    return deserializeContents(body.fields, &body.history);
 }
 
 void Session::serializeContents(QJsonObject &json)
@@ -898,7 +905,6 @@ bool anyDescribed(const Records &records)
 
 const Session::SurroundingText &Session::surroundingText()
 {
-    Q_ASSERT(!hasPendingRawHistory());
     // The kept text while every input is as it was. The tables are compared
     // by sharing first (a change of the session's own detaches them from the
     // kept copies), the registry's sets likewise by Qt's equality.
@@ -978,7 +984,7 @@ void Session::appendRawHistoryJson(QByteArray &out) const
     for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
         if (i > rawHistoryStart)
             out.append(',');
-        CompactJson::appendValue(out, rawHistory.at(i));
+        out.append(rawHistory.text(i));
     }
     out.append(']');
 }
@@ -1153,7 +1159,7 @@ void Session::serializeContentsWithoutHistory(QJsonObject &json)
     json.insert(QStringLiteral("globals"), globals);
 }
 
-bool Session::deserializeContents(const QJsonObject &json)
+bool Session::deserializeContents(const QJsonObject &json, const RawHistory *rawEntries)
 {
     if (!isAcceptableSessionBody(json))
         return false;
@@ -1171,7 +1177,7 @@ bool Session::deserializeContents(const QJsonObject &json)
     }
     defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
 
-    rawHistory = json.value(QStringLiteral("history")).toArray();
+    rawHistory = rawEntries ? *rawEntries : RawHistory(json.value(QStringLiteral("history")).toArray());
     parsedRawEntries.clear();
     rawHistoryStart = historySizeLimit > 0
                           ? std::max<qint64>(0, rawHistory.size() - historySizeLimit)
@@ -1211,4 +1217,53 @@ QString Session::startupDefinitionsAfterRead(const QString &current) const
     if (m_readGlobalDefinitions.isEmpty() || !current.trimmed().isEmpty())
         return current;
     return m_readGlobalDefinitions.join(QLatin1Char('\n'));
+}
+
+// ---- what the session's file holds -----------------------------------------------------------------
+
+struct Session::SavedMark
+{
+    QString path;
+    quint64 historyContentStamp = 0;
+    // The body's text around the history.
+    QByteArray head;
+    QByteArray tail;
+};
+
+void Session::markSavedTo(const QString &path)
+{
+    Q_ASSERT(!path.isEmpty());
+    loadIfDeferred();
+    // The text around the history is the one the save just made, or made
+    // now once and kept for the next save.
+    const SurroundingText &around = surroundingText();
+    if (!m_savedMark)
+        m_savedMark = std::make_unique<SavedMark>();
+    m_savedMark->path = path;
+    m_savedMark->historyContentStamp = m_historyContentStamp;
+    m_savedMark->head = around.head;
+    m_savedMark->tail = around.tail;
+}
+
+void Session::forgetSaved()
+{
+    m_savedMark.reset();
+}
+
+bool Session::isSavedTo(const QString &path)
+{
+    if (!m_savedMark || deferredLoader || m_savedMark->historyContentStamp != m_historyContentStamp)
+        return false;
+    // The same file under another spelling; two files that are not there
+    // are not the same file (QFileInfo takes them as equal).
+    if (m_savedMark->path != path) {
+        const QFileInfo recorded(m_savedMark->path);
+        const QFileInfo asked(path);
+        if (!recorded.exists() || !asked.exists() || recorded != asked)
+            return false;
+    }
+    // Compared as text: a change that left the body as it was (the global
+    // definitions run again) is no change.
+    const SurroundingText &around = surroundingText();
+    return around.head == m_savedMark->head && around.tail == m_savedMark->tail;
 }

@@ -4,8 +4,9 @@
 //
 // The history is a bounded ring of HistoryEntry records: at the limit a new
 // entry overwrites the oldest in place. A session read from a file keeps its
-// history as the raw JSON array and parses entries only when parsed entries
-// are needed, so opening and saving long histories costs no parsing. A
+// history raw, as the compact texts of its entries (rawhistory.h), and parses
+// entries only when parsed entries are needed, so opening and saving long
+// histories costs no parsing and holds little more than their text. A
 // session can also hold a deferred loader, run once on first access.
 //
 // Invariants:
@@ -29,6 +30,15 @@
 //   rendered can tell "exactly one append happened since" from anything else.
 //   Direct writes to the public history fields bypass the record; a viewer
 //   that sees no new stamp must therefore not assume nothing changed.
+//   A change of the history's form alone (raw entries parsed, the deferred
+//   loader's closing stamp) stamps for viewers but leaves the history's
+//   content stamp as it was.
+// - A session knows what its file holds (markSavedTo): the file, the
+//   history's content stamp and the body's text around the history, as they
+//   were when the file was read or a write of it was scheduled. isSavedTo
+//   answers from that record, so that a session nobody changed is not
+//   written again; a record that cannot be trusted (a failed write) is
+//   dropped, and a session without one counts as changed.
 // - A user function that a body installed from the compiled code it carried
 //   is written back with that code while it stays unchanged, so what a file
 //   held survives a load and a save even when its text no longer compiles.
@@ -55,6 +65,7 @@
 
 #include "evaluator.h"
 #include "historyentry.h"
+#include "rawhistory.h"
 #include "sessionbodytext.h"
 
 #include <QHash>
@@ -233,6 +244,20 @@ public:
     void performDeferredLoad();
     bool hasDeferredLoader() const { return bool(deferredLoader); }
 
+    // ---- what the session's file holds ----
+    // Records that the file at path holds the session's content as it is
+    // now: the session was read from it (and set up after the read), or a
+    // write of its body there was scheduled just now.
+    void markSavedTo(const QString &path);
+    // Drops that record (the write failed): the session counts as changed.
+    void forgetSaved();
+    // True when the record names path (the same file) and the content is
+    // the same as then: no change of the history's content, and the same
+    // text of the body around the history (name, limit, definitions, global
+    // definition lines). An entry changed in place through historyEntryAt
+    // is not seen; callers change entries through the operations above.
+    bool isSavedTo(const QString &path);
+
     // ---- name and editor text ----
     void setName(const QString &text);
     void setEditorText(const QString &text);
@@ -240,6 +265,9 @@ public:
     // ---- serialisation ----
     void serialize(QJsonObject &json);
     bool deSerialize(const QJsonObject &json);
+    // The same for a body read with its history apart: the history is taken
+    // over raw as it stands (a "history" member of the fields is ignored).
+    bool deSerialize(const SessionFileBody &body);
     void serializeContents(QJsonObject &json);
     // The body serialize() writes, as the bytes
     // QJsonDocument(body).toJson(QJsonDocument::Compact) makes of it. The
@@ -253,7 +281,8 @@ public:
     // write theirs here); what the session does afterwards leaves it as it
     // was.
     SessionBodyText compactBodyText();
-    bool deserializeContents(const QJsonObject &json);
+    // rawEntries, when given, is the history in place of the body's own.
+    bool deserializeContents(const QJsonObject &json, const RawHistory *rawEntries = nullptr);
     // The global definitions text a record holding current keeps after this
     // session's last accepted read: current, unless it is blank and the body
     // listed definitions under "globals" (files of older versions kept them
@@ -264,7 +293,7 @@ public:
     // Fields read directly by the owning window (and by tests).
     QList<HistoryEntry> history;
     int ringStart = 0;
-    QJsonArray rawHistory;
+    RawHistory rawHistory;
     qint64 rawHistoryStart = 0;
     Loader deferredLoader;
     QString deferredFilePath;
@@ -279,14 +308,16 @@ private:
     // by raw index (node-based, so that handed-out pointers stay put).
     std::unordered_map<qint64, HistoryEntry> parsedRawEntries;
 
-    // Stamps a new generation and records the kind of change.
-    void noteHistoryChange(HistoryChange kind);
+    // Stamps a new generation and records the kind of change; a change of
+    // the history's form alone (contentChanged false) leaves the content
+    // stamp as it was.
+    void noteHistoryChange(HistoryChange kind, bool contentChanged = true);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
     // Logical entry i when it is parsed (null otherwise, with its index in
     // rawHistory written to *rawIndex); parses nothing.
     const HistoryEntry *findHistoryEntry(int i, qint64 *rawIndex);
-    void consumeHistoryJson(const QJsonArray &array, qint64 from);
+    void consumeHistoryJson(const RawHistory &raw, qint64 from);
     // Parses the raw history into history without a new stamp: the entries
     // stay what they were, only their form changes.
     void parsePendingHistory();
@@ -307,7 +338,7 @@ private:
     struct SurroundingText;
     // The text around the history, split where the history goes: the kept
     // one while nothing it was written from changed, else written anew and
-    // kept. The raw history must have been parsed.
+    // kept. The history itself, raw or parsed, plays no part.
     const SurroundingText &surroundingText();
     // The compact text of a context, kept for the few contexts written last.
     QByteArray contextText(const HistoryEntryContext &context);
@@ -345,6 +376,11 @@ private:
     QList<std::pair<HistoryEntryContext, QByteArray>> m_contextTexts;
     quint64 m_historyGeneration;
     quint64 m_previousHistoryGeneration = 0;
+    // The stamp of the last change of the history's content.
+    quint64 m_historyContentStamp = 0;
+    // What the session's file holds (see markSavedTo); null while unknown.
+    struct SavedMark;
+    std::unique_ptr<SavedMark> m_savedMark;
     // The small fields last, side by side, so that no padding lies between
     // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -205,31 +205,75 @@ QString readFailureReason(const QString &text)
     return reason;
 }
 
+// False, with the reason given as a short reason (readFailureReason).
+bool failRead(QString *reason, const QString &why)
+{
+    if (reason)
+        *reason = readFailureReason(why);
+    return false;
+}
+
+QString notASessionFile()
+{
+    return QCoreApplication::translate("QObject", "not a Quarkulator session file");
+}
+
+// The whole file at path; false (with the reason) when it cannot be read.
+bool readFileBytes(const QString &path, QByteArray *bytes, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failRead(reason, file.errorString());
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failRead(reason, file.errorString());
+    return true;
+}
+
+// The body that bytes hold, parsed whole, when it is a session document the
+// session reader accepts; false with the reason otherwise.
+bool readWholeBody(const QByteArray &bytes, QJsonObject *out, QString *reason)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return failRead(reason, error.errorString());
+    const QJsonObject object = doc.object();
+    if (!doc.isObject() || !passesSessionFileTest(object) || !isAcceptableSessionBody(object))
+        return failRead(reason, notASessionFile());
+    if (out)
+        *out = object;
+    return true;
+}
+
 } // namespace
 
 bool readSessionFile(const QString &path, QJsonObject *out, QString *reason)
 {
-    const auto fail = [reason](const QString &why) {
-        if (reason)
-            *reason = readFailureReason(why);
+    QByteArray bytes;
+    return readFileBytes(path, &bytes, reason) && readWholeBody(bytes, out, reason);
+}
+
+bool readSessionFileBody(const QString &path, SessionFileBody *out, QString *reason)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, reason))
         return false;
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    file.close();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(error.errorString());
-    const QJsonObject object = doc.object();
-    if (!doc.isObject() || !passesSessionFileTest(object) || !isAcceptableSessionBody(object))
-        return fail(QCoreApplication::translate("QObject", "not a Quarkulator session file"));
+    SessionFileBody body;
+    if (readBodyWithRawHistory(bytes, &body.fields, &body.history)) {
+        if (!passesSessionFileTest(body.fields) || !isAcceptableSessionBody(body.fields))
+            return failRead(reason, notASessionFile());
+    } else {
+        // A text the split does not take is read whole, and judged so.
+        QJsonObject whole;
+        if (!readWholeBody(bytes, &whole, reason))
+            return false;
+        body.history = RawHistory(whole.value(QStringLiteral("history")).toArray());
+        whole.remove(QStringLiteral("history"));
+        body.fields = whole;
+    }
     if (out)
-        *out = object;
+        *out = std::move(body);
     return true;
 }
 
@@ -319,13 +363,14 @@ namespace {
 
 // The one session writer of the process: a thread of its own, started with
 // the first save and kept, that writes the bodies queued by saveSessionAsync
-// in the order their paths were first queued. It runs at idle priority, so
-// that it takes only time the other threads leave (a write does not preempt
-// the window's thread); a thread that waits for the saves leaves its time
-// to the writer, and writes the queued bodies itself, at its own priority,
-// only when the writer gets no time (finishQueuedWrites). For a while after
-// each write it looks at the queue by itself, so that a body queued during
-// quick entry wakes no thread.
+// in the order their paths were first queued. It runs at the priority it
+// inherits from the thread that starts it, like every worker of the
+// program: at idle priority a machine kept busy by other programs gave it no
+// time for seconds, and a save missed its bound. A thread that waits for the
+// saves leaves its time to the writer, and writes the queued bodies itself
+// only when the writer gets no time all the same (finishQueuedWrites). For a
+// while after each write it looks at the queue by itself, so that a body
+// queued during quick entry wakes no thread.
 //
 // Invariants, under mutex: a path is queued at most once (order and queued
 // hold the same paths); a newer body of a queued path replaces the queued
@@ -434,7 +479,7 @@ void SessionWriter::startThread()
     // The application's end finishes the queued writes and joins the thread.
     if (QCoreApplication::instance())
         qAddPostRoutine(stopSessionWriter);
-    thread->start(QThread::IdlePriority);
+    thread->start(QThread::InheritPriority);
 }
 
 bool SessionWriter::takeNext(TakenBody *taken)
@@ -519,7 +564,7 @@ void SessionWriter::finishQueuedWrites()
         // The writer gets the time this thread leaves while it sleeps here
         // (told at once, also when it looks at the queue by itself); a
         // queue it makes no progress with for a while (the machine is busy
-        // with other work) is written here, at this thread's priority.
+        // with other work) is written here.
         if (thread) {
             workQueued.wakeOne();
             if (writesDone.wait(&mutex, QDeadlineTimer(WriterGraceMs)))
@@ -648,6 +693,9 @@ void saveSessionAsync(Session &session, const QString &path)
     // object tree or one text). Nothing the writer reads is changed after
     // this point.
     SessionBodyText text = session.compactBodyText();
+    // The file will hold this content; a failed write drops the record
+    // (Session::forgetSaved), so that the session is written again.
+    session.markSavedTo(path);
 
     quint64 generation = 0;
     {

@@ -19,12 +19,14 @@
 // - asyncSaveMutex guards the generations, the per-path locks and the thread
 //   registry, and the writer's own lock its queue; neither is held during
 //   file I/O or while waiting for a thread.
-// - The writer thread runs at idle priority; a thread in waitForPendingSaves
-//   leaves it its time and writes the queue itself only when the writer gets
-//   none, and the application's end writes every queued body before it joins
-//   the writer. A body queued within a few seconds of the last write is
-//   found by the writer at its next look (a tenth of a second at most)
-//   rather than by a wake.
+// - The writer thread runs at the priority of the thread that started it
+//   (inherited), so that a save keeps its bound while other programs keep
+//   the cores busy; a thread in waitForPendingSaves leaves it its time and
+//   writes the queue itself only when the writer gets none, and the
+//   application's end writes every queued body before it joins the writer.
+//   A body queued within a few seconds of the last write is found by the
+//   writer at its next look (a tenth of a second at most) rather than by a
+//   wake.
 // - A temporary file "<name>.json.XXXXXX" of the sessions folder belongs to a
 //   writer only while that writer holds its path's lock; any other is a
 //   leftover of a writer that died and is removed at start-up.
@@ -44,6 +46,7 @@
 class QDir;
 class QThread;
 class Session;
+struct SessionFileBody;
 
 // A window's sessions by name (or the sessions of several windows).
 using SessionTable = QMap<QString, Session *>;
@@ -66,13 +69,20 @@ QString sessionFilePathIn(const QDir &folder, const QString &name);
 // directory"), the parser's ("unterminated object") or "not a Quarkulator
 // session file".
 bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *reason = nullptr);
+// The same, the body's history apart as raw entries (SessionFileBody): the
+// entries are parsed one at a time and kept as text, so that a long history
+// never stands whole as a JSON tree (a file whose text is not plainly laid
+// out is read whole first). The same files are accepted, with the same
+// reasons.
+bool readSessionFileBody(const QString &path, SessionFileBody *out = nullptr, QString *reason = nullptr);
 
 // ---- writing ----
 // Schedules a write of the session's current body to path on the session
 // writer, a thread of its own: the body is taken on the calling thread as
 // the session has it then (Session::compactBodyText), queued (in place of a
 // body of path still waiting) and written in blocks on that thread, which
-// makes the sessions folder first. Private sessions are ignored. The outcome
+// makes the sessions folder first. Private sessions are ignored. The session
+// records that path holds what it has now (Session::markSavedTo). The outcome
 // is announced by SessionSaveNotifier.
 void saveSessionAsync(Session &session, const QString &path);
 // For sessionWriterWatchAfterWriteMs after a write the session writer looks

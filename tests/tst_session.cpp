@@ -7,6 +7,7 @@
 #include "engineletters.h"
 #include "evalcontext.h"
 #include "historyentry.h"
+#include "rawhistory.h"
 #include "session.h"
 #include "sessionbodytext.h"
 #include "sessionfiles.h"
@@ -247,7 +248,17 @@ class TestSession : public QObject
 {
     Q_OBJECT
 
+    // The test's own home: the files it writes are in no folder that a run
+    // of the same test from another build writes at the same time.
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+    }
+
     void init()
     {
         Settings *s = Settings::instance();
@@ -304,6 +315,44 @@ private slots:
         QVERIFY(!s.nextEntryFillsHistory());
         s.setHistorySizeLimit(0);
         QVERIFY(!s.nextEntryFillsHistory());
+    }
+
+    // A raw history holds each entry as Qt's compact text of its object and
+    // gives it back as that object; an entry's expression is read from the
+    // text alone, as Qt's reader reads "xpr" from the whole object (the
+    // reference), whatever strings, escapes and nesting come before it.
+    void rawHistoryKeepsEntryTexts_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // one entry object, as JSON text
+        QTest::newRow("plain") << QByteArray("{\"ctx\":{\"ang\":\"r\"},\"edt\":5,\"xpr\":\"1 + 2\"}");
+        QTest::newRow("escaped quote and backslash") << QByteArray("{\"xpr\":\"say \\\"x\\\" \\\\ here\"}");
+        QTest::newRow("unicode escape and UTF-8") << QByteArray("{\"xpr\":\"5 \\u00d7 7 \xc3\x97 \xe2\x88\x9a\"}");
+        QTest::newRow("control characters") << QByteArray("{\"xpr\":\"a\\tb\\nc\\u0001d\"}");
+        QTest::newRow("same key nested before") << QByteArray("{\"ctx\":{\"xpr\":\"inner\"},\"prt\":[{\"xpr\":\"x\"}],\"xpr\":\"outer\"}");
+        QTest::newRow("the key's name as a value") << QByteArray("{\"a\":\"xpr\",\"b\":[\"xpr\",{\"c\":\"xpr\"}]}");
+        QTest::newRow("brackets and colons inside strings") << QByteArray("{\"itp\":\"{[\\\"]:\",\"xpr\":\"}]:{\"}");
+        QTest::newRow("not a string") << QByteArray("{\"xpr\":5}");
+        QTest::newRow("an object") << QByteArray("{\"xpr\":{\"xpr\":\"no\"}}");
+        QTest::newRow("absent") << QByteArray("{\"itp\":\"1+2\"}");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("indented") << QByteArray("{\n  \"rst\": {\"val\": \"4e1\"},\n  \"xpr\": \"40\"\n}");
+    }
+
+    void rawHistoryKeepsEntryTexts()
+    {
+        QFETCH(QByteArray, entry);
+        const QJsonObject object = QJsonDocument::fromJson(entry).object();
+        QVERIFY(!QJsonDocument::fromJson(entry).isNull());
+        RawHistory raw(QJsonArray{QJsonObject{{"xpr", "first"}}, object});
+        raw.append(object);
+        QCOMPARE(raw.size(), 3);
+        for (qsizetype i : {1, 2}) {
+            QCOMPARE(raw.text(i).toByteArray(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+            QCOMPARE(raw.object(i), object);
+            QCOMPARE(raw.expression(i), object.value(QStringLiteral("xpr")).toString());
+        }
+        QCOMPARE(raw.expression(0), QStringLiteral("first"));
+        QCOMPARE(raw.toArray(1), (QJsonArray{object, object}));
     }
 
     void rawHistoryBeyondLimitWrittenBackUntouched()
@@ -1733,6 +1782,75 @@ private slots:
             takenBefore = s.compactBodyText();
             QVERIFY2(takenBefore->join() == textBefore, step.name);
         }
+    }
+
+    // What the session's file holds: after a read, or a save, the session
+    // counts as saved to that file through every look at it and every
+    // change of form (entries read for a view, the history parsed), and no
+    // longer once its content changed: each change is checked to change
+    // the plain writer's text, and is recorded as saved before the next.
+    void savedRecordFollowsTheContent()
+    {
+        const QString path = QStringLiteral("/sessions/kept.json");
+        const QString definitionsBefore = Settings::instance()->startupDefinitions;
+        const auto restoreDefinitions = qScopeGuard(
+            [definitionsBefore] { Settings::instance()->startupDefinitions = definitionsBefore; });
+        Session s;
+        QVERIFY(s.deSerialize(rawSessionBody(QStringLiteral("kept"), 5)));
+        const auto plainText = [&s] {
+            QJsonObject body;
+            s.serialize(body);
+            return QJsonDocument(body).toJson(QJsonDocument::Compact);
+        };
+        QVERIFY(!s.isSavedTo(path)); // nothing recorded yet
+        s.markSavedTo(path);
+        struct Step {
+            const char *name;
+            bool changesContent;
+            std::function<void()> change;
+        };
+        const QList<Step> steps = {
+            {"nothing", false, [] {}},
+            {"an entry read for a view", false, [&s] { QVERIFY(s.historyEntryAt(2)); }},
+            {"an entry peeked and an expression read", false, [&s] {
+                 s.peekHistoryEntry(1);
+                 s.historyExpression(3);
+             }},
+            {"the whole history parsed", false, [&s] { s.materializeHistory(); }},
+            {"the body taken", false, [&s] { s.compactBodyText(); }},
+            {"a variable defined", true, [&s] { s.addVariable(Variable(QStringLiteral("x"), Quantity(5))); }},
+            {"that variable set to what it holds", false, [&s] {
+                 const Variable x = s.evaluator->definitions().variable(QStringLiteral("x"));
+                 s.evaluator->definitions().setVariable(x.identifier, x.value, x.type, x.description, x.valueText);
+             }},
+            {"an entry added", true, [&s] { addEvaluated(s, {"6*7"}); }},
+            {"an entry removed", true, [&s] { s.removeHistoryEntry(0); }},
+            {"the history's limit changed", true, [&s] { s.setHistorySizeLimit(3); }},
+            {"the session renamed", true, [&s] { s.setName(QStringLiteral("renamed")); }},
+            {"the global definition lines changed", true, [] {
+                 Settings::instance()->startupDefinitions = QStringLiteral("g = 9.81");
+             }},
+            {"the global definition lines cleared", true, [] { Settings::instance()->startupDefinitions.clear(); }},
+            {"the history cleared", true, [&s] { s.clearHistory(); }},
+        };
+        QByteArray textBefore = plainText();
+        for (const Step &step : steps) {
+            step.change();
+            const QByteArray text = plainText();
+            if (step.changesContent)
+                QVERIFY2(text != textBefore, step.name);
+            QVERIFY2(s.isSavedTo(path) == !step.changesContent, step.name);
+            s.markSavedTo(path);
+            QVERIFY2(s.isSavedTo(path), step.name);
+            textBefore = text;
+        }
+        // Another file, a failed write and a loader to come are no record.
+        QVERIFY(!s.isSavedTo(QStringLiteral("/sessions/other.json")));
+        s.forgetSaved();
+        QVERIFY(!s.isSavedTo(path));
+        s.markSavedTo(path);
+        s.deferLoading(path, [](Session &) {});
+        QVERIFY(!s.isSavedTo(path));
     }
 
     // ---- ans ----

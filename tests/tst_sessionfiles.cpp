@@ -6,6 +6,7 @@
 
 #include "atomicfile.h"
 #include "disktestsupport.h"
+#include "rawhistory.h"
 #include "session.h"
 #include "sessionfiles.h"
 #include "settings.h"
@@ -178,13 +179,57 @@ std::optional<bool> runWriter(Writer writer, int size, QString *reason)
     return std::nullopt;
 }
 
+// How the kernel schedules one thread of this process: its policy (0 the
+// normal one, 5 the idle one) and its nice value, from
+// /proc/self/task/<tid>/stat (fields 41 and 19).
+struct TaskScheduling {
+    int policy = -1;
+    int nice = 0;
+    bool operator==(const TaskScheduling &) const = default;
+};
+
+std::optional<TaskScheduling> taskScheduling(const QString &tid)
+{
+    const QByteArray stat = readAll(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    // The name in parentheses may hold blanks; the fields after it start at 3.
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 2).trimmed().split(' ');
+    if (fields.size() < 41 - 2)
+        return std::nullopt;
+    return TaskScheduling{fields.at(41 - 3).toInt(), fields.at(19 - 3).toInt()};
+}
+
+// The thread ids of this process's threads named name.
+QStringList tasksNamed(const QString &name)
+{
+    QStringList found;
+    for (const QString &tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QString::fromUtf8(readAll(QStringLiteral("/proc/self/task/%1/comm").arg(tid))).trimmed() == name)
+            found.append(tid);
+    }
+    return found;
+}
+
 } // namespace
 
 class TestSessionFiles : public QObject
 {
     Q_OBJECT
 
+    // The test's own home: the folder it empties and the files it writes
+    // are in no folder that a run of the same test from another build uses
+    // at the same time.
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        useOwnHome(home);
+    }
+
     void init()
     {
         QVERIFY(QStandardPaths::isTestModeEnabled());
@@ -264,6 +309,65 @@ private slots:
         QCOMPARE(reason, QStringLiteral("no such file or directory"));
     }
 
+    // A file read with its history apart gives what the whole read gives
+    // (the reference): the same verdict and reason, the same fields and the
+    // same history entries. Plainly laid-out texts are split without the
+    // whole tree; the others are read whole.
+    void readSessionFileBodyAgreesWithWholeRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("split"); // taken apart without a whole read
+        const QString entries = QStringLiteral(
+            ",\"history\":[{\"xpr\":\"1 + 2\",\"rst\":{\"val\":\"3e0\"},\"ctx\":{\"ang\":\"r\"}},"
+            "{\"xpr\":\"say \\\"x\\\" \\\\ [ { } ]\",\"extra\":[1,[2,{\"z\":null}],true]}]");
+        QTest::newRow("compact with history") << body(QStringLiteral("a"), entries) << true;
+        QTest::newRow("no history") << body(QStringLiteral("a")) << true;
+        QTest::newRow("empty history") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[ ]")) << true;
+        QTest::newRow("indented") << QJsonDocument::fromJson(body(QStringLiteral("a"), entries)).toJson(QJsonDocument::Indented)
+                                  << true;
+        QTest::newRow("history first, blanks around") << QByteArray(" \n{ \"history\" : [ {\"xpr\":\"1\"} , {} ] ,")
+                                                               + body(QStringLiteral("a")).mid(1) + "\n" << true;
+        QTest::newRow("key spelled with an escape") << body(QStringLiteral("a"), QStringLiteral(",\"hist\\u006fry\":[{\"xpr\":\"2\"}]"))
+                                                  << true;
+        QTest::newRow("history twice") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"xpr\":\"1\"}],\"history\":[]"))
+                                       << false;
+        QTest::newRow("history not an array") << body(QStringLiteral("a"), QStringLiteral(",\"history\":{}")) << false;
+        QTest::newRow("history element text") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[\"x\"]")) << false;
+        QTest::newRow("trailing comma in history") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{},]")) << false;
+        QTest::newRow("garbage between entries") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{} x {}]")) << false;
+        QTest::newRow("brackets crossed in an entry") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"a\":[}]]")) << false;
+        QTest::newRow("garbage after the object") << body(QStringLiteral("a"), entries) + " x" << false;
+        QTest::newRow("cut inside the history") << body(QStringLiteral("a"), entries).chopped(20) << false;
+        QTest::newRow("entry nested 600 deep") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"d\":%1%2}]")
+                                                                               .arg(QString(600, QLatin1Char('[')), QString(600, QLatin1Char(']'))))
+                                               << false;
+        QTest::newRow("not a session") << QByteArray("{\"history\":[{\"xpr\":\"1\"}]}") << true;
+        QTest::newRow("array") << QByteArray("[1]") << false;
+    }
+
+    void readSessionFileBodyAgreesWithWholeRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, split);
+        const QString path = sessionFilePath(QStringLiteral("probe"));
+        writeAll(path, bytes);
+        QJsonObject whole;
+        QString wholeReason;
+        const bool wholeOk = readSessionFile(path, &whole, &wholeReason);
+        SessionFileBody read;
+        QString reason;
+        QCOMPARE(readSessionFileBody(path, &read, &reason), wholeOk);
+        QCOMPARE(reason, wholeReason);
+        if (wholeOk) {
+            QCOMPARE(read.history.toArray(), whole.value(QStringLiteral("history")).toArray());
+            whole.remove(QStringLiteral("history"));
+            QCOMPARE(read.fields, whole);
+        }
+        QJsonObject fields;
+        RawHistory history;
+        QCOMPARE(readBodyWithRawHistory(bytes, &fields, &history), split);
+    }
+
     void saveAndReadBack()
     {
         Session s;
@@ -287,6 +391,24 @@ private slots:
         QVERIFY(!QFile::exists(privatePath));
         QVERIFY(isLatestSaveGeneration(privatePath, 0)); // no generation taken
         waitForPendingSaves(); // nothing pending: returns at once
+        drainEvents();
+    }
+
+    // The session writer, started by a save from this thread, runs as this
+    // thread does: the kernel reports the same policy and nice value for it,
+    // so that a busy machine delays a save no more than this thread's work.
+    void writerRunsAtInheritedPriority()
+    {
+        queueSave(sessionFilePath(QStringLiteral("priority")), QStringLiteral("priority"), 100);
+        waitForPendingSaves();
+        // The thread names itself once it first runs.
+        QTRY_COMPARE_WITH_TIMEOUT(tasksNamed(QStringLiteral("session writer")).size(), 1, 10000);
+        const QStringList writers = tasksNamed(QStringLiteral("session writer"));
+        const std::optional<TaskScheduling> writer = taskScheduling(writers.first());
+        const std::optional<TaskScheduling> starter = taskScheduling(QString::number(::gettid()));
+        QVERIFY(writer && starter);
+        QCOMPARE(writer->policy, starter->policy);
+        QCOMPARE(writer->nice, starter->nice);
         drainEvents();
     }
 

@@ -12,8 +12,13 @@
 // the files on standard error, and Quit Anyway with success. A process killed
 // right after its first calculation comes back with that session's tab and
 // its history. Saves still queued when the application ends are written
-// before the process exits, the newest body of each file. Offscreen, with
-// its own data folders (test mode).
+// before the process exits, the newest body of each file. Two tabs restored
+// and left as they were are not written again when the program ends (by
+// Ctrl+Q or a terminate signal), so a read-only data folder asks nothing and
+// ends with success; a tab that changed (a calculation, its history limit, a
+// variable) is written, and unfinished text in the editor reaches the layout
+// in the settings file without a write of the session. Offscreen, with its
+// own data folders (test mode).
 #include "contexttestsupport.h"
 #include "disktestsupport.h"
 #include "mainwindow/mainwindow.h"
@@ -31,15 +36,21 @@
 #include "themetestsupport.h"
 #include "windowtestsupport.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
+#include "tabs/sessiontabbar.h"
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -86,7 +97,7 @@ int lastWindowCloses()
 }
 
 // The primary of two windows closes with an unsaved calculation; then the
-// desktop ends the program.
+// desktop ends the program while the other window has one.
 int primaryClosesThenTerminate()
 {
     MainWindow *a = startRestoredWindow();
@@ -106,12 +117,15 @@ int primaryClosesThenTerminate()
     waitForPendingSaves();
     ok &= expect(historyEntriesIn(aFile) == 1, "closing wrote the closed window's calculation at once");
     ok &= expect(primaryWindow() == b, "the other window became primary");
+    // A second calculation in the other window, its deferred save still
+    // to come when the signal arrives.
+    enter(b, QStringLiteral("2+2"));
     installTerminationSignalRoute();
     QTimer::singleShot(0, b, [] { ::kill(::getpid(), SIGTERM); });
     const int code = QApplication::exec();
     waitForPendingSaves();
     ok &= expect(code == 0, "the event loop ended with 0");
-    ok &= expect(historyEntriesIn(bFile) == 1, "the remaining window's calculation is in its file");
+    ok &= expect(historyEntriesIn(bFile) == 2, "the remaining window's calculations are in its file");
     ok &= expect(writes.count(QFileInfo(aFile).fileName()) == 1, "the closed window's file was written once");
     ok &= expect(writes.count(QFileInfo(bFile).fileName()) == 1, "the remaining window's file was written once");
     ok &= expect(layoutSessionNames() == QStringList{QFileInfo(bFile).completeBaseName()},
@@ -390,6 +404,201 @@ int queuedSavesWritten()
     return ok ? 0 : ScenarioFailed;
 }
 
+// ---- a restore, a change or none, a quit ----------------------------------------------------------
+
+// The environment variable that tells a restore scenario its case:
+// "<quit|terminate> <writable|readonly> <change>".
+constexpr const char *RestoreCaseVariable = "QUARKULATOR_TEST_RESTORE_CASE";
+
+// One file as the disk has it: its bytes and the identity and time a write
+// would change.
+struct FileState
+{
+    QByteArray bytes;
+    qint64 inode = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const FileState &) const = default;
+};
+
+FileState fileState(const QString &path)
+{
+    FileState state;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return state;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        state.bytes = file.readAll();
+    state.inode = qint64(info.st_ino);
+    state.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return state;
+}
+
+// The files a restore case watches: the two session files and the
+// settings file.
+QString firstTabFile() { return sessionFilePath(QStringLiteral("Untitled-1")); }
+QString secondTabFile() { return sessionFilePath(QStringLiteral("Untitled-2")); }
+QString settingsFile() { return Settings::dataFolder() + QStringLiteral("/Quarkulator.ini"); }
+
+// The name of a tab to show in the window's only pane.
+void showTab(MainWindow *window, const QString &name)
+{
+    ResultDisplay *pane = window->panes()->currentDisplay();
+    window->panes()->tree().tabBar(pane)->setCurrentIndex(window->panes()->paneSessionNames(pane).indexOf(name));
+}
+
+// Two tabs, "1" entered in the first and "2" in the second, the first shown
+// when the window closes; the program writes both files and the layout.
+// Then the first tab's file is replaced by one the program did not write:
+// indented, and without "ans", so that any write of it changes its bytes.
+int twoTabsThenClose()
+{
+    MainWindow *window = startRestoredWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    enter(window, QStringLiteral("1"));
+    window->tabCommands()->openNewSessionTab();
+    enter(window, QStringLiteral("2"));
+    showTab(window, QStringLiteral("Untitled-1"));
+    window->close();
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    bool ok = expect(code == 0, "the event loop ended with 0");
+    ok &= expect(historyEntriesIn(firstTabFile()) == 1 && historyEntriesIn(secondTabFile()) == 1,
+                 "both tabs were written");
+    ok &= expect(layoutSessionNames() == QStringList({QStringLiteral("Untitled-1"), QStringLiteral("Untitled-2")}),
+                 "the layout names both tabs");
+    QJsonObject body;
+    ok &= expect(readSessionFile(firstTabFile(), &body), "the first tab's file reads");
+    QJsonArray variables;
+    for (const QJsonValue &v : body.value(QStringLiteral("variables")).toArray())
+        if (v.toObject().value(QStringLiteral("id")).toString() != QLatin1String("ans"))
+            variables.append(v);
+    body.insert(QStringLiteral("variables"), variables);
+    QFile file(firstTabFile());
+    ok &= expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                     && file.write(QJsonDocument(body).toJson(QJsonDocument::Indented)) > 0,
+                 "the first tab's file was replaced");
+    return ok ? 0 : ScenarioFailed;
+}
+
+// The two tabs restored, one change made (or none), then the program ends
+// by the Quit command or a terminate signal, with the data folder taking
+// writes or not. Nothing is asked and the program ends with success; a file
+// is written only when its session changed, and the settings file only when
+// the layout it holds changed.
+int restoreThenQuit()
+{
+    const QStringList restoreCase = qEnvironmentVariable(RestoreCaseVariable).split(QLatin1Char(' '));
+    if (restoreCase.size() != 3)
+        return ScenarioFailed;
+    const bool byCommand = restoreCase.at(0) == QLatin1String("quit");
+    const bool readOnly = restoreCase.at(1) == QLatin1String("readonly");
+    const QString change = restoreCase.at(2);
+    // The number format as the first run wrote it back, in place of the
+    // harness's seed (which a real start does not find).
+    {
+        QSettings ini(settingsFile(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), int(Settings::PlainDot));
+    }
+
+    const QHash<QString, FileState> before{{firstTabFile(), fileState(firstTabFile())},
+                                           {secondTabFile(), fileState(secondTabFile())},
+                                           {settingsFile(), fileState(settingsFile())}};
+    std::optional<UnwritableFolder> dataFolder;
+    std::optional<UnwritableFolder> sessionsFolder;
+    if (readOnly) {
+        dataFolder.emplace(Settings::dataFolder());
+        sessionsFolder.emplace(sessionsFolderPath());
+        if (!dataFolder->isReadOnly() || !sessionsFolder->isReadOnly())
+            return ScenarioSkipped;
+    }
+
+    MainWindow *window = startRestoredWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    bool ok = expect(window->panes()->currentSession()->name == QStringLiteral("Untitled-1")
+                         && window->panes()->currentSession()->historySize() == 1,
+                     "the first tab is restored and shown");
+    // Each change as a user makes it (the limit and the variable through the
+    // session, as the dialogs leave them).
+    if (change == QLatin1String("calculation")) {
+        enter(window, QStringLiteral("3"));
+    } else if (change == QLatin1String("otherTabShown")) {
+        showTab(window, QStringLiteral("Untitled-2"));
+        showTab(window, QStringLiteral("Untitled-1"));
+    } else if (change == QLatin1String("calculationInOtherTab")) {
+        showTab(window, QStringLiteral("Untitled-2"));
+        enter(window, QStringLiteral("3"));
+    } else if (change == QLatin1String("historyLimit")) {
+        window->panes()->currentSession()->setHistorySizeLimit(7);
+    } else if (change == QLatin1String("variable")) {
+        window->panes()->currentSession()->addVariable(Variable(QStringLiteral("x"), Quantity(5)));
+    } else if (change == QLatin1String("editorText")) {
+        window->panes()->currentEditor()->insert(QStringLiteral("abc123"));
+    } else if (change != QLatin1String("nothing")) {
+        return ScenarioFailed;
+    }
+
+    // A question is answered with Quit Anyway, so that the quit goes on.
+    ModalResponder responder([](QWidget *top) {
+        auto *box = qobject_cast<QMessageBox *>(top);
+        QPushButton *quitAnyway = box ? box->findChild<QPushButton *>(QStringLiteral("quitAnywayButton")) : nullptr;
+        if (quitAnyway)
+            quitAnyway->click();
+        else
+            top->close();
+    });
+    if (byCommand) {
+        // Ctrl+Q (the Quit command where the window cannot be made active).
+        QTimer::singleShot(0, window, [window] {
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window))
+                QTest::keyClick(window->panes()->currentEditor(), Qt::Key_Q, Qt::ControlModifier);
+            else
+                window->action(QStringLiteral("sessionQuit"))->trigger();
+        });
+    } else {
+        installTerminationSignalRoute();
+        QTimer::singleShot(0, window, [] { ::kill(::getpid(), SIGTERM); });
+    }
+    const int code = QApplication::exec();
+    waitForPendingSaves();
+    ok &= expect(code == 0, "the event loop ended with 0");
+    ok &= expect(responder.titles.isEmpty(), "nothing was asked");
+    ok &= expect(UnsavedFiles::instance()->isEmpty(), "nothing is left unsaved");
+    if (dataFolder)
+        ok &= expect(sessionsFolder->makeWritable() && dataFolder->makeWritable(), "the folders take writes again");
+
+    // What must have been written, and what must be as it was.
+    QStringList written;
+    if (change == QLatin1String("calculation") || change == QLatin1String("historyLimit")
+        || change == QLatin1String("variable"))
+        written = {firstTabFile()};
+    else if (change == QLatin1String("calculationInOtherTab"))
+        written = {secondTabFile()};
+    for (const QString &path : {firstTabFile(), secondTabFile()}) {
+        const bool unchanged = fileState(path) == before.value(path);
+        if (written.contains(path) == unchanged)
+            qCritical("%s: %s", qPrintable(QFileInfo(path).fileName()), unchanged ? "not written" : "written");
+        ok &= expect(written.contains(path) != unchanged, "a session file is written exactly when it changed");
+    }
+    if (change == QLatin1String("nothing") || readOnly)
+        ok &= expect(fileState(settingsFile()) == before.value(settingsFile()), "the settings file was not written");
+    QJsonObject body;
+    readSessionFile(written.value(0, firstTabFile()), &body);
+    if (change == QLatin1String("calculation") || change == QLatin1String("calculationInOtherTab"))
+        ok &= expect(body.value(QStringLiteral("history")).toArray().size() == 2, "the calculation is in the file");
+    if (change == QLatin1String("historyLimit"))
+        ok &= expect(body.value(QStringLiteral("limit")).toInt() == 7, "the file holds the new limit");
+    if (change == QLatin1String("variable"))
+        ok &= expect(QJsonDocument(body.value(QStringLiteral("variables")).toArray()).toJson().contains("\"x\""),
+                     "the file holds the variable");
+    if (change == QLatin1String("editorText"))
+        ok &= expect(Settings::instance()->sessionLayoutJson.contains(QStringLiteral("abc123"))
+                         && fileState(settingsFile()).bytes.contains("abc123"),
+                     "the layout in the settings file holds the editor's text");
+    return ok ? exitCodeAfterShutdown(code) : ScenarioFailed;
+}
+
 // Each scenario with the exit code it ends with when all goes as it should.
 struct ScenarioCase
 {
@@ -418,6 +627,8 @@ const Scenarios &killPhases()
         {QStringLiteral("restartAfterKill"), restartAfterKill},
         {QStringLiteral("queueSavesThenEnd"), queueSavesThenEnd},
         {QStringLiteral("queuedSavesWritten"), queuedSavesWritten},
+        {QStringLiteral("twoTabsThenClose"), twoTabsThenClose},
+        {QStringLiteral("restoreThenQuit"), restoreThenQuit},
     };
     return table;
 }
@@ -457,6 +668,50 @@ private slots:
         if (child.exitCode() == UnsavedFilesExitCode) {
             QVERIFY2(said.contains("Quarkulator: Could not save the session to Untitled-1.json: "), said.constData());
             QVERIFY2(said.contains("Quarkulator: Could not save the settings to Quarkulator.ini: "), said.constData());
+        }
+    }
+
+    // Two tabs written by a first run, the first one's file replaced by one
+    // the program did not write; a second run restores them, makes one
+    // change or none and ends by the Quit command or a terminate signal,
+    // the data folder taking writes or not: a session file is written
+    // exactly when its session changed, nothing is asked, and the program
+    // ends with success.
+    void restoreThenQuit_data()
+    {
+        QTest::addColumn<QString>("restoreCase"); // "<quit|terminate> <writable|readonly> <change>"
+        QTest::newRow("nothing changed, quit") << "quit writable nothing";
+        QTest::newRow("nothing changed, terminate") << "terminate writable nothing";
+        QTest::newRow("read-only folder, nothing changed, quit") << "quit readonly nothing";
+        QTest::newRow("read-only folder, nothing changed, terminate") << "terminate readonly nothing";
+        QTest::newRow("other tab shown and left, quit") << "quit writable otherTabShown";
+        QTest::newRow("unfinished editor text, quit") << "quit writable editorText";
+        QTest::newRow("calculation, quit") << "quit writable calculation";
+        QTest::newRow("calculation in the other tab, terminate") << "terminate writable calculationInOtherTab";
+        QTest::newRow("history limit, terminate") << "terminate writable historyLimit";
+        QTest::newRow("variable, quit") << "quit writable variable";
+    }
+
+    void restoreThenQuit()
+    {
+        QFETCH(QString, restoreCase);
+        QTemporaryDir home;
+        for (const char *phase : {"twoTabsThenClose", "restoreThenQuit"}) {
+            QProcess child;
+            QProcessEnvironment env = scenarioEnvironment(home.path(), home.path());
+            env.insert(QString::fromLatin1(RestoreCaseVariable), restoreCase);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--scenario"), QString::fromLatin1(phase)});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray said = child.readAllStandardError();
+            std::fprintf(stderr, "%s", said.constData());
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            if (child.exitCode() == ScenarioSkipped)
+                QSKIP("the data folder could not be made to refuse writes (a mount needs root)");
+            QVERIFY2(!said.contains("scenario check failed"), said.constData());
+            QVERIFY2(child.exitCode() == 0, phase);
         }
     }
 

@@ -3,7 +3,7 @@
 // to the running instance and exits 0, which then activates its window,
 // opens a new window or a new tab as the settings say; two simultaneous
 // starts give one running instance; Ctrl-C, logout and the desktop's
-// terminate save the session once and exit 0; one data folder has one
+// terminate exit 0 and write no unchanged session; one data folder has one
 // running copy: a start with another runtime folder (or none) hands its
 // launch over, one that cannot reach the owner is refused and writes
 // nothing, and a killed owner does not block; so it is with a data folder
@@ -290,13 +290,19 @@ private slots:
         QTest::newRow("terminate") << int(SIGTERM);
     }
 
-    // The restored session is written exactly once on the way out, and the
-    // calculations are all in it.
+    // The restored session, which nothing changed, is not written again on
+    // the way out: its file stays as it was, with its calculations; the
+    // layout is written with both tabs.
     void signalsSaveOnce()
     {
         QFETCH(int, signalNumber);
         CalculatorProcessHome home(2);
         seedSession(home, QStringLiteral("Seeded"));
+        const QString seededPath = home.sessionsFolder() + QStringLiteral("/Seeded.json");
+        QFile seeded(seededPath);
+        QVERIFY(seeded.open(QIODevice::ReadOnly));
+        const QByteArray seededBytes = seeded.readAll();
+        seeded.close();
         QProcess calculator;
         QVERIFY(home.start(calculator, Binary));
         QVERIFY(waitUntilServing(home));
@@ -304,7 +310,9 @@ private slots:
         FolderWrites writes(home.sessionsFolder());
         QVERIFY(writes.isValid());
         QVERIFY(endWithSignal(calculator, signalNumber));
-        QCOMPARE(writes.count(QStringLiteral("Seeded.json")), 1);
+        QCOMPARE(writes.count(QStringLiteral("Seeded.json")), 0);
+        QVERIFY(seeded.open(QIODevice::ReadOnly));
+        QCOMPARE(seeded.readAll(), seededBytes);
         QCOMPARE(historySize(home, QStringLiteral("Seeded")), 2);
         QCOMPARE(home.layoutWindows(),
                  QList<QStringList>{(QStringList{QStringLiteral("Seeded"), QStringLiteral("Untitled-1")})});

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(sorted(result.anchors.keys()), sorted(remembered));
         QCOMPARE(sorted(result.values.keys()), sorted(remembered));
         for (const QString &name : loaded)
-            QCOMPARE(result.loaded.value(name).value(QStringLiteral("session")).toString(), name);
+            QCOMPARE(result.loaded.value(name).fields.value(QStringLiteral("session")).toString(), name);
     }
 
     // Readers in all, the reading thread included: min(files, ideal − 1, 4),
@@ -315,16 +315,17 @@ private slots:
     void layoutReadWithoutHistory()
     {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("history.json"));
-        writeFile(path, sessionBody(QStringLiteral("on disk")));
+        writeFile(path, sessionBody(QStringLiteral("on disk")).replace("\"history\":[]", "\"history\":[{\"xpr\":\"1\"}]"));
         LayoutRestoreItem item;
         item.name = QStringLiteral("Renamed");
         item.path = path;
         for (bool restoreHistory : {true, false}) {
             WindowPersistence persistence(nullptr);
-            const QJsonObject body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
-            QCOMPARE(body.contains(QStringLiteral("history")), restoreHistory);
+            const SessionFileBody body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
+            QCOMPARE(body.history.size(), restoreHistory ? 1 : 0);
+            QVERIFY(!body.fields.contains(QStringLiteral("history")));
             // The body takes the name the layout gives it.
-            QCOMPARE(body.value(QStringLiteral("session")).toString(), item.name);
+            QCOMPARE(body.fields.value(QStringLiteral("session")).toString(), item.name);
         }
     }
 
@@ -350,10 +351,10 @@ private slots:
         WindowPersistence persistence(nullptr);
         int calls = 0;
         bool readOk = !ok, readUnusable = !unusable;
-        QJsonObject body;
+        SessionFileBody body;
         QString unreadablePath;
         persistence.startSessionFileRead(
-            path, false, [&](bool okArg, const UnreadableSessionFile &unreadable, const QJsonObject &bodyArg) {
+            path, false, [&](bool okArg, const UnreadableSessionFile &unreadable, const SessionFileBody &bodyArg) {
                 ++calls;
                 readOk = okArg;
                 readUnusable = !unreadable.path.isEmpty();
@@ -366,8 +367,8 @@ private slots:
         // A file that is there but unreadable is named, so that it can be told and left alone.
         QCOMPARE(unreadablePath, unusable ? path : QString());
         // Read without its history.
-        QVERIFY(!body.contains(QStringLiteral("history")));
-        QCOMPARE(body.isEmpty(), !ok);
+        QVERIFY(body.history.isEmpty() && !body.fields.contains(QStringLiteral("history")));
+        QCOMPARE(body.fields.isEmpty(), !ok);
     }
 
     // An object gone before its thread ends gets nothing and causes no error.
@@ -378,7 +379,7 @@ private slots:
         auto *persistence = new WindowPersistence(nullptr);
         int calls = 0;
         persistence->startSessionFileRead(path, true,
-                                          [&calls](bool, const UnreadableSessionFile &, const QJsonObject &) { ++calls; });
+                                          [&calls](bool, const UnreadableSessionFile &, const SessionFileBody &) { ++calls; });
         LayoutRestoreItem item{QStringLiteral("gone"), path, QJsonObject(), ScrollAnchor{}, -1};
         persistence->startLayoutRead({item}, {item.name}, true, [&calls](const LayoutRestoreResult &) { ++calls; });
         delete persistence;

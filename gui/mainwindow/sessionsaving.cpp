@@ -45,6 +45,9 @@ void SessionSaving::flushDeferredSave()
         return;
     panes->captureEditorText();
     const QString path = currentSessionFilePath(*session);
+    // A switch away from a session nobody changed leaves its file alone.
+    if (isFileCurrent(*session, path))
+        return;
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
     // Every change is also a moment to write again what could not be saved.
@@ -86,7 +89,7 @@ QStringList SessionSaving::savePaneSessions(const QStringList &names)
             QFile::remove(path);
             continue;
         }
-        if (!sessionHasContent(s))
+        if (!sessionHasContent(s) || isFileCurrent(*s, path))
             continue;
         // Through the atomic writer: a write that fails leaves the old file.
         QJsonObject body;
@@ -107,6 +110,11 @@ QStringList SessionSaving::savePaneSessions(const QStringList &names)
 }
 
 // ---- the session saved to a file -----------------------------------------------------------------
+
+bool SessionSaving::isFileCurrent(Session &session, const QString &path)
+{
+    return session.isSavedTo(path) && !UnsavedFiles::instance()->contains(path) && QFileInfo::exists(path);
+}
 
 Session *SessionSaving::sessionSavedTo(const QString &path) const
 {

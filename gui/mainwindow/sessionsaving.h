@@ -4,7 +4,8 @@
 // and the window's session saved to a given file. The rest of the sessions
 // on disk (restore, the layout, shutdown, the files that could not be saved)
 // is the window's WindowLayouts; the timer of the deferred save is held by
-// its WindowPersistence.
+// its WindowPersistence. A session whose file holds it as it is (nothing
+// changed since it was read or written) is not written again.
 //
 // Invariants: a SessionSaving is a child of its window and lives as long as
 // it; it saves the sessions of the window's SessionPanes and never the ones
@@ -40,6 +41,11 @@ public:
     QStringList savePaneSessions(const QStringList &names);
     // The session of this window whose file is path, or null.
     Session *sessionSavedTo(const QString &path) const;
+    // True when the file at path holds session as it is now: it was read
+    // from there or its last save went there, nothing of its content
+    // changed since (Session::isSavedTo), no failed write of path is listed
+    // and the file is there. Such a session is not written again.
+    static bool isFileCurrent(Session &session, const QString &path);
 
 signals:
     // The deferred save has scheduled the write of the named session's file.

@@ -319,9 +319,9 @@ bool SessionTabCommands::openSessionFile(const QString &name, const QString &pat
     if (!target || target == panes->currentSession()) {
         // The file is read again as it is now, into a session of its own;
         // only a body that reads as a whole replaces anything.
-        QJsonObject body;
+        SessionFileBody body;
         auto *read = new Session(&GlobalDefinitions::sharedNames());
-        if (!readSessionFile(path, &body) || !read->deSerialize(body)) {
+        if (!readSessionFileBody(path, &body) || !read->deSerialize(body)) {
             delete read;
             return false;
         }

@@ -120,6 +120,8 @@ void WindowLayouts::handleSessionSaveFinished(const QString &path, bool ok,
         return;
     // What is not on disk is saved again at the next change, by the retry
     // and at quit.
+    if (!ok)
+        saved->forgetSaved();
     if (!ok && saved == panes->currentSession() && !saved->isPrivate)
         persistence->markSaveDue();
     noteFileSaveResult(
@@ -182,7 +184,7 @@ void WindowLayouts::restoreSession(bool restoreHistory)
     persistence->startSessionFileRead(
         sessionFilePath(name), restoreHistory,
         [this, name, restoreHistory](bool ok, const UnreadableSessionFile &unreadable,
-                                     const QJsonObject &body) {
+                                     const SessionFileBody &body) {
             // A file that is there but could not be used is never replaced
             // by the empty session shown in its place: that one takes
             // another name.
@@ -206,7 +208,7 @@ QString WindowLayouts::keepUnreadableSession(Session *target, const UnreadableSe
         .arg(QFileInfo(file.path).fileName(), file.reason);
 }
 
-void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
+void WindowLayouts::finishSingleSessionRestore(bool ok, const SessionFileBody &body,
                                                const QString &name, bool restoreHistory)
 {
     if (!ok) {
@@ -224,6 +226,10 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const QJsonObject &body,
         restored->isPrivate = true;
     panes->replaceCurrentSession(restored);
     definitions->applyGlobalDefinitions();
+    // Read whole and set up: its file holds it as it is (a session read
+    // without its history is not what its file holds).
+    if (accepted && restoreHistory)
+        restored->markSavedTo(sessionFilePath(name));
     appearance->applyThemeToPanes();
     emit historyChanged();
     emit variablesChanged();
@@ -239,9 +245,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
     Q_ASSERT(target);
     QPointer<WindowLayouts> self(this);
     target->deferLoading(path, [self, path, restoreHistory](Session &s) {
-        QJsonObject body;
+        SessionFileBody body;
         QString reason;
-        if (!readSessionFile(path, &body, &reason)) {
+        if (!readSessionFileBody(path, &body, &reason)) {
             // The empty session never replaces the file; one that is there
             // but could not be read gives its session another name as soon
             // as the caller that loaded it is done with it.
@@ -260,9 +266,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             return;
         }
         if (!restoreHistory)
-            body.remove(QStringLiteral("history"));
+            body.history = RawHistory();
         const QString name = s.name;
-        body.insert(QStringLiteral("session"), name);
+        body.fields.insert(QStringLiteral("session"), name);
         if (!s.deSerialize(body))
             s.isPrivate = true;
         else if (self)
@@ -278,6 +284,9 @@ void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool 
             self->definitions->runUserDefinitions(
                 s, self->settingsOwner->record().startupDefinitions.trimmed(), false);
         }
+        // Read whole and set up: its file holds it as it is.
+        if (!s.isPrivate && restoreHistory)
+            s.markSavedTo(path);
     });
 }
 
@@ -362,6 +371,12 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     // Global definitions run in the new sessions; the old ones go. Every
     // pane is filled once, when the history signal goes out below.
     definitions->runGlobalDefinitions(false);
+    // The sessions read whole and set up now are what their files hold.
+    for (const LayoutRestoreItem &item : layout.items) {
+        Session *s = fresh.value(item.name);
+        if (restoreHistory && s && !s->isPrivate && result.loaded.contains(item.name))
+            s->markSavedTo(item.path);
+    }
     panes->currentEditor()->setSession(panes->currentSession());
     const QList<Session *> kept = fresh.values();
     for (auto it = old.cbegin(); it != old.cend(); ++it)
@@ -548,10 +563,14 @@ void WindowLayouts::writeState()
             handled.insert(s);
             // A layout may hold thousands of sessions that wait for their
             // files: each costs a name, and a look at the disk only when its
-            // path is not the same text.
+            // path is not the same text. A session whose file holds it as
+            // it is (nothing changed since it was read or written) is left
+            // alone too.
             const QString path = sessionFilePathIn(sessionsFolder, it.key());
             if (s->hasDeferredLoader()
                 && (s->deferredFilePath == path || QFileInfo(s->deferredFilePath) == QFileInfo(path)))
+                continue;
+            if (SessionSaving::isFileCurrent(*s, path))
                 continue;
             saveSessionAsync(*s, path);
         }

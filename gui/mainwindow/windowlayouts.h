@@ -61,6 +61,7 @@ class WindowSettings;
 struct LayoutDocument;
 struct LayoutRestoreResult;
 struct LayoutWindow;
+struct SessionFileBody;
 struct UnreadableSessionFile;
 
 class WindowLayouts : public QObject
@@ -189,7 +190,7 @@ private:
     static bool exportUnsavedSessions(QWidget *parent, const QList<UnsavedFiles::File> &files);
     // The writes of persistState.
     void writeState();
-    void finishSingleSessionRestore(bool ok, const QJsonObject &body, const QString &name, bool restoreHistory);
+    void finishSingleSessionRestore(bool ok, const SessionFileBody &body, const QString &name, bool restoreHistory);
     // A session of this window whose file is there but could not be read:
     // the file stays as it is, and the session, empty, goes on as a regular
     // session under a free name, so that what is typed there is saved.

@@ -29,7 +29,7 @@ int idealReaderThreadCount()
 
 // The loading slot of one item, written by exactly one worker.
 struct LoadingSlot {
-    QJsonObject document;
+    SessionFileBody body;
     QString reason; // why a file that is there could not be read
     bool ok = false;
     bool done = false;
@@ -53,7 +53,7 @@ void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<Loa
                 return;
             const int index = indices.at(i);
             LoadingSlot &slot = loadSlots[index];
-            slot.ok = readSessionFile(items.at(index).path, &slot.document, &slot.reason);
+            slot.ok = readSessionFileBody(items.at(index).path, &slot.body, &slot.reason);
             slot.unreadable = !slot.ok && QFileInfo::exists(items.at(index).path);
             slot.done = true;
         }
@@ -105,10 +105,10 @@ LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const
             continue;
         }
         if (slot.done) {
-            QJsonObject body = slot.document;
+            SessionFileBody body = slot.body;
             if (!restoreHistory)
-                body.remove(QStringLiteral("history"));
-            body.insert(QStringLiteral("session"), item.name);
+                body.history = RawHistory();
+            body.fields.insert(QStringLiteral("session"), item.name);
             result.loaded.insert(item.name, body);
         } else {
             result.deferredPaths.insert(item.name, item.path);
@@ -213,11 +213,11 @@ void WindowPersistence::startSessionFileRead(const QString &path, bool restoreHi
 {
     QPointer<WindowPersistence> self(this);
     startRegisteredThread([self, path, restoreHistory, done = std::move(done)] {
-        QJsonObject body;
+        SessionFileBody body;
         QString reason;
-        const bool ok = readSessionFile(path, &body, &reason);
+        const bool ok = readSessionFileBody(path, &body, &reason);
         if (ok && !restoreHistory)
-            body.remove(QStringLiteral("history"));
+            body.history = RawHistory();
         UnreadableSessionFile unreadable;
         if (!ok && QFileInfo::exists(path))
             unreadable = UnreadableSessionFile{path, reason};

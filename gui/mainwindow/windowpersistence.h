@@ -26,6 +26,7 @@
 
 #include "display/scrollanchor.h"
 #include "layoutdocument.h"
+#include "rawhistory.h"
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -44,12 +45,13 @@ struct UnreadableSessionFile {
     QString reason; // the reader's, for a message
 };
 
-// What the layout read thread hands back: the read documents, the deferred
-// paths and the files that are there but could not be read, by session
-// name, the scroll memory of the kept items, and the kept names in document
-// order. The deferred paths are a hash: a layout may name thousands.
+// What the layout read thread hands back: the read bodies (their histories
+// raw), the deferred paths and the files that are there but could not be
+// read, by session name, the scroll memory of the kept items, and the kept
+// names in document order. The deferred paths are a hash: a layout may name
+// thousands.
 struct LayoutRestoreResult {
-    QMap<QString, QJsonObject> loaded;
+    QMap<QString, SessionFileBody> loaded;
     QHash<QString, QString> deferredPaths;
     QMap<QString, UnreadableSessionFile> unreadable;
     QHash<QString, ScrollAnchor> anchors;
@@ -112,11 +114,11 @@ public:
     // document; unreadable.reason set when the file exists but could not be
     // used (it must never be replaced by the empty session shown instead).
     using SessionFileRead =
-        std::function<void(bool ok, const UnreadableSessionFile &unreadable, const QJsonObject &body)>;
+        std::function<void(bool ok, const UnreadableSessionFile &unreadable, const SessionFileBody &body)>;
     using LayoutFilesRead = std::function<void(const LayoutRestoreResult &result)>;
-    // Reads one session file on a thread; done runs on the GUI thread
-    // afterwards, while this object exists. Without restoreHistory the body
-    // comes without its history.
+    // Reads one session file on a thread (readSessionFileBody); done runs on
+    // the GUI thread afterwards, while this object exists. Without
+    // restoreHistory the body comes without its history.
     void startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done);
     // Reads the visible items' files on a thread (several at a time), and
     // the others too when a visible one failed; done runs as above. A file
