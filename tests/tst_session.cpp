@@ -1821,7 +1821,8 @@ private slots:
             {"a variable defined", true, [&s] { s.addVariable(Variable(QStringLiteral("x"), Quantity(5))); }},
             {"that variable set to what it holds", false, [&s] {
                  const Variable x = s.evaluator->definitions().variable(QStringLiteral("x"));
-                 s.evaluator->definitions().setVariable(x.identifier, x.value, x.type, x.description, x.valueText);
+                 s.evaluator->definitions().setVariable(x.identifier, x.value, settingsNow(), x.type,
+                                                        x.description, x.valueText);
              }},
             {"an entry added", true, [&s] { addEvaluated(s, {"6*7"}); }},
             {"an entry removed", true, [&s] { s.removeHistoryEntry(0); }},
