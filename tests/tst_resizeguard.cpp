@@ -94,6 +94,14 @@ private slots:
         window->resize(800, 600);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The window's fit to its screen, queued by the show, and the layouts
+        // it sets off run before a test reads the window's size: the event
+        // loop turns until a turn leaves the size as it was.
+        QSize seen;
+        do {
+            seen = window->size();
+            QCoreApplication::processEvents();
+        } while (window->size() != seen);
     }
 
     void cleanup()
