@@ -43,6 +43,15 @@ QString benchPath()
     return dir.filePath(QStringLiteral("bench.json"));
 }
 
+// Writes the 10,000-entry session to the benchmarks' file (untimed set-up).
+void writeBenchSessionFile()
+{
+    auto s = makeSession();
+    QJsonObject body;
+    s->serialize(body);
+    writeJsonFileAtomically(body, benchPath(), 0);
+}
+
 // Body built from parsed entries, compact JSON, atomic write.
 void BM_WriteSession(benchmark::State &state)
 {
@@ -109,12 +118,7 @@ BENCHMARK(BM_SaveBodyTakenAfterAppend)->Unit(benchmark::kMicrosecond)->Apply(wit
 // body's text made, every entry's text written once.
 void BM_FirstSaveAfterOpening(benchmark::State &state)
 {
-    {
-        auto s = makeSession();
-        QJsonObject body;
-        s->serialize(body);
-        writeJsonFileAtomically(body, benchPath(), 0);
-    }
+    writeBenchSessionFile();
     std::unique_ptr<Session> opened;
     for (auto _ : state) {
         pauseTimedPart(state);
@@ -134,12 +138,7 @@ BENCHMARK(BM_FirstSaveAfterOpening)->Unit(benchmark::kMillisecond);
 // read into a session, every entry parsed.
 void BM_ReadSession(benchmark::State &state)
 {
-    {
-        auto s = makeSession();
-        QJsonObject body;
-        s->serialize(body);
-        writeJsonFileAtomically(body, benchPath(), 0);
-    }
+    writeBenchSessionFile();
     for (auto _ : state) {
         SessionFileBody body;
         readSessionFileBody(benchPath(), &body);
@@ -155,12 +154,7 @@ BENCHMARK(BM_ReadSession)->Unit(benchmark::kMillisecond);
 // calculation typed into it does (the file read untimed).
 void BM_ParseRestoredHistory(benchmark::State &state)
 {
-    {
-        auto s = makeSession();
-        QJsonObject body;
-        s->serialize(body);
-        writeJsonFileAtomically(body, benchPath(), 0);
-    }
+    writeBenchSessionFile();
     SessionFileBody read;
     readSessionFileBody(benchPath(), &read);
     for (auto _ : state) {
@@ -197,12 +191,7 @@ BENCHMARK(BM_ReadSessionRaw)->Unit(benchmark::kMillisecond);
 void BM_RestoreSessionBody(benchmark::State &state)
 {
     const bool installOnly = state.range(0) != 0;
-    {
-        auto s = makeSession();
-        QJsonObject body;
-        s->serialize(body);
-        writeJsonFileAtomically(body, benchPath(), 0);
-    }
+    writeBenchSessionFile();
     SessionFileBody read;
     readSessionFileBody(benchPath(), &read);
     for (auto _ : state) {

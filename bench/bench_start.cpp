@@ -468,6 +468,34 @@ bool xdotool(const QStringList &arguments)
     return tool.waitForFinished(600000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+// Types `thousands` thousands of lines into the focused window of pid,
+// numbered from *typed on; the VmRSS growth of each thousand (read once the
+// process is idle) is appended to growthMB and the last VmRSS left in
+// *lastMB. False when xdotool failed.
+bool typeThousands(qint64 pid, int thousands, int *typed, double *lastMB, std::vector<double> *growthMB)
+{
+    for (int thousand = 0; thousand < thousands; ++thousand) {
+        QTemporaryFile script;
+        if (!script.open())
+            return false;
+        // An xdotool script: each line typed, then Return pressed (a typed
+        // newline would be a Linefeed key, which enters nothing).
+        for (int i = 0; i < 1000; ++i, ++*typed)
+            script.write(QStringLiteral("type --delay 0 \"%1+%2*7\"\nkey Return\n")
+                             .arg(*typed)
+                             .arg(*typed % 97)
+                             .toLatin1());
+        script.flush();
+        if (!xdotool({script.fileName()}))
+            return false;
+        waitUntilIdle(pid);
+        const double nowMB = residentBytes(pid) / 1e6;
+        growthMB->push_back(nowMB - *lastMB);
+        *lastMB = nowMB;
+    }
+    return true;
+}
+
 // Types into binary (the calculator of this build, or the second build that
 // QUARK_BENCH_START_OTHER names).
 void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
@@ -495,30 +523,10 @@ void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
             return;
         }
         int typed = 0;
-        for (int thousand = 0; thousand < TypedThousands; ++thousand) {
-            // An xdotool script: each line typed, then Return pressed (a
-            // typed newline would be a Linefeed key, which enters nothing).
-            QTemporaryFile script;
-            if (!script.open()) {
-                stop(*p);
-                state.SkipWithError("the xdotool script could not be written");
-                return;
-            }
-            for (int i = 0; i < 1000; ++i, ++typed)
-                script.write(QStringLiteral("type --delay 0 \"%1+%2*7\"\nkey Return\n")
-                                 .arg(typed)
-                                 .arg(typed % 97)
-                                 .toLatin1());
-            script.flush();
-            if (!xdotool({script.fileName()})) {
-                stop(*p);
-                state.SkipWithError("xdotool could not type the lines");
-                return;
-            }
-            waitUntilIdle(pid);
-            const double nowMB = residentBytes(pid) / 1e6;
-            growthMB.push_back(nowMB - lastMB);
-            lastMB = nowMB;
+        if (!typeThousands(pid, TypedThousands, &typed, &lastMB, &growthMB)) {
+            stop(*p);
+            state.SkipWithError("xdotool could not type the lines");
+            return;
         }
         stop(*p);
         const int kept = longestSavedHistory(home.dataFolder() + QStringLiteral("/sessions"));
@@ -546,31 +554,6 @@ BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(ben
 
 constexpr int LongSessionThousands = 10;
 
-// Types `thousands` thousands of lines into the focused window of pid,
-// numbered from *typed on; the VmRSS growth of each thousand (read once the
-// process is idle) is appended to growthMB and the last VmRSS left in
-// *lastMB. False when xdotool failed.
-bool typeThousands(qint64 pid, int thousands, int *typed, double *lastMB, std::vector<double> *growthMB)
-{
-    for (int thousand = 0; thousand < thousands; ++thousand) {
-        QTemporaryFile script;
-        if (!script.open())
-            return false;
-        for (int i = 0; i < 1000; ++i, ++*typed)
-            script.write(QStringLiteral("type --delay 0 \"%1+%2*7\"\nkey Return\n")
-                             .arg(*typed)
-                             .arg(*typed % 97)
-                             .toLatin1());
-        script.flush();
-        if (!xdotool({script.fileName()}))
-            return false;
-        waitUntilIdle(pid);
-        const double nowMB = residentBytes(pid) / 1e6;
-        growthMB->push_back(nowMB - *lastMB);
-        *lastMB = nowMB;
-    }
-    return true;
-}
 
 // 10,000 lines typed into an empty start whose session keeps every entry,
 // the program ended (it saves the session), then started again: the start

@@ -639,6 +639,33 @@ class ShutdownTest : public QObject
 {
     Q_OBJECT
 
+    // Runs the scenario `name` in a child process whose data lie under
+    // homePath (with restoreCase for the restore scenarios, when given),
+    // passes its standard error on to the test's log and leaves its exit
+    // code in *exitCode. The child must end normally with no failed check
+    // of its own; where its scenario could not be set up the test is
+    // skipped. *exitCode stays -1 when the test failed or was skipped here.
+    static void runScenario(const QString &homePath, const QString &name, const QString &restoreCase,
+                            int *exitCode, QByteArray *said)
+    {
+        QProcess child;
+        QProcessEnvironment env = scenarioEnvironment(homePath, homePath);
+        if (!restoreCase.isEmpty())
+            env.insert(QString::fromLatin1(RestoreCaseVariable), restoreCase);
+        child.setProcessEnvironment(env);
+        // Standard error is read (and passed on to the test's log).
+        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
+        QVERIFY(child.waitForFinished(ProcessEndWaitMs));
+        *said = child.readAllStandardError();
+        std::fprintf(stderr, "%s", said->constData());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        if (child.exitCode() == ScenarioSkipped)
+            QSKIP("the data folder could not be made to refuse writes (a mount needs root)");
+        QVERIFY2(!said->contains("scenario check failed"), said->constData());
+        *exitCode = child.exitCode();
+    }
+
 private slots:
     void scenario_data()
     {
@@ -651,21 +678,14 @@ private slots:
     {
         QFETCH(QString, name);
         QTemporaryDir home;
-        QProcess child;
-        child.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
-        // Standard error is read (and passed on to the test's log).
-        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), name});
-        QVERIFY(child.waitForFinished(ProcessEndWaitMs));
-        const QByteArray said = child.readAllStandardError();
-        std::fprintf(stderr, "%s", said.constData());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        if (child.exitCode() == ScenarioSkipped)
-            QSKIP("the data folder could not be made to refuse writes (a mount needs root)");
-        QVERIFY2(!said.contains("scenario check failed"), said.constData());
-        QCOMPARE(child.exitCode(), scenarios().value(name).exitCode);
+        int exitCode = -1;
+        QByteArray said;
+        runScenario(home.path(), name, QString(), &exitCode, &said);
+        if (exitCode < 0)
+            return;
+        QCOMPARE(exitCode, scenarios().value(name).exitCode);
         // A failure names every file that could not be written.
-        if (child.exitCode() == UnsavedFilesExitCode) {
+        if (exitCode == UnsavedFilesExitCode) {
             QVERIFY2(said.contains("Quarkulator: Could not save the session to Untitled-1.json: "), said.constData());
             QVERIFY2(said.contains("Quarkulator: Could not save the settings to Quarkulator.ini: "), said.constData());
         }
@@ -697,21 +717,12 @@ private slots:
         QFETCH(QString, restoreCase);
         QTemporaryDir home;
         for (const char *phase : {"twoTabsThenClose", "restoreThenQuit"}) {
-            QProcess child;
-            QProcessEnvironment env = scenarioEnvironment(home.path(), home.path());
-            env.insert(QString::fromLatin1(RestoreCaseVariable), restoreCase);
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--scenario"), QString::fromLatin1(phase)});
-            QVERIFY(child.waitForFinished(120000));
-            const QByteArray said = child.readAllStandardError();
-            std::fprintf(stderr, "%s", said.constData());
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            if (child.exitCode() == ScenarioSkipped)
-                QSKIP("the data folder could not be made to refuse writes (a mount needs root)");
-            QVERIFY2(!said.contains("scenario check failed"), said.constData());
-            QVERIFY2(child.exitCode() == 0, phase);
+            int exitCode = -1;
+            QByteArray said;
+            runScenario(home.path(), QString::fromLatin1(phase), restoreCase, &exitCode, &said);
+            if (exitCode < 0)
+                return;
+            QVERIFY2(exitCode == 0, phase);
         }
     }
 
