@@ -496,6 +496,29 @@ bool typeThousands(qint64 pid, int thousands, int *typed, double *lastMB, std::v
     return true;
 }
 
+// Starts binary in home, waits until its window is mapped and the process
+// is idle, leaves its resident memory then in *emptyMB and focuses its
+// window for xdotool. Skips the benchmark with the reason, the program
+// stopped, and returns nothing when any step fails.
+std::optional<StartedProgram> startEmptyForTyping(benchmark::State &state, const QString &binary,
+                                                  const StartHome &home, double *emptyMB)
+{
+    std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
+    if (!p) {
+        state.SkipWithError(startFailure());
+        return std::nullopt;
+    }
+    const qint64 pid = p->process->processId();
+    waitUntilIdle(pid);
+    *emptyMB = residentBytes(pid) / 1e6;
+    if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(p->window)})) {
+        stop(*p);
+        state.SkipWithError("the calculator's window could not be focused (is xdotool installed?)");
+        return std::nullopt;
+    }
+    return p;
+}
+
 // Types into binary (the calculator of this build, or the second build that
 // QUARK_BENCH_START_OTHER names).
 void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
@@ -509,19 +532,11 @@ void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
     std::vector<double> growthMB;
     for (auto _ : state) {
         StartHome home(unlimited);
-        std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
-        if (!p) {
-            state.SkipWithError(startFailure());
+        std::optional<StartedProgram> p = startEmptyForTyping(state, binary, home, &emptyMB);
+        if (!p)
             return;
-        }
         const qint64 pid = p->process->processId();
-        waitUntilIdle(pid);
-        emptyMB = lastMB = residentBytes(pid) / 1e6;
-        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(p->window)})) {
-            stop(*p);
-            state.SkipWithError("the calculator's window could not be focused (is xdotool installed?)");
-            return;
-        }
+        lastMB = emptyMB;
         int typed = 0;
         if (!typeThousands(pid, TypedThousands, &typed, &lastMB, &growthMB)) {
             stop(*p);
@@ -574,20 +589,15 @@ void residentMemoryTypedThenRestored(benchmark::State &state, const QString &bin
     std::vector<double> growthMB;
     for (auto _ : state) {
         StartHome home(true);
-        std::optional<StartedProgram> p = startAndWaitForMap(binary, home);
-        if (!p) {
-            state.SkipWithError(startFailure());
+        std::optional<StartedProgram> p = startEmptyForTyping(state, binary, home, &emptyMB);
+        if (!p)
             return;
-        }
         const qint64 pid = p->process->processId();
-        waitUntilIdle(pid);
-        emptyMB = residentBytes(pid) / 1e6;
         double lastMB = emptyMB;
         int typed = 0;
-        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(p->window)})
-            || !typeThousands(pid, LongSessionThousands, &typed, &lastMB, &growthMB)) {
+        if (!typeThousands(pid, LongSessionThousands, &typed, &lastMB, &growthMB)) {
             stop(*p);
-            state.SkipWithError("xdotool could not focus the window or type the lines");
+            state.SkipWithError("xdotool could not type the lines");
             return;
         }
         typedMB = lastMB - emptyMB;
