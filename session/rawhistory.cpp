@@ -94,10 +94,8 @@ QString stringFromLiteral(QByteArrayView literal)
 RawHistory::RawHistory(const QJsonArray &array)
 {
     m_ends.reserve(array.size());
-    for (const QJsonValue &value : array) {
-        CompactJson::appendObject(m_texts, value.toObject());
-        m_ends.append(m_texts.size());
-    }
+    for (const QJsonValue &value : array)
+        append(value.toObject());
     m_texts.squeeze();
 }
 

@@ -45,7 +45,7 @@ bool differsFromSystem(const QLocale &interface, const QLocale &system);
 void adapt(QFileDialog *dialog);
 
 // The comment of a shared MIME database type file (the XML of
-// "<type>.xml", as in the freedesktop.org shared-mime-info specification)
+// "<type>.xml" that freedesktop.org's shared-mime-info installs)
 // for the locale: the first of its interface languages (as "pt_BR", then
 // "pt") that has one, else the comment without a language; empty when the
 // text has no comment.

@@ -202,7 +202,8 @@ private:
     int firstVisibleTab() const;
     // The height of every tab.
     int tabHeight() const;
-    // What the row is laid out for now.
+    // The bar's present names, icons, hidden tabs, current tab, width and
+    // close-button sizes, from which its row is laid out.
     TabRowInput rowInput() const;
     // The row's plan, made again when what it was made for changed: the
     // bar's width, font, current tab or tab count at any call, the name of
