@@ -13,7 +13,6 @@
 #include "globaldefinitions.h"
 #include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
-#include "mainwindow/screenboundedarea.h"
 #include "mainwindow/screenfit.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
@@ -273,12 +272,6 @@ void MainWindow::createCentralArea()
     copySourceObject = new CopySource(this);
     connect(copySourceObject, &CopySource::availabilityChanged, this, &MainWindow::syncEditActions);
     sessionPanes->createCentralWidget();
-    // The panes scroll where the screen has no room for all of them.
-    const PaneTree &tree = sessionPanes->tree();
-    auto *paneArea = new ScreenBoundedArea(tree.centralHost());
-    paneArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    delete tree.centralLayout()->replaceWidget(tree.splitter(), paneArea);
-    paneArea->setContents(tree.splitter());
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
