@@ -98,8 +98,10 @@ int main(int argc, char *argv[])
     // The saved colour mode before the first window is built.
     applyInitialColorMode(record);
 
-    // The first window is built while the font database warms up.
+    // The first window is built while the font database warms up; its
+    // menus get their entries once it is up.
     std::optional<StartupFontPreparation> fonts(std::in_place);
+    nextWindowFillsMenusWhenShown() = true;
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     fonts->wait();

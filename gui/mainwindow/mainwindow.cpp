@@ -536,6 +536,10 @@ void MainWindow::setVisible(bool visible)
             FunctionRepo::instance();
         });
     }
+    // Menus left without their entries get them on the next turn of the
+    // event loop, before any input reaches the window.
+    if (visible)
+        QTimer::singleShot(0, this, [this] { actionsAndMenus->fillMenus(); });
     // The window icon is decoded and handed to the window system once the
     // window is up, so that the first frame does not wait for it.
     if (visible && windowIcon().isNull())
