@@ -32,8 +32,12 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
-    // The heap the start fills is mapped in at once, before any thread starts.
-    (void)populateStartHeap(StartHeapBytes);
+    // The heap the start fills is reserved before any other thread starts
+    // and mapped in beside the start.
+    const StartupHeapPopulation heap(StartHeapBytes);
+    // Whether the session bus answers is asked beside the start; the answer
+    // is waited for just before the application object is made.
+    const StartupBusProbe busProbe;
     startFontConfigurationLoad();
     // Every start waits for that load as its last step; one that ends
     // before its font database exists hands the configuration back.
@@ -93,6 +97,8 @@ int main(int argc, char *argv[])
     default:
         break;
     }
+    // Qt connects to the session bus while the first window is built.
+    std::optional<StartupBusConnection> busConnection(std::in_place);
     const Settings &record = *Settings::instance();
 
     // The saved colour mode before the first window is built.
@@ -105,6 +111,7 @@ int main(int argc, char *argv[])
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     fonts->wait();
+    busConnection.reset();
     window->showWhenReady();
     launchController->setMainWindow(window);
 
