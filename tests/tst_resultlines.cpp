@@ -283,6 +283,27 @@ void TestResultLines::typedLineToLines_data()
                                                     << QStringList{"5", "= 5", "= 0b101", "= 0x5"};
     QTest::newRow("extra lines off") << "multi=off second=h" << none << "255" << QStringList{"255", "= 255"};
     QTest::newRow("extra type 0") << "multi=on second=0" << none << "255" << QStringList{"255", "= 255"};
+    // Inside a number only what separates digit groups is passed over; any
+    // other stray character is an error, never another number.
+    QTest::newRow("symbol between digits") << "" << none << QStringLiteral(u"1\u00AB2")
+                                           << QStringList{QStringLiteral(u"1\u00AB2"), "error: invalid expression"};
+    QTest::newRow("unsupported operator") << "" << none << QStringLiteral(u"2\u22273")
+                                          << QStringList{QStringLiteral(u"2\u22273"), "error: invalid expression"};
+    QTest::newRow("floor brackets") << "" << none << QStringLiteral(u"\u230A3.7\u230B")
+                                    << QStringList{QStringLiteral(u"\u230A3.7\u230B"), "error: invalid expression"};
+    QTest::newRow("spaced thousands") << "" << none << "1 000" << QStringList{"1000", "= 1000"};
+    QTest::newRow("underscore thousands") << "" << none << "1_000" << QStringList{"1000", "= 1000"};
+    QTest::newRow("thin-space thousands") << "" << none << QStringLiteral(u"1\u2009000")
+                                          << QStringList{"1000", "= 1000"};
+    QTest::newRow("blank between digits") << "" << none << "3 4" << QStringList{"34", "= 34"};
+    QTest::newRow("trailing signs") << "" << none << "2++" << QStringList{"2", "= 2"};
+    // 1′30″ = 90″ = 0.025°.
+    QTest::newRow("minutes and seconds") << "angle=d" << none << "1'30" << QStringList{"1'30", "= 0.025\u00B0"};
+    // An exponent stays part of its number in a list.
+    QTest::newRow("list of exponents") << "" << none << "{2.5e-3; 4e-9}"
+                                       << QStringList{"{2.5e-3; 4e-9}", "= {0.0025; 0.000000004}"};
+    QTest::newRow("list with a power of ten") << "" << none << QStringLiteral(u"{1.5\u00D710\u207B\u00B3; 2}")
+                                              << QStringList{"{1.5 \u00D7 10^(-3); 2}", "= {0.0015; 2}"};
     // Variables, simplification, user functions.
     QTest::newRow("like terms") << "" << QStringList{"x = 3"} << "2*x + 3*x"
                                 << QStringList{"2 · x + 3 · x", "= 5 · x", "= 15"};
