@@ -304,6 +304,20 @@ void TestResultLines::typedLineToLines_data()
                                        << QStringList{"{2.5e-3; 4e-9}", "= {0.0025; 0.000000004}"};
     QTest::newRow("list with a power of ten") << "" << none << QStringLiteral(u"{1.5\u00D710\u207B\u00B3; 2}")
                                               << QStringList{"{1.5 \u00D7 10^(-3); 2}", "= {0.0015; 2}"};
+    // A power written on a function without parentheses is the power of its
+    // value, its argument read as that of sin 30: sin(30)^2 =
+    // 0.976206490207578146346908… (mpmath); a run never joins the digits
+    // after it.
+    QTest::newRow("function power without parentheses") << "" << none << QStringLiteral(u"sin\u00B230")
+                                                        << QStringList{"sin\u00B2(30)", "= 0.97620649020757814635"};
+    QTest::newRow("function power in degrees") << "angle=d" << none << QStringLiteral(u"sin\u00B2 30")
+                                               << QStringList{"sin\u00B2(30)", "= 0.25"};
+    QTest::newRow("user function power") << "" << QStringList{"f(x) = x + 1"} << QStringLiteral(u"f\u00B22")
+                                         << QStringList{"f\u00B2(2)", "= 9"};
+    QTest::newRow("function power without argument") << "" << none << QStringLiteral(u"sin\u00B2+1")
+                                                     << QStringList{"sin\u00B2+1", "error: invalid expression"};
+    QTest::newRow("square before digits") << "" << none << QStringLiteral(u"2\u00B23")
+                                          << QStringList{"2\u00B2 \u00D7 3", "= 12"};
     // Variables, simplification, user functions.
     QTest::newRow("like terms") << "" << QStringList{"x = 3"} << "2*x + 3*x"
                                 << QStringList{"2 · x + 3 · x", "= 5 · x", "= 15"};
