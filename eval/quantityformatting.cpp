@@ -202,7 +202,9 @@ Quantity::Format resolvedFormat(const Quantity::Format &own, char notation, int 
 }
 
 // Scientific units: the value shows the unit that takes the decimal prefixes.
-void useScientificUnit(Quantity &value)
+// An angle's number counts units of the angle mode, so the radian it is shown
+// in has the value of one radian in that mode, not the catalogue's 1.
+void useScientificUnit(Quantity &value, char angleMode)
 {
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
@@ -214,7 +216,10 @@ void useScientificUnit(Quantity &value)
     if (!(Units::prefixPolicy(id) & kDecimalPrefixBits))
         return;
     const QString symbol = Units::prefixableSymbol(id);
-    const ComplexNumber unitValue = Units::prefixableValue(id);
+    const int angleKind = Units::angleUnitKind(symbol);
+    const ComplexNumber unitValue = angleKind != Units::NoAngle
+                                        ? Units::angleUnitValue(angleKind, angleMode).numericValue()
+                                        : Units::prefixableValue(id);
     if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
         value.setDisplayUnit(unitValue, symbol);
 }
@@ -357,7 +362,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
 
     Quantity value = input;
     if (scientificUnit)
-        useScientificUnit(value);
+        useScientificUnit(value, context.angleMode);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.

@@ -249,6 +249,26 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("degree minutes to rad")
         << "angle=d" << none << "12°30' -> [rad]"
         << QStringList{"12°30' → [rad]", "= 0.21816615649929119712{nb}rad", "= 5 / 72 · π{nb}rad"};
+    // In scientific notation an angle converted to radians shows its number
+    // of radians, whatever the angle mode: 30° = pi/6 rad =
+    // 0.523598775598298873077107… (mpmath).
+    for (const char *mode : {"d", "g", "t", "v"}) {
+        QTest::newRow(qPrintable(QStringLiteral("degrees to rad sci, angle %1").arg(QLatin1String(mode))))
+            << QStringLiteral("angle=%1 type=e").arg(QLatin1String(mode)) << none << QStringLiteral(u"30\u00B0 -> [rad]")
+            << QStringList{QStringLiteral(u"30\u00B0 \u2192 [rad]"),
+                           QStringLiteral(u"= 5.23598775598298873077 \u00D7 10\u207B\u00B9{nb}rad"),
+                           QStringLiteral(u"= \u03C0 / 6{nb}rad")};
+    }
+    QTest::newRow("degrees to mrad sci") << "angle=d type=e" << none << QStringLiteral(u"30\u00B0 -> [mrad]")
+                                         << QStringList{QStringLiteral(u"30\u00B0 \u2192 [mrad]"),
+                                                        QStringLiteral(u"= 5.23598775598298873077 \u00D7 10\u207B\u00B9{nb}rad")};
+    QTest::newRow("gradians to rad sci") << "angle=g type=e" << none << "100 [gon] -> [rad]"
+                                         << QStringList{QStringLiteral(u"100{nb}[gon] \u2192 [rad]"),
+                                                        "= 1.57079632679489661923{nb}rad",
+                                                        QStringLiteral(u"= \u03C0 / 2{nb}rad")};
+    QTest::newRow("degrees to arcseconds sci") << "angle=d type=e" << none << QStringLiteral(u"30\u00B0 -> [arcsec]")
+                                               << QStringList{QStringLiteral(u"30\u00B0 \u2192 [arcsec]"),
+                                                              QStringLiteral(u"= 1.08 \u00D7 10\u2075{nb}\u2033")};
     // Times and units.
     QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
     QTest::newRow("time literal converted")
