@@ -390,14 +390,20 @@ QString rationalApproximationText(const Quantity &input)
     const ComplexNumber v = value.numericValue() / value.unit();
     if (v.isNan() || !v.isNearReal())
         return QString();
+    // A temperature in degrees Celsius or Fahrenheit is held in kelvin: its
+    // fraction is the one on its own scale, as its decimal text shows it.
+    RealNumber shown = v.re;
+    RealNumber onScale;
+    if (Units::convertFromBase(value.unitName(), shown, &onScale))
+        shown = onScale;
 
-    QString text = exactFormOfValue(value, v.re);
+    QString text = exactFormOfValue(value, shown);
     if (!text.isEmpty())
         return text;
 
     static const RealNumber tolerance("1e-60");
     Rational r;
-    if (!Rational::approximate(v.re, 1000000, tolerance, &r))
+    if (!Rational::approximate(shown, 1000000, tolerance, &r))
         return QString();
     text = r.denominator == 1 ? QString::number(r.numerator)
                               : fractionText(QString::number(r.numerator), r.denominator);

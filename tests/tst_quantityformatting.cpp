@@ -74,6 +74,14 @@ private slots:
         QTest::newRow("sqrt(3)/2") << Quantity(RealMath::sqrt(RealNumber(3)) / RealNumber(2)) << "sqrt(3) / 2";
         QTest::newRow("7/8") << number("0.875") << "7 / 8";
         QTest::newRow("1/3") << Quantity(RealNumber(1) / RealNumber(3)) << "1 / 3";
+        // A temperature is held in kelvin; its fraction is the one on the
+        // scale it is shown in (exact: 293.15 K = 68 °F, 0 K = -5463/20 °C).
+        QTest::newRow("kelvin in Fahrenheit")
+            << withUnit("293.15", Quantity::Temperature, "1", QStringLiteral(u"\u00B0F")) << QStringLiteral(u"68[\u00B0F]");
+        QTest::newRow("kelvin in Celsius") << withUnit("0", Quantity::Temperature, "1", QStringLiteral(u"\u00B0C"))
+                                           << minus(QStringLiteral(u"-5463 / 20[\u00B0C]"));
+        QTest::newRow("kelvin stays") << withUnit("293.15", Quantity::Temperature, "1", QStringLiteral("K"))
+                                      << QStringLiteral("5863 / 20[K]");
     }
 
     void rational()

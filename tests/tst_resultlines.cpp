@@ -269,6 +269,26 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("degrees to arcseconds sci") << "angle=d type=e" << none << QStringLiteral(u"30\u00B0 -> [arcsec]")
                                                << QStringList{QStringLiteral(u"30\u00B0 \u2192 [arcsec]"),
                                                               QStringLiteral(u"= 1.08 \u00D7 10\u2075{nb}\u2033")};
+    // Rational notation of a temperature on a scale with an offset is the
+    // fraction on that scale (exact: 20 °C = 68 °F, 0 K = -5463/20 °C,
+    // 100.1 °F = 227/6 °C, 300 K = 8033/100 °F); kelvin keeps its own.
+    QTest::newRow("rational Celsius to Fahrenheit") << "type=r" << none << QStringLiteral(u"20 [\u00B0C] -> [\u00B0F]")
+                                                    << QStringList{QStringLiteral(u"20{nb}[\u00B0C] \u2192 [\u00B0F]"),
+                                                                   QStringLiteral(u"= 68{nb}\u00B0F")};
+    QTest::newRow("rational Celsius") << "type=r" << none << QStringLiteral(u"20 [\u00B0C]")
+                                      << QStringList{QStringLiteral(u"20{nb}[\u00B0C]"), QStringLiteral(u"= 20{nb}\u00B0C")};
+    QTest::newRow("rational kelvin to Celsius") << "type=r" << none << QStringLiteral(u"0 [K] -> [\u00B0C]")
+                                                << QStringList{QStringLiteral(u"0{nb}[K] \u2192 [\u00B0C]"),
+                                                               QStringLiteral(u"= \u22125463 / 20{nb}\u00B0C")};
+    QTest::newRow("rational Fahrenheit to Celsius") << "type=r" << none << QStringLiteral(u"100.1 [\u00B0F] -> [\u00B0C]")
+                                                    << QStringList{QStringLiteral(u"100.1{nb}[\u00B0F] \u2192 [\u00B0C]"),
+                                                                   QStringLiteral(u"= 227 / 6{nb}\u00B0C")};
+    QTest::newRow("rational kelvin to Fahrenheit") << "type=r" << none << QStringLiteral(u"300 [K] -> [\u00B0F]")
+                                                   << QStringList{QStringLiteral(u"300{nb}[K] \u2192 [\u00B0F]"),
+                                                                  QStringLiteral(u"= 8033 / 100{nb}\u00B0F")};
+    QTest::newRow("rational Celsius to kelvin") << "type=r" << none << QStringLiteral(u"20 [\u00B0C] -> [K]")
+                                                << QStringList{QStringLiteral(u"20{nb}[\u00B0C] \u2192 [K]"),
+                                                               QStringLiteral(u"= 5863 / 20{nb}K")};
     // Times and units.
     QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
     QTest::newRow("time literal converted")
