@@ -289,6 +289,26 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("rational Celsius to kelvin") << "type=r" << none << QStringLiteral(u"20 [\u00B0C] -> [K]")
                                                 << QStringList{QStringLiteral(u"20{nb}[\u00B0C] \u2192 [K]"),
                                                                QStringLiteral(u"= 5863 / 20{nb}K")};
+    // Sexagesimal text of large values: each field in range, the fields
+    // adding up to the value (exact fractions: 1e71 + 12.9456789 degrees is
+    // 1e71 + 12 degrees, 56 minutes, 44.44404 seconds).
+    const QString large72 = QStringLiteral("1") + QString(69, QLatin1Char('0')) + QStringLiteral("12");
+    QTest::newRow("sexagesimal of a large angle")
+        << "angle=d type=s" << none << "1e71 + 12.9456789"
+        << QStringList{"1e71 + 12.9456789", QStringLiteral(u"= %1\u00B056\u203244.44404\u2033").arg(large72)};
+    QTest::newRow("sexagesimal of a large negative angle")
+        << "angle=d type=s" << none << "-1e71 - 12.9456789"
+        << QStringList{QStringLiteral(u"\u22121e71 \u2212 12.9456789"),
+                       QStringLiteral(u"= \u2212%1\u00B056\u203244.44404\u2033").arg(large72)};
+    QTest::newRow("sexagesimal of a large time")
+        << "type=s" << none << "1e71 [s] + 12.9456789 [s]"
+        << QStringList{"1e71{nb}[s] + 12.9456789{nb}[s]",
+                       QStringLiteral("= 2") + QString(67, QLatin1Char('7')) + QStringLiteral(":46:52.9456789")};
+    QTest::newRow("sexagesimal beyond the digits written out")
+        << "angle=d type=s" << none << "1e100"
+        << QStringList{"1e100", QStringLiteral(u"= 1 \u00D7 10\u00B9\u2070\u2070\u00B000\u203200\u2033")};
+    QTest::newRow("sexagesimal of a complex value") << "angle=d type=s" << none << "1+2i"
+                                                    << QStringList{"1 + 2i", "= 1 + 2i"};
     // Times and units.
     QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
     QTest::newRow("time literal converted")
