@@ -309,6 +309,18 @@ void TestResultLines::typedLineToLines_data()
         << QStringList{"1e100", QStringLiteral(u"= 1 \u00D7 10\u00B9\u2070\u2070\u00B000\u203200\u2033")};
     QTest::newRow("sexagesimal of a complex value") << "angle=d type=s" << none << "1+2i"
                                                     << QStringList{"1 + 2i", "= 1 + 2i"};
+    // Digit groups of other bases stay the base's digits (77321 = 0x12E09 =
+    // 0o227011 = 0b10010111000001001, grouped from the right).
+    QTest::newRow("hexadecimal groups of blanks") << "type=h style=3" << none << "77321"
+                                                  << QStringList{"77 321", "= 0x1 2E09"};
+    QTest::newRow("hexadecimal groups of underscores") << "type=h style=11" << none << "77321"
+                                                       << QStringList{"77_321", "= 0x1_2E09"};
+    QTest::newRow("hexadecimal groups and fraction") << "type=h style=3" << none << "77321.5"
+                                                     << QStringList{"77 321.5", "= 0x1 2E09.8"};
+    QTest::newRow("hexadecimal groups of commas") << "type=h style=5" << none << "77321"
+                                                  << QStringList{"77,321", "= 0x1,2E09"};
+    QTest::newRow("binary groups") << "type=b style=9" << none << "77321"
+                                   << QStringList{"77 321", "= 0b1 0010 1110 0000 1001"};
     // Times and units.
     QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
     QTest::newRow("time literal converted")
@@ -479,6 +491,18 @@ void TestResultLines::mainLineReadsBack_data()
     QTest::newRow("trigonometric") << "precision=50 form=t" << "-1-2i";
     QTest::newRow("phasor") << "precision=50 form=p" << "1-2i";
     QTest::newRow("grouped style") << "precision=50 style=9" << "123456789.123456";
+    // Grouped digits of other bases read back under the style that wrote them.
+    for (const char *style : {"3", "5", "7", "9", "11", "12", "15"}) {
+        for (const char *type : {"h", "o", "b"}) {
+            for (const char *value : {"77321", "-77321", "3772834016", "77321.5"}) {
+                const QString name = QStringLiteral("style %1 %2 %3").arg(QLatin1String(style), QLatin1String(type),
+                                                                          QLatin1String(value));
+                QTest::newRow(qPrintable(name))
+                    << QStringLiteral("type=%1 style=%2").arg(QLatin1String(type), QLatin1String(style))
+                    << QString::fromLatin1(value);
+            }
+        }
+    }
 }
 
 // The main line, with "−" made "-" and no-break spaces removed, typed again.
