@@ -240,7 +240,7 @@ SexagesimalValue prepareSexagesimal(Quantity &value, char angleMode)
     SexagesimalValue s;
     // A complex value has no degrees, minutes and seconds; it keeps its
     // plain text.
-    if (!value.numericValue().isNearReal())
+    if (!value.numericValue().isRealAsShown())
         return s;
     s.isAngle = value.isDimensionless();
     const Quantity::Dimension dimension = value.getDimension();
@@ -327,7 +327,7 @@ QString sexagesimalMarks(const QString &text, const Quantity &value, bool isTime
                        ResultLineFormatUtils::isAsciiDigit);
     if (!positional) {
         const RealNumber seconds = value.numericValue().re;
-        if (text.isEmpty() || seconds.isNan() || !value.numericValue().isNearReal())
+        if (text.isEmpty() || seconds.isNan() || !value.numericValue().isRealAsShown())
             return text;
         const RealNumber degrees = seconds / RealNumber(3600);
         return RealMath::format(degrees, RealNumber::Format::Scientific()) + degreeMark + twoDigits(0) + minuteMark
@@ -425,7 +425,7 @@ QString rationalApproximationText(const Quantity &input)
         Units::findDisplayUnit(value);
     }
     const ComplexNumber v = value.numericValue() / value.unit();
-    if (v.isNan() || !v.isNearReal())
+    if (v.isNan() || !v.isRealAsShown())
         return QString();
     // A temperature in degrees Celsius or Fahrenheit is held in kelvin: its
     // fraction is the one on its own scale, as its decimal text shows it.

@@ -215,6 +215,27 @@ void TestResultLines::typedLineToLines_data()
                                    << QStringList{"1 + 2i",
                                                   "= 2.23606797749978969641 · (cos(1.10714871779409050302) + i·"
                                                   "sin(1.10714871779409050302))"};
+    // Tiny imaginary parts are kept to their own digits (mpmath:
+    // ln(1e-100 + 1e-111i) = -230.258509299404568401799… +
+    // 9.99999999999999999999996…e-12 i, log10 of it -99.9999999999999999999999782… +
+    // 4.342944819032518276511144…e-12 i, its root 1.0000000000000000000000125e-50 +
+    // 4.9999999999999999999999375e-62 i, its square 9.999999999999999999999e-201 +
+    // 2e-211 i); real results stay real.
+    QTest::newRow("ln, tiny imaginary part") << "" << none << "ln(1e-100+1e-111i)"
+                                             << QStringList{"ln(1e-100 + 1E-111i)",
+                                                            "= \u2212230.2585092994045684018 + 1e\u221211i"};
+    QTest::newRow("log10, tiny imaginary part") << "" << none << "log10(1e-100+1e-111i)"
+                                                << QStringList{"log10(1e-100 + 1E-111i)",
+                                                               "= \u2212100 + 4.34294481903251827651e\u221212i"};
+    QTest::newRow("root, tiny imaginary part")
+        << "" << none << "sqrt(1e-100+1e-111i)"
+        << QStringList{"\u221A(1e-100 + 1E-111i)", "= 1 \u00D7 10\u207B\u2075\u2070 + 5e\u221262i"};
+    QTest::newRow("square, tiny imaginary part")
+        << "" << none << "(1e-100+1e-111i)^2"
+        << QStringList{"(1e-100+1E-111i)\u00B2", "= 1 \u00D7 10\u207B\u00B2\u2070\u2070 + 2e\u2212211i"};
+    QTest::newRow("tiny imaginary number") << "" << none << "1e-111i" << QStringList{"1E-111i", "= 1e\u2212111i"};
+    QTest::newRow("e to i pi") << "" << none << "exp(i*pi)" << QStringList{"exp(i\u00B7\u03C0)", "= \u22121"};
+    QTest::newRow("square of 1 + i") << "" << none << "(1+i)^2" << QStringList{"(1+i)\u00B2", "= 2i"};
     // Angles: exact forms, radian line, appended angle units, sexagesimal switch.
     QTest::newRow("sin 30 rad") << "" << none << "sin(30)" << QStringList{"sin(30)", "= −0.98803162409286178999"};
     QTest::newRow("sin 30 deg") << "angle=d" << none << "sin(30)" << QStringList{"sin(30)", "= 0.5", "= 1 / 2"};
