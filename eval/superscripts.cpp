@@ -351,19 +351,6 @@ int bareArgumentEnd(const QString &text, int i)
     return end;
 }
 
-// Whether position i lies inside square brackets.
-bool isInsideUnitBrackets(const QString &text, int i)
-{
-    int depth = 0;
-    for (int k = 0; k < i; ++k) {
-        if (text.at(k) == u'[')
-            ++depth;
-        else if (text.at(k) == u']' && depth > 0)
-            --depth;
-    }
-    return depth > 0;
-}
-
 } // namespace
 
 void superscriptsToCaret(QString &text, const Evaluator *evaluator)
@@ -393,7 +380,7 @@ void superscriptsToCaret(QString &text, const Evaluator *evaluator)
         const int open = skipBlanks(text, runEnd);
         if (nameStart >= 0 && (open >= text.size() || text.at(open) != u'(')
             && isFunctionName(text.mid(nameStart, runStart - nameStart), evaluator)
-            && !isInsideUnitBrackets(text, runStart)) {
+            && !isInsideSquareBrackets(text, runStart)) {
             // A function written without parentheses: sin²30 is sin(30)²,
             // its argument read as the compiler reads that of sin 30.
             const int argumentEnd = bareArgumentEnd(text, open);
