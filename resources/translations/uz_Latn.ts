@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON hujjati</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>oddiy matn hujjati</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML hujjati</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>tài liệu JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>tài liệu văn bản thuần</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>tài liệu HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
