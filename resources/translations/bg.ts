@@ -4181,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Затваряне на па&amp;нела</translation>
+        <translation>&amp;Затваряне на областта</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4309,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Следващ раздел или панел на сесията</translation>
+        <translation>Следващ раздел или област на сесията</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Предишен раздел или панел на сесията</translation>
+        <translation>Предишен раздел или област на сесията</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5013,7 +5013,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5638,7 +5638,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Main Menu</source>

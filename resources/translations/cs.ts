@@ -4181,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavřít pan&amp;el</translation>
+        <translation>&amp;Zavřít podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4309,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Další karta nebo panel relace</translation>
+        <translation>Další karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Předchozí karta nebo panel relace</translation>
+        <translation>Předchozí karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5013,7 +5013,7 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5638,7 +5638,7 @@ Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez 
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -4181,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Itxi panela</translation>
+        <translation>&amp;Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4309,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Saioaren hurrengo fitxa edo panela</translation>
+        <translation>Saioaren hurrengo fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Saioaren aurreko fitxa edo panela</translation>
+        <translation>Saioaren aurreko fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5013,7 +5013,7 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5638,7 +5638,7 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Main Menu</source>
