@@ -154,6 +154,19 @@ QStringList menuEntries(const QMenu *menu)
     return entries;
 }
 
+// The entries of a text field's context menu as they stand, mnemonic marks
+// kept, without the shortcut column; separators left out.
+QStringList lineEditMenuTexts()
+{
+    QLineEdit line(QStringLiteral("1+2"));
+    const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    return texts;
+}
+
 // The type name the file dialog gives a folder.
 QString folderTypeName()
 {
@@ -736,12 +749,7 @@ private slots:
         const QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::No);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
         QCOMPARE(box.button(QDialogButtonBox::No)->text(), no);
-        QLineEdit line(QStringLiteral("1+2"));
-        const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text().section(u'\t', 0, 0);
+        const QStringList texts = lineEditMenuTexts();
         // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
         QCOMPARE(texts.size(), 7);
         QCOMPARE(texts.at(4), paste);
@@ -775,12 +783,7 @@ private slots:
         if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_pt_BR.qm")))
             QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
         switchTo(code);
-        QLineEdit line(QStringLiteral("1+2"));
-        const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text().section(u'\t', 0, 0);
+        const QStringList texts = lineEditMenuTexts();
         // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
         QCOMPARE(texts.size(), 7);
         QCOMPARE(texts.at(2), cut);

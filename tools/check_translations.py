@@ -239,28 +239,33 @@ WRONG_TERMS = [
     TermRule('nb', 'Editor', 'grain', '^grain$', 'is English'),
     TermRule('id', 'Editor', 'grain', '^grain$', 'is English'),
     TermRule('vi', 'Editor', 'grain', '^grain$', 'is English'),
-    # The pane of a split window and the docks, two things with a word each.
-    TermRule('cs', OWN_CONTEXTS, PANE_TEXTS, 'panel', 'is the docks\' "panely"'),
-    TermRule('cs', OWN_CONTEXTS, DOCK_TEXTS, 'podokn', 'is the panes\' "podokno"'),
-    TermRule('sk', OWN_CONTEXTS, PANE_TEXTS, 'panel', 'is the docks\' "panely"'),
-    TermRule('sk', OWN_CONTEXTS, DOCK_TEXTS, 'podokn', 'is the panes\' "podokno"'),
-    TermRule('gl', OWN_CONTEXTS, PANE_TEXTS, 'panel|paneis', 'is the docks\' "paneis"'),
-    TermRule('gl', OWN_CONTEXTS, DOCK_TEXTS, 'área', 'is the panes\' "área"'),
-    TermRule('eu', OWN_CONTEXTS, PANE_TEXTS, 'panel', 'is the docks\' "panelak"'),
-    TermRule('eu', OWN_CONTEXTS, DOCK_TEXTS, 'leiho-zati', 'is the panes\' "leiho-zatia"'),
-    TermRule('uz_Latn', OWN_CONTEXTS, PANE_TEXTS, 'panel', 'is the docks\' "panellar"'),
-    TermRule('uz_Latn', OWN_CONTEXTS, DOCK_TEXTS, r'\bsoha', 'is the panes\' "soha"'),
-    TermRule('bg', OWN_CONTEXTS, PANE_TEXTS, 'панел', 'is the docks\' "панели"'),
-    TermRule('bg', OWN_CONTEXTS, DOCK_TEXTS, 'област', 'is the panes\' "област"'),
-    TermRule('uk', OWN_CONTEXTS, PANE_TEXTS, 'панел', 'is the docks\' "панелі"'),
-    TermRule('uk', OWN_CONTEXTS, DOCK_TEXTS, 'област', 'is the panes\' "область"'),
-    TermRule('pt_PT', OWN_CONTEXTS, PANE_TEXTS, 'ancor', 'is the docks\' "janelas ancoráveis"'),
-    TermRule('pt_PT', OWN_CONTEXTS, DOCK_TEXTS, 'painel|painéis', 'is the panes\' "painel"'),
-    TermRule('ro', OWN_CONTEXTS, PANE_TEXTS, 'pano', 'is the docks\' "panouri"'),
-    TermRule('ro', OWN_CONTEXTS, DOCK_TEXTS, r'\bzon', 'is the panes\' "zonă"'),
-    # The appearance of the window and its colour theme.
-    TermRule('vi', OWN_CONTEXTS, THEME_TEXTS, 'giao diện', 'is the appearance\'s "giao diện"'),
-    TermRule('vi', OWN_CONTEXTS, APPEARANCE_TEXTS, 'chủ đề', 'is the theme\'s "chủ đề"'),
+]
+
+# Two things of the interface that a language names with a word each, so
+# that a text about the one must not use the other's word: per language, the
+# first thing's word (as searched for, and as the reader knows it), then the
+# second's. The pane of a split window and the docks; the colour theme and
+# the window's appearance.
+KEPT_APART = [
+    # (language, the first's texts, the second's, the first's word, as named, the second's, as named)
+    ('cs', PANE_TEXTS, DOCK_TEXTS, 'podokn', 'podokno', 'panel', 'panely'),
+    ('sk', PANE_TEXTS, DOCK_TEXTS, 'podokn', 'podokno', 'panel', 'panely'),
+    ('gl', PANE_TEXTS, DOCK_TEXTS, 'área', 'área', 'panel|paneis', 'paneis'),
+    ('eu', PANE_TEXTS, DOCK_TEXTS, 'leiho-zati', 'leiho-zatia', 'panel', 'panelak'),
+    ('uz_Latn', PANE_TEXTS, DOCK_TEXTS, r'\bsoha', 'soha', 'panel', 'panellar'),
+    ('bg', PANE_TEXTS, DOCK_TEXTS, 'област', 'област', 'панел', 'панели'),
+    ('uk', PANE_TEXTS, DOCK_TEXTS, 'област', 'область', 'панел', 'панелі'),
+    ('pt_PT', PANE_TEXTS, DOCK_TEXTS, 'painel|painéis', 'painel', 'ancor', 'janelas ancoráveis'),
+    ('ro', PANE_TEXTS, DOCK_TEXTS, r'\bzon', 'zonă', 'pano', 'panouri'),
+    ('vi', THEME_TEXTS, APPEARANCE_TEXTS, 'chủ đề', 'chủ đề', 'giao diện', 'giao diện'),
+]
+# Whose word a rule's reason names.
+OWNERS = {PANE_TEXTS: "panes'", DOCK_TEXTS: "docks'", THEME_TEXTS: "theme's", APPEARANCE_TEXTS: "appearance's"}
+WRONG_TERMS += [
+    rule
+    for language, first, second, word, named, other, other_named in KEPT_APART
+    for rule in (TermRule(language, OWN_CONTEXTS, first, other, f'is the {OWNERS[second]} "{other_named}"'),
+                 TermRule(language, OWN_CONTEXTS, second, word, f'is the {OWNERS[first]} "{named}"'))
 ]
 
 # Texts that name different things side by side, so that in every language
