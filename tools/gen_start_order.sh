@@ -69,10 +69,13 @@ profile_start() {
 profile_start "$work/fresh.out"
 profile_start "$work/restoring.out"
 # Each function of the program's own object, once, in the order callgrind
-# lists them: the fresh start's first.
+# lists them: the fresh start's first. A recursive call's mark ('2) is no
+# part of the name; code without a symbol (an address, "(below main)") has
+# none to place.
 name=$(basename "$program")
 awk -v own="/$name\$" '/^ob=/ { mine = ($0 ~ own) }
-     /^fn=/ && mine { f = substr($0, 4); if (!(f in seen)) { seen[f] = 1; print f } }' \
+     /^fn=/ && mine { f = substr($0, 4); sub(/\047[0-9]+$/, "", f); if (f ~ /^(0x|\()/) next
+                      if (!(f in seen)) { seen[f] = 1; print f } }' \
     "$work/fresh.out" "$work/restoring.out" > "$work/start_order.txt"
 # A run that never got to its window leaves the list as it was.
 [ "$(wc -l < "$work/start_order.txt")" -ge 100 ] || { echo "the run listed too few functions" >&2; exit 1; }
