@@ -35,8 +35,8 @@ int main(int argc, char *argv[])
     // The heap the start fills is reserved before any other thread starts
     // and mapped in beside the start.
     const StartupHeapPopulation heap(StartHeapBytes);
-    // Whether the session bus answers is asked beside the start; the answer
-    // is waited for just before the application object is made.
+    // The session bus is asked beside the start: whether it answers is
+    // waited for just before the application object is made.
     const StartupBusProbe busProbe;
     startFontConfigurationLoad();
     // Every start waits for that load as its last step; one that ends
@@ -104,14 +104,15 @@ int main(int argc, char *argv[])
     // The saved colour mode before the first window is built.
     applyInitialColorMode(record);
 
-    // The first window is built while the font database warms up; its
-    // menus get their entries once it is up.
+    // Its menu bar stays in the window unless the desktop has a registrar
+    // for menus. The first window is built while the font database warms
+    // up; its menus get their entries once it is up.
+    keepMenuBarsWithoutRegistrarInWindow();
     std::optional<StartupFontPreparation> fonts(std::in_place);
     nextWindowFillsMenusWhenShown() = true;
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     fonts->wait();
-    busConnection.reset();
     window->showWhenReady();
     launchController->setMainWindow(window);
 
@@ -126,6 +127,7 @@ int main(int argc, char *argv[])
     // Windows closed during the shutdown go while the application exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fonts.reset();
+    busConnection.reset();
     // Files left unwritten make the exit a failure, unless the user chose so.
     return exitCodeAfterShutdown(code);
 }

@@ -244,7 +244,7 @@ void StartupFontPreparation::wait()
 StartupBusProbe::StartupBusProbe()
 {
     try {
-        worker = std::thread([] { (void)sessionBusAnswers(); });
+        worker = std::thread([] { runSessionBusProbe(); });
     } catch (const std::system_error &) {
         // No thread to spare: the first caller asks the bus itself.
     }

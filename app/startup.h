@@ -106,10 +106,11 @@ private:
     QThread *worker = nullptr;
 };
 
-// Asks whether the session bus answers (sessionBusAnswers, with its time
-// limit) on a thread of its own from the first line of main on, so that the
-// start goes on meanwhile; the first caller of sessionBusAnswers() after it
-// waits for the answer. The destructor joins the thread.
+// Asks the session bus (runSessionBusProbe, with its time limit) on a thread
+// of its own from the first line of main on, so that the start goes on
+// meanwhile: whether it answers is waited for just before the application
+// object is made, whether a menu registrar is there just before the first
+// window is. The destructor joins the thread.
 class StartupBusProbe
 {
 public:

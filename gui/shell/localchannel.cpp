@@ -507,6 +507,36 @@ LocalChannelError LocalClient::writeAll(QByteArrayView bytes, int timeoutMs)
     return LocalChannelError::None;
 }
 
+LocalChannelError LocalClient::readExactly(qsizetype count, int timeoutMs, QByteArray *bytes)
+{
+    Q_ASSERT(bytes && count > 0 && timeoutMs >= 0);
+    bytes->clear();
+    if (fd < 0)
+        return LocalChannelError::PeerClosed;
+    const QDeadlineTimer deadline(timeoutMs);
+    char chunk[ReadChunkBytes];
+    while (readAhead.size() < count) {
+        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, count - readAhead.size())), 0);
+        if (got > 0) {
+            readAhead.append(chunk, got);
+            continue;
+        }
+        if (got == 0)
+            return LocalChannelError::PeerClosed;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (const LocalChannelError waited = waitFor(fd, POLLIN, deadline); waited != LocalChannelError::None)
+                return waited;
+            continue;
+        }
+        return errno == ECONNRESET ? LocalChannelError::PeerClosed : LocalChannelError::SystemError;
+    }
+    *bytes = readAhead.left(count);
+    readAhead.remove(0, count);
+    return LocalChannelError::None;
+}
+
 LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByteArray *line)
 {
     Q_ASSERT(line && maxBytes > 0 && timeoutMs >= 0);

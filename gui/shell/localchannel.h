@@ -206,6 +206,9 @@ public:
     // Reads one line, line feed included, of at most maxBytes bytes into
     // *line; LineTooLong when maxBytes pass without a line feed.
     LocalChannelError readLine(qsizetype maxBytes, int timeoutMs, QByteArray *line);
+    // Reads exactly count bytes (count > 0) into *bytes: the bytes left
+    // after the last line first.
+    LocalChannelError readExactly(qsizetype count, int timeoutMs, QByteArray *bytes);
     void close();
 
 private:
