@@ -87,6 +87,20 @@ constexpr int MapTimeoutMs = 30000;
 
 // ---- the X server and the watcher ------------------------------------------------------------
 
+// The standard output of a started process up to its first line feed, as
+// it arrives within ten seconds; without a line feed when none came.
+QByteArray firstLineOf(QProcess &process)
+{
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains('\n') && process.state() == QProcess::Running && clock.elapsed() < 10000) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    return out;
+}
+
 // A private Xvfb server on a display the server picks itself (-displayfd:
 // it binds the first display whose sockets are free and writes the number
 // to its standard output), and one client on it that receives the root
@@ -106,15 +120,8 @@ public:
         if (!server.waitForStarted(5000))
             return;
         // The display number arrives once the server listens.
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && server.state() == QProcess::Running && clock.elapsed() < 10000) {
-            server.waitForReadyRead(100);
-            number += server.readAllStandardOutput();
-        }
         bool ok = false;
-        const int displayNumber = number.trimmed().toInt(&ok);
+        const int displayNumber = firstLineOf(server).trimmed().toInt(&ok);
         if (!ok)
             return;
         display = QStringLiteral(":%1").arg(displayNumber);
@@ -233,13 +240,7 @@ public:
                       QStringLiteral("--print-address=1")});
         if (!daemon.waitForStarted(5000))
             return;
-        QByteArray line;
-        QElapsedTimer clock;
-        clock.start();
-        while (!line.contains('\n') && daemon.state() == QProcess::Running && clock.elapsed() < 10000) {
-            daemon.waitForReadyRead(100);
-            line += daemon.readAllStandardOutput();
-        }
+        const QByteArray line = firstLineOf(daemon);
         if (line.contains('\n'))
             address = QString::fromUtf8(line.trimmed());
     }
@@ -634,6 +635,19 @@ std::optional<StartedProgram> startEmptyForTyping(benchmark::State &state, const
     return p;
 }
 
+// The counters of a typing benchmark: the empty start's VmRSS, the growth
+// per 1,000 lines (minimum, median, maximum) and the VmRSS after the last,
+// under lastName.
+void reportTypingGrowth(benchmark::State &state, double emptyMB, const std::vector<double> &growthMB,
+                        const char *lastName, double lastMB)
+{
+    state.counters["empty_rss_MB"] = emptyMB;
+    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
+    state.counters["growth_per_1000_median_MB"] = median(growthMB);
+    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
+    state.counters[lastName] = lastMB;
+}
+
 // Types into binary (the calculator of this build, or the second build that
 // QUARK_BENCH_START_OTHER names).
 void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
@@ -668,11 +682,7 @@ void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
             return;
         }
     }
-    state.counters["empty_rss_MB"] = emptyMB;
-    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
-    state.counters["growth_per_1000_median_MB"] = median(growthMB);
-    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
-    state.counters["rss_after_5000_MB"] = lastMB;
+    reportTypingGrowth(state, emptyMB, growthMB, "rss_after_5000_MB", lastMB);
 }
 void BM_ResidentMemoryTypingLines(benchmark::State &state)
 {
@@ -717,11 +727,7 @@ void residentMemoryTypingThreeTabs(benchmark::State &state, const QString &binar
             return;
         }
     }
-    state.counters["empty_rss_MB"] = emptyMB;
-    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
-    state.counters["growth_per_1000_median_MB"] = median(growthMB);
-    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
-    state.counters["rss_after_3000_MB"] = lastMB;
+    reportTypingGrowth(state, emptyMB, growthMB, "rss_after_3000_MB", lastMB);
 }
 void BM_ResidentMemoryTypingThreeTabs(benchmark::State &state)
 {

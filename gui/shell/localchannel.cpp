@@ -507,19 +507,15 @@ LocalChannelError LocalClient::writeAll(QByteArrayView bytes, int timeoutMs)
     return LocalChannelError::None;
 }
 
-LocalChannelError LocalClient::readExactly(qsizetype count, int timeoutMs, QByteArray *bytes)
+LocalChannelError LocalClient::receiveMore(qsizetype most, const QDeadlineTimer &deadline)
 {
-    Q_ASSERT(bytes && count > 0 && timeoutMs >= 0);
-    bytes->clear();
-    if (fd < 0)
-        return LocalChannelError::PeerClosed;
-    const QDeadlineTimer deadline(timeoutMs);
+    Q_ASSERT(fd >= 0 && most > 0);
     char chunk[ReadChunkBytes];
-    while (readAhead.size() < count) {
-        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, count - readAhead.size())), 0);
+    for (;;) {
+        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, most)), 0);
         if (got > 0) {
             readAhead.append(chunk, got);
-            continue;
+            return LocalChannelError::None;
         }
         if (got == 0)
             return LocalChannelError::PeerClosed;
@@ -532,6 +528,18 @@ LocalChannelError LocalClient::readExactly(qsizetype count, int timeoutMs, QByte
         }
         return errno == ECONNRESET ? LocalChannelError::PeerClosed : LocalChannelError::SystemError;
     }
+}
+
+LocalChannelError LocalClient::readExactly(qsizetype count, int timeoutMs, QByteArray *bytes)
+{
+    Q_ASSERT(bytes && count > 0 && timeoutMs >= 0);
+    bytes->clear();
+    if (fd < 0)
+        return LocalChannelError::PeerClosed;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (readAhead.size() < count)
+        if (const LocalChannelError got = receiveMore(count - readAhead.size(), deadline); got != LocalChannelError::None)
+            return got;
     *bytes = readAhead.left(count);
     readAhead.remove(0, count);
     return LocalChannelError::None;
@@ -544,7 +552,6 @@ LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByte
     if (fd < 0)
         return LocalChannelError::PeerClosed;
     const QDeadlineTimer deadline(timeoutMs);
-    char chunk[ReadChunkBytes];
     for (;;) {
         const qsizetype end = readAhead.indexOf('\n');
         if (end >= 0 && end < maxBytes) {
@@ -555,20 +562,7 @@ LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByte
         if (readAhead.size() >= maxBytes)
             return LocalChannelError::LineTooLong;
         // Never more than the line may still hold.
-        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, maxBytes - readAhead.size())), 0);
-        if (got > 0) {
-            readAhead.append(chunk, got);
-            continue;
-        }
-        if (got == 0)
-            return LocalChannelError::PeerClosed;
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const LocalChannelError waited = waitFor(fd, POLLIN, deadline); waited != LocalChannelError::None)
-                return waited;
-            continue;
-        }
-        return errno == ECONNRESET ? LocalChannelError::PeerClosed : LocalChannelError::SystemError;
+        if (const LocalChannelError got = receiveMore(maxBytes - readAhead.size(), deadline); got != LocalChannelError::None)
+            return got;
     }
 }

@@ -30,6 +30,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -212,6 +213,10 @@ public:
     void close();
 
 private:
+    // Appends what arrives, at most `most` bytes, to readAhead: at least one
+    // byte, or the reason none came before the deadline.
+    LocalChannelError receiveMore(qsizetype most, const QDeadlineTimer &deadline);
+
     int fd = -1;
     // Bytes read past the last line returned.
     QByteArray readAhead;
