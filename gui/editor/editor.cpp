@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "syntaxhighlighter.h"
 #include "text/insertedtext.h"
+#include "text/platformname.h"
 #include "textrewrites.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -897,8 +898,7 @@ TokenList Editor::tokenizeForCompletion(const Evaluator &evaluator, const QStrin
 
 bool Editor::isWaylandPopupPlatform()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && runningQtHas(QUARK_QT_WAYLAND_POPUP_ANCHOR());
+    return isWaylandApplicationPlatform() && runningQtHas(QUARK_QT_WAYLAND_POPUP_ANCHOR());
 }
 
 void Editor::ensurePopupTransientParent(QWidget *popup, QWidget *anchor)

@@ -1,0 +1,119 @@
+// The keyboard stays with the editor when a floating dock takes it unasked
+// (see floatingdockfocus.h).
+#include "floatingdockfocus.h"
+
+#include "dockmanager.h"
+#include "editor/editor.h"
+#include "sessionpanes.h"
+
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <utility>
+
+FloatingDockFocus::FloatingDockFocus(QMainWindow *windowArg, const DockManager *docksArg, const SessionPanes *panesArg,
+                                     WindowShortcutTest isWindowShortcutArg)
+    : QObject(windowArg), window(windowArg), docks(docksArg), panes(panesArg),
+      isWindowShortcut(std::move(isWindowShortcutArg))
+{
+    Q_ASSERT(window && docks && panes && isWindowShortcut);
+}
+
+bool FloatingDockFocus::isPassingKeys(const QDockWidget *dock) const
+{
+    return dock && dock->isFloating() && records.value(dock).passing;
+}
+
+bool FloatingDockFocus::filter(QObject *watched, QEvent *e)
+{
+    if (!watched->isWidgetType())
+        return false;
+    QDockWidget *dock = docks->ownsWidget(watched);
+    if (!dock)
+        return false;
+    Record &record = records[dock];
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The user chose the dock.
+        record.asked = true;
+        record.passing = false;
+        return false;
+    case QEvent::ShortcutOverride:
+        return isPassingKeys(dock) && holdShortcut(e);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        return isPassingKeys(dock) && passToEditor(e);
+    default:
+        break;
+    }
+    if (watched != dock)
+        return false;
+    switch (e->type()) {
+    case QEvent::Hide:
+        record = Record();
+        break;
+    case QEvent::WindowActivate:
+        followActivation(dock, record);
+        break;
+    case QEvent::WindowDeactivate:
+        // Qt may take the activation off the dock before the window system
+        // moves the keyboard (or without it moving it at all): the keys
+        // still reaching the dock go on to the editor, until the dock is
+        // activated again.
+        if (record.passing)
+            record.left = true;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FloatingDockFocus::followActivation(QDockWidget *dock, Record &record)
+{
+    // Activated again once it had lost the activation: the user came to it.
+    if (record.passing && record.left) {
+        record.passing = false;
+        return;
+    }
+    if (!dock->isFloating() || record.activated)
+        return;
+    record.activated = true;
+    // A View command or a focus cycle gives one of the dock's widgets the
+    // focus before the window system activates it.
+    if (record.asked || dock->focusWidget())
+        return;
+    record.passing = true;
+    // The activation is asked back once the window system's has been handled.
+    QTimer::singleShot(0, window, [this, guardedDock = QPointer<QDockWidget>(dock)] {
+        if (!guardedDock || !isPassingKeys(guardedDock))
+            return;
+        window->activateWindow();
+        if (Editor *editor = panes->currentEditor())
+            editor->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
+bool FloatingDockFocus::holdShortcut(QEvent *e) const
+{
+    if (isWindowShortcut(static_cast<const QKeyEvent *>(e)))
+        return false;
+    e->accept();
+    return true;
+}
+
+bool FloatingDockFocus::passToEditor(QEvent *e)
+{
+    Editor *editor = panes->currentEditor();
+    if (!editor)
+        return false;
+    QCoreApplication::sendEvent(editor, e);
+    return true;
+}
