@@ -76,6 +76,8 @@ EditorOptions EditorOptions::fromRecord(const Settings &record)
 Editor::Editor(QWidget *parent, const EditorOptions &options)
     : QPlainTextEdit(parent), editorOptions(options)
 {
+    // What a screen reader calls the editor.
+    setAccessibleName(tr("Expression"));
     // The editor's own session until the main window sets one.
     ownSession = std::make_unique<Session>();
     session = ownSession.get();
@@ -546,6 +548,8 @@ void Editor::resizeEvent(QResizeEvent *event)
 void Editor::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Expression"));
     if (event->type() == QEvent::FontChange) {
         highlighter->rehighlight();
         adjustHeight();

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>الكل</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>الثوابت</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>وسيط</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>التعبير</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>لم يُعثر على تطابق</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>الدوال</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>حذف كل العمليات الحسابية أدناه</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>التمرير إلى الأسفل</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>دوال المستخدم</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>وحدات المستخدم</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>متغيرات المستخدم</translation>
     </message>
 </context>
 <context>

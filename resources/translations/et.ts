@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Kõik</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstandid</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Avaldis</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Vasteid ei leitud</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eemalda kõik allolevad arvutused</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ajalugu</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata
         <source>Scroll to bottom</source>
         <translation>Keri lõppu</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Tulemused</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Kasutaja funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Kasutaja ühikud</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Kasutaja muutujad</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tout</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Supprimer tous les calculs en dessous</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enre
         <source>Scroll to bottom</source>
         <translation>Défiler jusqu&apos;en bas</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fonctions utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unités utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Enregistrer les définitions quand même ?</translation>
     <message>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables utilisateur</translation>
     </message>
 </context>
 <context>

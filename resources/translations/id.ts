@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Semua</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanta</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumen</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ekspresi</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Tidak ada yang cocok</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fungsi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Hapus Semua Perhitungan di Bawah</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translat
         <source>Scroll to bottom</source>
         <translation>Gulir ke bawah</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fungsi Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Satuan Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Tetap simpan definisinya?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabel Pengguna</translation>
     </message>
 </context>
 <context>

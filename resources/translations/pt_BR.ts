@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Nenhuma correspondência encontrada</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remover todos os cálculos abaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</t
         <source>Scroll to bottom</source>
         <translation>Rolar até o fim</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funções do usuário</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do usuário</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Salvar as definições mesmo assim?</translation>
     <message>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variáveis do usuário</translation>
     </message>
 </context>
 <context>

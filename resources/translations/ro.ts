@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Toate</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresia</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Nu s-a găsit nicio potrivire</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcții</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimină toate calculele de dedesubt</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>Derulează până jos</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultate</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcții de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unități de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Salvați totuși definițiile?</translation>
     <message>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabile de utilizator</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Hammasi</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Doimiylar</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ifoda</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3631,10 @@
         <source>No match found</source>
         <translation>Mos keladigan natija topilmadi</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksiyalar</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3649,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Pastdagi barcha hisoblarni olib tashlash</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Tarix</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5649,10 @@ Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqla
         <source>Scroll to bottom</source>
         <translation>Pastga aylantirish</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Natijalar</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5806,6 +5826,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Foydalanuvchi funksiyalari</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5869,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Foydalanuvchi birliklari</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5911,10 @@ Taʼriflar baribir saqlansinmi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Foydalanuvchi oʻzgaruvchilari</translation>
     </message>
 </context>
 <context>
