@@ -33,11 +33,21 @@ bool FloatingDockFocus::filter(QObject *watched, QEvent *e)
 {
     if (!watched->isWidgetType())
         return false;
+    const QEvent::Type type = e->type();
     QDockWidget *dock = docks->ownsWidget(watched);
-    if (!dock)
+    if (!dock) {
+        // A press in the window, or a key the window system sends the
+        // window itself (the keyboard is back there): no dock passes keys
+        // any more.
+        const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const bool keyHere = type == QEvent::KeyPress && e->spontaneous();
+        if ((pressed || keyHere) && static_cast<QWidget *>(watched)->window() == window)
+            for (Record &record : records)
+                record.passing = false;
         return false;
+    }
     Record &record = records[dock];
-    switch (e->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The user chose the dock.
@@ -53,36 +63,15 @@ bool FloatingDockFocus::filter(QObject *watched, QEvent *e)
     default:
         break;
     }
-    if (watched != dock)
-        return false;
-    switch (e->type()) {
-    case QEvent::Hide:
+    if (watched == dock && type == QEvent::Hide)
         record = Record();
-        break;
-    case QEvent::WindowActivate:
+    else if (watched == dock && type == QEvent::WindowActivate)
         followActivation(dock, record);
-        break;
-    case QEvent::WindowDeactivate:
-        // Qt may take the activation off the dock before the window system
-        // moves the keyboard (or without it moving it at all): the keys
-        // still reaching the dock go on to the editor, until the dock is
-        // activated again.
-        if (record.passing)
-            record.left = true;
-        break;
-    default:
-        break;
-    }
     return false;
 }
 
 void FloatingDockFocus::followActivation(QDockWidget *dock, Record &record)
 {
-    // Activated again once it had lost the activation: the user came to it.
-    if (record.passing && record.left) {
-        record.passing = false;
-        return;
-    }
     if (!dock->isFloating() || record.activated)
         return;
     record.activated = true;

@@ -10,14 +10,14 @@
 // the dock (no press of a mouse button in it, no focus given to one of its
 // widgets: a View command that opens it focused, a focus cycle), is not the
 // user's: the window asks for the activation back and gives its editor the
-// focus, and until the dock is pressed on, activated again after it lost
-// the activation, docked or hidden, the keys that reach the dock's window go
-// to the window's current editor (Qt may take the activation off the dock
-// while the window system still sends it the keys). A window system that
-// grants the activation back sends the keys to the window itself; one that
-// refuses it (sway marks the window urgent) still leaves the typed line in
-// the editor. An activation the user asked for, and every later one, is
-// left alone.
+// focus, and the keys that reach the dock's window go to the window's
+// current editor, until a mouse button is pressed in the window or the dock,
+// the window system sends a key to the window itself (it moved the keyboard
+// there), or the dock docks or hides. Qt's own idea of the active window
+// does not end it: it may take the activation off the dock and give it back
+// while the window system still sends the dock the keys (sway, which marks
+// the window urgent instead of activating it). An activation the user asked
+// for, and every later one, is left alone.
 //
 // Invariants: one record per dock of the window, made when the dock first
 // reaches the filter and reset when it hides; only a floating dock passes
@@ -64,8 +64,6 @@ private:
         bool activated = false;
         // The dock's keys go to the editor.
         bool passing = false;
-        // The dock lost the activation while passing its keys.
-        bool left = false;
     };
     // The first activation of a shown floating dock: taken back when nobody asked for it.
     void followActivation(QDockWidget *dock, Record &record);
