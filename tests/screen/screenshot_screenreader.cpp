@@ -15,6 +15,8 @@
 // pyatspi the test skips, saying so.
 #include <QtTest/QtTest>
 
+#include "calculatortestmain.h"
+
 #include "../processtestsupport.h"
 #include "xwindowsupport.h"
 
@@ -260,18 +262,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (argc < 3) {
-        qCritical("usage: %s <calculator binary> <screenshot folder>", argv[0]);
-        return 2;
-    }
-    calculatorBinary = QString::fromLocal8Bit(argv[1]);
-    screenshotFolder = QString::fromLocal8Bit(argv[2]);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotScreenReader test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_CALCULATOR_SCREEN_TEST_MAIN_WITH(QApplication, ScreenshotScreenReader)
 
 #include "screenshot_screenreader.moc"

@@ -11,6 +11,8 @@
 // argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
+#include "calculatortestmain.h"
+
 #include "startfocussupport.h"
 #include "xwindowsupport.h"
 
@@ -64,20 +66,6 @@ private slots:
     }
 };
 
-// As calculatortestmain.h, with a widgets application: the test builds
-// the window state it starts the calculator on.
-int main(int argc, char *argv[])
-{
-    if (argc < 3) {
-        qCritical("usage: %s <calculator binary> <screenshot folder>", argv[0]);
-        return 2;
-    }
-    calculatorBinary = QString::fromLocal8Bit(argv[1]);
-    screenshotFolder = QString::fromLocal8Bit(argv[2]);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    ScreenshotStartFocus test;
-    return QTest::qExec(&test, 1, argv);
-}
+QUARK_CALCULATOR_SCREEN_TEST_MAIN_WITH(QApplication, ScreenshotStartFocus)
 
 #include "screenshot_startfocus.moc"
