@@ -2859,6 +2859,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-Dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>Einfaches Textdokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-Dokument</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2859,6 +2859,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentua</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>testu soileko dokumentua</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentua</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4182,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Itxi panela</translation>
+        <translation>&amp;Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4310,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Saioaren hurrengo fitxa edo panela</translation>
+        <translation>Saioaren hurrengo fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Saioaren aurreko fitxa edo panela</translation>
+        <translation>Saioaren aurreko fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5014,7 +5029,7 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5639,7 +5654,7 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2859,6 +2859,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>document text simplu</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4182,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Închide pa&amp;noul</translation>
+        <translation>Închide &amp;zona</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4310,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Fila sau panoul următor al sesiunii</translation>
+        <translation>Fila sau zona următoare a sesiunii</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Fila sau panoul anterior al sesiunii</translation>
+        <translation>Fila sau zona anterioară a sesiunii</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4994,7 +5009,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5014,7 +5029,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5114,7 +5129,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Scindează panoul</translation>
+        <translation>&amp;Scindează zona</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5619,7 +5634,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5639,7 +5654,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Main Menu</source>

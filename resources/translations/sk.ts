@@ -2859,6 +2859,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>obyčajný textový dokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4182,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavrieť pa&amp;nel</translation>
+        <translation>Z&amp;avrieť podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4310,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Ďalšia karta alebo panel relácie</translation>
+        <translation>Ďalšia karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Predchádzajúca karta alebo panel relácie</translation>
+        <translation>Predchádzajúca karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -5014,7 +5029,7 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5639,7 +5654,7 @@ Skúste to znova, exportujte relácie do iného priečinka alebo program ukonči
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>
