@@ -31,9 +31,24 @@ bool FloatingDockFocus::isPassingKeys(const QDockWidget *dock) const
 
 bool FloatingDockFocus::filter(QObject *watched, QEvent *e)
 {
+    // The filter sees every event of the process: the kinds that matter
+    // are told first, before any look at the widget.
+    const QEvent::Type type = e->type();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+        break;
+    default:
+        return false;
+    }
     if (!watched->isWidgetType())
         return false;
-    const QEvent::Type type = e->type();
     QDockWidget *dock = docks->ownsWidget(watched);
     if (!dock) {
         // A press in the window, or a key the window system sends the
