@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Всички</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Константи</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Израз</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Няма съвпадения</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Премахване на всички изчисления отдолу</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>Превъртане до края</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Резултати</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Потребителски функции</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Потребителски единици</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Потребителски променливи</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>সব</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>ধ্রুবক</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>আর্গুমেন্ট</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>রাশি</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>কোনো মিল পাওয়া যায়নি</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ফাংশন</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>নিচের সব গণনা সরান</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>ইতিহাস</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>একেবারে নিচে স্ক্রল করুন</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>ফলাফল</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ব্যবহারকারীর ফাংশন</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>ব্যবহারকারীর একক</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ব্যবহারকারীর চলক</translation>
     </message>
 </context>
 <context>

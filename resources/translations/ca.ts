@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Totes</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constants</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressió</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>No s&apos;ha trobat cap coincidència</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimina tots els càlculs posteriors</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense des
         <source>Scroll to bottom</source>
         <translation>Desplaça fins al final</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultats</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Voleu desar les definicions igualment?</translation>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcions d&apos;usuari</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Voleu desar les definicions igualment?</translation>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unitats d&apos;usuari</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Voleu desar les definicions igualment?</translation>
     <message>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables d&apos;usuari</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Vše</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanty</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Výraz</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nic nenalezeno</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkce</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstranit všechny výpočty pod</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez 
         <source>Scroll to bottom</source>
         <translation>Posunout na konec</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Přesto definice uložit?</translation>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Uživatelské funkce</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Přesto definice uložit?</translation>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Uživatelské jednotky</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Přesto definice uložit?</translation>
     <message>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Uživatelské proměnné</translation>
     </message>
 </context>
 <context>

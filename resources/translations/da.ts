@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Udtryk</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Intet match fundet</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Fjern alle beregninger nedenfor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemm
         <source>Scroll to bottom</source>
         <translation>Rul til bunden</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultater</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vil du gemme definitionerne alligevel?</translation>
         <source>Delete All</source>
         <translation>Slet alle</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Brugerfunktioner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vil du gemme definitionerne alligevel?</translation>
         <source>Delete All</source>
         <translation>Slet alle</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Brugerenheder</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vil du gemme definitionerne alligevel?</translation>
     <message>
         <source>Delete All</source>
         <translation>Slet alle</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Brugervariabler</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanten</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Kein Treffer</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Alle Berechnungen darunter entfernen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner o
         <source>Scroll to bottom</source>
         <translation>Zum Ende blättern</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Die Definitionen trotzdem speichern?</translation>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Benutzerfunktionen</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Die Definitionen trotzdem speichern?</translation>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Benutzereinheiten</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Die Definitionen trotzdem speichern?</translation>
     <message>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Benutzervariablen</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constants</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>No match found</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remove All Calculations Below</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>Scroll to bottom</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>User Functions</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>User Units</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</translation>
     <message>
         <source>Delete All</source>
         <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>User Variables</translation>
     </message>
 </context>
 <context>

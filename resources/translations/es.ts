@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todas</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>No se encontró ninguna coincidencia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eliminar todos los cálculos posteriores</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.
         <source>Scroll to bottom</source>
         <translation>Desplazarse al final</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funciones de usuario</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades de usuario</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables de usuario</translation>
     </message>
 </context>
 <context>

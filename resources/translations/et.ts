@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Kõik</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstandid</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Avaldis</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Vasteid ei leitud</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eemalda kõik allolevad arvutused</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ajalugu</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata
         <source>Scroll to bottom</source>
         <translation>Keri lõppu</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Tulemused</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Kasutaja funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Kasutaja ühikud</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Kasutaja muutujad</translation>
     </message>
 </context>
 <context>

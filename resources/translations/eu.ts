@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Denak</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanteak</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumentua</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Adierazpena</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ez da bat datorrenik aurkitu</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Kendu beheko kalkulu guztiak</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
         <source>Scroll to bottom</source>
         <translation>Korritu amaierara</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Emaitzak</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Erabiltzaile-funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Erabiltzaile-unitateak</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
     <message>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Erabiltzaile-aldagaiak</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Kaikki</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Vakiot</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumentti</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Lauseke</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ei osumia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktiot</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Poista kaikki alla olevat laskut</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.
         <source>Scroll to bottom</source>
         <translation>Vieritä loppuun</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Tulokset</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Tallennetaanko määritelmät silti?</translation>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Käyttäjän funktiot</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Tallennetaanko määritelmät silti?</translation>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Käyttäjän yksiköt</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Tallennetaanko määritelmät silti?</translation>
     <message>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Käyttäjän muuttujat</translation>
     </message>
 </context>
 <context>

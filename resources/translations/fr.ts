@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tout</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Supprimer tous les calculs en dessous</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enre
         <source>Scroll to bottom</source>
         <translation>Défiler jusqu&apos;en bas</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fonctions utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unités utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Enregistrer les définitions quand même ?</translation>
     <message>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables utilisateur</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Non se atopou ningunha coincidencia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcións</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eliminar todos os cálculos de embaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</tra
         <source>Scroll to bottom</source>
         <translation>Ir ao final</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Gardar as definicións igualmente?</translation>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcións do usuario</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Gardar as definicións igualmente?</translation>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do usuario</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Gardar as definicións igualmente?</translation>
     <message>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables do usuario</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>הכול</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>קבועים</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>ארגומנט</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>ביטוי</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>לא נמצאה התאמה</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>פונקציות</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>הסרת כל החישובים שמתחת</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>היסטוריה</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>גלילה לתחתית</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>תוצאות</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>פונקציות משתמש</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>יחידות משתמש</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>משתני משתמש</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Összes</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Állandók</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumentum</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Kifejezés</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nincs találat</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Függvények</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Az összes lenti számítás eltávolítása</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Előzmények</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen
         <source>Scroll to bottom</source>
         <translation>Görgetés az aljára</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Eredmények</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Mégis menti a definíciókat?</translation>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Felhasználói függvények</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Mégis menti a definíciókat?</translation>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Felhasználói mértékegységek</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Mégis menti a definíciókat?</translation>
     <message>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Felhasználói változók</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Semua</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanta</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumen</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ekspresi</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Tidak ada yang cocok</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fungsi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Hapus Semua Perhitungan di Bawah</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translat
         <source>Scroll to bottom</source>
         <translation>Gulir ke bawah</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fungsi Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Satuan Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Tetap simpan definisinya?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabel Pengguna</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tutto</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Costanti</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argomento</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nessuna corrispondenza trovata</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funzioni</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Rimuovi tutti i calcoli sotto</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarl
         <source>Scroll to bottom</source>
         <translation>Scorri in fondo</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Salvare comunque le definizioni?</translation>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funzioni dell&apos;utente</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Salvare comunque le definizioni?</translation>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unità dell&apos;utente</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Salvare comunque le definizioni?</translation>
     <message>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabili dell&apos;utente</translation>
     </message>
 </context>
 <context>

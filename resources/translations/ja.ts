@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>すべて</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>定数</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>引数</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>一致するものがありません</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>関数</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>これより下の計算をすべて削除</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>最下部へスクロール</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ユーザー関数</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>ユーザー単位</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ユーザー変数</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>전체</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>상수</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>인수</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>식</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>일치하는 항목이 없습니다</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>함수</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>아래의 모든 계산 제거</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>맨 아래로 스크롤</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>결과</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>사용자 함수</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>사용자 단위</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>사용자 변수</translation>
     </message>
 </context>
 <context>

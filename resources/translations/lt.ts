@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Visos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstantos</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumentas</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Reiškinys</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Atitikmenų nerasta</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcijos</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Pašalinti visus skaičiavimus žemiau</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istorija</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Bandykite dar kartą, eksportuokite sesijas į kitą aplanką arba baikite jų n
         <source>Scroll to bottom</source>
         <translation>Slinkti į apačią</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultatai</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Naudotojo funkcijos</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Naudotojo vienetai</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
     <message>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Naudotojo kintamieji</translation>
     </message>
 </context>
 <context>

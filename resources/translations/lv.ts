@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Visas</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Izteiksme</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Atbilstību nav</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcijas</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Noņemt visus aprēķinus zemāk</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Vēsture</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Mēģiniet vēlreiz, eksportējiet sesijas citā mapē vai izejiet, tās nesagla
         <source>Scroll to bottom</source>
         <translation>Ritināt uz leju</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultāti</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vai tomēr saglabāt definīcijas?</translation>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Lietotāja funkcijas</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vai tomēr saglabāt definīcijas?</translation>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Lietotāja mērvienības</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vai tomēr saglabāt definīcijas?</translation>
     <message>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Lietotāja mainīgie</translation>
     </message>
 </context>
 <context>

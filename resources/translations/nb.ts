@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Uttrykk</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ingen treff</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksjoner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Fjern alle beregninger under</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historikk</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre d
         <source>Scroll to bottom</source>
         <translation>Rull til bunnen</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultater</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vil du lagre definisjonene likevel?</translation>
         <source>Delete All</source>
         <translation>Slett alle</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Brukerfunksjoner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vil du lagre definisjonene likevel?</translation>
         <source>Delete All</source>
         <translation>Slett alle</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Brukerenheter</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vil du lagre definisjonene likevel?</translation>
     <message>
         <source>Delete All</source>
         <translation>Slett alle</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Brukervariabler</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constanten</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressie</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Geen overeenkomst gevonden</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functies</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Alle berekeningen hieronder verwijderen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder
         <source>Scroll to bottom</source>
         <translation>Naar onderen schuiven</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ De definities toch opslaan?</translation>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Gebruikersfuncties</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ De definities toch opslaan?</translation>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Gebruikerseenheden</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ De definities toch opslaan?</translation>
     <message>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Gebruikersvariabelen</translation>
     </message>
 </context>
 <context>

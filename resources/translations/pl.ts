@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Wszystko</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Stałe</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Wyrażenie</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nie znaleziono dopasowania</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcje</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Usuń wszystkie obliczenia poniżej</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zap
         <source>Scroll to bottom</source>
         <translation>Przewiń na dół</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Zapisać definicje mimo to?</translation>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funkcje użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Zapisać definicje mimo to?</translation>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Jednostki użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Zapisać definicje mimo to?</translation>
     <message>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Zmienne użytkownika</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nenhuma correspondência encontrada</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remover todos os cálculos abaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</t
         <source>Scroll to bottom</source>
         <translation>Rolar até o fim</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funções do usuário</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do usuário</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Salvar as definições mesmo assim?</translation>
     <message>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variáveis do usuário</translation>
     </message>
 </context>
 <context>

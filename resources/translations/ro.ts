@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Toate</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresia</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nu s-a găsit nicio potrivire</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcții</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimină toate calculele de dedesubt</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>Derulează până jos</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultate</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcții de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unități de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Salvați totuși definițiile?</translation>
     <message>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabile de utilizator</translation>
     </message>
 </context>
 <context>

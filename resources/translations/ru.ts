@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Все</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Константы</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Выражение</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Совпадений не найдено</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Удалить все вычисления ниже</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>Прокрутить вниз</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Удалить все</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Пользовательские функции</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Удалить все</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Пользовательские единицы</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Пользовательские переменные</translation>
     </message>
 </context>
 <context>

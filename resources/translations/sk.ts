@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Všetko</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konštanty</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Výraz</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nenašla sa žiadna zhoda</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstrániť všetky výpočty nižšie</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Skúste to znova, exportujte relácie do iného priečinka alebo program ukonči
         <source>Scroll to bottom</source>
         <translation>Posunúť na koniec</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Napriek tomu definície uložiť?</translation>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Používateľské funkcie</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Napriek tomu definície uložiť?</translation>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Používateľské jednotky</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Napriek tomu definície uložiť?</translation>
     <message>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Používateľské premenné</translation>
     </message>
 </context>
 <context>

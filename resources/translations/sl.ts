@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Vse</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Izraz</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ni zadetkov</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcije</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstrani vse izračune spodaj</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Zgodovina</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Poskusite znova, izvozite seje v drugo mapo ali končajte, ne da bi jih shranili
         <source>Scroll to bottom</source>
         <translation>Pomakni na dno</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultati</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Uporabniške funkcije</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Uporabniške enote</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Uporabniške spremenljivke</translation>
     </message>
 </context>
 <context>

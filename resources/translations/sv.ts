@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alla</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Uttryck</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ingen träff</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Ta bort alla beräkningar nedanför</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att s
         <source>Scroll to bottom</source>
         <translation>Rulla till slutet</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultat</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vill du spara definitionerna ändå?</translation>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Användarfunktioner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vill du spara definitionerna ändå?</translation>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Användarenheter</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vill du spara definitionerna ändå?</translation>
     <message>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Användarvariabler</translation>
     </message>
 </context>
 <context>

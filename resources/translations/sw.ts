@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Zote</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Visabiti</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Usemi</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Hakuna kinacholingana</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Vitendakazi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Ondoa Hesabu Zote za Chini</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Jaribu tena, hamisha vipindi kwenye folda nyingine, au funga bila kuvihifadhi.</
         <source>Scroll to bottom</source>
         <translation>Nenda hadi chini</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Matokeo</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Vitendakazi vya Mtumiaji</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Vipimo vya Mtumiaji</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
     <message>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Vigeu vya Mtumiaji</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>அனைத்தும்</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>மாறிலிகள்</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>உள்ளீட்டுருபு</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>கோவை</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>பொருத்தம் எதுவும் இல்லை</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>சார்புகள்</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>கீழே உள்ள அனைத்துக் கணக்கீடுகளையும் அகற்று</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>வரலாறு</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>கீழே உருட்டு</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>முடிவுகள்</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>பயனர் சார்புகள்</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>பயனர் அலகுகள்</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>பயனர் மாறிகள்</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>అన్నీ</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>స్థిరాంకాలు</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>ఆర్గ్యుమెంట్</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>వ్యక్తీకరణ</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>సరిపోలేవీ లేవు</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ప్రమేయాలు</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>కిందనున్న అన్ని గణనలను తీసివేయి</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>చరిత్ర</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>కిందికి స్క్రోల్ చేయి</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>ఫలితాలు</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>వినియోగదారు ప్రమేయాలు</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>వినియోగదారు ప్రమాణాలు</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>వినియోగదారు చరరాశులు</translation>
     </message>
 </context>
 <context>

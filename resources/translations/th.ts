@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>ทั้งหมด</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>ค่าคงที่</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>อาร์กิวเมนต์</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>นิพจน์</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ฟังก์ชัน</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>ลบการคำนวณทั้งหมดด้านล่าง</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>ประวัติ</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>เลื่อนไปล่างสุด</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>ผลลัพธ์</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ฟังก์ชันของผู้ใช้</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>หน่วยของผู้ใช้</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ตัวแปรของผู้ใช้</translation>
     </message>
 </context>
 <context>

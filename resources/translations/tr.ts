@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tümü</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Sabitler</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argüman</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>İfade</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Eşleşme bulunamadı</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonksiyonlar</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Aşağıdaki Tüm Hesaplamaları Kaldır</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmed
         <source>Scroll to bottom</source>
         <translation>En alta kaydır</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Sonuçlar</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Kullanıcı Fonksiyonları</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Kullanıcı Birimleri</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Kullanıcı Değişkenleri</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Hammasi</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Doimiylar</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ifoda</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Mos keladigan natija topilmadi</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksiyalar</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Pastdagi barcha hisoblarni olib tashlash</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Tarix</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqla
         <source>Scroll to bottom</source>
         <translation>Pastga aylantirish</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Natijalar</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Foydalanuvchi funksiyalari</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Foydalanuvchi birliklari</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Taʼriflar baribir saqlansinmi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Foydalanuvchi oʻzgaruvchilari</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tất cả</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Hằng số</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Đối số</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Biểu thức</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Không tìm thấy kết quả phù hợp</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Hàm</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Xóa mọi phép tính phía dưới</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Lịch sử</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà kh
         <source>Scroll to bottom</source>
         <translation>Cuộn xuống cuối</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Kết quả</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Hàm người dùng</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Đơn vị người dùng</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Vẫn lưu các định nghĩa?</translation>
     <message>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Biến người dùng</translation>
     </message>
 </context>
 <context>

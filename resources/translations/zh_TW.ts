@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>常數</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>引數</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>運算式</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>找不到相符項目</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>函數</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>移除下方所有計算</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史記錄</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +5664,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
         <source>Scroll to bottom</source>
         <translation>捲動到底部</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>ResultSlotsDialog</name>
@@ -5821,6 +5841,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部刪除</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>使用者函數</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5884,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部刪除</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>使用者單位</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5926,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>使用者變數</translation>
     </message>
 </context>
 <context>
