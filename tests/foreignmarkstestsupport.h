@@ -12,8 +12,10 @@
 #include "disktestsupport.h"
 #include "otherusertestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <cerrno>
@@ -136,4 +138,19 @@ private:
     std::optional<HandedOnFlock> gone;
     QString failed;
     bool refused = false;
+};
+
+// A data folder "Quarkulator" in a folder of its own that the other user
+// may pass through, with the marks of a row on it.
+struct MarkedDataFolder {
+    MarkedDataFolder(const OtherUser &other, const ForeignMarkRow &row)
+    {
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        QDir().mkpath(path);
+        marks.emplace(path, other, row);
+    }
+
+    QTemporaryDir root;
+    QString path = root.filePath(QStringLiteral("Quarkulator"));
+    std::optional<ForeignMarks> marks;
 };

@@ -987,12 +987,10 @@ private slots:
         const OtherUser other = nobody();
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
-        QTemporaryDir root, runtime, otherRuntime, home;
-        // The other user may pass through to the data folder.
-        QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
-        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
-        QVERIFY(QDir().mkpath(dataFolder));
-        const ForeignMarks marks(dataFolder, other, row);
+        QTemporaryDir runtime, otherRuntime, home;
+        const MarkedDataFolder data(other, row);
+        const QString &dataFolder = data.path;
+        const ForeignMarks &marks = *data.marks;
         if (marks.mountRefused())
             QSKIP("a read-only bind mount is not allowed here");
         QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
@@ -1041,12 +1039,10 @@ private slots:
         const OtherUser other = nobody();
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
-        QTemporaryDir root, runtime, otherRuntime, home;
-        // The other user may pass through to the data folder.
-        QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
-        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
-        QVERIFY(QDir().mkpath(dataFolder));
-        const ForeignMarks marks(dataFolder, other, row);
+        QTemporaryDir runtime, otherRuntime, home;
+        const MarkedDataFolder data(other, row);
+        const QString &dataFolder = data.path;
+        const ForeignMarks &marks = *data.marks;
         if (marks.mountRefused())
             QSKIP("a read-only bind mount is not allowed here");
         QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));

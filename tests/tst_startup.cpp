@@ -173,6 +173,16 @@ QMap<QString, QByteArray> folderContent(const QString &folder)
     return content;
 }
 
+// Another user may pass through the home to the data folder (mode 0755 on
+// the folders above it); true when done.
+bool letOthersPassToTheDataFolder(const CalculatorProcessHome &home)
+{
+    for (const QString &folder : {home.home.path(), home.data})
+        if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+            return false;
+    return true;
+}
+
 // A folder of this user alone (0700) whose path is at least length characters long.
 QString longPrivateFolder(const CalculatorProcessHome &home, int length)
 {
@@ -535,9 +545,7 @@ private slots:
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
         CalculatorProcessHome home(2);
-        // The other user may pass through to the data folder.
-        for (const QString &folder : {home.home.path(), home.data})
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QVERIFY(letOthersPassToTheDataFolder(home));
         const ForeignMarks marks(home.appData, other, row);
         if (marks.mountRefused())
             QSKIP("a read-only bind mount is not allowed here");
@@ -580,9 +588,7 @@ private slots:
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
         CalculatorProcessHome home(2);
-        // The other user may pass through to the data folder.
-        for (const QString &folder : {home.home.path(), home.data})
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QVERIFY(letOthersPassToTheDataFolder(home));
         const ForeignMarks marks(home.appData, other, ForeignMarkRow{0777, false, true, false});
         QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
         struct stat dataFolder {};
