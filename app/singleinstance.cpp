@@ -91,11 +91,12 @@ int openEntry(const QString &path, int flags, bool privateFolder, LockObstacle *
         return keptOut(obstacle, LockObstacle::Kind::NotOwnFile, encoded);
     const QByteArray folderPath = encoded.left(slash);
     const int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0)
-        return keptOut(obstacle,
-                       errno == ELOOP || errno == ENOTDIR ? LockObstacle::Kind::NotOwnFolder
-                                                          : LockObstacle::Kind::SystemError,
-                       folderPath, errno);
+    if (folder < 0) {
+        // A link or a file at the folder's place is no folder of this user's.
+        const int error = errno;
+        return error == ELOOP || error == ENOTDIR ? keptOut(obstacle, LockObstacle::Kind::NotOwnFolder, folderPath)
+                                                  : keptOut(obstacle, LockObstacle::Kind::SystemError, folderPath, error);
+    }
     struct stat info {};
     int fd = -1;
     if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
