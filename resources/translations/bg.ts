@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>Документ — JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>Документ с неформатиран текст</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Документ — HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Затваряне на па&amp;нела</translation>
+        <translation>&amp;Затваряне на областта</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Следващ раздел или панел на сесията</translation>
+        <translation>Следващ раздел или област на сесията</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Предишен раздел или панел на сесията</translation>
+        <translation>Предишен раздел или област на сесията</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Try again, export the sessions to another folder, or quit without saving them. A
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>prostý textový dokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavřít pan&amp;el</translation>
+        <translation>&amp;Zavřít podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Další karta nebo panel relace</translation>
+        <translation>Další karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Předchozí karta nebo panel relace</translation>
+        <translation>Předchozí karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez 
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON document</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>plain text document</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML document</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

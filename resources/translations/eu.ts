@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentua</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>testu soileko dokumentua</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentua</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Itxi panela</translation>
+        <translation>&amp;Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Saioaren hurrengo fitxa edo panela</translation>
+        <translation>Saioaren hurrengo fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Saioaren aurreko fitxa edo panela</translation>
+        <translation>Saioaren aurreko fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Main Menu</source>

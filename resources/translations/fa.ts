@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>سند JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>سند متنی ساده</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>سند HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

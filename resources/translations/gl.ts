@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento de texto sinxelo</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Pechar o panel</translation>
+        <translation>&amp;Pechar a área</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Lapela de sesión ou panel seguinte</translation>
+        <translation>Lapela de sesión ou área seguinte</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Lapela de sesión ou panel anterior</translation>
+        <translation>Lapela de sesión ou área anterior</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Pechar o panel</translation>
+        <translation>Pechar a área</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas. A ex
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Pechar o panel</translation>
+        <translation>Pechar a área</translation>
     </message>
     <message>
         <source>Main Menu</source>

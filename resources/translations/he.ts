@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>מסמך JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>מסמך טקסט פשוט</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>מסמך HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>सादा पाठ दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML दस्तावेज़</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON ドキュメント</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>プレーンテキストドキュメント</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML ドキュメント</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

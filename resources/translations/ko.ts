@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 문서</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>일반 텍스트 문서</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 문서</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentas</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>paprastas tekstinis dokumentas</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentas</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

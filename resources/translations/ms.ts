@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokumen JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>dokumen teks biasa</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokumen HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento em texto simples</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4438,7 +4453,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Usar o aspeto clássico com painéis no tema do Quarkulator</translation>
+        <translation>Usar o aspeto clássico com janelas ancoráveis no tema do Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -5122,7 +5137,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>P&amp;ainéis</translation>
+        <translation>&amp;Janelas ancoráveis</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>

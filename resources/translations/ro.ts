@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>document text simplu</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Închide pa&amp;noul</translation>
+        <translation>Închide &amp;zona</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Fila sau panoul următor al sesiunii</translation>
+        <translation>Fila sau zona următoare a sesiunii</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Fila sau panoul anterior al sesiunii</translation>
+        <translation>Fila sau zona anterioară a sesiunii</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4978,7 +4993,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4998,7 +5013,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5098,7 +5113,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Scindează panoul</translation>
+        <translation>&amp;Scindează zona</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5647,7 +5662,7 @@ Try again, export the sessions to another folder, or quit without saving them. A
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5667,7 +5682,7 @@ Try again, export the sessions to another folder, or quit without saving them. A
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Main Menu</source>

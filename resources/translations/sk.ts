@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>obyčajný textový dokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavrieť pa&amp;nel</translation>
+        <translation>Z&amp;avrieť podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Ďalšia karta alebo panel relácie</translation>
+        <translation>Ďalšia karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Predchádzajúca karta alebo panel relácie</translation>
+        <translation>Predchádzajúca karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Skúste to znova, exportujte relácie do iného priečinka alebo program ukonči
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON పత్రం</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>సాదా పాఠ్య పత్రం</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML పత్రం</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

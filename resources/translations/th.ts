@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>เอกสาร JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>เอกสารข้อความธรรมดา</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>เอกสาร HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

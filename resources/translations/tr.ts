@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON belgesi</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>düz metin belgesi</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML belgesi</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>

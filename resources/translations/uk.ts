@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>документ JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>звичайний текстовий документ</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>документ HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Закрити &amp;панель</translation>
+        <translation>&amp;Закрити область</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Наступна вкладка або панель сеансу</translation>
+        <translation>Наступна вкладка або область сеансу</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Попередня вкладка або панель сеансу</translation>
+        <translation>Попередня вкладка або область сеансу</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрити панель</translation>
+        <translation>Закрити область</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Try again, export the sessions to another folder, or quit without saving them. A
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрити панель</translation>
+        <translation>Закрити область</translation>
     </message>
     <message>
         <source>Main Menu</source>

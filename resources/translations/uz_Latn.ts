@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON hujjati</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>oddiy matn hujjati</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML hujjati</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4166,7 +4181,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Pa&amp;nelni yopish</translation>
+        <translation>Soha&amp;ni yopish</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4309,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Keyingi seans varagʻi yoki paneli</translation>
+        <translation>Keyingi seans varagʻi yoki sohasi</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Oldingi seans varagʻi yoki paneli</translation>
+        <translation>Oldingi seans varagʻi yoki sohasi</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5013,7 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Panelni yopish</translation>
+        <translation>Sohani yopish</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5667,7 +5682,7 @@ Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqla
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Panelni yopish</translation>
+        <translation>Sohani yopish</translation>
     </message>
     <message>
         <source>Main Menu</source>

@@ -2851,6 +2851,21 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>tài liệu JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>tài liệu văn bản thuần</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>tài liệu HTML</translation>
+    </message>
+</context>
+<context>
     <name>FunctionRepo</name>
     <message>
         <source>Maximum</source>
@@ -4414,7 +4429,7 @@
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;Giao diện...</translation>
+        <translation>Chọ&amp;n chủ đề...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
@@ -4430,7 +4445,7 @@
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation>Dùng giao diện Quarkulator cho mọi phần của cửa sổ</translation>
+        <translation>Dùng chủ đề Quarkulator cho mọi phần của cửa sổ</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
@@ -4438,7 +4453,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Dùng giao diện Cổ điển với các khung neo theo giao diện Quarkulator</translation>
+        <translation>Dùng giao diện Cổ điển với các khung neo theo chủ đề Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -4462,7 +4477,7 @@
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>Giao diện Quarkula&amp;tor</translation>
+        <translation>Chủ đề Quarkula&amp;tor</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -5194,7 +5209,7 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Theme</source>
-        <translation>Giao diện</translation>
+        <translation>Chủ đề</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -5202,11 +5217,11 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Light Themes</source>
-        <translation>Giao diện sáng</translation>
+        <translation>Chủ đề sáng</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation>Giao diện tối</translation>
+        <translation>Chủ đề tối</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -5226,47 +5241,47 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Import Theme</source>
-        <translation>Nhập giao diện</translation>
+        <translation>Nhập chủ đề</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>Tệp giao diện (*.json);;Mọi tệp (*)</translation>
+        <translation>Tệp chủ đề (*.json);;Mọi tệp (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation>Ghi đè giao diện</translation>
+        <translation>Ghi đè chủ đề</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation>Xuất giao diện</translation>
+        <translation>Xuất chủ đề</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation>Tệp giao diện không hợp lệ.</translation>
+        <translation>Tệp chủ đề không hợp lệ.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation>Không thể nhập giao diện &quot;%1&quot; vì nó xung đột với một giao diện có sẵn.</translation>
+        <translation>Không thể nhập chủ đề &quot;%1&quot; vì nó xung đột với một chủ đề có sẵn.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation>Không tìm thấy thư mục giao diện có thể ghi.</translation>
+        <translation>Không tìm thấy thư mục chủ đề có thể ghi.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation>Không thể ghi đè tệp giao diện %1</translation>
+        <translation>Không thể ghi đè tệp chủ đề %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation>Không thể sao chép tệp giao diện vào %1</translation>
+        <translation>Không thể sao chép tệp chủ đề vào %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation>Đã có một giao diện tùy chỉnh tên &quot;%1&quot;. Bạn có muốn ghi đè lên nó không?</translation>
+        <translation>Đã có một chủ đề tùy chỉnh tên &quot;%1&quot;. Bạn có muốn ghi đè lên nó không?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation>Không thể xuất giao diện dưới tên &quot;%1&quot; vì nó xung đột với một giao diện có sẵn.</translation>
+        <translation>Không thể xuất chủ đề dưới tên &quot;%1&quot; vì nó xung đột với một chủ đề có sẵn.</translation>
     </message>
     <message>
         <source>System Default</source>
@@ -5306,11 +5321,11 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
-        <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+        <translation>Không thể nhập tệp chủ đề %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
     <message>
         <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
-        <translation>Không thể xuất tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+        <translation>Không thể xuất tệp chủ đề %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
