@@ -5472,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>إغلاق الجلسة الخاصة &quot;%1&quot;؟ لا يمكن استعادة حساباتها.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>مستخدم آخر يحتفظ بقفل مجلد البيانات.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ليس ملفًا خاصًا بك وحدك</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ليس مجلدًا خاصًا بك وحدك</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>لا يمكن استخدام %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>لا يستطيع Quarkulator التأكد من أن نسخة ثانية منه لا تستخدم مجلد البيانات %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>أزل ما يعترض أحد هذه الأقفال أو أصلحه، ثم شغّل Quarkulator مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 أعد المحاولة، أو صدّر الجلسات إلى مجلد آخر، أو أنهِ البرنامج دون حفظها.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>تعذّر حفظ الإعدادات:
+%1
+
+كل الجلسات محفوظة. أعد المحاولة عندما تصبح كتابة الملف ممكنة، أو أنهِ البرنامج دون حفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>تعذّر حفظ هذه الجلسات والإعدادات:
+%1
+
+أعد المحاولة، أو صدّر الجلسات إلى مجلد آخر، أو أنهِ البرنامج دون حفظها. التصدير يشمل الجلسات فقط: لا تُحفظ الإعدادات إلا بإعادة المحاولة.</translation>
     </message>
 </context>
 <context>

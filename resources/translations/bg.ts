@@ -5472,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Затваряне на частната сесия „%1“? Изчисленията в нея не могат да бъдат възстановени.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Друг потребител държи заключването на папката с данни.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>това не е файл, който принадлежи само на вас</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>това не е папка, която принадлежи само на вас</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 не може да се използва: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator не може да гарантира, че второ негово копие не използва папката с данни %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Премахнете или поправете това, което пречи на някое от тези заключвания, и стартирайте Quarkulator отново.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Опитайте отново, експортирайте сесиите в друга папка или излезте, без да ги запазвате.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Настройките не могат да бъдат запазени:
+%1
+
+Всички сесии са запазени. Опитайте отново, когато файлът може да бъде записан, или излезте, без да запазвате настройките.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Тези сесии и настройките не могат да бъдат запазени:
+%1
+
+Опитайте отново, експортирайте сесиите в друга папка или излезте, без да ги запазвате. Експортът обхваща само сесиите: настройките се запазват само с нов опит.</translation>
     </message>
 </context>
 <context>

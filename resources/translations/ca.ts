@@ -5472,6 +5472,30 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Voleu tancar la sessió privada &quot;%1&quot;? Els seus càlculs no es podran recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un altre usuari té el bloqueig de la carpeta de dades.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>no és un fitxer només vostre</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>no és una carpeta només vostra</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>No es pot utilitzar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator no pot garantir que una segona còpia seva no utilitzi la carpeta de dades %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Suprimiu o arregleu el que impedeix un d&apos;aquests bloquejos i torneu a iniciar Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense desar-les.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>No s&apos;ha pogut desar la configuració:
+%1
+
+Totes les sessions estan desades. Torneu-ho a provar quan es pugui escriure el fitxer o sortiu sense desar la configuració.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>No s&apos;han pogut desar aquestes sessions ni la configuració:
+%1
+
+Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense desar-les. L&apos;exportació només inclou les sessions: la configuració només es desa tornant-ho a provar.</translation>
     </message>
 </context>
 <context>

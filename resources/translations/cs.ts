@@ -5472,6 +5472,30 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Zavřít soukromou relaci „%1“? Její výpočty nelze obnovit.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Zámek složky dat drží jiný uživatel.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nejde o soubor patřící jen vám</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nejde o složku patřící jen vám</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nelze použít: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nemůže zajistit, aby složku dat %1 nepoužívala jeho druhá kopie.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Odstraňte nebo napravte to, co brání některému z těchto zámků, a spusťte Quarkulator znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez jejich uložení.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nastavení nelze uložit:
+%1
+
+Všechny relace jsou uloženy. Zkuste to znovu, až bude možné soubor zapsat, nebo program ukončete bez uložení nastavení.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Tyto relace a nastavení nelze uložit:
+%1
+
+Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez jejich uložení. Export zahrnuje jen relace: nastavení se uloží jen dalším pokusem.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Another user holds the lock of the data folder.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>it is not a file of yours alone</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>it is not a folder of yours alone</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Try again, export the sessions to another folder, or quit without saving them.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>¿Cerrar la sesión privada &quot;%1&quot;? Sus cálculos no se podrán recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Otro usuario tiene el bloqueo de la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>no es un fichero solo suyo</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>no es una carpeta solo suya</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>No se puede usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator no puede garantizar que una segunda copia suya no use la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Elimine o corrija lo que impide uno de estos bloqueos y vuelva a iniciar Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>No se han podido guardar los ajustes:
+%1
+
+Todas las sesiones están guardadas. Vuelva a intentarlo cuando se pueda escribir el fichero o salga sin guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>No se han podido guardar estas sesiones ni los ajustes:
+%1
+
+Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas. La exportación solo incluye las sesiones: los ajustes solo se guardan al volver a intentarlo.</translation>
     </message>
 </context>
 <context>

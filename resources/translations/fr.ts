@@ -5472,6 +5472,30 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Fermer la session privée « %1 » ? Ses calculs ne pourront pas être récupérés.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un autre utilisateur détient le verrou du dossier de données.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ce n&apos;est pas un fichier qui vous appartient à vous seul</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ce n&apos;est pas un dossier qui vous appartient à vous seul</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ne peut pas être utilisé : %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ne peut pas garantir qu&apos;une deuxième copie de lui-même n&apos;utilise pas le dossier de données %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Supprimez ou corrigez ce qui fait obstacle à l&apos;un de ces verrous, puis redémarrez Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres :
+%1
+
+Toutes les sessions sont enregistrées. Réessayez lorsque le fichier pourra être écrit, ou quittez sans enregistrer les paramètres.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Impossible d&apos;enregistrer ces sessions et les paramètres :
+%1
+
+Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enregistrer. Une exportation ne comprend que les sessions : les paramètres ne sont enregistrés qu&apos;en réessayant.</translation>
     </message>
 </context>
 <context>

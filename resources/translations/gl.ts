@@ -5472,6 +5472,30 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Pechar a sesión privada &quot;%1&quot;? Os seus cálculos non se poderán recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Outro usuario ten o bloqueo do cartafol de datos.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>non é un ficheiro só seu</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>non é un cartafol só seu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Non se pode usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator non pode garantir que unha segunda copia súa non use o cartafol de datos %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Elimine ou arranxe o que impide un destes bloqueos e despois inicie Quarkulator de novo.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Non se puido gardar a configuración:
+%1
+
+Todas as sesións están gardadas. Ténteo de novo cando se poida escribir o ficheiro ou saia sen gardar a configuración.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Non se puideron gardar estas sesións nin a configuración:
+%1
+
+Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas. A exportación só inclúe as sesións: a configuración só se garda tentándoo de novo.</translation>
     </message>
 </context>
 <context>

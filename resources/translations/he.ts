@@ -5472,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>לסגור את ההפעלה הפרטית &quot;%1&quot;? לא ניתן יהיה לשחזר את החישובים שלה.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>משתמש אחר מחזיק בנעילה של תיקיית הנתונים.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>זה אינו קובץ השייך לכם בלבד</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>זו אינה תיקייה השייכת לכם בלבד</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>לא ניתן להשתמש ב־%1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator לא יכול לוודא שעותק שני שלו אינו משתמש בתיקיית הנתונים %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>הסירו או תקנו את מה שמפריע לאחת מהנעילות האלה, ואז הפעילו את Quarkulator מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 נסו שוב, ייצאו את ההפעלות לתיקייה אחרת או צאו בלי לשמור אותן.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>לא ניתן היה לשמור את ההגדרות:
+%1
+
+כל ההפעלות שמורות. נסו שוב כשניתן יהיה לכתוב את הקובץ, או צאו בלי לשמור את ההגדרות.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>לא ניתן היה לשמור את ההפעלות האלה ואת ההגדרות:
+%1
+
+נסו שוב, ייצאו את ההפעלות לתיקייה אחרת או צאו בלי לשמור אותן. ייצוא כולל את ההפעלות בלבד: ההגדרות נשמרות רק בניסיון חוזר.</translation>
     </message>
 </context>
 <context>

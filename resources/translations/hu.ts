@@ -5472,6 +5472,30 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Bezárja a(z) &quot;%1&quot; privát munkamenetet? A számításai nem állíthatók vissza.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Egy másik felhasználó tartja az adatmappa zárolását.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nem csak az Ön saját fájlja</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nem csak az Ön saját mappája</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>A(z) %1 nem használható: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>A Quarkulator nem tudja biztosítani, hogy egy második példánya ne használja a(z) %1 adatmappát.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Távolítsa el vagy hozza rendbe azt, ami valamelyik zárolás útjában áll, majd indítsa újra a Quarkulatort.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen ki mentés nélkül.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nem sikerült menteni a beállításokat:
+%1
+
+Minden munkamenet mentve van. Próbálja újra, amikor a fájl írható, vagy lépjen ki a beállítások mentése nélkül.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Ezeket a munkameneteket és a beállításokat nem sikerült menteni:
+%1
+
+Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen ki mentés nélkül. Az exportálás csak a munkameneteket menti: a beállítások csak újabb próbálkozással menthetők.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Tutup sesi privat &quot;%1&quot;? Perhitungannya tidak dapat dipulihkan.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Pengguna lain memegang kunci folder data.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ini bukan berkas milik Anda sendiri</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ini bukan folder milik Anda sendiri</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 tidak dapat digunakan: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator tidak dapat memastikan bahwa salinan keduanya tidak menggunakan folder data %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Hapus atau perbaiki apa yang menghalangi salah satu kunci ini, lalu mulai Quarkulator lagi.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Pengaturan tidak dapat disimpan:
+%1
+
+Semua sesi sudah tersimpan. Coba lagi setelah berkas dapat ditulis, atau keluar tanpa menyimpan pengaturan.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Sesi-sesi ini dan pengaturan tidak dapat disimpan:
+%1
+
+Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya. Ekspor hanya mencakup sesi: pengaturan hanya tersimpan dengan mencoba lagi.</translation>
     </message>
 </context>
 <context>

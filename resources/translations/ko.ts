@@ -5472,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>비공개 세션 &quot;%1&quot;을(를) 닫으시겠습니까? 계산 내용은 복구할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>다른 사용자가 데이터 폴더의 잠금을 보유하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>사용자만의 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>사용자만의 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator는 두 번째 Quarkulator 사본이 데이터 폴더 %1을(를) 사용하지 않도록 보장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>이 잠금 중 하나를 방해하는 항목을 제거하거나 고친 다음 Quarkulator를 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 다시 시도하거나, 세션을 다른 폴더로 내보내거나, 저장하지 않고 종료하십시오.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>설정을 저장할 수 없습니다:
+%1
+
+모든 세션은 저장되었습니다. 파일을 쓸 수 있게 되면 다시 시도하거나, 설정을 저장하지 않고 종료하십시오.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>다음 세션과 설정을 저장할 수 없습니다:
+%1
+
+다시 시도하거나, 세션을 다른 폴더로 내보내거나, 저장하지 않고 종료하십시오. 내보내기에는 세션만 포함됩니다. 설정은 다시 시도해야만 저장됩니다.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Fechar a sessão privada &quot;%1&quot;? Os cálculos dela não poderão ser recuperados.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Outro usuário mantém o bloqueio da pasta de dados.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>não é um arquivo só seu</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>não é uma pasta só sua</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Não é possível usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>O Quarkulator não consegue garantir que uma segunda cópia dele não use a pasta de dados %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remova ou corrija o que está impedindo um desses bloqueios e inicie o Quarkulator novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Não foi possível salvar as configurações:
+%1
+
+Todas as sessões estão salvas. Tente novamente quando o arquivo puder ser gravado ou saia sem salvar as configurações.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Não foi possível salvar estas sessões nem as configurações:
+%1
+
+Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las. A exportação inclui apenas as sessões: as configurações só são salvas tentando novamente.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Închideți sesiunea privată &quot;%1&quot;? Calculele acesteia nu vor mai putea fi recuperate.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un alt utilizator deține blocarea dosarului de date.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nu este un fișier doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nu este un dosar doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nu poate fi folosit: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nu poate garanta că o a doua copie a sa nu folosește dosarul de date %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Eliminați sau reparați ceea ce împiedică una dintre aceste blocări, apoi porniți din nou Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Setările nu au putut fi salvate:
+%1
+
+Toate sesiunile sunt salvate. Încercați din nou când fișierul va putea fi scris sau ieșiți fără a salva setările.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Aceste sesiuni și setările nu au putut fi salvate:
+%1
+
+Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva. Exportul cuprinde doar sesiunile: setările se salvează doar încercând din nou.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Zavrieť súkromnú reláciu &quot;%1&quot;? Jej výpočty nebude možné obnoviť.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Zámok priečinka údajov drží iný používateľ.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nie je to súbor patriaci iba vám</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nie je to priečinok patriaci iba vám</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 sa nedá použiť: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nemôže zaručiť, že priečinok údajov %1 nepoužíva jeho druhá kópia.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Odstráňte alebo napravte to, čo bráni niektorému z týchto zámkov, a potom Quarkulator spustite znova.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Skúste to znova, exportujte relácie do iného priečinka alebo program ukončite bez ich uloženia.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nastavenia sa nepodarilo uložiť:
+%1
+
+Všetky relácie sú uložené. Skúste to znova, keď bude možné súbor zapísať, alebo program ukončite bez uloženia nastavení.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Tieto relácie a nastavenia sa nepodarilo uložiť:
+%1
+
+Skúste to znova, exportujte relácie do iného priečinka alebo program ukončite bez ich uloženia. Export zahŕňa iba relácie: nastavenia sa uložia iba ďalším pokusom.</translation>
     </message>
 </context>
 <context>

@@ -5472,6 +5472,30 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; gizli oturumu kapatılsın mı? Hesaplamaları geri getirilemez.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Veri klasörünün kilidini başka bir kullanıcı tutuyor.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>yalnızca size ait bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>yalnızca size ait bir klasör değil</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kullanılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator, ikinci bir kopyasının %1 veri klasörünü kullanmadığından emin olamıyor.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Bu kilitlerden birinin önünde duranı kaldırın ya da düzeltin, ardından Quarkulator&apos;ı yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmeden çıkın.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Ayarlar kaydedilemedi:
+%1
+
+Tüm oturumlar kaydedildi. Dosyaya yazılabildiğinde yeniden deneyin ya da ayarları kaydetmeden çıkın.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Bu oturumlar ve ayarlar kaydedilemedi:
+%1
+
+Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmeden çıkın. Dışa aktarma yalnızca oturumları kapsar: ayarlar yalnızca yeniden denenerek kaydedilir.</translation>
     </message>
 </context>
 <context>

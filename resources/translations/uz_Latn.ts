@@ -5472,6 +5472,30 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; shaxsiy seansi yopilsinmi? Undagi hisoblarni tiklab boʻlmaydi.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Maʼlumotlar jildining qulfini boshqa foydalanuvchi ushlab turibdi.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>bu faqat sizga tegishli fayl emas</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>bu faqat sizga tegishli jild emas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 dan foydalanib boʻlmaydi: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ikkinchi nusxasi %1 maʼlumotlar jildidan foydalanmayotganiga ishonch hosil qila olmaydi.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Ushbu qulflardan biriga toʻsqinlik qilayotgan narsani olib tashlang yoki tuzating, soʻng Quarkulator dasturini qayta ishga tushiring.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5500,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqlamasdan chiqing.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Sozlamalarni saqlab boʻlmadi:
+%1
+
+Barcha seanslar saqlangan. Faylga yozish mumkin boʻlganda qayta urinib koʻring yoki sozlamalarni saqlamasdan chiqing.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Bu seanslar va sozlamalarni saqlab boʻlmadi:
+%1
+
+Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqlamasdan chiqing. Eksport faqat seanslarni oʻz ichiga oladi: sozlamalar faqat qayta urinish orqali saqlanadi.</translation>
     </message>
 </context>
 <context>
