@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constants</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>No match found</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remove All Calculations Below</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -5456,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Another user holds the lock of the data folder.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>it is not a file of yours alone</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>it is not a folder of yours alone</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5484,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Try again, export the sessions to another folder, or quit without saving them.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Scroll to bottom</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -5821,6 +5885,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>User Functions</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5928,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>User Units</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5970,10 @@ Save the definitions anyway?</translation>
     <message>
         <source>Delete All</source>
         <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>User Variables</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Denak</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanteak</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argumentua</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Adierazpena</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ez da bat datorrenik aurkitu</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Kendu beheko kalkulu guztiak</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5456,6 +5472,30 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>«%1» saio pribatua itxi? Haren kalkuluak ezin izango dira berreskuratu.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Beste erabiltzaile batek du datu-karpetaren blokeoa.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ez da zurea bakarrik den fitxategi bat</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ez da zurea bakarrik den karpeta bat</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Ezin da %1 erabili: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator-ek ezin du ziurtatu bere bigarren kopia batek %1 datu-karpeta erabiltzen ez duenik.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Kendu edo konpondu blokeo horietako bat eragozten duena, eta abiarazi Quarkulator berriro.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5484,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gabe.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Ezin izan dira ezarpenak gorde:
+%1
+
+Saio guztiak gordeta daude. Saiatu berriro fitxategia idatzi ahal denean, edo irten ezarpenak gorde gabe.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Ezin izan dira saio hauek eta ezarpenak gorde:
+%1
+
+Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gabe. Esportazioak saioak bakarrik hartzen ditu: ezarpenak berriro saiatuta bakarrik gordetzen dira.</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +5707,10 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     <message>
         <source>Scroll to bottom</source>
         <translation>Korritu amaierara</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Emaitzak</translation>
     </message>
 </context>
 <context>
@@ -5821,6 +5885,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Erabiltzaile-funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5928,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Erabiltzaile-unitateak</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5970,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
     <message>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Erabiltzaile-aldagaiak</translation>
     </message>
 </context>
 <context>

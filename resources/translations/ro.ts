@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Toate</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Argument</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresia</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nu s-a găsit nicio potrivire</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcții</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimină toate calculele de dedesubt</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
     </message>
 </context>
 <context>
@@ -5456,6 +5472,30 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Închideți sesiunea privată &quot;%1&quot;? Calculele acesteia nu vor mai putea fi recuperate.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un alt utilizator deține blocarea dosarului de date.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nu este un fișier doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nu este un dosar doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nu poate fi folosit: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nu poate garanta că o a doua copie a sa nu folosește dosarul de date %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Eliminați sau reparați ceea ce împiedică una dintre aceste blocări, apoi porniți din nou Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5484,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Setările nu au putut fi salvate:
+%1
+
+Toate sesiunile sunt salvate. Încercați din nou când fișierul va putea fi scris sau ieșiți fără a salva setările.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Aceste sesiuni și setările nu au putut fi salvate:
+%1
+
+Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva. Exportul cuprinde doar sesiunile: setările se salvează doar încercând din nou.</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Derulează până jos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultate</translation>
     </message>
 </context>
 <context>
@@ -5821,6 +5885,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcții de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5928,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unități de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5970,10 @@ Salvați totuși definițiile?</translation>
     <message>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabile de utilizator</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tất cả</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Hằng số</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2709,6 +2713,10 @@
     <message>
         <source>Argument</source>
         <translation>Đối số</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Biểu thức</translation>
     </message>
 </context>
 <context>
@@ -3638,6 +3646,10 @@
         <source>No match found</source>
         <translation>Không tìm thấy kết quả phù hợp</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Hàm</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3652,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Xóa mọi phép tính phía dưới</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Lịch sử</translation>
     </message>
 </context>
 <context>
@@ -5456,6 +5472,30 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Đóng phiên riêng tư &quot;%1&quot;? Các phép tính của phiên này sẽ không thể khôi phục.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Một người dùng khác đang giữ khóa của thư mục dữ liệu.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>đây không phải là tệp chỉ thuộc về bạn</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>đây không phải là thư mục chỉ thuộc về bạn</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Không thể dùng %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator không thể bảo đảm rằng không có bản sao thứ hai của nó dùng thư mục dữ liệu %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Hãy xóa hoặc sửa thứ đang cản trở một trong các khóa này, rồi khởi động lại Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5484,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Không thể lưu cài đặt:
+%1
+
+Mọi phiên đều đã được lưu. Hãy thử lại khi có thể ghi tệp, hoặc thoát mà không lưu cài đặt.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Không thể lưu các phiên này và cài đặt:
+%1
+
+Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng. Việc xuất chỉ gồm các phiên: cài đặt chỉ được lưu bằng cách thử lại.</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +5707,10 @@ Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà kh
     <message>
         <source>Scroll to bottom</source>
         <translation>Cuộn xuống cuối</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Kết quả</translation>
     </message>
 </context>
 <context>
@@ -5821,6 +5885,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Hàm người dùng</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5860,6 +5928,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Đơn vị người dùng</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5898,6 +5970,10 @@ Vẫn lưu các định nghĩa?</translation>
     <message>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Biến người dùng</translation>
     </message>
 </context>
 <context>
