@@ -623,8 +623,13 @@ void DockManager::syncViewActions()
         checkAction(w->action(QStringLiteral("viewStatusBar")), statusBarShown);
         checkAction(w->action(QStringLiteral("viewMenuBar")), menuBarShown);
         checkAction(w->action(QStringLiteral("viewFullScreenMode")), fullScreen);
-        if (QMenu *zoomMenu = w->actionRegistry()->menu(QStringLiteral("keypadZoomMenu")))
-            zoomMenu->setEnabled(mode != 0);
+        // The zoom menu follows the mode once that window's menus have their entries.
+        w->actionRegistry()->whenMenusFilled([w = QPointer<MainWindow>(w), mode] {
+            if (!w)
+                return;
+            if (QMenu *zoomMenu = w->actionRegistry()->menu(QStringLiteral("keypadZoomMenu")))
+                zoomMenu->setEnabled(mode != 0);
+        });
         checkAction(w->action(keypadModeActionId(mode)), true);
         checkAction(w->action(keypadZoomActionId(zoom)), true);
         w->updateKeypadDisabledText();

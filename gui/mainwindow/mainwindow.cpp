@@ -14,7 +14,6 @@
 #include "globaldefinitions.h"
 #include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
-#include "mainwindow/screenboundedarea.h"
 #include "mainwindow/screenfit.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
@@ -277,12 +276,6 @@ void MainWindow::createCentralArea()
     copySourceObject = new CopySource(this);
     connect(copySourceObject, &CopySource::availabilityChanged, this, &MainWindow::syncEditActions);
     sessionPanes->createCentralWidget();
-    // The panes scroll where the screen has no room for all of them.
-    const PaneTree &tree = sessionPanes->tree();
-    auto *paneArea = new ScreenBoundedArea(tree.centralHost());
-    paneArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    delete tree.centralLayout()->replaceWidget(tree.splitter(), paneArea);
-    paneArea->setContents(tree.splitter());
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
@@ -547,6 +540,10 @@ void MainWindow::setVisible(bool visible)
             FunctionRepo::instance();
         });
     }
+    // Menus left without their entries get them on the next turn of the
+    // event loop, before any input reaches the window.
+    if (visible)
+        QTimer::singleShot(0, this, [this] { actionsAndMenus->fillMenus(); });
     // The window icon is decoded and handed to the window system once the
     // window is up, so that the first frame does not wait for it.
     if (visible && windowIcon().isNull())
