@@ -628,7 +628,9 @@ void SessionPanes::updateSessionTabs()
         if (bar->count() > 0)
             bar->setCurrentIndex(current < 0 ? 0 : int(current));
         bar->setVisible(showTabs);
-        bar->refreshCloseButtons();
+        // A hidden row shows no close button; it gets them when it shows.
+        if (showTabs)
+            bar->refreshCloseButtons();
         d->setSessionTabCount(qMax(1, int(names.size())));
     }
     updateWindowTitle();
