@@ -793,7 +793,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
     // share of the old pane's size.
-    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, paneTree.splitter()->styleSheet());
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after);
 
     if (fresh) {
         showInNewPane(newDisplay, newEditor, fresh);
