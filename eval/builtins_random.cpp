@@ -61,7 +61,7 @@ Quantity randomQuantity(int32_t n)
 
 } // namespace
 
-Quantity functionRand(Function *function, const QList<Quantity> &arguments)
+Quantity functionRand(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() > 1)
         return wrongArgumentCount(function);
@@ -81,7 +81,7 @@ Quantity functionRand(Function *function, const QList<Quantity> &arguments)
 }
 
 // An integer between the bounds, both included, whatever their order.
-Quantity functionRandint(Function *function, const QList<Quantity> &arguments)
+Quantity functionRandint(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return wrongArgumentCount(function);
@@ -105,8 +105,11 @@ Quantity functionRandint(Function *function, const QList<Quantity> &arguments)
         low = Quantity(0);
         high = arguments.first();
     }
-    const Quantity width = high - low + Quantity(1);
+    const EngineContext &engine = function->engine();
+    const Quantity width = high.minus(low, engine).plus(Quantity(1), engine);
     if (width.isNan())
         return width;
-    return low + QuantityMath::floor(randomQuantity(maximumRandomDigits) * width);
+    return low.plus(
+        QuantityMath::floor(randomQuantity(maximumRandomDigits).times(width, engine), engine),
+        engine);
 }

@@ -134,6 +134,8 @@ public:
     // "<b>identifier</b>: " and the message of the function's error code;
     // empty when the code is 0.
     static QString functionErrorText(const Function &function);
+    // The same for the error code of one call of the function.
+    static QString functionErrorText(const Function &function, int code);
 
     // ---- read-only view of the line --------------------------------------------
 
@@ -275,8 +277,9 @@ private:
     QSet<QString> functionsInCall;
     bool functionDefinitionOnly = false;
 
-    // The context the line is evaluated under.
+    // The context the line is evaluated under, and its engine context.
     EvalContext lineContext;
+    EngineContext lineEngine;
 
     // Not part of the line's state: the arguments of the user-function calls
     // that are running, innermost last, so that the summand of a summation in

@@ -83,39 +83,6 @@ QString finishText(const QString &text)
     return out;
 }
 
-
-// Lends the context's imaginary unit and angle unit to the number engine and
-// puts the previous letters back when it goes.
-class ComplexLettersScope
-{
-public:
-    explicit ComplexLettersScope(const EvalContext &context)
-        : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
-        , savedAngleUnit(ComplexNumber::angleUnit())
-        , lent(savedImaginaryUnit != QLatin1Char(context.imaginaryUnit) || savedAngleUnit != context.angleMode)
-    {
-        // Letters that are in place already are left as they are.
-        if (!lent)
-            return;
-        ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
-        ComplexNumber::setAngleUnit(context.angleMode);
-    }
-    ~ComplexLettersScope()
-    {
-        if (!lent)
-            return;
-        ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
-        ComplexNumber::setAngleUnit(savedAngleUnit);
-    }
-    ComplexLettersScope(const ComplexLettersScope &) = delete;
-    ComplexLettersScope &operator=(const ComplexLettersScope &) = delete;
-
-private:
-    QChar savedImaginaryUnit;
-    char savedAngleUnit;
-    bool lent;
-};
-
 } // namespace
 
 QString formatQuantity(const Quantity &value, const EvalContext &context)
@@ -202,11 +169,11 @@ Quantity::Format resolvedFormat(const Quantity::Format &own, char notation, int 
 }
 
 // Scientific units: the value shows the unit that takes the decimal prefixes.
-void useScientificUnit(Quantity &value)
+void useScientificUnit(Quantity &value, const EngineContext &engine)
 {
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
-        Units::findDisplayUnit(value);
+        Units::findDisplayUnit(value, engine);
     }
     if (!value.hasUnit())
         return;
@@ -269,7 +236,7 @@ SexagesimalValue prepareSexagesimal(Quantity &value, char angleMode)
 
 // The engine's seconds as "d°mm′ss″" (angle) or "h:mm:ss" (time), the
 // typed fraction kept; the text unchanged when it holds no number.
-QString sexagesimalMarks(const QString &text, bool isTime)
+QString sexagesimalMarks(const QString &text, bool isTime, const EngineContext &engine)
 {
     const int dot = int(text.indexOf(QLatin1Char('.')));
     const QString whole = dot < 1 ? text : text.left(dot);
@@ -281,15 +248,15 @@ QString sexagesimalMarks(const QString &text, bool isTime)
     const RealNumber m = RealMath::floor(rest / RealNumber(60));
     const RealNumber sec = rest - m * RealNumber(60);
     const RealNumber::Format fixed = RealNumber::Format::Fixed();
-    QString out = RealMath::format(d, fixed);
+    QString out = RealMath::format(d, fixed, engine);
     out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
     if (m < RealNumber(10))
         out += QLatin1Char('0');
-    out += RealMath::format(m, fixed);
+    out += RealMath::format(m, fixed, engine);
     out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
     if (sec < RealNumber(10))
         out += QLatin1Char('0');
-    out += RealMath::format(sec, fixed);
+    out += RealMath::format(sec, fixed, engine);
     if (dot > 0)
         out += text.mid(dot);
     if (!isTime)
@@ -317,9 +284,9 @@ QString finishedQuantityText(QString text, const Quantity &value, const Sexagesi
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context)
 {
-    // The imaginary unit and angle unit the number engine writes with, for
-    // this call only.
-    const ComplexLettersScope letters(context);
+    // The letters the number engine writes with: the context's imaginary
+    // unit, angle unit and rounding.
+    const EngineContext engine = context.engine();
     // Without a notation of its own the context's main notation applies.
     if (notation == 0)
         notation = context.main.notation;
@@ -337,7 +304,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         || (own.precision == RealNumber::Format::PrecisionRational
             && (ownBaseUnset || own.base == RealNumber::Format::BaseDecimal)
             && own.mode != RealNumber::Format::ModeSexagesimal))
-        text = rationalApproximationText(input);
+        text = rationalApproximationText(input, engine);
 
     const bool array = input.isArray();
     const bool decimal = format.base == RealNumber::Format::BaseDecimal;
@@ -351,13 +318,13 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     const bool asItIs = !scientificUnit && !sexagesimal && !array && (!own.trim || format.trim);
     if (asItIs) {
         if (text.isEmpty())
-            text = Quantity::format(input, format);
+            text = Quantity::format(input, format, engine);
         return finishedQuantityText(std::move(text), input, SexagesimalValue(), context);
     }
 
     Quantity value = input;
     if (scientificUnit)
-        useScientificUnit(value);
+        useScientificUnit(value, engine);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.
@@ -366,21 +333,21 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     // The number engine writes the value.
     if (text.isEmpty()) {
         value.setFormat(format);
-        text = Quantity::format(value, format);
+        text = Quantity::format(value, format, engine);
     }
     if (sexagesimal && (prepared.isAngle || prepared.isTime))
-        text = sexagesimalMarks(text, prepared.isTime);
+        text = sexagesimalMarks(text, prepared.isTime, engine);
     return finishedQuantityText(std::move(text), value, prepared, context);
 }
 
-QString rationalApproximationText(const Quantity &input)
+QString rationalApproximationText(const Quantity &input, const EngineContext &engine)
 {
     if (input.isNan() || input.isArray())
         return QString();
     Quantity value = input;
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
-        Units::findDisplayUnit(value);
+        Units::findDisplayUnit(value, engine);
     }
     const ComplexNumber v = value.numericValue() / value.unit();
     if (v.isNan() || !v.isNearReal())

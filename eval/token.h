@@ -113,10 +113,12 @@ QString operatorText(QChar ch);
 bool isIdentifierCharacter(QChar ch);
 // U+2080 to U+2089.
 bool isSubscriptDigit(QChar ch);
-// "." and ","; otherwise the stored radix character unless it means both.
-bool isRadixPointCharacter(QChar ch);
-// A character that can never belong to an expression (space, "_", "$", ...).
-bool isInvalidExpressionCharacter(QChar ch);
+// "." and ","; otherwise the engine context's radix character of the moment
+// (the locale's decimal point when it is automatic) unless it means both.
+bool isRadixPointCharacter(QChar ch, const EngineContext &engine);
+// A character that can never belong to an expression (space, "_", "$", ...)
+// and is no radix point character of the engine context.
+bool isInvalidExpressionCharacter(QChar ch, const EngineContext &engine);
 
 // The literal with its digit-group separators removed and its radix character
 // made "."; a null string when the separators do not form valid groups.
