@@ -20,7 +20,7 @@
 // angle unit whose size enters the value.
 //
 // Error discipline: nothing reports an error; the functions are pure apart
-// from their one-time tables. GUI thread only.
+// from their one-time tables, which any thread may read.
 #pragma once
 
 #include <QList>

@@ -25,9 +25,9 @@
 // false with the output untouched, the default record, the dimensionless 1);
 // arithmetic errors travel inside the returned Quantity values.
 //
-// Threads: GUI thread only. The lazily built tables are function-local
-// statics (safe against concurrent first calls); the caches and the angle
-// mode are not locked.
+// Threads: any number at once. The lazily built tables are function-local
+// statics (safe against concurrent first calls) and only read afterwards;
+// each thread keeps resolution caches of its own.
 //
 // Unit values (one accessor per unit identifier, Units::second() ...) are
 // declared in unitvalues.h, the display-unit choice in displayunit.h.

@@ -1,11 +1,10 @@
 // Random-number built-ins: rand, a decimal number in [0, 1) with a chosen
 // count of random digits, and randint, an integer from a closed range.
 //
-// Digits are drawn one at a time from one process-wide 64-bit Mersenne
-// Twister and the number is read from its decimal text, so a result has
-// exactly the requested random decimal digits. The generator is seeded once,
-// on the first draw, from the platform's random device and the clock; it is
-// used on the GUI thread only.
+// Digits are drawn one at a time from a 64-bit Mersenne Twister and the
+// number is read from its decimal text, so a result has exactly the
+// requested random decimal digits. Each thread has a generator of its own,
+// seeded on its first draw from the platform's random device and the clock.
 #include "builtins.h"
 
 #include <cstdint>
@@ -28,7 +27,7 @@ constexpr int32_t defaultRandomDigits = 16;
 
 std::mt19937_64 &randomEngine()
 {
-    static std::mt19937_64 engine = [] {
+    thread_local std::mt19937_64 engine = [] {
         std::random_device device;
         const quint64 ms = quint64(QDateTime::currentMSecsSinceEpoch());
         std::seed_seq seed{std::uint32_t(device()), std::uint32_t(device()),

@@ -22,7 +22,8 @@
 //   whether anything changed since without comparing the records.
 //
 // Error discipline: nothing throws; refused removals are silent, lookups of
-// unknown names answer empty records, null or false. GUI thread only.
+// unknown names answer empty records, null or false. A store belongs to the
+// thread of its evaluator; the stamps come from one atomic counter.
 #pragma once
 
 #include <QHash>

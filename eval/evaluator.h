@@ -20,7 +20,10 @@
 // "Evaluator") in error() and a NaN (or, for the refusals of the pipeline, a
 // zero) as the value; callers test error() for emptiness.
 //
-// GUI thread only; nothing is locked. The registry of global definitions an
+// Threads: an evaluator belongs to one thread at a time, and evaluators on
+// different threads run at once, each under its own contexts (the function
+// repository is made before; the process-wide evaluator of instance() is the
+// GUI thread's); nothing is locked. The registry of global definitions an
 // evaluator honours is the one it was built with (none when built without
 // one); its owner keeps it. An evaluator is a plain object, not a QObject:
 // a window may hold thousands, one per session; its texts are translated

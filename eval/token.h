@@ -13,8 +13,9 @@
 // the list. normalizeNumberLiteral answers a null string for a literal whose
 // separators do not form valid digit groups.
 //
-// GUI thread only (the shared tables are built once, on first use, under the
-// usual thread-safe static initialisation).
+// Any thread may scan (the shared tables are built once, on first use, under
+// the usual thread-safe static initialisation; the last scans are kept per
+// thread).
 #pragma once
 
 #include <QList>
