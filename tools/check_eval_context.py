@@ -39,6 +39,10 @@ import os
 import re
 import sys
 
+# The shared walk lives beside this file, also when a test loads it by path.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_tree import source_files  # noqa: E402
+
 FOLDERS = ('math', 'core', 'eval')
 SOURCE_SUFFIXES = ('.h', '.cpp')
 
@@ -130,17 +134,12 @@ def code_only(text):
     return DIRECTIVE.sub(blank, TOKEN.sub(blank, text))
 
 
-def source_files(root):
+def checked_files(root):
     """Every source file of the checked folders under root, as (path relative
     to root, full path), sorted."""
     found = []
     for folder in FOLDERS:
-        for directory, subdirectories, files in os.walk(os.path.join(root, folder)):
-            subdirectories.sort()
-            for name in sorted(files):
-                if name.endswith(SOURCE_SUFFIXES):
-                    path = os.path.join(directory, name)
-                    found.append((os.path.relpath(path, root).replace(os.sep, '/'), path))
+        found += source_files(os.path.join(root, folder), SOURCE_SUFFIXES, root)
     return found
 
 
@@ -294,7 +293,7 @@ def process_wide_state(relative, code):
 def violations(root):
     """The findings in the tree at root, as message lines."""
     problems = []
-    for relative, path in source_files(root):
+    for relative, path in checked_files(root):
         with open(path, encoding='utf-8') as handle:
             code = code_only(handle.read())
         for number, message in reads(relative, code) + process_wide_state(relative, code):
