@@ -4,7 +4,8 @@
 // lines of its own context. The contexts differ in every letter the engine
 // works under: imaginary unit i or j, degrees or radians, point or comma
 // (the number format and the radix character of the moment), rounding half
-// away from zero or toward zero, superscript or fraction unit exponents.
+// away from zero or toward zero, superscript or fraction unit exponents;
+// one row turns complex numbers off for the comma thread.
 // Expected texts: mpmath at 40 digits, shown to the 20 digits a line keeps.
 #include "testhelper.h"
 
@@ -21,9 +22,10 @@ namespace {
 // A context of the letters given, its main line automatic and cartesian, and
 // two extra lines: the phasor form and fixed notation with two decimals.
 EvalContext contextOf(char imaginaryUnit, char angleMode, int numberFormatStyle, char radix, char rounding,
-                      char unitExponentStyle)
+                      char unitExponentStyle, bool complexNumbers)
 {
     EvalContext c;
+    c.complexNumbers = complexNumbers;
     c.imaginaryUnit = imaginaryUnit;
     c.angleMode = angleMode;
     c.numberFormatStyle = numberFormatStyle;
@@ -40,12 +42,12 @@ EvalContext contextOf(char imaginaryUnit, char angleMode, int numberFormatStyle,
 
 EvalContext pointContext()
 {
-    return contextOf('i', 'd', 1, '.', 'a', 's');
+    return contextOf('i', 'd', 1, '.', 'a', 's', true);
 }
 
-EvalContext commaContext()
+EvalContext commaContext(bool complexNumbers)
 {
-    return contextOf('j', 'r', 2, ',', 'z', 'f');
+    return contextOf('j', 'r', 2, ',', 'z', 'f', complexNumbers);
 }
 
 // The expression line and the result lines of typed under context, from an
@@ -88,6 +90,7 @@ void TestEngineThreads::sameLineTwoContexts_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("point");
     QTest::addColumn<QStringList>("comma");
+    QTest::addColumn<bool>("commaComplex");
     const QString minus = QStringLiteral("\u2212");
     const QString angle = QStringLiteral(" \u2220 ");
     QTest::newRow("imaginary unit and angle mode")
@@ -96,21 +99,30 @@ void TestEngineThreads::sameLineTwoContexts_data()
                        "= 2.06155281280883027491" + angle + "75.96375653207352141711"}
         << QStringList{QStringLiteral("sin(30) + \u221A(\u22124)"), "= " + minus + "0,98803162409286178998 + 2j",
                        "= 2,23074124232452790914" + angle + "2,029645135412000311",
-                       "= " + minus + "0,98 + 2j"};
+                       "= " + minus + "0,98 + 2j"}
+        << true;
     QTest::newRow("phasor angle and radix")
         << QStringLiteral("1,5 * (1 + 1i)")
         << QStringList{QStringLiteral("1.5 \u00B7 (1 + 1i)"), QStringLiteral("= 1.5 + 1.5i"),
                        "= 2.1213203435596425732" + angle + "45"}
         << QStringList{QStringLiteral("1,5 \u00B7 (1 + 1i)"), QStringLiteral("= 1,5 + 1,5j"),
-                       "= 2,1213203435596425732" + angle + QStringLiteral("(\u03C0 / 4)")};
+                       "= 2,1213203435596425732" + angle + QStringLiteral("(\u03C0 / 4)")}
+        << true;
     QTest::newRow("rounding")
         << QStringLiteral("2/3")
         << QStringList{QStringLiteral("2 / 3"), QStringLiteral("= 0.66666666666666666667"), QStringLiteral("= 0.67")}
-        << QStringList{QStringLiteral("2 / 3"), QStringLiteral("= 0,66666666666666666666"), QStringLiteral("= 0,66")};
+        << QStringList{QStringLiteral("2 / 3"), QStringLiteral("= 0,66666666666666666666"), QStringLiteral("= 0,66")}
+        << true;
     QTest::newRow("unit exponent style")
         << QStringLiteral("10 [m] / 4 [s]")
         << QStringList{QStringLiteral("10\u00A0[m] / 4\u00A0[s]"), QStringLiteral("= 2.5\u00A0m\u00B7s\u207B\u00B9")}
-        << QStringList{QStringLiteral("10\u00A0[m] / 4\u00A0[s]"), QStringLiteral("= 2,5\u00A0m/s")};
+        << QStringList{QStringLiteral("10\u00A0[m] / 4\u00A0[s]"), QStringLiteral("= 2,5\u00A0m/s")}
+        << true;
+    QTest::newRow("complex numbers off")
+        << QStringLiteral("sqrt(-4)")
+        << QStringList{QStringLiteral("\u221A(\u22124)"), QStringLiteral("= 2i"), "= 2" + angle + "90"}
+        << QStringList{QStringLiteral("<b>sqrt</b>: undefined for argument domain")}
+        << false;
 }
 
 void TestEngineThreads::sameLineTwoContexts()
@@ -118,6 +130,7 @@ void TestEngineThreads::sameLineTwoContexts()
     QFETCH(QString, typed);
     QFETCH(QStringList, point);
     QFETCH(QStringList, comma);
+    QFETCH(bool, commaComplex);
 
     // Both threads start together and write the line over and over, so that
     // their computations and texts overlap many times.
@@ -130,7 +143,7 @@ void TestEngineThreads::sameLineTwoContexts()
             seen[k].append(linesOf(typed, context));
     };
     std::thread first(run, 0, pointContext());
-    std::thread second(run, 1, commaContext());
+    std::thread second(run, 1, commaContext(commaComplex));
     first.join();
     second.join();
 
