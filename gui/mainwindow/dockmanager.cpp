@@ -489,6 +489,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
     if (!on) {
         target->hideDock(row);
         target->syncViewActions();
+        emit target->viewChosen();
         return;
     }
     target->showDock(row, true);
@@ -503,6 +504,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
             target->fitDockWidthLater(shown, area, 0);
     }
     target->syncViewActions();
+    emit target->viewChosen();
 }
 
 void DockManager::handleDockWidgetVisibilityChanged(bool visible)
@@ -875,6 +877,7 @@ bool DockManager::hideOnClose(QObject *watched, QEvent *e)
         QDockWidget *closing = dock(row);
         if (closing && watched == closing) {
             hideDock(row);
+            emit viewChosen();
             return true;
         }
     }
