@@ -25,7 +25,8 @@ int giveBack(int grown, int freed, int extent, int minimum)
 
 } // namespace
 
-ScreenFit::ScreenFit(QMainWindow *windowArg) : QObject(windowArg), window(windowArg)
+ScreenFit::ScreenFit(QMainWindow *windowArg, bool placesItself)
+    : QObject(windowArg), window(windowArg), systemPlaces(placesItself)
 {
     Q_ASSERT(window);
     window->installEventFilter(this);
@@ -54,6 +55,10 @@ void ScreenFit::contentChanging()
         // off meanwhile and put back by the fit.
         resizedBefore = window->testAttribute(Qt::WA_Resized);
         window->setAttribute(Qt::WA_Resized, false);
+        // Where the window cannot be moved, what it shows shares the room
+        // it has now.
+        if (systemPlaces)
+            ScreenBoundedArea::setRoomBound(window, window->frameGeometry().size());
     }
     contentChanged();
 }
@@ -113,6 +118,12 @@ void ScreenFit::settle()
     settleLayouts();
     if (!canFit())
         return;
+    if (systemPlaces) {
+        if (wasMeasured && !resizedOtherwise)
+            keepSizeBefore();
+        keepInside();
+        return;
+    }
     const Sizes now = sizesNow();
     if (resizedOtherwise) {
         grown = QSize(0, 0);
@@ -140,14 +151,31 @@ void ScreenFit::settle()
     keepInside();
 }
 
+void ScreenFit::keepSizeBefore()
+{
+    const QSize kept = window->size().boundedTo(before.window.expandedTo(window->minimumSize()));
+    if (kept == window->size())
+        return;
+    fitting = true;
+    window->resize(kept);
+    fitting = false;
+}
+
 void ScreenFit::keepInside()
 {
-    const QRect frame = window->frameGeometry();
+    QRect frame = window->frameGeometry();
     const QSize frameExtra = frame.size() - window->size();
     // A window the window system made smaller than its minimum is not made
     // larger here.
     const QSize minimum = window->minimumSize().boundedTo(window->size());
-    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, window->screen()->availableGeometry());
+    QRect available = window->screen()->availableGeometry();
+    // A window whose place is the window system's is only sized: its own
+    // idea of where it is means nothing.
+    if (systemPlaces) {
+        frame.moveTopLeft(QPoint(0, 0));
+        available.moveTopLeft(QPoint(0, 0));
+    }
+    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, available);
     if (inside == frame)
         return;
     // What the screen cut off the window is no longer growth to give back.
@@ -155,7 +183,7 @@ void ScreenFit::keepInside()
     fitting = true;
     if (inside.size() != frame.size())
         window->resize(inside.size() - frameExtra);
-    if (inside.topLeft() != frame.topLeft())
+    if (!systemPlaces && inside.topLeft() != frame.topLeft())
         window->move(inside.topLeft());
     fitting = false;
 }
