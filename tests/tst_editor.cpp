@@ -190,10 +190,7 @@ void TestEditor::typingIntoLongLine()
     Editor *editor = shown.editor;
     editor->setText(QStringLiteral("1\n2\n3\n4\n5"));
     const int fiveLines = editor->height();
-    QString line;
-    for (int n = 1; line.size() < characters; ++n)
-        line += QStringLiteral("%1 + ").arg(n);
-    line += QLatin1Char('1');
+    const QString line = longSum(characters, QStringLiteral(" + "));
     editor->setText(line);
     editor->setCursorPosition(int(line.size()));
     // The view lays the text out and paints it before the keys come.

@@ -125,10 +125,7 @@ private slots:
         editor->setText(QStringLiteral("1\n2\n3\n4\n5"));
         const int fiveLines = editor->height();
         editor->setText(QString());
-        QString line;
-        for (int n = 1; line.size() < characters; ++n)
-            line += QStringLiteral("%1+").arg(n);
-        line += QLatin1Char('1');
+        const QString line = longSum(characters, QStringLiteral("+"));
         QApplication::clipboard()->setText(line);
         const QString id = QString::number(window->winId());
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
