@@ -686,6 +686,8 @@ void DockManager::restoreDockLayout(const QByteArray &state, const QStringList &
             each->hide();
     applyDockCorners(window);
     syncViewActions();
+    if (dockStateRestored)
+        emit dockLayoutRestored(state);
     // At a first start the constants dock opens wide enough for its columns.
     if (initializing && state.isEmpty() && dock(DockRow::Constants)) {
         QPointer<QDockWidget> constants(dock(DockRow::Constants));
