@@ -65,7 +65,7 @@ QString unescaped(QString text)
 QHash<QString, QString> exampleRows(const QString &page)
 {
     static const QRegularExpression row(
-        QStringLiteral("<tr><td><code>(.*?)</code></td><td class=\"result\">(.*?)</td>"));
+        QStringLiteral("<tr><td><code>(.*?)</code>(?:<br>[^<]*)?</td><td class=\"result\">(.*?)</td></tr>"));
     QHash<QString, QString> rows;
     for (const QRegularExpressionMatch &m : row.globalMatch(page))
         rows.insert(unescaped(m.captured(1)), unescaped(m.captured(2)));
@@ -229,17 +229,27 @@ private slots:
     }
 
     // Every function's page shows at least one example with the result
-    // lines the calculator gave when the manual was built.
+    // lines the calculator gave when the manual was built, in a table of two
+    // columns without an empty cell.
     void everyFunctionPageHasAnExample()
     {
         const QUrl home = ManualServer::instance()->homeUrl();
         const QStringList identifiers = FunctionRepo::instance()->getAsciiIdentifiers();
         QCOMPARE(identifiers.size(), 150);
+        // Two columns, every cell of them filled; a note stands under its line.
+        static const QRegularExpression emptyCell(QStringLiteral("<t[hd][^>]*>\\s*</t[hd]>"));
+        static const QRegularExpression cell(QStringLiteral("<t[hd][ >]"));
         for (const QString &identifier : identifiers) {
             const QString page = pageText(functionPage(home, identifier));
             QVERIFY2(page.contains(QStringLiteral("<h2>Examples</h2>")), qPrintable(identifier));
-            QVERIFY2(!exampleRows(page).isEmpty(), qPrintable(identifier));
+            const QHash<QString, QString> rows = exampleRows(page);
+            QVERIFY2(!rows.isEmpty(), qPrintable(identifier));
+            QVERIFY2(!emptyCell.match(page).hasMatch(), qPrintable(identifier));
+            const QString table = page.section(QStringLiteral("<table"), 1).section(QStringLiteral("</table>"), 0, 0);
+            QCOMPARE(int(table.count(cell)), 2 * (int(rows.size()) + 1));
         }
+        QVERIFY(pageText(functionPage(home, QStringLiteral("and")))
+                    .contains(QStringLiteral("<code>and(12; 10)</code><br>1100 and 1010 in binary</td>")));
     }
 
     // A sample of the examples' results against independent values: exact

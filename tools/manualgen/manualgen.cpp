@@ -12,7 +12,8 @@
 // catalogue themselves, so the manual always lists what the program has.
 //
 // Each function page shows the example lines that the examples file gives
-// for it, each with the result lines the calculator gives for it: every line
+// for it (a line's note under it), each with the result lines the
+// calculator gives for it: every line
 // is evaluated here, under the default settings (a settings record read from
 // an empty home of its own, so the builder's preferences play no part), and
 // its results are written as the history would show them. So the examples
@@ -149,8 +150,8 @@ struct Keyword {
     QString ref;
 };
 
-// The "Examples" section of a function's page: each example line with the
-// calculator's result lines and its note. Reports and marks the run failed
+// The "Examples" section of a function's page: a table of two columns, each
+// example line (its note under it) beside the calculator's result lines. Reports and marks the run failed
 // when the function has no example or one of them fails.
 QString examplesTable(const QString &identifier, const EvalContext &context)
 {
@@ -173,11 +174,14 @@ QString examplesTable(const QString &identifier, const EvalContext &context)
         QStringList shown;
         for (const QString &line : std::as_const(lines))
             shown.append(escaped(line));
-        rows += QStringLiteral("<tr><td><code>%1</code></td><td class=\"result\">%2</td><td>%3</td></tr>\n")
-                    .arg(escaped(example.typed), shown.join(QStringLiteral("<br>")), escaped(example.note));
+        // A note says under the line what it shows; the table has no column
+        // that most rows would leave empty.
+        const QString note = example.note.isEmpty() ? QString() : QStringLiteral("<br>%1").arg(escaped(example.note));
+        rows += QStringLiteral("<tr><td><code>%1</code>%3</td><td class=\"result\">%2</td></tr>\n")
+                    .arg(escaped(example.typed), shown.join(QStringLiteral("<br>")), note);
     }
     return QStringLiteral("<h2>Examples</h2>\n<table class=\"examples\" border=\"1\" cellpadding=\"4\" "
-                          "cellspacing=\"0\">\n<tr><th>you type</th><th>you get</th><th></th></tr>\n%1</table>\n"
+                          "cellspacing=\"0\">\n<tr><th>you type</th><th>you get</th></tr>\n%1</table>\n"
                           "<p>Results as the calculator gives them with the default settings: Angle Mode "
                           "Radian, automatic precision.</p>\n")
         .arg(rows);
