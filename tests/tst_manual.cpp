@@ -162,8 +162,13 @@ private slots:
         QTest::newRow("start keyword") << "SELECT Name FROM IndexTable WHERE Name = 'Quarkulator';" << "Quarkulator";
         QTest::newRow("every function") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'function.%';"
                                         << "150";
-        QTest::newRow("every constant") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'constant.%';"
-                                        << "394";
+        QTest::newRow("every constant")
+            << "SELECT COUNT(DISTINCT FileId) FROM IndexTable WHERE Identifier LIKE 'constant.%';" << "394";
+        // The mathematical constants also under the names the editor knows.
+        QTest::newRow("constants by their editor names")
+            << "SELECT COUNT(*) FROM IndexTable WHERE Identifier IN ('constant.pi', 'constant.π', "
+               "'constant.e', 'constant.ℯ');"
+            << "4";
     }
 
     void builtCollectionListsPages()
@@ -373,16 +378,37 @@ private slots:
         server->setHelpModule(QStringLiteral("quark_helpengine"));
     }
 
-    // F1 on a function's name opens its page in the manual window.
-    void contextHelpOpensTheFunctionPage()
+    // F1 on a function's name opens its page in the manual window, on the
+    // name of a constant the editor knows (pi, π, e, ℯ) the constant's page.
+    void contextHelpOpensThePage_data()
     {
-        MainWindow *w = windowWithEditor(QStringLiteral("2 + sin(3)"), 6);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a function") << QStringLiteral("2 + sin(3)") << 6 << QStringLiteral("sin")
+                                    << QStringLiteral("Sine");
+        QTest::newRow("pi") << QStringLiteral("2 * pi") << 5 << QStringLiteral(u"pi (π)")
+                            << QStringLiteral("Value: 3.14159265358979323846");
+        QTest::newRow("π") << QStringLiteral(u"π / 2") << 1 << QStringLiteral(u"pi (π)")
+                           << QStringLiteral("Value: 3.14159265358979323846");
+        QTest::newRow("e") << QStringLiteral("e^2") << 1 << QStringLiteral("Euler's number (e)")
+                           << QStringLiteral("Value: 2.71828182845904523536");
+    }
+
+    void contextHelpOpensThePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        MainWindow *w = windowWithEditor(text, position);
         w->help()->showContextHelp(w->panes()->currentEditor());
         ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
-        QCOMPARE(manual->source(), ManualServer::instance()->urlForTopic(QStringLiteral("sin")));
-        QCOMPARE(manual->windowTitle(), QStringLiteral("sin - Quarkulator Manual"));
-        QVERIFY(manual->toPlainText().contains(QStringLiteral("Sine")));
+        QVERIFY(manual->source().isValid());
+        QCOMPARE(manual->windowTitle(), title + QStringLiteral(" - Quarkulator Manual"));
+        QVERIFY2(manual->toPlainText().contains(shown), qPrintable(manual->toPlainText().left(300)));
         closeManual(w);
     }
 

@@ -8,7 +8,10 @@
 // (constant-<row>.html), manual-en_US.qhp and manual-en_US.qhcp. The start
 // page is listed under the keyword "Quarkulator", each function under the
 // identifier "function.<identifier>" and each constant under
-// "constant.<name>". Pages come from the function library and the constants
+// "constant.<name>"; a pure number whose symbol (in brackets after its
+// name) is a built-in variable of the calculator is listed under that
+// variable's names too ("constant.pi" and "constant.π" for "pi (π)"), so that context
+// help on the name in the editor finds its page. Pages come from the function library and the constants
 // catalogue themselves, so the manual always lists what the program has.
 //
 // Each function page shows the example lines that the examples file gives
@@ -41,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -224,10 +228,38 @@ void writeFunctionPages(QList<Keyword> *keywords, QStringList *files)
     files->append(QStringLiteral("functions.html"));
 }
 
+// The names the editor knows a constant by: for a pure number whose symbol
+// (the text in brackets at the end of its name) names a built-in variable,
+// the built-in variables that hold that variable's value; none otherwise (a
+// constant with a unit is no built-in variable, whatever its symbol).
+QStringList editorNamesOf(const Constants::Constant &constant, const QList<Variable> &builtIn)
+{
+    static const QRegularExpression symbolAtEnd(QStringLiteral("\\(([^()]+)\\)$"));
+    const QRegularExpressionMatch m = symbolAtEnd.match(constant.name);
+    if (!constant.unit.isEmpty() || !m.hasMatch())
+        return {};
+    const auto named = std::find_if(builtIn.cbegin(), builtIn.cend(),
+                                    [&](const Variable &v) { return v.identifier == m.captured(1); });
+    if (named == builtIn.cend())
+        return {};
+    QStringList names;
+    for (const Variable &v : builtIn)
+        if (v.value == named->value)
+            names.append(v.identifier);
+    return names;
+}
+
 // One page per constant, and the list by domain and subdomain.
 void writeConstantPages(QList<Keyword> *keywords, QStringList *files)
 {
     const QList<Constants::Constant> &constants = Constants::instance()->list();
+    // The calculator's built-in variables under the default settings.
+    Evaluator evaluator;
+    defineBuiltInVariables(evaluator, EvalContext::fromSettings(*Settings::instance()));
+    QList<Variable> builtIn;
+    for (const Variable &v : evaluator.definitions().variables())
+        if (v.type == Variable::BuiltIn)
+            builtIn.append(v);
     QString list;
     QString currentGroup;
     for (qsizetype row = 0; row < constants.size(); ++row) {
@@ -244,6 +276,8 @@ void writeConstantPages(QList<Keyword> *keywords, QStringList *files)
         writeFile(file, page(c.name, body));
         files->append(file);
         keywords->append({c.name, QStringLiteral("constant.") + c.name, file});
+        for (const QString &name : editorNamesOf(c, builtIn))
+            keywords->append({name, QStringLiteral("constant.") + name, file});
         if (group != currentGroup) {
             list += (currentGroup.isEmpty() ? QString() : QStringLiteral("</ul>\n"))
                 + QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(escaped(group));
