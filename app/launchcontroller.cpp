@@ -6,6 +6,7 @@
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 #include "mainwindow/sessiontabcommands.h"
+#include "text/platformname.h"
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -143,7 +144,7 @@ void activateWindowForLaunch(QWidget *window, const QByteArray &token)
 {
     if (!window)
         return;
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = isWaylandApplicationPlatform();
     const ScopedActivationToken activation(wayland, token);
     if (window->windowState() & Qt::WindowMinimized)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

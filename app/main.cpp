@@ -1,6 +1,7 @@
 // The calculator's entry point. A start either hands its launch to the
 // running instance and ends (exit code 0), fails to reach it or to become
-// it (a warning, exit code 1), or becomes the primary instance: the first
+// it with a lock that keeps a second copy out (a warning that says why,
+// exit code 1), or becomes the primary instance: the first
 // window (shown once its saved sessions are restored), the launch
 // controller that serves later starts, and the event loop. The settings are
 // read only once the guard let the start through, so that a start that ends
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
     case SingleInstance::Refused:
         return refuseStart(StartRefusal::DataFolderInUse, dataFolder);
     case SingleInstance::Failed:
-        return refuseStart(StartRefusal::NoInstance, dataFolder);
+        return refuseStart(StartRefusal::NoOwnLock, dataFolder, singleInstance->obstacles());
     default:
         break;
     }

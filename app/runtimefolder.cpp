@@ -31,21 +31,56 @@ bool isPrivateRuntimeDir(const QByteArray &path)
            && (info.st_mode & 07777) == 0700;
 }
 
+// False, with *obstacle (when given) saying what is at path.
+bool keptOut(LockObstacle *obstacle, LockObstacle::Kind kind, const QByteArray &path, int error = 0)
+{
+    if (obstacle)
+        *obstacle = {kind, QFile::decodeName(path), error};
+    return false;
+}
+
 // A folder of ours: made 0700 when missing; an existing one of ours is
 // tightened to 0700 (entries another user may have left in it are never
 // followed: locks are opened without following links and the socket is
-// replaced). Any other entry at that path is refused.
-bool makePrivateDir(const QByteArray &path)
+// replaced). Any other entry at that path is refused; *obstacle (when
+// given) then says why.
+bool makePrivateDir(const QByteArray &path, LockObstacle *obstacle = nullptr)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
+        return keptOut(obstacle, LockObstacle::Kind::SystemError, path, errno);
     struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return keptOut(obstacle, LockObstacle::Kind::SystemError, path, errno);
     if (!isOwnDirectory(path, &info))
-        return false;
+        return keptOut(obstacle, LockObstacle::Kind::NotOwnFolder, path);
     if ((info.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
-        return false;
+        return keptOut(obstacle, LockObstacle::Kind::SystemError, path, errno);
     // The mode is checked again: the folder must be ours and 0700 now.
-    return isOwnDirectory(path, &info) && (info.st_mode & 07777) == 0700;
+    if (!isOwnDirectory(path, &info) || (info.st_mode & 07777) != 0700)
+        return keptOut(obstacle, LockObstacle::Kind::NotOwnFolder, path);
+    return true;
+}
+
+// Makes the folder at path and its missing parents as any folder of the
+// user's is made (mode 0777 less the umask); true when a folder is there.
+// Otherwise *obstacle names the first part of the path that could not be
+// made or is no folder.
+bool makeFolderPath(const QByteArray &path, LockObstacle *obstacle)
+{
+    Q_ASSERT(path.startsWith('/') && obstacle);
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        // An existing part answers EEXIST whatever the mount or the modes.
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return keptOut(obstacle, LockObstacle::Kind::SystemError, part, errno);
+        struct stat info {};
+        if (::stat(part.constData(), &info) != 0)
+            return keptOut(obstacle, LockObstacle::Kind::SystemError, part, errno);
+        if (!S_ISDIR(info.st_mode))
+            return keptOut(obstacle, LockObstacle::Kind::SystemError, part, ENOTDIR);
+        if (slash < 0)
+            return true;
+    }
 }
 
 // No other user can replace the folder at path: its parent belongs to this
@@ -62,7 +97,7 @@ bool isParentUnchangeableByOthers(const QByteArray &path)
 
 } // namespace
 
-QString privateLockFolderIn(const QByteArray &xdgStateHome, const QByteArray &homeFolder)
+LockFolder privateLockFolderIn(const QByteArray &xdgStateHome, const QByteArray &homeFolder)
 {
     QByteArray stateHome;
     if (xdgStateHome.startsWith('/'))
@@ -70,25 +105,31 @@ QString privateLockFolderIn(const QByteArray &xdgStateHome, const QByteArray &ho
     else if (homeFolder.startsWith('/'))
         stateHome = homeFolder + "/.local/state";
     else
-        return QString();
-    // The state folder is made as any folder of the user's.
-    if (!QDir().mkpath(QFile::decodeName(stateHome)))
-        return QString();
+        return LockFolder();
+    stateHome = QFile::encodeName(QDir::cleanPath(QFile::decodeName(stateHome)));
+    LockFolder found;
+    if (!makeFolderPath(stateHome, &found.obstacle))
+        return found;
     const QByteArray path = QFile::encodeName(QDir::cleanPath(QFile::decodeName(stateHome + "/Quarkulator")));
-    if (!makePrivateDir(path))
-        return QString();
+    if (!makePrivateDir(path, &found.obstacle))
+        return found;
     // Checked where it really lies, past any link on the way.
     char resolved[PATH_MAX];
-    if (!::realpath(path.constData(), resolved))
-        return QString();
+    if (!::realpath(path.constData(), resolved)) {
+        keptOut(&found.obstacle, LockObstacle::Kind::SystemError, path, errno);
+        return found;
+    }
     const QByteArray real(resolved);
     struct stat info {};
-    if (!isOwnDirectory(real, &info) || (info.st_mode & 07777) != 0700 || !isParentUnchangeableByOthers(real))
-        return QString();
-    return QFile::decodeName(real);
+    if (!isOwnDirectory(real, &info) || (info.st_mode & 07777) != 0700 || !isParentUnchangeableByOthers(real)) {
+        keptOut(&found.obstacle, LockObstacle::Kind::NotOwnFolder, real);
+        return found;
+    }
+    found.path = QFile::decodeName(real);
+    return found;
 }
 
-QString privateLockFolder()
+LockFolder privateLockFolder()
 {
     return privateLockFolderIn(qgetenv("XDG_STATE_HOME"), QFile::encodeName(QDir::homePath()));
 }

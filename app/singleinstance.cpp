@@ -53,27 +53,61 @@ bool isOwnDataFolder(const QString &path, struct stat *info)
            && info->st_uid == ::geteuid();
 }
 
+// -1, with *obstacle (when given) saying what is at path.
+int keptOut(LockObstacle *obstacle, LockObstacle::Kind kind, const QByteArray &path, int error = 0)
+{
+    if (obstacle)
+        *obstacle = {kind, QFile::decodeName(path), error};
+    return -1;
+}
+
+// The obstacle of an entry that did not open with error: what is there
+// (looked at through folder, without following a link) when it is no
+// regular file of this user, else the system's refusal.
+int openRefused(LockObstacle *obstacle, int folder, const QByteArray &name, const QByteArray &path, int error)
+{
+    struct stat there {};
+    if (::fstatat(folder, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
+        && (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid()))
+        return keptOut(obstacle, LockObstacle::Kind::NotOwnFile, path);
+    return keptOut(obstacle, LockObstacle::Kind::SystemError, path, error);
+}
+
 // Opens the entry at path with flags (O_CLOEXEC added; a file is made with
 // mode 0600). In a private folder the folder is opened first, without
 // following a link, and must be a folder of this user that group and others
 // cannot enter; the entry is then opened relative to that descriptor, so
-// that what was checked is what is used. -1 when anything fails.
-int openEntry(const QString &path, int flags, bool privateFolder)
+// that what was checked is what is used. -1 when anything fails, with
+// *obstacle (when given) saying what is in the way.
+int openEntry(const QString &path, int flags, bool privateFolder, LockObstacle *obstacle = nullptr)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    if (!privateFolder)
-        return ::open(encoded.constData(), flags | O_CLOEXEC, 0600);
+    if (!privateFolder) {
+        const int fd = ::open(encoded.constData(), flags | O_CLOEXEC, 0600);
+        return fd >= 0 ? fd : openRefused(obstacle, AT_FDCWD, encoded, encoded, errno);
+    }
     const qsizetype slash = encoded.lastIndexOf('/');
     if (slash <= 0 || slash + 1 >= encoded.size())
-        return -1;
-    const int folder = ::open(encoded.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0)
-        return -1;
+        return keptOut(obstacle, LockObstacle::Kind::NotOwnFile, encoded);
+    const QByteArray folderPath = encoded.left(slash);
+    const int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        // A link or a file at the folder's place is no folder of this user's.
+        const int error = errno;
+        return error == ELOOP || error == ENOTDIR ? keptOut(obstacle, LockObstacle::Kind::NotOwnFolder, folderPath)
+                                                  : keptOut(obstacle, LockObstacle::Kind::SystemError, folderPath, error);
+    }
     struct stat info {};
     int fd = -1;
-    if (::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-        && (info.st_mode & 077) == 0)
-        fd = ::openat(folder, encoded.constData() + slash + 1, flags | O_CLOEXEC, 0600);
+    if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 077) != 0) {
+        keptOut(obstacle, LockObstacle::Kind::NotOwnFolder, folderPath);
+    } else {
+        const QByteArray name = encoded.mid(slash + 1);
+        fd = ::openat(folder, name.constData(), flags | O_CLOEXEC, 0600);
+        if (fd < 0)
+            openRefused(obstacle, folder, name, encoded, errno);
+    }
     ::close(folder);
     return fd;
 }
@@ -302,17 +336,19 @@ void DescriptorLock::setPath(const QString &path)
     Q_ASSERT(!isHeld());
     lockPath = path;
     inPrivateFolder = false;
+    obstacle = LockObstacle();
 }
 
-int DescriptorLock::openOwnEntry(int flags, mode_t type, struct stat *opened) const
+int DescriptorLock::openOwnEntry(int flags, mode_t type, struct stat *opened)
 {
     Q_ASSERT(opened && !lockPath.isEmpty());
-    const int fd = openEntry(lockPath, flags, inPrivateFolder);
+    const int fd = openEntry(lockPath, flags, inPrivateFolder, &obstacle);
     if (fd < 0)
         return -1;
     if (::fstat(fd, opened) != 0 || (opened->st_mode & S_IFMT) != type || opened->st_uid != ::geteuid()) {
         ::close(fd);
-        return -1;
+        return keptOut(&obstacle, type == S_IFDIR ? LockObstacle::Kind::NotOwnFolder : LockObstacle::Kind::NotOwnFile,
+                       QFile::encodeName(lockPath));
     }
     return fd;
 }
@@ -328,6 +364,7 @@ void InstanceLock::setPathInPrivateFolder(const QString &path)
 InstanceLock::Attempt InstanceLock::tryTake()
 {
     Q_ASSERT(!isHeld());
+    obstacle = LockObstacle();
     if (lockPath.isEmpty())
         return Attempt::Unavailable;
     const QByteArray encoded = QFile::encodeName(lockPath);
@@ -341,7 +378,10 @@ InstanceLock::Attempt InstanceLock::tryTake()
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK || error == EINTR ? Attempt::Busy : Attempt::Unavailable;
+        if (error == EWOULDBLOCK || error == EINTR)
+            return Attempt::Busy;
+        keptOut(&obstacle, LockObstacle::Kind::SystemError, encoded, error);
+        return Attempt::Unavailable;
     }
     // The holder removes the file before it lets go; a lock on a file that
     // is no longer at the path locks nothing, so the next turn opens anew.
@@ -415,6 +455,7 @@ void InstanceLock::release()
 FolderLock::Attempt FolderLock::tryTake()
 {
     Q_ASSERT(!isHeld());
+    obstacle = LockObstacle();
     if (lockPath.isEmpty())
         return Attempt::Unavailable;
     // A read-only descriptor of the folder: it opens whatever the folder's
@@ -429,9 +470,14 @@ FolderLock::Attempt FolderLock::tryTake()
     }
     const int error = errno;
     ::close(fd);
-    if (error != EWOULDBLOCK && error != EINTR)
+    if (error != EWOULDBLOCK && error != EINTR) {
+        keptOut(&obstacle, LockObstacle::Kind::SystemError, QFile::encodeName(lockPath), error);
         return Attempt::Unavailable;
-    return isFlockHeldByThisUser(opened) ? Attempt::Busy : Attempt::HeldByOther;
+    }
+    if (isFlockHeldByThisUser(opened))
+        return Attempt::Busy;
+    obstacle = {LockObstacle::Kind::HeldByOther, lockPath, 0};
+    return Attempt::HeldByOther;
 }
 
 void FolderLock::release()
@@ -444,7 +490,7 @@ void FolderLock::release()
 
 // ---- SingleInstance ----------------------------------------------------------------------------
 
-SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &dataFolder, const QString &lockFolder,
+SingleInstance::SingleInstance(const QString &runtimeFolder, const QString &dataFolder, const LockFolder &lockFolder,
                                QObject *parent)
     : QObject(parent), folder(runtimeFolder), dataFolder(dataFolder), lockFolder(lockFolder)
 {
@@ -496,9 +542,10 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
     const bool ownDataFolder = !dataFolder.isEmpty() && isOwnDataFolder(dataFolder, &dataFolderInfo);
     folderLock.setPath(ownDataFolder ? dataFolder : QString());
     dataLock.setPath(ownDataFolder ? dataFolderLockPath() : QString());
-    privateLock.setPathInPrivateFolder(ownDataFolder && !lockFolder.isEmpty()
-                                           ? lockFolder + QLatin1Char('/') + privateLockFileName(dataFolderInfo)
+    privateLock.setPathInPrivateFolder(ownDataFolder && !lockFolder.path.isEmpty()
+                                           ? lockFolder.path + QLatin1Char('/') + privateLockFileName(dataFolderInfo)
                                            : QString());
+    startObstacles.clear();
 
     // Take the locks, or reach the instance that holds one, within LockWaitMs.
     QElapsedTimer clock;
@@ -511,6 +558,8 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
         // rather than not at all, as no other user can block it then.
         if (claim == Claim::NoLock)
             return BecamePrimary;
+        // No lock that only this user holds can be had: waiting does not
+        // mend what is in the way.
         if (claim == Claim::Unavailable)
             return Failed;
         if (reachHolder(runtimeSocket, request))
@@ -534,6 +583,7 @@ int SingleInstance::start(const QString &serverName, const LaunchRequest &reques
 
 SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
 {
+    startObstacles.clear();
     if (ownDataFolder) {
         // Every mark is tried, so that two starts agree on each one they
         // both reach. One that a process of this user holds means the
@@ -548,6 +598,15 @@ SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
         }
         if (holdsDataFolderLock())
             return Claim::Taken;
+        // None of the marks can be had, and no other lock stands in for
+        // them: the runtime folder's is not one that every start of this
+        // data folder reaches. What is in the way is told.
+        const LockObstacle onPrivateFolder =
+            privateLock.path().isEmpty() ? lockFolder.obstacle : privateLock.keptOutBy();
+        for (const LockObstacle &obstacle : {folderLock.keptOutBy(), dataLock.keptOutBy(), onPrivateFolder})
+            if (obstacle.kind != LockObstacle::Kind::None)
+                startObstacles.append(obstacle);
+        return Claim::Unavailable;
     }
     if (folder.isEmpty())
         return Claim::NoLock;
@@ -559,6 +618,8 @@ SingleInstance::Claim SingleInstance::claimLocks(bool ownDataFolder)
     case InstanceLock::Attempt::Unavailable:
         break;
     }
+    if (runtimeLock.keptOutBy().kind != LockObstacle::Kind::None)
+        startObstacles.append(runtimeLock.keptOutBy());
     return Claim::Unavailable;
 }
 

@@ -18,14 +18,18 @@
 // A mark that a process of this user holds means the program runs: the
 // start hands its launch over or is refused. A mark that cannot be had, or
 // that someone who cannot be shown to be this user holds, is passed by: no
-// other user can stop a start. Every mark that can be had is taken, so two
-// starts agree on the marks they both reach; the private lock folder is one
-// they both reach whatever other users hold or plant. Where none of the
-// three can be had (no data folder of this user; or another user holds the
-// folder's lock and put a lock file there first, and there is no private
-// lock folder), the runtime folder's lock guards instead, for the starts
-// that share the runtime folder. Every lock is held through a read-only descriptor, so the
-// folder can still be remounted read-only.
+// other user can stop a start that has a private lock folder. Every mark
+// that can be had is taken, so two starts agree on the marks they both
+// reach; the private lock folder is one they both reach whatever other
+// users hold or plant. Where none of the three can be had (another user
+// holds the folder's lock and put a lock file there first, or the folder
+// takes no writes, and the private lock folder cannot be used), the start
+// is refused (Failed), told what is in the way (obstacles()): no other
+// lock would keep a second copy out, as the runtime folder's is not shared
+// by every start. Only without a data folder of this user does the runtime
+// folder's lock guard, for the starts that share the runtime folder. Every
+// lock is held through a read-only descriptor, so the folder can still be
+// remounted read-only.
 // The process then opens its channel and writes its address into its lock
 // files (the private lock folder's and the data folder's; the runtime
 // folder's where neither takes it); every later start's request is answered
@@ -46,8 +50,9 @@
 // connection, and closes a foreign one at once, so that a peer of another
 // user that connects in a loop costs it next to nothing; a peer of another
 // user is treated as absent. A process that holds its lock but can make no
-// channel still starts, as the one instance; without a private folder and
-// without a data folder lock it starts without a channel.
+// channel still starts, as the one instance; without a private runtime
+// folder and without a data folder of this user it starts without a lock
+// or a channel.
 // All limits and time-outs are those of LaunchProtocol below; one timer
 // aborts the connections that send no complete line in time. GUI thread
 // only; the client side blocks with bounded waits before the event loop
@@ -55,6 +60,7 @@
 // for an invalid line.
 #pragma once
 
+#include "runtimefolder.h"
 #include "shell/localchannel.h"
 
 #include <QByteArray>
@@ -149,6 +155,9 @@ public:
     void setPath(const QString &path);
     const QString &path() const { return lockPath; }
     bool isHeld() const { return handle >= 0; }
+    // What kept the last try out when it found the lock held by another
+    // user or could not be had (kind None otherwise, and without a path).
+    const LockObstacle &keptOutBy() const { return obstacle; }
 
 protected:
     DescriptorLock() = default;
@@ -158,12 +167,14 @@ protected:
     // type (S_IFREG, S_IFDIR) or belongs to another user. When the entry
     // must lie in a private folder, it is opened through a descriptor of
     // that folder, which must be no link and a folder of this user that
-    // group and others cannot enter. *opened: what was opened.
-    int openOwnEntry(int flags, mode_t type, struct stat *opened) const;
+    // group and others cannot enter. *opened: what was opened. On failure
+    // the obstacle says what is in the way.
+    int openOwnEntry(int flags, mode_t type, struct stat *opened);
 
     QString lockPath;
     bool inPrivateFolder = false;
     int handle = -1;
+    LockObstacle obstacle;
 };
 
 // A lock file held by the process that owns something (a data folder, a
@@ -249,17 +260,19 @@ class SingleInstance : public QObject
 public:
     // Refused: a mark of the data folder (or the runtime folder's lock,
     // guarding in its place) is held by a process of this user that could
-    // not be reached: the program is already running. Failed: no lock can be
-    // had at all (the runtime folder's lock file, guarding alone, cannot be).
+    // not be reached: the program is already running. Failed: no lock that
+    // only this user holds can be had (no mark of the data folder, or
+    // without a data folder of this user the runtime folder's lock file);
+    // obstacles() says what is in the way.
     enum StartResult { BecamePrimary = 0, Forwarded = 1, Failed = 2, Refused = 3 };
 
     // runtimeFolder: the private folder of the socket (empty: none);
     // dataFolder: the folder this process is to be the one writer of
     // (empty: the runtime folder's lock guards alone); lockFolder: the
-    // user's private lock folder (empty: none, the data folder's own marks
-    // guard alone).
+    // user's private lock folder (no path: none, the data folder's own marks
+    // guard alone; its obstacle is told where none of them can be had).
     explicit SingleInstance(const QString &runtimeFolder, const QString &dataFolder = QString(),
-                            const QString &lockFolder = QString(), QObject *parent = nullptr);
+                            const LockFolder &lockFolder = LockFolder(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // Forwards request to a running instance (Forwarded), or takes the lock
@@ -299,6 +312,10 @@ public:
     // Where this instance takes launches: a socket path, "@" and an
     // abstract name, or empty without a channel.
     QString channelAddress() const { return listeningAddress; }
+    // After a start that Failed: what kept each lock out, in the order the
+    // locks are tried (the data folder's own, its lock file, its file in
+    // the private lock folder, or the runtime folder's lock file).
+    const QList<LockObstacle> &obstacles() const { return startObstacles; }
 
 signals:
     void launchRequested(const LaunchRequest &request);
@@ -311,8 +328,9 @@ private:
     QString usableSocketPath(const QString &serverName) const;
     // One try at the locks, without waiting: every mark of the data folder
     // (the folder, its lock file, its file in the private lock folder) when
-    // ownDataFolder, and the runtime folder's where none of them can be
-    // had. Busy leaves none held; NoLock: there is no lock to take at all.
+    // ownDataFolder, else the runtime folder's. Busy leaves none held;
+    // Unavailable notes the obstacles; NoLock: there is no lock to take at
+    // all (neither a data folder of this user nor a runtime folder).
     Claim claimLocks(bool ownDataFolder);
     // Lets go of the data folder's marks; each file goes while the folder
     // is still locked.
@@ -337,7 +355,8 @@ private:
 
     QString folder;
     QString dataFolder;
-    QString lockFolder;
+    LockFolder lockFolder;
+    QList<LockObstacle> startObstacles;
     LocalServer server;
     QString listeningAddress;
     // Connections not yet answered, in the order they came (so by deadline),

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "appearance/colorscheme.h"
+#include "atomicfile.h"
 #include "mainwindow/windowregistry.h"
 #include "qtfeatures.h"
 #include <QCoreApplication>
@@ -217,34 +218,74 @@ struct RefusalTexts {
     QString informativeText;
 };
 
-RefusalTexts refusalTexts(StartRefusal why, const QString &dataFolder)
+// The line of the refusal that names an obstacle: the entry in the way and why.
+QString obstacleLine(const LockObstacle &obstacle)
 {
-    RefusalTexts texts{
-        QCoreApplication::translate("QObject", "Cannot Start Quarkulator"),
-        QCoreApplication::translate("QObject", "Quarkulator cannot contact the running instance or start its local "
-                                               "server. Wait a moment and try again."),
-        QString()};
-    if (why == StartRefusal::DataFolderInUse)
+    QString why;
+    switch (obstacle.kind) {
+    case LockObstacle::Kind::HeldByOther:
+        return QCoreApplication::translate("QObject", "Another user holds the lock of the data folder.");
+    case LockObstacle::Kind::NotOwnFile:
+        why = QCoreApplication::translate("QObject", "it is not a file of yours alone");
+        break;
+    case LockObstacle::Kind::NotOwnFolder:
+        why = QCoreApplication::translate("QObject", "it is not a folder of yours alone");
+        break;
+    case LockObstacle::Kind::SystemError:
+        why = systemErrorReason(obstacle.error);
+        break;
+    case LockObstacle::Kind::None:
+        Q_ASSERT(false);
+        return QString();
+    }
+    return QCoreApplication::translate("QObject", "%1 cannot be used: %2.")
+        .arg(QDir::toNativeSeparators(obstacle.path), why);
+}
+
+RefusalTexts refusalTexts(StartRefusal why, const QString &dataFolder, const QList<LockObstacle> &obstacles)
+{
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    RefusalTexts texts{QCoreApplication::translate("QObject", "Cannot Start Quarkulator"), QString(), QString()};
+    switch (why) {
+    case StartRefusal::DataFolderInUse:
+        // The running copy may be busy, starting or quitting: waiting helps.
+        texts.text = QCoreApplication::translate("QObject", "Quarkulator cannot contact the running instance or start "
+                                                            "its local server. Wait a moment and try again.");
         texts.informativeText =
             QCoreApplication::translate("QObject", "Quarkulator is already running with the data folder %1.")
-                .arg(QDir::toNativeSeparators(dataFolder));
+                .arg(folder);
+        break;
+    case StartRefusal::NoOwnLock: {
+        texts.text = QCoreApplication::translate(
+                         "QObject", "Quarkulator cannot make sure that no second copy of it uses the data folder %1.")
+                         .arg(folder);
+        QStringList lines;
+        for (const LockObstacle &obstacle : obstacles)
+            lines.append(obstacleLine(obstacle));
+        lines.append(QCoreApplication::translate(
+            "QObject", "Remove or mend what is in the way of one of these locks, then start Quarkulator again."));
+        texts.informativeText = lines.join(QLatin1Char('\n'));
+        break;
+    }
+    }
     return texts;
 }
 } // namespace
 
-std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder)
+std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder,
+                                           const QList<LockObstacle> &obstacles)
 {
     Q_ASSERT(QCoreApplication::instance());
-    const RefusalTexts texts = refusalTexts(why, dataFolder);
+    const RefusalTexts texts = refusalTexts(why, dataFolder, obstacles);
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, texts.title, texts.text, QMessageBox::Ok);
     box->setInformativeText(texts.informativeText);
     return box;
 }
 
-int refuseStart(StartRefusal why, const QString &dataFolder)
+int refuseStart(StartRefusal why, const QString &dataFolder, const QList<LockObstacle> &obstacles)
 {
     Q_ASSERT(QCoreApplication::instance());
-    const RefusalTexts texts = refusalTexts(why, dataFolder);
+    const RefusalTexts texts = refusalTexts(why, dataFolder, obstacles);
     for (const QString &line : {texts.text, texts.informativeText})
         if (!line.isEmpty())
             std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -253,8 +294,8 @@ int refuseStart(StartRefusal why, const QString &dataFolder)
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return 1;
     fontDatabaseInUse.store(true);
-    QTimer::singleShot(0, QCoreApplication::instance(), [why, dataFolder] {
-        newRefusalBox(why, dataFolder)->exec();
+    QTimer::singleShot(0, QCoreApplication::instance(), [why, dataFolder, obstacles] {
+        newRefusalBox(why, dataFolder, obstacles)->exec();
         QCoreApplication::exit(1);
     });
     return QCoreApplication::exec();

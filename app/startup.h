@@ -10,6 +10,9 @@
 // errors.
 #pragma once
 
+#include "runtimefolder.h"
+
+#include <QList>
 #include <QObject>
 #include <QThread>
 #include <atomic>
@@ -98,23 +101,28 @@ public:
 };
 
 // Why a start cannot go on: a running copy holds the data folder and does
-// not answer, or the start neither reached a running copy nor could become
-// one.
-enum class StartRefusal { DataFolderInUse, NoInstance };
+// not answer in time (waiting may help), or no lock that only this user
+// holds can be had, so that a second copy could not be kept out (waiting
+// does not help: what is in the way must be put right).
+enum class StartRefusal { DataFolderInUse, NoOwnLock };
 
-// The warning of a refused start, without parent: titled "Cannot Start
-// Quarkulator", its text "Quarkulator cannot contact the running instance or
-// start its local server. Wait a moment and try again.", which says why;
-// where the data folder is in use, the informative text names it
-// ("Quarkulator is already running with the data folder %1."); one OK
-// button. Needs the application object.
-std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder);
+// The warning of a refused start, without parent, titled "Cannot Start
+// Quarkulator", with one OK button. Where the data folder is in use its
+// text is "Quarkulator cannot contact the running instance or start its
+// local server. Wait a moment and try again." and the informative text
+// names the folder ("Quarkulator is already running with the data folder
+// %1."). Where no lock can be had the text says that a second copy could
+// not be kept off the data folder, and the informative text names each
+// obstacle (the folder or file in the way, and why) on a line of its own,
+// then what to do. Needs the application object.
+std::unique_ptr<QMessageBox> newRefusalBox(StartRefusal why, const QString &dataFolder,
+                                           const QList<LockObstacle> &obstacles = {});
 
 // Tells why this start cannot go on, on standard error (the text, then the
 // informative text) and, where a person can see a window, in the warning
 // above; returns the exit code 1 once the warning is closed. Needs the
 // application object.
-int refuseStart(StartRefusal why, const QString &dataFolder);
+int refuseStart(StartRefusal why, const QString &dataFolder, const QList<LockObstacle> &obstacles = {});
 
 // Routes SIGINT, SIGTERM and SIGHUP to the common shutdown on the GUI
 // thread (the console-control equivalent of this platform).

@@ -22,11 +22,22 @@ ComplexNumber real(const RealNumber &x)
     return ComplexNumber(x, RealNumber(0));
 }
 
-// The inverse trigonometric functions drop an imaginary part that is only
-// rounding noise, so real arguments in the real domain give real results.
-ComplexNumber snapToReal(ComplexNumber z)
+// Whether z is real exactly: neither part NaN, the imaginary part zero. The
+// elementary functions give such an argument to the real function where it
+// has a real value; any other imaginary part, however small, goes through
+// the complex formula, which keeps it to its own digits.
+bool isExactlyReal(const ComplexNumber &z)
 {
-    if (z.im.isNearZero())
+    return !z.re.isNan() && !z.im.isNan() && z.im.isZero();
+}
+
+// The inverse trigonometric functions drop an imaginary part that is only
+// rounding noise of a real argument, so real arguments give real results
+// wherever they have them; a complex argument keeps its result's imaginary
+// part, however small.
+ComplexNumber snapToReal(ComplexNumber z, const ComplexNumber &argument)
+{
+    if (argument.im.isZero() && z.im.isNearZero())
         z.im = RealNumber(0);
     return z;
 }
@@ -50,7 +61,7 @@ using RealFunction4 = RealNumber (*)(const RealNumber &, const RealNumber &, con
 // an integer; zero bases keep their own rules in raise().
 bool hasRealPower(const ComplexNumber &z, const RealNumber &exponent)
 {
-    return z.isEffectivelyReal() && !z.re.isZero()
+    return isExactlyReal(z) && !z.re.isZero()
         && (z.re.isPositive() || exponent.isInteger());
 }
 
@@ -74,26 +85,26 @@ ComplexNumber nanOf(const ComplexNumber &z)
     return ComplexNumber::nan(RealMath::nanOperandCode(z.re, z.im));
 }
 
-// Effectively real with a real part above `bound` / with |re| <= bound, below
+// Exactly real with a real part above `bound` / with |re| <= bound, below
 // 1 / at least 1: the arguments whose result the real function gives.
 bool isRealAbove(const ComplexNumber &z, int32_t bound)
 {
-    return z.isEffectivelyReal() && z.re > RealNumber(bound);
+    return isExactlyReal(z) && z.re > RealNumber(bound);
 }
 
 bool isRealWithin(const ComplexNumber &z, int32_t bound)
 {
-    return z.isEffectivelyReal() && RealMath::abs(z.re) <= RealNumber(bound);
+    return isExactlyReal(z) && RealMath::abs(z.re) <= RealNumber(bound);
 }
 
 bool isRealBelowOne(const ComplexNumber &z)
 {
-    return z.isEffectivelyReal() && RealMath::abs(z.re) < RealNumber(1);
+    return isExactlyReal(z) && RealMath::abs(z.re) < RealNumber(1);
 }
 
 bool isRealAtLeastOne(const ComplexNumber &z)
 {
-    return z.isEffectivelyReal() && z.re >= RealNumber(1);
+    return isExactlyReal(z) && z.re >= RealNumber(1);
 }
 
 // ln(1 + x) in place for x > -1 (a smaller x is outside the domain); the
@@ -217,6 +228,31 @@ ComplexNumber principalSqrt(const ComplexNumber &z)
     if (x.isNegative())
         return ComplexNumber(smaller, upper ? larger : -larger);
     return ComplexNumber(larger, upper ? smaller : -smaller);
+}
+
+// z^n for a non-zero z and n, by repeated squaring (the right-to-left binary
+// method, Knuth, TAOCP vol. 2, 4.6.3), and 1 / z^|n| for negative n. Each
+// product keeps both parts to the digits of their own size, where exp(n ln z)
+// would lose a small imaginary part beside an angle near a multiple of pi:
+// (-3 + 1e-85i)^2 has the imaginary part -6e-85, which sin(2 pi - 6.7e-86)
+// at the working digits does not hold.
+ComplexNumber integerPower(const ComplexNumber &z, int32_t n)
+{
+    Q_ASSERT(n != 0 && !z.isZero() && !z.isNan());
+    uint32_t m = n < 0 ? uint32_t(-(int64_t(n))) : uint32_t(n);
+    ComplexNumber base = z;
+    ComplexNumber power(1);
+    bool first = true;
+    while (m != 0) {
+        if (m & 1u) {
+            power = first ? base : power * base;
+            first = false;
+        }
+        m >>= 1;
+        if (m != 0)
+            base = base * base;
+    }
+    return n < 0 ? ComplexNumber(1) / power : power;
 }
 
 // arcsin z for every z, on the conventions of -i ln(iz + sqrt(1 - z^2)):
@@ -374,7 +410,7 @@ ComplexNumber rad2gon(const ComplexNumber &z)
 
 ComplexNumber exp(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::exp(z.re));
     const RealNumber m = RealMath::exp(z.re);
     return ComplexNumber(m * RealMath::cos(z.im), m * RealMath::sin(z.im));
@@ -410,7 +446,7 @@ ComplexNumber log(const ComplexNumber &base, const ComplexNumber &z)
 
 ComplexNumber sqrt(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal() && !z.re.isNegative())
+    if (isExactlyReal(z) && !z.re.isNegative())
         return real(RealMath::sqrt(z.re));
     return principalSqrt(z);
 }
@@ -421,8 +457,25 @@ ComplexNumber raise(const ComplexNumber &z, const ComplexNumber &w)
         return ComplexNumber();
     // exp(w ln z) would turn 2^3 into 8.000...0003; a real power that exists
     // is computed as one (integer exponents exactly).
-    if (w.isEffectivelyReal() && hasRealPower(z, w.re))
+    if (isExactlyReal(w) && hasRealPower(z, w.re))
         return real(RealMath::raise(z.re, w.re));
+    // A whole or half exponent makes a real or imaginary result out of an
+    // argument that lies near an axis, with a small part that exp(w ln z)
+    // would lose beside an angle near a multiple of pi / 2: z^n and
+    // z^(n + 1/2) = z^n sqrt z are formed from products and the principal
+    // root instead (the same branch: sqrt z = exp(ln z / 2)).
+    if (isExactlyReal(w) && !z.isZero() && !z.isNan()) {
+        const RealNumber twice = w.re * RealNumber(2);
+        const int32_t k = twice.isInteger() ? twice.toInt() : 0;
+        if (k != 0 && RealNumber(k) == twice) {
+            // n = floor(k / 2), so that k = 2n + 1 for an odd k.
+            const int32_t n = k >= 0 ? k / 2 : -((1 - k) / 2);
+            if (k % 2 == 0)
+                return integerPower(z, n);
+            const ComplexNumber root = principalSqrt(z);
+            return n == 0 ? root : integerPower(z, n) * root;
+        }
+    }
     return exp(ln(z) * w);
 }
 
@@ -432,12 +485,14 @@ ComplexNumber raise(const ComplexNumber &z, int32_t n)
         return ComplexNumber();
     if (hasRealPower(z, RealNumber(n)))
         return real(RealMath::raise(z.re, n));
+    if (n != 0 && !z.isZero() && !z.isNan())
+        return integerPower(z, n);
     return exp(ln(z) * RealNumber(n));
 }
 
 ComplexNumber sin(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::sin(z.re));
     return ComplexNumber(RealMath::sin(z.re) * RealMath::cosh(z.im),
                          RealMath::cos(z.re) * RealMath::sinh(z.im));
@@ -445,7 +500,7 @@ ComplexNumber sin(const ComplexNumber &z)
 
 ComplexNumber cos(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::cos(z.re));
     return ComplexNumber(RealMath::cos(z.re) * RealMath::cosh(z.im),
                          (-RealMath::sin(z.re)) * RealMath::sinh(z.im));
@@ -459,7 +514,7 @@ ComplexNumber cos(const ComplexNumber &z)
 // every digit kept and the real part 4 sin x cos x e^(-2|y|) to as many.
 ComplexNumber tan(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::tan(z.re));
     if (z.isNan())
         return nanOf(z);
@@ -477,7 +532,7 @@ ComplexNumber tan(const ComplexNumber &z)
 // same rearrangement of cos z / sin z.
 ComplexNumber cot(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::cot(z.re));
     if (z.isNan())
         return nanOf(z);
@@ -493,14 +548,14 @@ ComplexNumber cot(const ComplexNumber &z)
 
 ComplexNumber sec(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::sec(z.re));
     return ComplexNumber(1) / cos(z);
 }
 
 ComplexNumber csc(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::csc(z.re));
     return ComplexNumber(1) / sin(z);
 }
@@ -509,7 +564,7 @@ ComplexNumber csc(const ComplexNumber &z)
 // small argument keeps its digits (exp z - exp(-z) would cancel them).
 ComplexNumber sinh(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::sinh(z.re));
     return ComplexNumber(RealMath::sinh(z.re) * RealMath::cos(z.im),
                          RealMath::cosh(z.re) * RealMath::sin(z.im));
@@ -518,7 +573,7 @@ ComplexNumber sinh(const ComplexNumber &z)
 // cosh(x + iy) = cosh x cos y + i sinh x sin y.
 ComplexNumber cosh(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::cosh(z.re));
     return ComplexNumber(RealMath::cosh(z.re) * RealMath::cos(z.im),
                          RealMath::sinh(z.re) * RealMath::sin(z.im));
@@ -533,7 +588,7 @@ ComplexNumber cosh(const ComplexNumber &z)
 // 4 sin y cos y e^(-2|x|) to as many.
 ComplexNumber tanh(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::tanh(z.re));
     if (z.isNan())
         return nanOf(z);
@@ -552,28 +607,28 @@ ComplexNumber arcsin(const ComplexNumber &z)
 {
     if (isRealWithin(z, 1))
         return real(RealMath::arcsin(z.re));
-    return snapToReal(generalArcsin(z));
+    return snapToReal(generalArcsin(z), z);
 }
 
 ComplexNumber arccos(const ComplexNumber &z)
 {
     if (isRealWithin(z, 1))
         return real(RealMath::arccos(z.re));
-    return snapToReal(generalArccos(z));
+    return snapToReal(generalArccos(z), z);
 }
 
 ComplexNumber arctan(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::arctan(z.re));
     // arctan z = -i artanh(iz)
     const ComplexNumber t = generalArtanh(ComplexNumber(-z.im, z.re));
-    return snapToReal(ComplexNumber(t.im, -t.re));
+    return snapToReal(ComplexNumber(t.im, -t.re), z);
 }
 
 ComplexNumber arsinh(const ComplexNumber &z)
 {
-    if (z.isEffectivelyReal())
+    if (isExactlyReal(z))
         return real(RealMath::arsinh(z.re));
     // arsinh z = -i arcsin(iz)
     const ComplexNumber t = generalArcsin(ComplexNumber(-z.im, z.re));
@@ -785,7 +840,7 @@ QString format(const ComplexNumber &z, const ComplexNumber::Format &format)
     const RealNumber::Format &realFormat = format;
     if (z.isNan())
         return QStringLiteral("NaN");
-    if (z.im.isNearZero())
+    if (z.isRealAsShown())
         return RealMath::format(z.re, realFormat);
 
     const QChar unit = ComplexNumber::imaginaryUnit();

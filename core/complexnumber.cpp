@@ -285,6 +285,15 @@ bool ComplexNumber::isNearReal() const
     return im.isNearZero();
 }
 
+bool ComplexNumber::isRealAsShown() const
+{
+    if (im.isZero())
+        return true;
+    if (re.isNan() || re.isZero() || !im.isNearZero())
+        return false;
+    return int64_t(dfloat_exponent(im.number())) - dfloat_exponent(re.number()) < RealNumber::NearZeroExponent;
+}
+
 bool ComplexNumber::isInteger() const
 {
     return re.isInteger() && im.isZero();

@@ -77,6 +77,12 @@ public:
     bool isZero() const;       // both parts exactly zero
     bool isReal() const;       // imaginary part exactly zero
     bool isNearReal() const;   // imaginary part zero or below 10^-79
+    // Imaginary part zero, or below 10^-79 in magnitude and 79 orders of ten
+    // below the real part too, so that beside the real part's digits it is
+    // noise: what the text forms write as a real number. A tiny imaginary
+    // part beside a zero or a tiny real part (1e-111i, 1e-200 + 2e-211i) is
+    // no noise and is written.
+    bool isRealAsShown() const;
     bool isInteger() const;    // real part an integer, imaginary part exactly zero
     bool isPositive() const;   // real part positive, imaginary part exactly zero
     bool isNegative() const;

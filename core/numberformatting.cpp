@@ -224,7 +224,7 @@ QString exactForm(const Quantity &value)
     if (value.isNan() || value.isArray())
         return QString();
     const ComplexNumber x = value.numericValue() / value.unit();
-    if (!x.isNearReal() || x.isNan())
+    if (!x.isRealAsShown() || x.isNan())
         return QString();
     return exactFormOfValue(value, x.re);
 }

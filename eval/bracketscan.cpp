@@ -25,3 +25,16 @@ int matchingOpenParenthesis(const QString &text, int close)
 {
     return matchingOpenBracket(text, close, u'(', u')');
 }
+
+bool isInsideSquareBrackets(const QString &text, int position)
+{
+    Q_ASSERT(position >= 0 && position <= text.size());
+    int depth = 0;
+    for (int i = 0; i < position; ++i) {
+        if (text.at(i) == u'[')
+            ++depth;
+        else if (text.at(i) == u']' && depth > 0)
+            --depth;
+    }
+    return depth > 0;
+}

@@ -1,5 +1,6 @@
-// Bracket scan: the matching bracket of an opening or closing one, and the
-// characters that stand outside every pair of parentheses.
+// Bracket scan: the matching bracket of an opening or closing one, the
+// characters that stand outside every pair of parentheses, and whether a
+// position stands inside square brackets.
 //
 // One walk serves texts and token lists: it counts a depth that rises where
 // an index opens a pair and falls where one closes it, and stops where the
@@ -44,6 +45,11 @@ int matchingCloseParenthesis(const QString &text, int open);
 
 // Index of the "(" that the ")" at close closes, or -1.
 int matchingOpenParenthesis(const QString &text, int close);
+
+// Whether the characters before position (0 to the text's length) leave a
+// "[" open: more "[" than "]" stand before it, a "]" without its "["
+// counting for nothing.
+bool isInsideSquareBrackets(const QString &text, int position);
 
 // The first index i from from on where wanted(i) holds and text.at(i) stands
 // outside every "(" ")" pair, or -1.

@@ -238,6 +238,32 @@ bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span
     return false;
 }
 
+qsizetype groupedLiteralEnd(QStringView text, const NumberLiteralSpan &span)
+{
+    Q_ASSERT(span.start >= 0 && span.end <= text.size());
+    if (span.prefixLength == 0)
+        return span.end;
+    const DigitTest isDigit = prefixedDigitTest(text, span.start);
+    Q_ASSERT(isDigit);
+    qsizetype end = span.end;
+    bool fraction = span.separator >= 0;
+    while (end + 1 < text.size() && isDigit(text[end + 1])) {
+        const QChar separator = text[end];
+        const bool group = separator == u' ' || separator == u'_';
+        // The fraction after the groups of the integer part, once.
+        const bool radix = !fraction && isRadixOrGroupCharacter(separator) && end > span.end;
+        if (!group && !radix)
+            break;
+        const qsizetype groupEnd = digitRunEnd(text, end + 1, isDigit);
+        // A run that goes on into a letter or number is no group of digits.
+        if (isLetterOrNumberAt(text, groupEnd))
+            break;
+        fraction = fraction || radix;
+        end = groupEnd;
+    }
+    return end;
+}
+
 bool isWholeNumberLiteral(QStringView text)
 {
     const auto isBlank = ResultLineFormatUtils::isAsciiBlank;
@@ -421,6 +447,12 @@ QString groupDigitsInText(const QString &text, const EvalContext &context)
     qsizetype copied = 0;
     NumberLiteralSpan span;
     for (qsizetype from = 0; findNumberLiteral(text, from, &span); from = span.end) {
+        // A literal of another base whose digit groups are written already
+        // stays as it is.
+        if (const qsizetype groupsEnd = groupedLiteralEnd(text, span); groupsEnd != span.end) {
+            span.end = groupsEnd;
+            continue;
+        }
         // The prefix as typed; hexadecimal and binary digits group by four.
         const int groupSize = span.prefixLength > 0 && text.at(span.start + 1).toLower() != u'o' ? 4 : 3;
         const qsizetype digitsStart = span.start + span.prefixLength;
@@ -528,17 +560,35 @@ bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context
 {
     const QChar other = context.radixCharacterForStyle() == '.' ? QLatin1Char(',') : QLatin1Char('.');
     const int at = int(text.indexOf(other));
-    if (at < 0 || at != text.size() - 4)
+    if (at < 0)
         return false;
-    const QString s = skipSignAndDecimalPrefix(text);
+    // A literal of another base groups its digits by that base's group
+    // size, as the number formats write it: "0x1,2E09" is 0x12E09.
+    QStringView s = text;
+    if (s.startsWith(u'+') || s.startsWith(u'-'))
+        s = s.mid(1);
+    int base = 10;
+    int groupSize = 3;
+    if (s.startsWith(u'#')) {
+        base = 16;
+        s = s.mid(1);
+    } else if (s.size() >= 2 && s[0] == u'0') {
+        const char16_t marker = s[1].toLower().unicode();
+        base = marker == u'x' ? 16 : marker == u'b' ? 2 : marker == u'o' ? 8 : 10;
+        if (base != 10 || marker == u'd')
+            s = s.mid(2);
+    }
+    if (base == 16 || base == 2)
+        groupSize = 4;
     const int skipped = int(text.size() - s.size());
     const int before = at - skipped;
-    if (before < 1 || before > 3)
+    if (at != text.size() - 1 - groupSize || before < 1 || before > groupSize)
         return false;
     for (int i = skipped; i < text.size(); ++i) {
         if (i == at)
             continue;
-        if (!text.at(i).isDigit())
+        const QChar ch = text.at(i);
+        if (base == 10 ? !ch.isDigit() : !isDigitStringOfBase(base, QStringView(&ch, 1)))
             return false;
     }
     return true;
@@ -587,9 +637,10 @@ bool stripDigitGroupSeparators(const QString &text, QChar radix, int base)
             return isDigitStringOfBase(base, piece);
         if (hasValidGroupSeparators(piece, separator, base, groupSize))
             return true;
-        if (base != 10)
+        // Indian grouping, which the number formats write for decimal and
+        // octal digits alike: 1 or 2 digits, pairs, then a last group of three.
+        if (groupSize != 3)
             return false;
-        // Indian grouping: 1 or 2 digits, pairs, then a last group of three.
         return allParts(piece, separator, [&](QStringView part, qsizetype index, bool last) {
             const bool ok = index == 0 ? (part.size() == 1 || part.size() == 2)
                             : last     ? part.size() == 3

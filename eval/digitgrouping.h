@@ -46,6 +46,11 @@ struct NumberLiteralSpan {
 // "," is the literal. False when none is left. One pass over the text, which
 // must be valid UTF-16: callers leave a text with a lone surrogate unchanged.
 bool findNumberLiteral(QStringView text, qsizetype from, NumberLiteralSpan *span);
+// The end of a literal with a base prefix together with the digit groups
+// after it that a blank or an underscore separates ("0x1 2E09", "0b1_0010"),
+// and the fraction after such groups ("0x1 2E09.8E3"), which the literal
+// itself stops before; span.end for any other literal.
+qsizetype groupedLiteralEnd(QStringView text, const NumberLiteralSpan &span);
 // Whether a letter or number of any script starts at i, a surrogate pair
 // read as one code point; false at the end of the text.
 bool isLetterOrNumberAt(QStringView text, qsizetype i);
@@ -76,7 +81,9 @@ QString numberFormatStyleTag(const EvalContext &context);
 
 // A literal holding both "." and "," grouped the way the style groups fractions.
 bool isGroupedNumberLiteral(const QString &text, const EvalContext &context);
-// A literal with one "other" separator followed by exactly three digits.
+// A literal with one "other" separator followed by exactly one full digit
+// group: three decimal or octal digits, four hexadecimal or binary ones
+// ("1,234", "0x1,2E09").
 bool isAmbiguousThousandsLiteral(const QString &text, const EvalContext &context);
 // Whether the literal's separators may be stripped with that radix (null: none).
 bool stripDigitGroupSeparators(const QString &text, QChar radix, int base);

@@ -111,6 +111,37 @@ QString unitDisplayText(const QString &s)
     return u;
 }
 
+// Whether the sign at i is the sign of an exponent: of a power, right after
+// its "^" or "^(" (10^(-3), 2^-1), or of a decimal exponent, after an "e" or
+// "E" that ends a decimal mantissa (digits with an optional radix point, not
+// part of a name or of a hexadecimal, octal or binary literal) with a digit
+// after it (2.5e-3).
+bool isExponentSignAt(const QString &v, int i)
+{
+    Q_ASSERT(i >= 0 && i < v.size());
+    if (i >= 1 && v.at(i - 1) == QLatin1Char('^'))
+        return true;
+    if (i >= 2 && v.at(i - 1) == QLatin1Char('(') && v.at(i - 2) == QLatin1Char('^'))
+        return true;
+    if (i < 2 || i + 1 >= v.size() || !ResultLineFormatUtils::isAsciiDigit(v.at(i + 1)))
+        return false;
+    if (v.at(i - 1) != QLatin1Char('e') && v.at(i - 1) != QLatin1Char('E'))
+        return false;
+    int start = i - 1;
+    bool digit = false;
+    while (start > 0) {
+        const QChar before = v.at(start - 1);
+        if (ResultLineFormatUtils::isAsciiDigit(before))
+            digit = true;
+        else if (before != QLatin1Char('.') && before != QLatin1Char(','))
+            break;
+        --start;
+    }
+    if (!digit || !ResultLineFormatUtils::isAsciiDigit(v.at(i - 2)))
+        return false;
+    return start == 0 || !(isIdentifierCharacter(v.at(start - 1)) || v.at(start - 1).isDigit());
+}
+
 QString listForm(const QString &v)
 {
     QString s;
@@ -119,6 +150,12 @@ QString listForm(const QString &v)
         const QChar c = v.at(i);
         if (c.isSpace()) {
             pendingSpace = true;
+            continue;
+        }
+        // An exponent stays part of its number.
+        if ((c == QLatin1Char('+') || c == QLatin1Char('-') || c == kMinusSign) && isExponentSignAt(v, i)) {
+            s += c == kMinusSign ? QLatin1Char('-') : c;
+            pendingSpace = false;
             continue;
         }
         if (c == QLatin1Char('*') || c == kMiddleDot || c == kTimesSign) {

@@ -844,8 +844,14 @@ QString superscriptExponents(const QString &text)
     qsizetype copied = 0;
     NumberLiteralSpan span;
     for (qsizetype from = 0; findNumberLiteral(text, from, &span); from = span.end) {
-        // Literals with a base prefix, and those without exponent, stay.
-        if (span.prefixLength > 0 || span.exponent == span.end)
+        // Literals with a base prefix, digit groups and all (a group such as
+        // "2E09" is digits of the base, no exponent), and those without
+        // exponent, stay.
+        if (span.prefixLength > 0) {
+            span.end = groupedLiteralEnd(text, span);
+            continue;
+        }
+        if (span.exponent == span.end)
             continue;
         if (result.isEmpty())
             result.reserve(text.size() + 16);

@@ -70,6 +70,28 @@ qsizetype exponentEnd(QStringView text, qsizetype i)
     return j;
 }
 
+// The end of a literal with a base prefix with the further "." or "," parts
+// after it, each followed by digits of its base, and the count of "." and ","
+// in the whole.
+qsizetype prefixedLiteralEnd(QStringView text, const NumberFormatting::NumberLiteralSpan &span, int *separators)
+{
+    Q_ASSERT(span.prefixLength == 2 && separators);
+    const char16_t marker = text[span.start + 1].toLower().unicode();
+    const int base = marker == u'x' ? 16 : marker == u'o' ? 8 : 2;
+    const auto isDigitAt = [&](qsizetype k) {
+        return k < text.size() && NumberFormatting::isDigitStringOfBase(base, text.mid(k, 1));
+    };
+    *separators = span.separator >= 0 ? 1 : 0;
+    qsizetype end = span.end;
+    while (end < text.size() && (text[end] == u'.' || text[end] == u',') && isDigitAt(end + 1)) {
+        ++*separators;
+        ++end;
+        while (isDigitAt(end))
+            ++end;
+    }
+    return end;
+}
+
 } // namespace
 
 QString convertNumberLiterals(const QString &text, const EvalContext &from, const EvalContext &to)
@@ -87,15 +109,26 @@ QString convertNumberLiterals(const QString &text, const EvalContext &from, cons
     while (NumberFormatting::findNumberLiteral(body, copied, &span)) {
         out += body.mid(copied, span.start - copied);
         copied = span.end;
-        // Prefixed literals and literals without "." or "," read alike everywhere.
-        if (span.prefixLength != 0 || (span.separator < 0 && !isSeparatorBeforeDigit(body, span.end))) {
+        if (span.prefixLength != 0) {
+            // A prefixed literal reads alike everywhere unless it holds one
+            // "." or ",", which a full digit group of its base after it makes
+            // a group separator under some formats ("0x1,2E09").
+            int separators = 0;
+            span.end = span.exponent = prefixedLiteralEnd(body, span, &separators);
+            copied = span.end;
+            if (separators != 1) {
+                out += body.mid(span.start, span.end - span.start);
+                continue;
+            }
+        } else if (span.separator < 0 && !isSeparatorBeforeDigit(body, span.end)) {
+            // So does a decimal literal without "." or ",".
             out += body.mid(span.start, span.end - span.start);
             continue;
         }
-        // A literal with digit groups runs on over further "." or ","
+        // A decimal literal with digit groups runs on over further "." or ","
         // separators, each followed by digits, and then its exponent.
         qsizetype mantissaEnd = span.exponent;
-        if (span.exponent == span.end) {
+        if (span.prefixLength == 0 && span.exponent == span.end) {
             while (isSeparatorBeforeDigit(body, mantissaEnd)) {
                 mantissaEnd += 2;
                 while (isAsciiDigitAt(body, mantissaEnd))

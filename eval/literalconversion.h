@@ -2,10 +2,10 @@
 // expression typed under one number-format style and radix character,
 // rewritten so that it reads the same under another.
 //
-// Invariants: only the "." and "," inside decimal number literals change
-// (digit-group separators dropped, the radix character made the target's);
-// names, operators, units, prefixed literals and a comment from "?" on stay
-// as typed. A literal is rewritten only when the rewrite reads, under the
+// Invariants: only the "." and "," inside number literals change (digit-group
+// separators dropped, the radix character made the target's); names,
+// operators, units, prefixed literals without "." or "," or with more than
+// one (which read alike everywhere) and a comment from "?" on stay as typed. A literal is rewritten only when the rewrite reads, under the
 // target context, as the literal read under the source context.
 // Error discipline: nothing fails; a literal that does not read under the
 // source context, or that no rewrite would keep, stays as typed. GUI thread
@@ -16,7 +16,7 @@
 
 #include "evalcontext.h"
 
-// The text with every decimal literal read as `from` reads it and written
-// for `to`: no group separators, `to`'s radix character. The text itself
+// The text with every number literal read as `from` reads it and written for
+// `to`: no group separators, `to`'s radix character. The text itself
 // when both contexts read literals alike.
 QString convertNumberLiterals(const QString &text, const EvalContext &from, const EvalContext &to);

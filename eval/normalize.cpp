@@ -22,11 +22,6 @@ bool isBuiltInFunctionName(const QString &name)
     return !name.isEmpty() && FunctionRepo::instance()->find(name) != nullptr;
 }
 
-bool isFunctionName(const QString &name, const Evaluator *evaluator)
-{
-    return isBuiltInFunctionName(name) || (evaluator && evaluator->definitions().hasUserFunction(name));
-}
-
 bool isOperandTokenType(int type)
 {
     return type == Token::Number || type == Token::Identifier || type == Token::UnitName;
@@ -262,6 +257,11 @@ void closeOpenBrackets(QString &text, const Evaluator &evaluator, const EvalCont
 }
 
 } // namespace
+
+bool isFunctionName(const QString &name, const Evaluator *evaluator)
+{
+    return isBuiltInFunctionName(name) || (evaluator && evaluator->definitions().hasUserFunction(name));
+}
 
 bool removeTrailingOperator(const QString &input, QString *out, const TrailingOperatorRules &rules)
 {
@@ -641,8 +641,9 @@ bool holdsAny(const QString &text, QStringView characters)
 
 // Rewrites of notation: a trailing operator, a function power before its
 // argument, superscripts, empty powers, look-alike unit characters and the
-// cube-root sign.
-void rewriteNotation(QString &text, bool ascii)
+// cube-root sign; the evaluator's user functions take their powers as the
+// built-in ones do.
+void rewriteNotation(QString &text, bool ascii, const Evaluator &evaluator)
 {
     // A text that ends in a letter, a digit or ")" has no trailing operator.
     const QChar last = text.isEmpty() ? QChar() : std::as_const(text).back();
@@ -653,7 +654,7 @@ void rewriteNotation(QString &text, bool ascii)
     if (holdsAny(text, u"^"))
         moveFunctionPowerAfterArgument(text);
     if (!ascii)
-        superscriptsToCaret(text);
+        superscriptsToCaret(text, &evaluator);
     static const QRegularExpression emptyPower(QStringLiteral("\\^\\s*\\(\\s*\\)"));
     if (holdsAny(text, u"^"))
         text.remove(emptyPower);
@@ -717,7 +718,7 @@ QString Evaluator::normalizeInput(const QString &input, const EvalContext &conte
     TypedText typed = tidyTypedText(mark >= 0 ? input.left(mark) : input);
     QString &text = typed.text;
     closeTypedEnd(text);
-    rewriteNotation(text, typed.ascii);
+    rewriteNotation(text, typed.ascii, *this);
     const bool unitBrackets = holdsAny(text, u"[");
     if (unitBrackets)
         placeBracketedUnits(text, *this, context);

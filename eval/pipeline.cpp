@@ -222,7 +222,7 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
         // ASCII range), then the scan.
         timesTenPowerToExponent(line);
         if (std::any_of(line.cbegin(), line.cend(), [](QChar ch) { return ch.unicode() >= 0x80; }))
-            superscriptsToCaret(line);
+            superscriptsToCaret(line, this);
         TokenList tokens = tokenize(line, lineContext);
 
         // Scan failure.

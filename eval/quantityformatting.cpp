@@ -9,6 +9,7 @@
 #include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
+#include "textpredicates.h"
 #include "textrewrites.h"
 #include "unitnotation.h"
 #include "units.h"
@@ -202,7 +203,9 @@ Quantity::Format resolvedFormat(const Quantity::Format &own, char notation, int 
 }
 
 // Scientific units: the value shows the unit that takes the decimal prefixes.
-void useScientificUnit(Quantity &value)
+// An angle's number counts units of the angle mode, so the radian it is shown
+// in has the value of one radian in that mode, not the catalogue's 1.
+void useScientificUnit(Quantity &value, char angleMode)
 {
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
@@ -214,7 +217,10 @@ void useScientificUnit(Quantity &value)
     if (!(Units::prefixPolicy(id) & kDecimalPrefixBits))
         return;
     const QString symbol = Units::prefixableSymbol(id);
-    const ComplexNumber unitValue = Units::prefixableValue(id);
+    const int angleKind = Units::angleUnitKind(symbol);
+    const ComplexNumber unitValue = angleKind != Units::NoAngle
+                                        ? Units::angleUnitValue(angleKind, angleMode).numericValue()
+                                        : Units::prefixableValue(id);
     if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
         value.setDisplayUnit(unitValue, symbol);
 }
@@ -232,6 +238,10 @@ struct SexagesimalValue
 SexagesimalValue prepareSexagesimal(Quantity &value, char angleMode)
 {
     SexagesimalValue s;
+    // A complex value has no degrees, minutes and seconds; it keeps its
+    // plain text.
+    if (!value.numericValue().isRealAsShown())
+        return s;
     s.isAngle = value.isDimensionless();
     const Quantity::Dimension dimension = value.getDimension();
     s.isTime = dimension.size() == 1 && dimension.contains(Quantity::Time)
@@ -267,34 +277,66 @@ SexagesimalValue prepareSexagesimal(Quantity &value, char angleMode)
     return s;
 }
 
-// The engine's seconds as "d°mm′ss″" (angle) or "h:mm:ss" (time), the
-// typed fraction kept; the text unchanged when it holds no number.
-QString sexagesimalMarks(const QString &text, bool isTime)
+// The quotient and remainder of a run of decimal digits divided by a small
+// divisor, by long division on the digits, so that no digit is lost however
+// long the run; the quotient without leading zeros ("0" for none).
+QString divideDigits(QStringView digits, int divisor, int *remainder)
 {
+    Q_ASSERT(divisor > 0 && remainder);
+    QString quotient;
+    quotient.reserve(digits.size());
+    int rest = 0;
+    for (const QChar ch : digits) {
+        Q_ASSERT(ResultLineFormatUtils::isAsciiDigit(ch));
+        rest = rest * 10 + (ch.unicode() - u'0');
+        const int digit = rest / divisor;
+        rest %= divisor;
+        if (digit != 0 || !quotient.isEmpty())
+            quotient += QChar(u'0' + digit);
+    }
+    *remainder = rest;
+    return quotient.isEmpty() ? QStringLiteral("0") : quotient;
+}
+
+// Two digits of minutes or seconds.
+QString twoDigits(int n)
+{
+    Q_ASSERT(n >= 0 && n < 60);
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The engine's text of a value in seconds (or arcseconds) as "d°mm′ss″"
+// (angle) or "h:mm:ss" (time), the fraction of the seconds as the text has
+// it. The whole seconds are divided exactly on their digits, so that each
+// field is in range and the fields add up to the value however large it is.
+// A value too large for the engine to write out (it writes an exponent
+// then) shows its degrees or hours in the engine's digits, with minutes and
+// seconds zero to those digits (the last of which stands for far more than
+// an hour). Any other text is returned unchanged.
+QString sexagesimalMarks(const QString &text, const Quantity &value, bool isTime)
+{
+    const QString degreeMark = isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
+    const QString minuteMark = isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
+    const QString secondMark = isTime ? QString() : QString(QChar(Glyph::doublePrime));
     const int dot = int(text.indexOf(QLatin1Char('.')));
-    const QString whole = dot < 1 ? text : text.left(dot);
-    const RealNumber total(whole.toLatin1().constData());
-    if (total.isNan())
-        return text;
-    const RealNumber d = RealMath::floor(total / RealNumber(3600));
-    const RealNumber rest = total - d * RealNumber(3600);
-    const RealNumber m = RealMath::floor(rest / RealNumber(60));
-    const RealNumber sec = rest - m * RealNumber(60);
-    const RealNumber::Format fixed = RealNumber::Format::Fixed();
-    QString out = RealMath::format(d, fixed);
-    out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
-    if (m < RealNumber(10))
-        out += QLatin1Char('0');
-    out += RealMath::format(m, fixed);
-    out += isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
-    if (sec < RealNumber(10))
-        out += QLatin1Char('0');
-    out += RealMath::format(sec, fixed);
-    if (dot > 0)
-        out += text.mid(dot);
-    if (!isTime)
-        out += QChar(Glyph::doublePrime);
-    return out;
+    const QStringView whole = QStringView(text).left(dot < 0 ? text.size() : dot);
+    const QStringView fraction = QStringView(text).mid(whole.size());
+    const bool positional = !whole.isEmpty()
+        && std::all_of(whole.begin(), whole.end(), ResultLineFormatUtils::isAsciiDigit)
+        && std::all_of(fraction.begin() + (fraction.isEmpty() ? 0 : 1), fraction.end(),
+                       ResultLineFormatUtils::isAsciiDigit);
+    if (!positional) {
+        const RealNumber seconds = value.numericValue().re;
+        if (text.isEmpty() || seconds.isNan() || !value.numericValue().isRealAsShown())
+            return text;
+        const RealNumber degrees = seconds / RealNumber(3600);
+        return RealMath::format(degrees, RealNumber::Format::Scientific()) + degreeMark + twoDigits(0) + minuteMark
+            + twoDigits(0) + secondMark;
+    }
+    int rest = 0;
+    const QString degrees = divideDigits(whole, 3600, &rest);
+    return degrees + degreeMark + twoDigits(rest / 60) + minuteMark + twoDigits(rest % 60) + fraction.toString()
+        + secondMark;
 }
 
 // The engine's text of value made final: the sign taken off for a
@@ -357,7 +399,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
 
     Quantity value = input;
     if (scientificUnit)
-        useScientificUnit(value);
+        useScientificUnit(value, context.angleMode);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.
@@ -369,7 +411,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         text = Quantity::format(value, format);
     }
     if (sexagesimal && (prepared.isAngle || prepared.isTime))
-        text = sexagesimalMarks(text, prepared.isTime);
+        text = sexagesimalMarks(text, value, prepared.isTime);
     return finishedQuantityText(std::move(text), value, prepared, context);
 }
 
@@ -383,16 +425,22 @@ QString rationalApproximationText(const Quantity &input)
         Units::findDisplayUnit(value);
     }
     const ComplexNumber v = value.numericValue() / value.unit();
-    if (v.isNan() || !v.isNearReal())
+    if (v.isNan() || !v.isRealAsShown())
         return QString();
+    // A temperature in degrees Celsius or Fahrenheit is held in kelvin: its
+    // fraction is the one on its own scale, as its decimal text shows it.
+    RealNumber shown = v.re;
+    RealNumber onScale;
+    if (Units::convertFromBase(value.unitName(), shown, &onScale))
+        shown = onScale;
 
-    QString text = exactFormOfValue(value, v.re);
+    QString text = exactFormOfValue(value, shown);
     if (!text.isEmpty())
         return text;
 
     static const RealNumber tolerance("1e-60");
     Rational r;
-    if (!Rational::approximate(v.re, 1000000, tolerance, &r))
+    if (!Rational::approximate(shown, 1000000, tolerance, &r))
         return QString();
     text = r.denominator == 1 ? QString::number(r.numerator)
                               : fractionText(QString::number(r.numerator), r.denominator);

@@ -1,7 +1,11 @@
 // The expression scanner: a character-level state machine that turns one
-// line into tokens. It is tolerant: inside a number it drops every character
-// that can never belong to an expression, so "1 000" and "1_000" scan as one
-// literal, and the caller learns of a failure only through TokenList::valid.
+// line into tokens. It is tolerant of digit-group separators: in and before a
+// number it passes over digit-group separators, white space of every width
+// and the underscore among them (isSkippedInNumber), so "1 000" and "1_000"
+// scan as one literal; any other
+// character that can never belong to an expression fails the scan, in a
+// number as outside one, so that "1«2" is no 12. The caller learns of a
+// failure only through TokenList::valid.
 // Operator look-alikes are read as their operators before that, so "5 – 6"
 // is a difference and never the number 56.
 #include "token.h"
@@ -233,6 +237,9 @@ private:
     void exponentDigits(QChar ch);
     void identifier(QChar ch);
     void emitNumber(QChar ch);
+    // An invalid character met in a number: a digit-group separator is
+    // passed over, anything else fails the scan.
+    void skipSeparator(QChar ch);
 
     void emitToken(int type, const QString &tokenString);
     // The radix characters of this scan: "." and ",", and the context's own.
@@ -436,7 +443,9 @@ void ExpressionScanner::begin(QChar ch)
                             || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
         state = State::Identifier;
     } else if (isInvalidExpressionCharacter(ch)) {
-        state = State::NumberStart;
+        // A separator may stand before the digits; any other stray
+        // character fails the line.
+        state = isSkippedInNumber(ch) ? State::NumberStart : State::Failed;
     } else if (ch == kEnd) {
         state = State::Finished;
     } else if (isIdentifierCharacter(ch)) {
@@ -537,7 +546,7 @@ void ExpressionScanner::numberStart(QChar ch)
             state = State::Failed;
         }
     } else {
-        ++i;
+        skipSeparator(ch);
     }
 }
 
@@ -592,7 +601,7 @@ void ExpressionScanner::number(QChar ch)
             tokenText = normalizeNumberLiteral(tokenText, context);
         state = tokenText.isNull() ? State::Failed : State::EmitNumber;
     } else {
-        ++i;
+        skipSeparator(ch);
     }
 }
 
@@ -620,7 +629,7 @@ void ExpressionScanner::exponentStart(QChar ch)
         i = markerPosition;
         state = State::EmitNumber;
     } else {
-        ++i;
+        skipSeparator(ch);
     }
 }
 
@@ -649,10 +658,19 @@ void ExpressionScanner::exponentDigits(QChar ch)
         ++i;
         state = State::Number;
     } else if (isInvalidExpressionCharacter(ch)) {
-        ++i;
+        skipSeparator(ch);
     } else {
         state = State::EmitNumber;
     }
+}
+
+void ExpressionScanner::skipSeparator(QChar ch)
+{
+    Q_ASSERT(isInvalidExpressionCharacter(ch));
+    if (isSkippedInNumber(ch))
+        ++i;
+    else
+        state = State::Failed;
 }
 
 void ExpressionScanner::identifier(QChar ch)

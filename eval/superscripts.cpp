@@ -263,9 +263,102 @@ void timesTenPowerToExponent(QString &text)
     }
 }
 
-void superscriptsToCaret(QString &text)
+namespace {
+
+// The end of a number written as the scanner reads it at i (digits with radix
+// points, and the blanks and underscores between digit groups, an exponent,
+// degree, minute and second marks), or i when no number starts there.
+int numberOperandEnd(const QString &text, int i)
 {
-    // Pass 1: function powers after their argument.
+    const auto isDigitAt = [&](int k) { return k < text.size() && text.at(k) >= u'0' && text.at(k) <= u'9'; };
+    int end = i;
+    while (end < text.size()) {
+        const QChar ch = text.at(end);
+        if (isDigitAt(end) || ((ch == u'.' || ch == u',') && isDigitAt(end + 1))
+            || ((ch == u'_' || ResultLineFormatUtils::isAsciiBlank(ch)) && end > i && isDigitAt(end + 1))) {
+            ++end;
+        } else if ((ch == u'e' || ch == u'E') && end > i) {
+            int k = end + 1;
+            if (k < text.size() && (text.at(k) == u'+' || text.at(k) == u'-' || text.at(k) == minusSign))
+                ++k;
+            if (!isDigitAt(k))
+                break;
+            end = k;
+        } else if (ResultLineFormatUtils::isAngleSignCharacter(ch) && end > i) {
+            ++end;
+        } else {
+            break;
+        }
+    }
+    return isDigitAt(i) || (i < text.size() && text.at(i) == u'.' && isDigitAt(i + 1)) ? end : i;
+}
+
+// The end of an operand at i: a number, a name with the parenthesised
+// arguments of a call right after it, or a parenthesised group; i when none
+// starts there.
+int operandEnd(const QString &text, int i)
+{
+    if (i >= text.size())
+        return i;
+    if (text.at(i) == u'(') {
+        const int close = matchingCloseParenthesis(text, i);
+        return close < 0 ? i : close + 1;
+    }
+    if (isIdentifierCharacter(text.at(i))) {
+        int end = i;
+        while (end < text.size() && isNameStretchCharacter(text.at(end)))
+            ++end;
+        if (end < text.size() && text.at(end) == u'(') {
+            const int close = matchingCloseParenthesis(text, end);
+            return close < 0 ? i : close + 1;
+        }
+        return end;
+    }
+    return numberOperandEnd(text, i);
+}
+
+// The end of the argument that a function written without parentheses takes
+// at i, as the compiler reads "sin 30" and "sin x^2": an operand and the
+// powers (a superscript run, or "^" or "**" and an optionally signed
+// operand), factorials and percent signs that bind tighter than the call;
+// i when no operand starts there.
+int bareArgumentEnd(const QString &text, int i)
+{
+    int end = operandEnd(text, i);
+    if (end == i)
+        return i;
+    while (true) {
+        const int next = skipBlanks(text, end);
+        if (next >= text.size())
+            break;
+        const QChar ch = text.at(next);
+        if (isSuperscriptCharacter(ch)) {
+            end = superscriptRunEnd(text, next);
+        } else if (ch == u'!' || ch == u'%') {
+            end = next + 1;
+        } else if (ch == u'^' || (ch == u'*' && next + 1 < text.size() && text.at(next + 1) == u'*')) {
+            int k = skipBlanks(text, next + (ch == u'^' ? 1 : 2));
+            if (k < text.size() && (text.at(k) == u'+' || text.at(k) == u'-' || text.at(k) == minusSign))
+                k = skipBlanks(text, k + 1);
+            const int exponentEnd = operandEnd(text, k);
+            if (exponentEnd == k)
+                break;
+            end = exponentEnd;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+} // namespace
+
+void superscriptsToCaret(QString &text, const Evaluator *evaluator)
+{
+    // Pass 1: function powers after their argument. The runs after a
+    // function name that no argument follows are kept as they are, so that
+    // the scanner refuses them.
+    QList<std::pair<int, int>> keptRuns;
     int i = 0;
     while (i < text.size()) {
         if (!isSuperscriptCharacter(text.at(i))) {
@@ -285,6 +378,24 @@ void superscriptsToCaret(QString &text)
             }
         }
         const int open = skipBlanks(text, runEnd);
+        if (nameStart >= 0 && (open >= text.size() || text.at(open) != u'(')
+            && isFunctionName(text.mid(nameStart, runStart - nameStart), evaluator)
+            && !isInsideSquareBrackets(text, runStart)) {
+            // A function written without parentheses: sin²30 is sin(30)²,
+            // its argument read as the compiler reads that of sin 30.
+            const int argumentEnd = bareArgumentEnd(text, open);
+            if (argumentEnd == open) {
+                keptRuns.append({runStart, runEnd});
+                i = runEnd;
+                continue;
+            }
+            const QString run = text.mid(runStart, runEnd - runStart);
+            const QString replacement = u'(' + text.mid(open, argumentEnd - open).trimmed() + u')' + run;
+            text.replace(runStart, argumentEnd - runStart, replacement);
+            // The argument may hold function powers of its own.
+            i = runStart + 1;
+            continue;
+        }
         if (nameStart < 0 || open >= text.size() || text.at(open) != u'(') {
             i = runEnd;
             continue;
@@ -312,21 +423,34 @@ void superscriptsToCaret(QString &text)
     // Pass 2: superscript runs to carets.
     if (!containsSuperscriptRange(text))
         return;
-    // A run of superscript digits, with a "⁻" before it, to a caret power.
+    // A run of superscript digits, with a "⁻" before it, to a caret power;
+    // before a digit or a radix point the exponent is parenthesised, so that
+    // it never runs on into the number after it (2²3 is 2^(2)3, not 2^23).
     QString out;
     qsizetype copied = 0;
+    qsizetype kept = 0;
     for (qsizetype start = 0; start < text.size(); ++start) {
+        while (kept < keptRuns.size() && keptRuns.at(kept).second <= start)
+            ++kept;
+        if (kept < keptRuns.size() && keptRuns.at(kept).first <= start) {
+            start = keptRuns.at(kept).second - 1;
+            continue;
+        }
         const bool negative = text.at(start) == superscriptMinus;
         qsizetype end = negative ? start + 1 : start;
         while (end < text.size() && isSuperscriptDigit(text.at(end)))
             ++end;
         if (end == (negative ? start + 1 : start))
             continue;
+        const QChar after = end < text.size() ? text.at(end) : QChar();
+        const bool wrapped = negative || ResultLineFormatUtils::isAsciiDigit(after) || after == u'.' || after == u',';
         out += QStringView(text).mid(copied, start - copied);
-        out += negative ? QStringLiteral("^(-") : QStringLiteral("^");
+        out += wrapped ? QStringLiteral("^(") : QStringLiteral("^");
+        if (negative)
+            out += u'-';
         for (qsizetype k = negative ? start + 1 : start; k < end; ++k)
             out += QChar(u'0' + superscriptDigitValue(text.at(k)));
-        if (negative)
+        if (wrapped)
             out += u')';
         copied = end;
         start = end - 1;
@@ -341,7 +465,7 @@ QString normalizeSuperscriptsBeforeComment(const QString &text)
 {
     const qsizetype mark = text.indexOf(u'?');
     QString head = mark < 0 ? text : text.left(mark);
-    superscriptsToCaret(head);
+    superscriptsToCaret(head, nullptr);
     return mark < 0 ? head : head + text.mid(mark);
 }
 

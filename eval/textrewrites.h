@@ -38,8 +38,12 @@ QString superscriptsToPlainExponent(const QString &text);
 // "1.5×10⁻³" and "2 * 10²" to "1.5e−3" and "2e2".
 void timesTenPowerToExponent(QString &text);
 // Function powers after their argument, then superscript runs to "^" powers:
-// "sin²(x)" to "sin(x)^2", "s⁻¹" to "s^(-1)".
-void superscriptsToCaret(QString &text);
+// "sin²(x)" to "sin(x)^2", "s⁻¹" to "s^(-1)", "2²3" to "2^(2)3". A function
+// of the built-in library or of evaluator (which may be null) written without
+// parentheses takes its power after the argument it reads ("sin²30" to
+// "sin(30)^2"); with no argument after it the run stays, which the scanner
+// refuses.
+void superscriptsToCaret(QString &text, const Evaluator *evaluator);
 // superscriptsToCaret of the text before the first "?"; the rest unchanged.
 QString normalizeSuperscriptsBeforeComment(const QString &text);
 // Integer "^" powers as superscripts for display, function powers in front
@@ -52,6 +56,10 @@ QString simplifyPowerExponents(const QString &text);
 bool evaluatePowerTower(const QString &text, qint64 *value);
 
 // ---- input normalisation helpers ---------------------------------------------
+
+// A built-in function (any letter case) or a user function of evaluator
+// (exact case; none when evaluator is null).
+bool isFunctionName(const QString &name, const Evaluator *evaluator);
 
 // What counts as a dangling operator at the end of a text: a run of signs
 // goes as a whole; one multiplication sign goes, or two together, never

@@ -207,6 +207,14 @@ bool isInvalidExpressionCharacter(QChar ch)
     return !symbol && !isRadixPointCharacter(ch);
 }
 
+bool isSkippedInNumber(QChar ch)
+{
+    constexpr char16_t rightSingleQuotationMark = 0x2019;
+    constexpr char16_t arabicThousandsSeparator = 0x066C;
+    return ch.isSpace() || ch == u'_' || ch == rightSingleQuotationMark || ch == arabicThousandsSeparator
+        || ch == u'{' || ch == u'}';
+}
+
 namespace {
 
 // Plain digits with at most one ".", which is the radix point: "1.234" is

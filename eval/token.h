@@ -117,6 +117,14 @@ bool isSubscriptDigit(QChar ch);
 bool isRadixPointCharacter(QChar ch);
 // A character that can never belong to an expression (space, "_", "$", ...).
 bool isInvalidExpressionCharacter(QChar ch);
+// Of those, the ones the scanner passes over in and before a number: what
+// separates digit groups as typed or as number formats write them (white
+// space of every width, the underscore, the right single quotation mark of
+// "5’000" and the Arabic thousands separator), and the list braces, which
+// the evaluation turns into calls before it scans and which the display and
+// the editor scan as they stand. Any other invalid character ends a scan as
+// failed.
+bool isSkippedInNumber(QChar ch);
 
 // The literal with its digit-group separators removed and its radix character
 // made "."; a null string when the separators do not form valid groups.

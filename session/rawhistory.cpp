@@ -205,11 +205,15 @@ bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end)
     }
 }
 
-// Appends the elements of the array text[begin, end) to *history, each
-// parsed on its own; false unless every element is a valid object.
+// Appends the elements of the array text[begin, end), a value that opens
+// with "[", to *history, each parsed on its own; false unless the value is
+// closed by "]" and every element is a valid object. (The split counts
+// brackets without pairing them: "[{}}" is a value to it.)
 bool readHistoryElements(QByteArrayView text, qsizetype begin, qsizetype end, RawHistory *history)
 {
-    Q_ASSERT(begin < end && text[begin] == '[' && text[end - 1] == ']');
+    Q_ASSERT(begin < end && end <= text.size() && text[begin] == '[');
+    if (text[end - 1] != ']')
+        return false;
     qsizetype k = skipBlanks(text, begin + 1);
     if (k == end - 1)
         return true;

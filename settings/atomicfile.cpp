@@ -16,16 +16,22 @@ namespace {
 
 std::atomic<int> injectedFailure{int(AtomicWriteFailure::None)};
 
+// A system's error text with a leading capital that only starts the
+// sentence lower-cased ("No space ..."; "EOF ..." stays).
+QString lowerLeadingCapital(const QString &text)
+{
+    QString reason = text;
+    if (!reason.isEmpty() && (reason.size() < 2 || !reason.at(1).isUpper()))
+        reason[0] = reason.at(0).toLower();
+    return reason;
+}
+
 // A device's error text as a short lower-case reason.
 QString reasonText(const QString &text)
 {
     if (text.isEmpty())
         return QCoreApplication::translate("QObject", "write failed");
-    QString reason = text;
-    // Lower-case only a leading capital that starts a word ("No space ...").
-    if (reason.size() < 2 || !reason.at(1).isUpper())
-        reason[0] = reason.at(0).toLower();
-    return reason;
+    return lowerLeadingCapital(text);
 }
 
 // Why the file at path or its folder may not be written, in the system's
@@ -46,6 +52,23 @@ bool giveUp(QSaveFile &file, const QString &reason, QString *errorText)
     if (errorText)
         *errorText = reasonText(reason);
     return false;
+}
+
+// Writes all of data[0, size) to the unbuffered file. The system may take
+// fewer bytes than it was given and say nothing (a disk that fills part-way
+// through); the rest is then written again, and that write either goes on
+// or fails with the system's reason. False once a write fails or takes
+// nothing; the file's error text then names why, where the system said.
+bool writeAll(QSaveFile &file, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const qint64 n = file.write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= qsizetype(n);
+    }
+    return true;
 }
 
 // Cancels the write on purpose and reports it in the program's own words,
@@ -73,7 +96,10 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     Q_ASSERT(!path.isEmpty() && size >= 0 && source);
     const auto failure = AtomicWriteFailure(injectedFailure.load());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, each block goes to the system as it comes, so that the
+    // write that fails is the one that gets the system's reason (a buffered
+    // device reports a cut-short flush as an unknown error).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // The device's text for an existing file it may not replace names the
         // whole path; the system's own reason (a read-only file system, a
         // refused permission) is what a message needs.
@@ -90,7 +116,7 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     bool deviceFailed = false;
     const bool complete = source([&](QByteArrayView block) {
         const qsizetype take = std::min(block.size(), stopAt - written);
-        if (take > 0 && file.write(block.data(), take) != take) {
+        if (take > 0 && !writeAll(file, block.data(), take)) {
             deviceFailed = true;
             return false;
         }
@@ -104,8 +130,8 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     Q_ASSERT(complete && written == size);
     if (!complete || written != size)
         return giveUp(file, QString(), errorText);
-    // Small bodies sit in the device's buffer until here: this is where a
-    // full disk shows.
+    // The flush holds nothing back on an unbuffered device; its error
+    // state is checked all the same.
     if (failure == AtomicWriteFailure::FailedFlush)
         return giveUp(file, qt_error_string(ENOSPC), errorText);
     if (!file.flush() || file.error() != QFileDevice::NoError)
@@ -147,6 +173,12 @@ bool rewriteFileInPlace(const QString &path, const QByteArray &bytes, QString *e
     if (::fsync(file.handle()) != 0)
         return fail(qt_error_string(errno));
     return true;
+}
+
+QString systemErrorReason(int error)
+{
+    Q_ASSERT(error != 0);
+    return lowerLeadingCapital(qt_error_string(error));
 }
 
 void setAtomicWriteFailure(AtomicWriteFailure step)

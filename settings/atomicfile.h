@@ -11,7 +11,9 @@
 //   and removes its temporary file.
 // Error discipline: nothing throws and nothing shows a message; the writer
 // answers false and, when asked, names the reason in a short lower-case text
-// ("no space left on device", "permission denied").
+// ("no space left on device", "permission denied"). A write that the system
+// cuts short without a reason (a disk that fills part-way through) is written
+// on until the system gives one, so a full disk is never an unknown error.
 #pragma once
 
 #include <QByteArray>
@@ -43,6 +45,10 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
 // touching the file; a failure after that (an I/O error) may leave it
 // damaged. True when the file holds bytes; otherwise *errorText says why.
 bool rewriteFileInPlace(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+
+// The system's text for an error number (errno) as the short lower-case
+// reason the writer gives ("no space left on device").
+QString systemErrorReason(int error);
 
 // Failure injection for tests: the step at which the following writes give
 // up (None for normal operation). FailedFlush behaves as a flush refused for

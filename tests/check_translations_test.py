@@ -262,6 +262,25 @@ class WrongTerms(unittest.TestCase):
             ('Danish: a unit left in English, in a longer name', 'da.ts', 'da',
              [('Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)'), ('Editor', 'ounce', 'unse')],
              [wrong('da', 'Editor', 'fluid ounce (US)', 'flydende ounce (amerikansk)', r'\bounce\b', 'is English')]),
+            ("Czech: a pane in the docks' word, and the docks in it", 'cs.ts', 'cs',
+             [('MainWindow', 'Close Pa&amp;ne', 'Zavřít pan&amp;el'), ('MainWindow', '&amp;Docks', 'P&amp;anely'),
+              ('ResultDisplay', 'Close Pane', 'Zavřít podokno')],
+             [wrong('cs', 'MainWindow', 'Close Pa&ne', 'Zavřít pan&el', 'panel', 'is the docks\' "panely"')]),
+            ("Portuguese of Portugal: the docks in the panes' word, and a split pane in its own",
+             'pt_PT.ts', 'pt_PT',
+             [('MainWindow', 'Use the Classic appearance with Quarkulator-themed docks',
+               'Usar o aspeto clássico com painéis no tema do Quarkulator'),
+              ('MainWindow', 'S&amp;plit', '&amp;Dividir painel')],
+             [wrong('pt_PT', 'MainWindow', 'Use the Classic appearance with Quarkulator-themed docks',
+                    'Usar o aspeto clássico com painéis no tema do Quarkulator', 'painel|painéis',
+                    'is the panes\' "painel"')]),
+            ("Vietnamese: a theme in the appearance's word; a text naming both may use both", 'vi.ts', 'vi',
+             [('MainWindow', 'Export Theme', 'Xuất giao diện'),
+              ('MainWindow', 'Use the Classic appearance with Quarkulator-themed docks',
+               'Dùng giao diện Cổ điển với các khung neo theo chủ đề Quarkulator'),
+              ('QFileDialog', 'Theme', 'Giao diện')],
+             [wrong('vi', 'MainWindow', 'Export Theme', 'Xuất giao diện', 'giao diện',
+                    'is the appearance\'s "giao diện"')]),
         ]
         for what, name, language, messages, expected in cases:
             with self.subTest(what):
@@ -278,6 +297,33 @@ class WrongTerms(unittest.TestCase):
                 self.assertEqual(output.count('": term corrected before, '), len(expected), output)
                 for report in expected:
                     self.assertIn(report + '\n', output)
+
+
+class DistinctTexts(unittest.TestCase):
+    """Texts that name different things side by side must not read alike in
+    a catalogue: the Settings menu's Appearance and Theme entries, read
+    without their mnemonics and a closing "..."."""
+
+    def test_program_texts(self):
+        cases = [
+            # (what, Appearance, Theme..., expected reports)
+            ('one word for both', '&amp;Darstellung', 'Darstell&amp;ung...',
+             ['de: [MainWindow] "Appearance" and "Theme..." both read "Darstellung..."']),
+            ('letter case aside', '&amp;Darstellung', '&amp;darstellung',
+             ['de: [MainWindow] "Appearance" and "Theme..." both read "darstellung"']),
+            ('a word each', '&amp;Erscheinungsbild', '&amp;Design...', []),
+        ]
+        for what, appearance, theme, expected in cases:
+            with self.subTest(what):
+                text = catalogue('de', [message('&amp;Appearance', appearance), message('&amp;Theme...', theme)],
+                                 context='MainWindow')
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, 'de.ts')
+                    with open(path, 'w', encoding='utf-8') as ts:
+                        ts.write(text)
+                    status, output = run_tool(path)
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(output.splitlines(), expected)
 
 
 @unittest.skipUnless(SHAPER or '--shaper' in sys.argv, 'needs the shaping probe')
@@ -598,6 +644,34 @@ class QtTexts(unittest.TestCase):
         reported = [line for line in output.splitlines() if 'term corrected before, ' in line]
         self.assertEqual(reported, ['ar: [QLineEdit] "&Copy": term corrected before, "انسخ" is not the Edit '
                                     'menu\'s "نسخ": "ا&نسخ" (Qt\'s qtbase_ar.qm, not replaced in qt_ar.ts)'])
+
+    def test_font_styles_told_apart(self):
+        styles = [message('Italic', 'مائل'), message('Oblique', 'مائل'), message('Bold', 'ثخين')]
+        spanish = [message('Italic', 'Cursiva'), message('Oblique', 'Cursiva')]
+        cases = [
+            # (what, our catalogues, Qt's catalogues by code, expected reports)
+            ("Qt's Arabic Italic and Oblique alike, not replaced", {'qt_ar.ts': contexts('ar', [])},
+             {'ar': contexts('ar', [('QFontDatabase', styles)])},
+             ['ar: [QFontDatabase] "Italic" and "Oblique" both read "مائل" '
+              "(Qt's qtbase_ar.qm, not replaced in qt_ar.ts)"]),
+            ("Qt's Arabic Oblique replaced by ours",
+             {'qt_ar.ts': contexts('ar', [('QFontDatabase', [message('Oblique', 'منحرف')])])},
+             {'ar': contexts('ar', [('QFontDatabase', styles)])}, []),
+            ("our Arabic Oblique that reads as Qt's Italic",
+             {'qt_ar.ts': contexts('ar', [('QFontDatabase', [message('Oblique', 'مائل')])])},
+             {'ar': contexts('ar', [('QFontDatabase', styles[:1])])},
+             ['ar: [QFontDatabase] "Italic" and "Oblique" both read "مائل" '
+              "(Qt's qtbase_ar.qm, not replaced in qt_ar.ts, qt_ar.ts)"]),
+            ("Spanish of Spain reads the Spanish catalogue of Qt's texts",
+             {'es_ES.ts': catalogue('es_ES', []), 'qt_es.ts': contexts('es', [('QFontDatabase', [
+                 message('Oblique', 'Oblicua')])])},
+             {'es': contexts('es', [('QFontDatabase', spanish)])}, []),
+        ]
+        for what, ours, qts, expected in cases:
+            with self.subTest(what):
+                status, output = self.run_check(ours, dict(qts, de=self.QT_GERMAN))
+                self.assertEqual(status, 1 if expected else 0, output)
+                self.assertEqual(output.splitlines(), expected)
 
     def test_languages_without_qt_catalogue(self):
         swedish = contexts('sv', [('QPlatformTheme', [message('Cancel', 'Avbryt'), message('&amp;Yes', '&amp;Ja')])])

@@ -1,5 +1,6 @@
 // Disks that refuse writes, for the tests of failed saves: a small tmpfs
-// mounted over a folder (which can be filled up and freed again), a
+// mounted over a folder (which can be filled up, or left without a free
+// inode, and freed again), a
 // read-only bind mount of a folder over itself (which can be made writable
 // again), and a folder this process cannot write by whichever of a mount or
 // a mode works for its user. The mounts need the right to mount (root);
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,17 +51,20 @@ inline bool fillDiskLeaving(const QString &folder, qint64 left)
     return left == 0 || filler.resize(qMax<qint64>(0, filler.size() - left));
 }
 
-// A small tmpfs mounted over a folder.
+// A small tmpfs mounted over a folder, with room for a given number of
+// files and folders when asked (0: as many as tmpfs gives).
 class SmallDisk
 {
 public:
-    explicit SmallDisk(const QString &folder, int kilobytes = 64) : m_folder(folder)
+    explicit SmallDisk(const QString &folder, int kilobytes = 64, int inodes = 0) : m_folder(folder)
     {
         QDir().mkpath(folder);
-        m_mounted = runMountCommand(
-            QStringLiteral("mount"),
-            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-             QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"), folder});
+        QString options = QStringLiteral("size=%1k").arg(kilobytes);
+        if (inodes > 0)
+            options += QStringLiteral(",nr_inodes=%1").arg(inodes);
+        m_mounted = runMountCommand(QStringLiteral("mount"),
+                                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                     options, QStringLiteral("tmpfs"), folder});
     }
     ~SmallDisk()
     {
@@ -77,9 +82,31 @@ public:
     // Gives the space of fill back.
     bool free() { return QFile::remove(diskFillerPath(m_folder)); }
 
+    // Makes empty files until no further file can be made: the disk has
+    // room but no free inode. True when at least one took the last one.
+    bool fillInodes()
+    {
+        for (int i = 0;; ++i) {
+            QFile file(QDir(m_folder).filePath(QStringLiteral("inode-%1").arg(i)));
+            if (!file.open(QIODevice::WriteOnly))
+                return i > 0;
+            m_inodeFillers.append(file.fileName());
+        }
+    }
+    // Removes the files of fillInodes.
+    bool freeInodes()
+    {
+        bool removed = true;
+        for (const QString &path : std::as_const(m_inodeFillers))
+            removed = QFile::remove(path) && removed;
+        m_inodeFillers.clear();
+        return removed;
+    }
+
 private:
     QString m_folder;
     bool m_mounted = false;
+    QStringList m_inodeFillers;
 };
 
 // A folder bind-mounted over itself, read-only (from the start when asked)

@@ -12,36 +12,26 @@
 #include "disktestsupport.h"
 #include "otherusertestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 
-// The columns of a table of foreign marks and the rows every such test
-// runs; a test may append rows of its own.
-inline void addForeignMarkRows()
-{
-    QTest::addColumn<int>("mode"); // of the data folder
-    QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
-    QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
-    QTest::addColumn<bool>("readOnly"); // a read-only bind mount
-    QTest::newRow("0755, a lock handed on") << 0755 << true << false << false;
-    QTest::newRow("0777, a lock handed on, a planted lock file") << 0777 << true << true << false;
-    QTest::newRow("0777, a live holder, a planted lock file") << 0777 << false << true << false;
-    QTest::newRow("read-only mount, a live holder") << 0755 << false << false << true;
-}
-
-// The current test's row of foreign marks.
+// One set of foreign marks, a row of a table of them.
 struct ForeignMarkRow {
     int mode = 0755;
     bool handedOn = false;
     bool planted = false;
     bool readOnly = false;
 
+    // The current test's row.
     static ForeignMarkRow fetch()
     {
         QFETCH(int, mode);
@@ -50,7 +40,48 @@ struct ForeignMarkRow {
         QFETCH(bool, readOnly);
         return {mode, handedOn, planted, readOnly};
     }
+    // Whether the marks leave the data folder no lock of its own to this
+    // user: another user holds the folder's lock, and its lock file cannot
+    // be made (a folder that takes no writes) or is theirs.
+    bool leaveNoDataFolderLock() const { return planted || readOnly; }
 };
+
+// The columns of a table of foreign marks.
+inline void addForeignMarkColumns()
+{
+    QTest::addColumn<int>("mode"); // of the data folder
+    QTest::addColumn<bool>("handedOn"); // the other user's locker ended, its child holds the lock
+    QTest::addColumn<bool>("planted"); // the other user put a Quarkulator.lock there first
+    QTest::addColumn<bool>("readOnly"); // a read-only bind mount
+}
+
+// The rows every such test runs, with their names.
+inline const QList<std::pair<const char *, ForeignMarkRow>> &foreignMarkRows()
+{
+    static const QList<std::pair<const char *, ForeignMarkRow>> rows{
+        {"0755, a lock handed on", {0755, true, false, false}},
+        {"0777, a lock handed on, a planted lock file", {0777, true, true, false}},
+        {"0777, a live holder, a planted lock file", {0777, false, true, false}},
+        {"read-only mount, a live holder", {0755, false, false, true}},
+    };
+    return rows;
+}
+
+// A row of marks in a table of the columns above, under name; columns of
+// the test's own follow.
+inline QTestData &addForeignMarkRow(const char *name, const ForeignMarkRow &row)
+{
+    return QTest::newRow(name) << row.mode << row.handedOn << row.planted << row.readOnly;
+}
+
+// The columns and the rows every such test runs; a test may append rows of
+// its own.
+inline void addForeignMarkRows()
+{
+    addForeignMarkColumns();
+    for (const auto &[name, row] : foreignMarkRows())
+        addForeignMarkRow(name, row);
+}
 
 // The marks of one row, made on an existing folder in the order another
 // user can make them: the mode, the planted lock file, the mount, the lock.
@@ -107,4 +138,19 @@ private:
     std::optional<HandedOnFlock> gone;
     QString failed;
     bool refused = false;
+};
+
+// A data folder "Quarkulator" in a folder of its own that the other user
+// may pass through, with the marks of a row on it.
+struct MarkedDataFolder {
+    MarkedDataFolder(const OtherUser &other, const ForeignMarkRow &row)
+    {
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        QDir().mkpath(path);
+        marks.emplace(path, other, row);
+    }
+
+    QTemporaryDir root;
+    QString path = root.filePath(QStringLiteral("Quarkulator"));
+    std::optional<ForeignMarks> marks;
 };

@@ -1,5 +1,7 @@
-// A translator that marks every text of one translation context with "T:",
-// so that a test can tell translated texts from fixed ones.
+// Translators for tests: one that marks every text of one translation
+// context with "T:", so that a test can tell translated texts from fixed
+// ones; one that wraps every text and records what it is asked for; one
+// that only records what it is asked for.
 #pragma once
 
 #include <QByteArray>
@@ -56,6 +58,39 @@ public:
         if (!asked.contains(request))
             asked.append(request);
         return wrap(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+
+    // Every request so far, each once, in the order first asked.
+    const QList<Request> &requests() const { return asked; }
+
+private:
+    mutable QList<Request> asked;
+};
+
+// A translator that gives no text and records each text it is asked for,
+// with its disambiguation: installed last, it is asked first and leaves
+// every text to the catalogues installed before it.
+class RecordingTranslator : public QTranslator
+{
+public:
+    struct Request {
+        QByteArray context;
+        QByteArray source;
+        QByteArray disambiguation;
+        bool operator==(const Request &other) const = default;
+    };
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(n);
+        if (!context || !sourceText || !*sourceText)
+            return QString();
+        const Request request{QByteArray(context), QByteArray(sourceText), QByteArray(disambiguation)};
+        if (!asked.contains(request))
+            asked.append(request);
+        return QString();
     }
     bool isEmpty() const override { return false; }
 

@@ -1,5 +1,5 @@
 // Runs the calculator binary as a user starts it, in a home of its own: own
-// HOME and XDG folders, a private runtime folder (0700, as QTemporaryDir
+// HOME and XDG folders (the state folder the home's own), a private runtime folder (0700, as QTemporaryDir
 // makes it) for its single-instance channel, a settings file that knows the number format style (no
 // first-run question) and no version check; and a count of the files saved
 // into a folder. Header-only, Qt Core and Test.
@@ -49,6 +49,8 @@ struct CalculatorProcessHome {
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        // The private lock folder lies in the home too (~/.local/state).
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);

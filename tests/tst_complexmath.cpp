@@ -9,8 +9,9 @@
 // The complex function library against tools/gen_complexmath.py (mpmath at
 // 120 digits, evaluating the principal-branch formulas; raiseInt is the power
 // with a plain integer exponent) and tools/gen_complex_accuracy.py (small,
-// large and near-critical arguments to 78 digits), exact integer powers, and
-// the real-only wrappers against hand-checked values.
+// large and near-critical arguments, and imaginary parts far below 1e-79, to
+// 78 digits in every part), exact integer powers, and the real-only wrappers
+// against hand-checked values.
 class TestComplexMath : public QObject
 {
     Q_OBJECT
@@ -79,6 +80,10 @@ ComplexNumber unary(const QString &fn, const ComplexNumber &z)
         {"erf", erf},       {"erfc", erfc},     {"gamma", gamma},   {"lnGamma", lnGamma},
         {"poissonMean", poissonMean},
         {"log3", [](const ComplexNumber &x) { return log(ComplexNumber(3), x); }},
+        {"square", [](const ComplexNumber &x) { return raise(x, ComplexNumber(2)); }},
+        {"inverseCube", [](const ComplexNumber &x) { return raise(x, -3); }},
+        {"halfPower", [](const ComplexNumber &x) { return raise(x, ComplexNumber(RealNumber("0.5"))); }},
+        {"fiveHalvesPower", [](const ComplexNumber &x) { return raise(x, ComplexNumber(RealNumber("2.5"))); }},
     };
     const auto f = table.value(fn);
     if (!f)

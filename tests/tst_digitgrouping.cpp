@@ -102,6 +102,10 @@ private slots:
         QTest::newRow("style 3 fraction of four grouped") << 3 << "0.1234" << "0.123 4";
         QTest::newRow("style 1 upper-case exponent after a literal") << 1 << "2 + 1E5" << "2 + 1e5";
         QTest::newRow("style 2 radix after an integer") << 2 << "7 + 2.5" << "7 + 2,5";
+        // A literal of another base that carries its digit groups stays.
+        QTest::newRow("style 3 hex groups stay") << 3 << "0x1 2E09" << "0x1 2E09";
+        QTest::newRow("style 11 hex groups stay") << 11 << "0x1_2E09 + 1" << "0x1_2E09 + 1";
+        QTest::newRow("style 3 hex groups and fraction stay") << 3 << "0x1 2E09.8E3" << "0x1 2E09.8E3";
         QTest::newRow("lone surrogate") << 5 << QString(QStringLiteral("12345") + QChar(0xD835))
                                         << QString(QStringLiteral("12345") + QChar(0xD835));
     }
@@ -197,11 +201,25 @@ private slots:
         QTest::newRow("thousands 12345,678") << 5 << "ambiguous" << "12345,678" << "" << false;
         QTest::newRow("thousands +0d1,234") << 5 << "ambiguous" << "+0d1,234" << "" << true;
         QTest::newRow("thousands style 7") << 7 << "ambiguous" << "1.234" << "" << true;
+        // One separator before a full group of another base's digits groups
+        // them too, as the number formats write such a literal.
+        QTest::newRow("hex thousands 0x1,2E09") << 5 << "ambiguous" << "0x1,2E09" << "" << true;
+        QTest::newRow("hex thousands style 7") << 7 << "ambiguous" << "0x1.2E09" << "" << true;
+        QTest::newRow("hex thousands #1,2E09") << 15 << "ambiguous" << "#1,2E09" << "" << true;
+        QTest::newRow("hex four before 0x1234,ABCD") << 5 << "ambiguous" << "-0x1234,ABCD" << "" << true;
+        QTest::newRow("hex five before 0x12345,2E09") << 5 << "ambiguous" << "0x12345,2E09" << "" << false;
+        QTest::newRow("hex fraction 0x1,8") << 5 << "ambiguous" << "0x1,8" << "" << false;
+        QTest::newRow("hex radix style 2") << 2 << "ambiguous" << "0x1,2E09" << "" << false;
+        QTest::newRow("octal thousands 0o227,011") << 5 << "ambiguous" << "0o227,011" << "" << true;
+        QTest::newRow("binary thousands 0b1,0010") << 5 << "ambiguous" << "0b1,0010" << "" << true;
+        QTest::newRow("binary with a 2 0b1,0012") << 5 << "ambiguous" << "0b1,0012" << "" << false;
         QTest::newRow("grouped style 6") << 6 << "grouped" << "1.234,5" << "" << true;
         QTest::newRow("grouped style 5") << 5 << "grouped" << "1.234,5" << "" << false;
         QTest::newRow("grouped style 6 bad fraction") << 6 << "grouped" << "1.23,45" << "" << false;
         QTest::newRow("strip 1,234,567.5") << 1 << "strip" << "1,234,567.5" << "." << true;
         QTest::newRow("strip Indian") << 1 << "strip" << "12,34,567" << "" << true;
+        QTest::newRow("strip Indian octal") << 15 << "strip" << "0o2,27,011" << "" << true;
+        QTest::newRow("strip Indian hex") << 15 << "strip" << "0x1,23,4567" << "" << false;
         QTest::newRow("strip 1,23") << 1 << "strip" << "1,23" << "" << false;
         QTest::newRow("strip 1.2.3") << 1 << "strip" << "1.2.3" << "." << false;
         QTest::newRow("strip hex 0x1.234") << 1 << "strip" << "0x1.234" << "" << false;
@@ -249,6 +267,12 @@ private slots:
         QTest::newRow("same style") << "1.5" << 7 << 7 << "1.5";
         QTest::newRow("same radix") << "1.5+2" << 1 << 5 << "1.5+2";
         QTest::newRow("unit kept") << "2.5 [m] in [cm]" << 1 << 14 << "2,5 [m] in [cm]";
+        // 0x1,2E09 groups under 1,234,567.12345 (0x12E09 = 77321) and is a
+        // fraction under 1234567,12345; 0x1,8 is 1.5 under both.
+        QTest::newRow("grouped hexadecimal into 1234567,12345") << "0x1,2E09+1" << 5 << 2 << "0x12E09+1";
+        QTest::newRow("hexadecimal fraction into 1234567.12345") << "0x1,8*2" << 2 << 1 << "0x1.8*2";
+        QTest::newRow("hexadecimal groups read alike") << "0x1,2E09,ABCD" << 5 << 2 << "0x1,2E09,ABCD";
+        QTest::newRow("octal group into 1.234.567,12345") << "0o227,011" << 5 << 7 << "0o227011";
     }
 
     void convertNumberLiterals()

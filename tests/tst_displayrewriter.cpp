@@ -307,6 +307,17 @@ void TestDisplayRewriter::displayExamples_data()
     plain("comment", u"x+1 ? my note"_qs, u"x + 1 ? my note"_qs);
     plain("empty comment", u"x ?"_qs, u"x ?"_qs);
     plain("list", u"{1*2;-3}"_qs, u"{1 \u00D7 2; - 3}"_qs);
+    // In a list an exponent stays part of its number or power, as outside one;
+    // a difference after a mantissa and a hexadecimal "E" stay differences.
+    plain("list of exponents", u"{2.5E-3;4E-9}"_qs, u"{2.5E-3; 4E-9}"_qs);
+    plain("list exponent plus", u"{2.5E+3;4}"_qs, u"{2.5E+3; 4}"_qs);
+    plain("list exponent minus sign", u"{1E\u221230}"_qs, u"{1E-30}"_qs);
+    plain("list power of ten", u"{1.5*10^(-3);2}"_qs, u"{1.5 \u00D7 10^(-3); 2}"_qs);
+    plain("list negative power", u"{2^-1}"_qs, u"{2^-1}"_qs);
+    plain("list difference after exponent", u"{1E-3-2}"_qs, u"{1E-3 - 2}"_qs);
+    plain("list hexadecimal minus", u"{0x1E-3}"_qs, u"{0x1E - 3}"_qs);
+    plain("list name minus", u"{a2e-3}"_qs, u"{a2e - 3}"_qs);
+    plain("list exponent before unit", u"{2.5E-3 [m]}"_qs, u"{2.5E-3"_qs + nbsp + u"[m]}"_qs);
     plain("plain never simplifies", u"x+x"_qs, u"x + x"_qs);
     QTest::newRow("simplifying drops comment") << u"x+1 ? my note"_qs << true << u"x + 1"_qs;
     QTest::newRow("simplifying x+x") << u"x+x"_qs << true << u"2 \u00B7 x"_qs;

@@ -290,6 +290,13 @@ void TestExpressionDisplay::exponents_data()
     QTest::newRow("after a letter") << "x1e5" << "x1e5";
     QTest::newRow("beside hex") << "3e−4 + 0x1e5" << "3 × 10⁻⁴ + 0x1e5";
     QTest::newRow("explicit plus") << "2.5E+10" << "2.5 × 10¹⁰";
+    // The digit groups of a literal of another base are its digits, never a
+    // decimal number with an exponent.
+    QTest::newRow("hex groups of a blank") << "0x1 2E09" << "0x1 2E09";
+    QTest::newRow("hex groups of an underscore") << "0x1_2E09" << "0x1_2E09";
+    QTest::newRow("hex groups and fraction") << "0x1 2E09.8E3" << "0x1 2E09.8E3";
+    QTest::newRow("negative hex groups") << "−0xE0 E0E0 E0E0" << "−0xE0 E0E0 E0E0";
+    QTest::newRow("exponent after hex groups") << "0x1 2E09 + 1e5" << "0x1 2E09 + 1 × 10⁵";
 }
 
 void TestExpressionDisplay::exponents()

@@ -17,20 +17,27 @@
 // these reads as its English text, and a few are checked against the words
 // of those catalogues; they also mend Qt's Arabic and Persian mnemonics and
 // its missing "Folder". The same holds for the font and colour dialogs, the
-// scroll bar's menu and the file dialog's side bar menu. The file dialog
-// writes sizes and dates as a desktop in the interface language does and
-// names types by the shared MIME database's comments (a small database file
-// written here for the choice of language), with the system's language
-// English and the program's numbers unchanged; right to left, the standard
-// buttons of a message box draw their whole label in the middle of the face. Under a right-to-left interface the expression
-// editor keeps its text left to right, while the context menus (with their
-// sub-menus) read right to left, also over the widgets kept left to right.
-// The file filters of the shipped right-to-left catalogues (compiled in
-// under ":/shipped/") still filter a file dialog by the patterns of their
+// scroll bar's menu and the file dialog's side bar menu. In every language
+// every Qt text that those dialogs and menus ask for (recorded as Qt asks
+// it) has a translation, Portugal's own where Qt's catalogue is Brazil's,
+// and the file dialog's translated shortcuts still read as their keys. The
+// file dialog writes sizes and dates as a desktop in the interface language
+// does and names types by the shared MIME database's comments (a small
+// database file written here for the choice of language), the program's
+// own file types by the program's catalogue where the database has no name
+// in the language, with the system's language English and the program's
+// numbers unchanged; right to left, the standard buttons of a message box
+// draw their whole label in the middle of the face. Under a right-to-left
+// interface the expression editor keeps its text left to right, while the
+// context menus (with their sub-menus) read right to left, also over the
+// widgets kept left to right. The file filters of the shipped right-to-left
+// catalogues (compiled in under ":/shipped/", with a few more whose file
+// type names are read) still filter a file dialog by the patterns of their
 // English source.
 #include "appearance/catalogues.h"
 #include "appearance/filedialoglocale.h"
 #include "contextmenutestsupport.h"
+#include "markingtranslator.h"
 #include "display/resultdisplay.h"
 #include "mainwindow/dockmanager.h"
 #include "docks/docktable.h"
@@ -77,6 +84,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTextCursor>
@@ -98,6 +107,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -142,6 +152,19 @@ QStringList menuEntries(const QMenu *menu)
         if (!action->isSeparator())
             entries << readText(action->text());
     return entries;
+}
+
+// The entries of a text field's context menu as they stand, mnemonic marks
+// kept, without the shortcut column; separators left out.
+QStringList lineEditMenuTexts()
+{
+    QLineEdit line(QStringLiteral("1+2"));
+    const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    return texts;
 }
 
 // The type name the file dialog gives a folder.
@@ -236,6 +259,19 @@ int textInkWidth(const QString &text, const QFont &font)
     return first < 0 ? 0 : last - first + 1;
 }
 
+// The standard buttons of dialogs but OK, with Qt's English texts.
+const std::pair<QDialogButtonBox::StandardButton, const char *> EnglishButtons[] = {
+    {QDialogButtonBox::Save, "Save"},            {QDialogButtonBox::SaveAll, "Save All"},
+    {QDialogButtonBox::Open, "Open"},            {QDialogButtonBox::Yes, "&Yes"},
+    {QDialogButtonBox::YesToAll, "Yes to &All"}, {QDialogButtonBox::No, "&No"},
+    {QDialogButtonBox::NoToAll, "N&o to All"},   {QDialogButtonBox::Abort, "Abort"},
+    {QDialogButtonBox::Retry, "Retry"},          {QDialogButtonBox::Ignore, "Ignore"},
+    {QDialogButtonBox::Close, "Close"},          {QDialogButtonBox::Cancel, "Cancel"},
+    {QDialogButtonBox::Discard, "Discard"},      {QDialogButtonBox::Help, "Help"},
+    {QDialogButtonBox::Apply, "Apply"},          {QDialogButtonBox::Reset, "Reset"},
+    {QDialogButtonBox::RestoreDefaults, "Restore Defaults"},
+};
+
 // A shared MIME database file of one type, with comments in a few languages.
 const char PlainTextMimeFile[] =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -297,6 +333,132 @@ private:
         window->action(QStringLiteral("settingsLanguage"))->trigger();
         run.changes = int(spy.count());
         return run;
+    }
+
+    // The Qt texts that the dialogs and menus the program shows ask for,
+    // each once with its disambiguation, as Qt asks them with the interface
+    // in English: the standard buttons; the menus of a text field, of the
+    // editor, of a spin box and of the scroll bars; the key names of
+    // shortcut texts and the shortcut recorder; the font dialog as the
+    // program opens it and the colour dialog; a save dialog with its list's
+    // menu, its side bar's menu, the types of a folder, a file, a drive, a
+    // broken link and a missing path, and its question before overwriting
+    // a file. To these come the texts Qt asks on other desktops: the types
+    // of a folder on Windows and of an alias on macOS, and GNOME's buttons.
+    QList<RecordingTranslator::Request> dialogQtTexts()
+    {
+        RecordingTranslator recorder;
+        QCoreApplication::installTranslator(&recorder);
+
+        {
+            QDialogButtonBox box;
+            box.addButton(QDialogButtonBox::Ok);
+            for (const auto &[button, text] : EnglishButtons)
+                box.addButton(button);
+        }
+
+        QLineEdit line(QStringLiteral("1+2"));
+        line.selectAll();
+        delete line.createStandardContextMenu();
+        QPlainTextEdit editor(QStringLiteral("1+2"));
+        editor.selectAll();
+        delete editor.createStandardContextMenu();
+        QSpinBox spin;
+        spin.resize(80, 24);
+        (void)contextMenuTexts(&spin, spin.rect().center());
+        QScrollBar verticalBar(Qt::Vertical);
+        verticalBar.setRange(0, 100);
+        verticalBar.resize(16, 200);
+        (void)contextMenuTexts(&verticalBar, QPoint(8, 100));
+        QScrollBar horizontalBar(Qt::Horizontal);
+        horizontalBar.setRange(0, 100);
+        horizontalBar.resize(200, 16);
+        (void)contextMenuTexts(&horizontalBar, QPoint(100, 8));
+
+        const Qt::Key keys[] = {Qt::Key_Space,    Qt::Key_Escape,   Qt::Key_Tab,      Qt::Key_Backtab,
+                                Qt::Key_Backspace, Qt::Key_Return,  Qt::Key_Enter,    Qt::Key_Insert,
+                                Qt::Key_Delete,   Qt::Key_Pause,    Qt::Key_Print,    Qt::Key_SysReq,
+                                Qt::Key_Clear,    Qt::Key_Home,     Qt::Key_End,      Qt::Key_Left,
+                                Qt::Key_Up,       Qt::Key_Right,    Qt::Key_Down,     Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_CapsLock, Qt::Key_NumLock,  Qt::Key_ScrollLock,
+                                Qt::Key_F5,       Qt::Key_K};
+        for (const Qt::Key key : keys)
+            (void)QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::META | Qt::KeypadModifier | key)
+                .toString(QKeySequence::NativeText);
+        QKeySequenceEdit recorderField;
+        QTest::keyClick(&recorderField, Qt::Key_K, Qt::ControlModifier);
+
+        ModalResponder responder([](QWidget *top) { top->close(); });
+        window->action(QStringLiteral("settingsDisplayFont"))->trigger();
+        {
+            QColorDialog colours(window);
+        }
+
+        QTemporaryDir folder;
+        QFile notes(folder.filePath(QStringLiteral("notes.txt")));
+        if (notes.open(QIODevice::WriteOnly))
+            notes.write("1+2\n");
+        notes.close();
+        QDir(folder.path()).mkdir(QStringLiteral("results"));
+        QFile::link(folder.filePath(QStringLiteral("gone")), folder.filePath(QStringLiteral("link")));
+        {
+            QFileDialog files(window);
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(QFileDialog::AcceptSave);
+            files.setViewMode(QFileDialog::Detail);
+            files.setNameFilter(QStringLiteral("Text file (*.txt)"));
+            files.setDirectory(folder.path());
+            files.setSidebarUrls({QUrl::fromLocalFile(folder.path())});
+            files.show();
+            auto *view = files.findChild<QTreeView *>(QStringLiteral("treeView"));
+            const auto typeOf = [&](const QString &name) {
+                const QAbstractItemModel *model = view ? view->model() : nullptr;
+                for (int r = 0; model && r < model->rowCount(view->rootIndex()); ++r)
+                    if (model->index(r, 0, view->rootIndex()).data().toString() == name)
+                        return model->index(r, 2, view->rootIndex()).data().toString();
+                return QString();
+            };
+            (void)QTest::qWaitFor([&] { return !typeOf(QStringLiteral("results")).isEmpty(); }, 10000);
+            if (view && view->model()->rowCount(view->rootIndex()) > 0) {
+                const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+                (void)contextMenuTexts(view->viewport(), view->visualRect(first).center());
+            }
+            auto *sidebar = files.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+            if (sidebar && sidebar->model()->rowCount() > 0) {
+                const QModelIndex place = sidebar->model()->index(0, 0);
+                sidebar->setCurrentIndex(place);
+                (void)contextMenuTexts(sidebar->viewport(), sidebar->visualRect(place).center());
+            }
+            const QFileIconProvider types;
+            for (const QString &path : {QDir::rootPath(), folder.filePath(QStringLiteral("results")),
+                                        folder.filePath(QStringLiteral("notes.txt")),
+                                        folder.filePath(QStringLiteral("link")),
+                                        folder.filePath(QStringLiteral("missing"))})
+                (void)types.type(QFileInfo(path));
+            if (auto *name = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QStringLiteral("notes.txt"));
+            static_cast<QDialog &>(files).accept();
+        }
+
+        QCoreApplication::removeTranslator(&recorder);
+        QList<RecordingTranslator::Request> texts;
+        for (const RecordingTranslator::Request &request : recorder.requests())
+            if (request.context.size() > 1 && request.context.at(0) == 'Q' && std::isupper(request.context.at(1))
+                && request.context != "QObject")
+                texts << request;
+        const RecordingTranslator::Request elsewhere[] = {
+            {"QAbstractFileIconProvider", "File Folder", "Match Windows Explorer"},
+            {"QAbstractFileIconProvider", "Alias", "macOS Finder"},
+            {"QGnomeTheme", "&OK", ""},
+            {"QGnomeTheme", "&Save", ""},
+            {"QGnomeTheme", "&Cancel", ""},
+            {"QGnomeTheme", "&Close", ""},
+            {"QGnomeTheme", "Close without Saving", ""},
+        };
+        for (const RecordingTranslator::Request &request : elsewhere)
+            if (!texts.contains(request))
+                texts << request;
+        return texts;
     }
 
 private slots:
@@ -519,21 +681,9 @@ private slots:
         switchTo(QStringLiteral("de"));
         switchTo(code);
 
-        // Qt's English texts of the standard buttons.
-        const std::pair<QDialogButtonBox::StandardButton, const char *> englishButtons[] = {
-            {QDialogButtonBox::Save, "Save"},       {QDialogButtonBox::SaveAll, "Save All"},
-            {QDialogButtonBox::Open, "Open"},       {QDialogButtonBox::Yes, "&Yes"},
-            {QDialogButtonBox::YesToAll, "Yes to &All"}, {QDialogButtonBox::No, "&No"},
-            {QDialogButtonBox::NoToAll, "N&o to All"},   {QDialogButtonBox::Abort, "Abort"},
-            {QDialogButtonBox::Retry, "Retry"},     {QDialogButtonBox::Ignore, "Ignore"},
-            {QDialogButtonBox::Close, "Close"},     {QDialogButtonBox::Cancel, "Cancel"},
-            {QDialogButtonBox::Discard, "Discard"}, {QDialogButtonBox::Help, "Help"},
-            {QDialogButtonBox::Apply, "Apply"},     {QDialogButtonBox::Reset, "Reset"},
-            {QDialogButtonBox::RestoreDefaults, "Restore Defaults"},
-        };
         QDialogButtonBox box;
         QStringList english;
-        for (const auto &[button, text] : englishButtons) {
+        for (const auto &[button, text] : EnglishButtons) {
             const QString shown = readText(box.addButton(button)->text());
             if (shown.isEmpty() || shown == readText(QString::fromLatin1(text)))
                 english << shown;
@@ -599,17 +749,53 @@ private slots:
         const QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::No);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
         QCOMPARE(box.button(QDialogButtonBox::No)->text(), no);
-        QLineEdit line(QStringLiteral("1+2"));
-        const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text().section(u'\t', 0, 0);
+        const QStringList texts = lineEditMenuTexts();
         // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
         QCOMPARE(texts.size(), 7);
         QCOMPARE(texts.at(4), paste);
         QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left).toString(QKeySequence::NativeText), shortcut);
         QCOMPARE(folderTypeName(), folder);
+    }
+
+    // Portuguese of Portugal reads Portugal's words in Qt's texts, not those
+    // of Qt's Brazilian catalogue: the menu of a text field, a dialog's Save
+    // button and the file dialog's name field. So does Portuguese of Angola,
+    // which takes Portugal's catalogues.
+    void qtTextsOfPortugal_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("Portugal") << "pt_PT" << "Cor&tar" << "Eliminar" << "Guardar" << "&Nome do ficheiro:";
+        QTest::newRow("Angola") << "pt_AO" << "Cor&tar" << "Eliminar" << "Guardar" << "&Nome do ficheiro:";
+        QTest::newRow("Brazil") << "pt_BR" << "Recor&tar" << "Excluir" << "Salvar" << "&Nome do arquivo:";
+    }
+
+    void qtTextsOfPortugal()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cut);
+        QFETCH(QString, remove);
+        QFETCH(QString, save);
+        QFETCH(QString, fileName);
+        if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_pt_BR.qm")))
+            QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
+        switchTo(code);
+        const QStringList texts = lineEditMenuTexts();
+        // Undo, Redo, Cut, Copy, Paste, Delete, Select All.
+        QCOMPARE(texts.size(), 7);
+        QCOMPARE(texts.at(2), cut);
+        QCOMPARE(texts.at(5), remove);
+        const QDialogButtonBox box(QDialogButtonBox::Save);
+        QCOMPARE(box.button(QDialogButtonBox::Save)->text(), save);
+        QFileDialog files(window);
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptSave);
+        auto *label = files.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), fileName);
     }
 
     // The file dialog's type of a folder, which Qt's Japanese, Arabic and
@@ -712,6 +898,77 @@ private slots:
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
     }
 
+    // Every Qt text that the dialogs and menus ask for (as recorded above)
+    // has a translation in every language but English, with the catalogues
+    // loaded as the program loads them: the program's, its catalogue of Qt's
+    // texts, then Qt's own. Where Qt has no catalogue of the language, and
+    // for Portugal, whose words Qt's Brazilian catalogue does not have, the
+    // program's catalogue of Qt's texts gives every one of them. German
+    // comes first, so the language has to take Qt's German words away.
+    void qtDialogTextsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("oursOnly");
+        const QSet<QString> ours = {QStringLiteral("bn"), QStringLiteral("el"), QStringLiteral("et"),
+                                    QStringLiteral("eu"), QStringLiteral("gl"), QStringLiteral("hi"),
+                                    QStringLiteral("id"), QStringLiteral("lt"), QStringLiteral("ms"),
+                                    QStringLiteral("nb"), QStringLiteral("ro"), QStringLiteral("sl"),
+                                    QStringLiteral("sv"), QStringLiteral("sw"), QStringLiteral("ta"),
+                                    QStringLiteral("te"), QStringLiteral("th"), QStringLiteral("uz_Latn"),
+                                    QStringLiteral("vi"), QStringLiteral("pt_PT")};
+        for (const char *code : {"ar", "bg", "bn", "ca", "cs", "da", "de", "el", "en_GB", "en_US", "es", "es_ES",
+                                 "et", "eu", "fa", "fi", "fr", "gl", "he", "hi", "hu", "id", "it", "ja", "ko", "lt",
+                                 "lv", "ms", "nb", "nl", "pl", "pt_BR", "pt_PT", "ro", "ru", "sk", "sl", "sv", "sw",
+                                 "ta", "te", "th", "tr", "uk", "uz_Latn", "vi", "zh_CN", "zh_TW"}) {
+            const QString name = QString::fromLatin1(code);
+            QTest::newRow(code) << name << ours.contains(name);
+        }
+    }
+
+    void qtDialogTextsInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, oursOnly);
+        if (code.startsWith(u"en"))
+            QSKIP("English is the language of Qt's texts");
+        if (!QFile::exists(Catalogues::qtFolder() + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's own catalogues are not installed (Debian: qt6-translations-l10n)");
+        static const QList<RecordingTranslator::Request> texts = [this] {
+            switchTo(QStringLiteral("en_US"));
+            return dialogQtTexts();
+        }();
+        QVERIFY2(texts.size() > 150, qPrintable(QString::number(texts.size())));
+        switchTo(QStringLiteral("de"));
+        switchTo(code);
+        const WindowAppearance *appearance = window->appearance();
+        QStringList missing;
+        for (const RecordingTranslator::Request &text : texts) {
+            const char *context = text.context.constData();
+            const char *source = text.source.constData();
+            const char *disambiguation = text.disambiguation.isEmpty() ? nullptr : text.disambiguation.constData();
+            bool found = !appearance->qtTextsTranslator()->translate(context, source, disambiguation).isEmpty();
+            if (!oursOnly)
+                found = found || !appearance->translator()->translate(context, source, disambiguation).isEmpty()
+                        || !appearance->qtTranslator()->translate(context, source, disambiguation).isEmpty();
+            if (!found)
+                missing << QStringLiteral("[%1] %2").arg(QString::fromUtf8(text.context),
+                                                         QString::fromUtf8(text.source));
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"; ")));
+
+        // Three of them are the file dialog's shortcuts, which Qt reads back
+        // as key sequences: Back, Forward and Parent Directory keep their keys.
+        const std::pair<const char *, QKeyCombination> shortcuts[] = {
+            {"Alt+Left", Qt::ALT | Qt::Key_Left}, {"Alt+Right", Qt::ALT | Qt::Key_Right}, {"Alt+Up", Qt::ALT | Qt::Key_Up}};
+        QStringList unread;
+        for (const auto &[text, keys] : shortcuts) {
+            const QString shown = QCoreApplication::translate("QFileDialog", text);
+            if (QKeySequence(shown) != QKeySequence(keys))
+                unread << shown;
+        }
+        QVERIFY2(unread.isEmpty(), qPrintable(unread.join(u"; ")));
+    }
+
     // The file dialog speaks the interface language where it differs from
     // the system's (English here): the export dialog shows a file's size,
     // modification date and type as a desktop in the language writes them;
@@ -787,6 +1044,54 @@ private slots:
         QCOMPARE(QLocale::system().name(), systemLocale);
         const QString results = window->panes()->currentDisplay()->document()->toPlainText();
         QVERIFY2(results.contains(QStringLiteral("2.25")), qPrintable(results));
+    }
+
+    // The file dialogs name the program's own file types (JSON, plain text,
+    // HTML) in the interface language where the shared MIME database has no
+    // name of the type in it, as the program's catalogue of the language
+    // names them; a name the database has in the language comes first, and
+    // another type without one keeps the database's English name. A dialog
+    // in the system's own language is named so too.
+    void fileTypeNamesInInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("Thai: JSON") << "th" << "en_US" << "a.json" << u"เอกสาร JSON"_qs;
+        QTest::newRow("Swahili: plain text") << "sw" << "en_US" << "b.txt" << "hati ya maandishi wazi";
+        QTest::newRow("Bengali: HTML") << "bn" << "en_US" << "c.html" << u"HTML নথি"_qs;
+        QTest::newRow("Thai on a Thai system: JSON") << "th" << "th_TH" << "a.json" << u"เอกสาร JSON"_qs;
+        QTest::newRow("Thai: an image, not the program's own type") << "th" << "en_US" << "d.png" << "PNG image";
+        QTest::newRow("Hungarian: plain text, the database's name")
+            << "hu" << "en_US" << "b.txt" << u"egyszerű szöveg"_qs;
+    }
+
+    void fileTypeNamesInInterfaceLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, file);
+        QFETCH(QString, type);
+        if (QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("mime/text/plain.xml"))
+                .isEmpty())
+            QSKIP("the shared MIME database is not installed (Debian: shared-mime-info)");
+        switchTo(code);
+        // The program's catalogue of the language, as the calculator has it.
+        QTranslator shipped;
+        QVERIFY(shipped.load(QStringLiteral(":/shipped/") + code + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&shipped);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile written(folder.filePath(file));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.close();
+        QFileDialog dialog(window);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        FileDialogLocale::adapt(&dialog, QLocale(system));
+        QVERIFY(dialog.iconProvider());
+        QCOMPARE(dialog.iconProvider()->type(QFileInfo(written.fileName())), type);
+        QCoreApplication::removeTranslator(&shipped);
     }
 
     // The comment a shared MIME database file gives a type in a language:

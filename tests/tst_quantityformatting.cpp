@@ -74,6 +74,14 @@ private slots:
         QTest::newRow("sqrt(3)/2") << Quantity(RealMath::sqrt(RealNumber(3)) / RealNumber(2)) << "sqrt(3) / 2";
         QTest::newRow("7/8") << number("0.875") << "7 / 8";
         QTest::newRow("1/3") << Quantity(RealNumber(1) / RealNumber(3)) << "1 / 3";
+        // A temperature is held in kelvin; its fraction is the one on the
+        // scale it is shown in (exact: 293.15 K = 68 °F, 0 K = -5463/20 °C).
+        QTest::newRow("kelvin in Fahrenheit")
+            << withUnit("293.15", Quantity::Temperature, "1", QStringLiteral(u"\u00B0F")) << QStringLiteral(u"68[\u00B0F]");
+        QTest::newRow("kelvin in Celsius") << withUnit("0", Quantity::Temperature, "1", QStringLiteral(u"\u00B0C"))
+                                           << minus(QStringLiteral(u"-5463 / 20[\u00B0C]"));
+        QTest::newRow("kelvin stays") << withUnit("293.15", Quantity::Temperature, "1", QStringLiteral("K"))
+                                      << QStringLiteral("5863 / 20[K]");
     }
 
     void rational()
@@ -114,6 +122,29 @@ private slots:
         QTest::newRow("gradians") << 'g' << number("100") << QString::fromUtf8("90°00′00″");
         QTest::newRow("turns") << 't' << number("0.25") << QString::fromUtf8("90°00′00″");
         QTest::newRow("3725 s") << 'r' << withUnit("3725", Quantity::Time, "1", QStringLiteral("s")) << "1:02:05";
+        // Fields in range and adding up to the value however large it is
+        // (exact fractions: 1e71 + 12.9456789 degrees is 1e71 + 12 degrees,
+        // 56 minutes and 44.44404 seconds; 1e71 + 12.9456789 s is
+        // 27…7 h 46 min 52.9456789 s).
+        const Quantity large(RealNumber("1e71") + RealNumber("12.9456789"));
+        const QString largeDegrees = QStringLiteral("1") + QString(69, QLatin1Char('0')) + QStringLiteral("12");
+        QTest::newRow("large degrees") << 'd' << large << largeDegrees + QString::fromUtf8("°56′44.44404″");
+        QTest::newRow("large negative degrees")
+            << 'd' << Quantity(-large.numericValue()) << QString(kMinus) + largeDegrees + QString::fromUtf8("°56′44.44404″");
+        Quantity largeTime = large;
+        largeTime.setDimensionExponent(Quantity::Time, Rational(1, 1));
+        largeTime.setDisplayUnit(ComplexNumber(RealNumber(1)), QStringLiteral("s"));
+        QTest::newRow("large time") << 'r' << largeTime
+                                    << QStringLiteral("2") + QString(67, QLatin1Char('7')) + QStringLiteral(":46:52.9456789");
+        QTest::newRow("half a degree past 1e74")
+            << 'd' << Quantity(RealNumber("1e74") + RealNumber("0.5"))
+            << QStringLiteral("1") + QString(74, QLatin1Char('0')) + QString::fromUtf8("°30′00″");
+        // Beyond the digits the engine writes out the degrees or hours stand
+        // in its digits and the minutes and seconds are zero to them.
+        QTest::newRow("1e100 degrees") << 'd' << number("1e100") << QString::fromUtf8("1e100°00′00″");
+        QTest::newRow("1e75 hours") << 'r' << withUnit("3.6e78", Quantity::Time, "1", QStringLiteral("s")) << "1e75:00:00";
+        // A complex value has no degrees, minutes and seconds.
+        QTest::newRow("complex angle") << 'd' << Quantity(ComplexNumber(RealNumber(1), RealNumber(2))) << "1+2i";
     }
 
     void sexagesimal()

@@ -215,6 +215,27 @@ void TestResultLines::typedLineToLines_data()
                                    << QStringList{"1 + 2i",
                                                   "= 2.23606797749978969641 · (cos(1.10714871779409050302) + i·"
                                                   "sin(1.10714871779409050302))"};
+    // Tiny imaginary parts are kept to their own digits (mpmath:
+    // ln(1e-100 + 1e-111i) = -230.258509299404568401799… +
+    // 9.99999999999999999999996…e-12 i, log10 of it -99.9999999999999999999999782… +
+    // 4.342944819032518276511144…e-12 i, its root 1.0000000000000000000000125e-50 +
+    // 4.9999999999999999999999375e-62 i, its square 9.999999999999999999999e-201 +
+    // 2e-211 i); real results stay real.
+    QTest::newRow("ln, tiny imaginary part") << "" << none << "ln(1e-100+1e-111i)"
+                                             << QStringList{"ln(1e-100 + 1E-111i)",
+                                                            "= \u2212230.2585092994045684018 + 1e\u221211i"};
+    QTest::newRow("log10, tiny imaginary part") << "" << none << "log10(1e-100+1e-111i)"
+                                                << QStringList{"log10(1e-100 + 1E-111i)",
+                                                               "= \u2212100 + 4.34294481903251827651e\u221212i"};
+    QTest::newRow("root, tiny imaginary part")
+        << "" << none << "sqrt(1e-100+1e-111i)"
+        << QStringList{"\u221A(1e-100 + 1E-111i)", "= 1 \u00D7 10\u207B\u2075\u2070 + 5e\u221262i"};
+    QTest::newRow("square, tiny imaginary part")
+        << "" << none << "(1e-100+1e-111i)^2"
+        << QStringList{"(1e-100+1E-111i)\u00B2", "= 1 \u00D7 10\u207B\u00B2\u2070\u2070 + 2e\u2212211i"};
+    QTest::newRow("tiny imaginary number") << "" << none << "1e-111i" << QStringList{"1E-111i", "= 1e\u2212111i"};
+    QTest::newRow("e to i pi") << "" << none << "exp(i*pi)" << QStringList{"exp(i\u00B7\u03C0)", "= \u22121"};
+    QTest::newRow("square of 1 + i") << "" << none << "(1+i)^2" << QStringList{"(1+i)\u00B2", "= 2i"};
     // Angles: exact forms, radian line, appended angle units, sexagesimal switch.
     QTest::newRow("sin 30 rad") << "" << none << "sin(30)" << QStringList{"sin(30)", "= −0.98803162409286178999"};
     QTest::newRow("sin 30 deg") << "angle=d" << none << "sin(30)" << QStringList{"sin(30)", "= 0.5", "= 1 / 2"};
@@ -249,6 +270,78 @@ void TestResultLines::typedLineToLines_data()
     QTest::newRow("degree minutes to rad")
         << "angle=d" << none << "12°30' -> [rad]"
         << QStringList{"12°30' → [rad]", "= 0.21816615649929119712{nb}rad", "= 5 / 72 · π{nb}rad"};
+    // In scientific notation an angle converted to radians shows its number
+    // of radians, whatever the angle mode: 30° = pi/6 rad =
+    // 0.523598775598298873077107… (mpmath).
+    for (const char *mode : {"d", "g", "t", "v"}) {
+        QTest::newRow(qPrintable(QStringLiteral("degrees to rad sci, angle %1").arg(QLatin1String(mode))))
+            << QStringLiteral("angle=%1 type=e").arg(QLatin1String(mode)) << none << QStringLiteral(u"30\u00B0 -> [rad]")
+            << QStringList{QStringLiteral(u"30\u00B0 \u2192 [rad]"),
+                           QStringLiteral(u"= 5.23598775598298873077 \u00D7 10\u207B\u00B9{nb}rad"),
+                           QStringLiteral(u"= \u03C0 / 6{nb}rad")};
+    }
+    QTest::newRow("degrees to mrad sci") << "angle=d type=e" << none << QStringLiteral(u"30\u00B0 -> [mrad]")
+                                         << QStringList{QStringLiteral(u"30\u00B0 \u2192 [mrad]"),
+                                                        QStringLiteral(u"= 5.23598775598298873077 \u00D7 10\u207B\u00B9{nb}rad")};
+    QTest::newRow("gradians to rad sci") << "angle=g type=e" << none << "100 [gon] -> [rad]"
+                                         << QStringList{QStringLiteral(u"100{nb}[gon] \u2192 [rad]"),
+                                                        "= 1.57079632679489661923{nb}rad",
+                                                        QStringLiteral(u"= \u03C0 / 2{nb}rad")};
+    QTest::newRow("degrees to arcseconds sci") << "angle=d type=e" << none << QStringLiteral(u"30\u00B0 -> [arcsec]")
+                                               << QStringList{QStringLiteral(u"30\u00B0 \u2192 [arcsec]"),
+                                                              QStringLiteral(u"= 1.08 \u00D7 10\u2075{nb}\u2033")};
+    // Rational notation of a temperature on a scale with an offset is the
+    // fraction on that scale (exact: 20 °C = 68 °F, 0 K = -5463/20 °C,
+    // 100.1 °F = 227/6 °C, 300 K = 8033/100 °F); kelvin keeps its own.
+    QTest::newRow("rational Celsius to Fahrenheit") << "type=r" << none << QStringLiteral(u"20 [\u00B0C] -> [\u00B0F]")
+                                                    << QStringList{QStringLiteral(u"20{nb}[\u00B0C] \u2192 [\u00B0F]"),
+                                                                   QStringLiteral(u"= 68{nb}\u00B0F")};
+    QTest::newRow("rational Celsius") << "type=r" << none << QStringLiteral(u"20 [\u00B0C]")
+                                      << QStringList{QStringLiteral(u"20{nb}[\u00B0C]"), QStringLiteral(u"= 20{nb}\u00B0C")};
+    QTest::newRow("rational kelvin to Celsius") << "type=r" << none << QStringLiteral(u"0 [K] -> [\u00B0C]")
+                                                << QStringList{QStringLiteral(u"0{nb}[K] \u2192 [\u00B0C]"),
+                                                               QStringLiteral(u"= \u22125463 / 20{nb}\u00B0C")};
+    QTest::newRow("rational Fahrenheit to Celsius") << "type=r" << none << QStringLiteral(u"100.1 [\u00B0F] -> [\u00B0C]")
+                                                    << QStringList{QStringLiteral(u"100.1{nb}[\u00B0F] \u2192 [\u00B0C]"),
+                                                                   QStringLiteral(u"= 227 / 6{nb}\u00B0C")};
+    QTest::newRow("rational kelvin to Fahrenheit") << "type=r" << none << QStringLiteral(u"300 [K] -> [\u00B0F]")
+                                                   << QStringList{QStringLiteral(u"300{nb}[K] \u2192 [\u00B0F]"),
+                                                                  QStringLiteral(u"= 8033 / 100{nb}\u00B0F")};
+    QTest::newRow("rational Celsius to kelvin") << "type=r" << none << QStringLiteral(u"20 [\u00B0C] -> [K]")
+                                                << QStringList{QStringLiteral(u"20{nb}[\u00B0C] \u2192 [K]"),
+                                                               QStringLiteral(u"= 5863 / 20{nb}K")};
+    // Sexagesimal text of large values: each field in range, the fields
+    // adding up to the value (exact fractions: 1e71 + 12.9456789 degrees is
+    // 1e71 + 12 degrees, 56 minutes, 44.44404 seconds).
+    const QString large72 = QStringLiteral("1") + QString(69, QLatin1Char('0')) + QStringLiteral("12");
+    QTest::newRow("sexagesimal of a large angle")
+        << "angle=d type=s" << none << "1e71 + 12.9456789"
+        << QStringList{"1e71 + 12.9456789", QStringLiteral(u"= %1\u00B056\u203244.44404\u2033").arg(large72)};
+    QTest::newRow("sexagesimal of a large negative angle")
+        << "angle=d type=s" << none << "-1e71 - 12.9456789"
+        << QStringList{QStringLiteral(u"\u22121e71 \u2212 12.9456789"),
+                       QStringLiteral(u"= \u2212%1\u00B056\u203244.44404\u2033").arg(large72)};
+    QTest::newRow("sexagesimal of a large time")
+        << "type=s" << none << "1e71 [s] + 12.9456789 [s]"
+        << QStringList{"1e71{nb}[s] + 12.9456789{nb}[s]",
+                       QStringLiteral("= 2") + QString(67, QLatin1Char('7')) + QStringLiteral(":46:52.9456789")};
+    QTest::newRow("sexagesimal beyond the digits written out")
+        << "angle=d type=s" << none << "1e100"
+        << QStringList{"1e100", QStringLiteral(u"= 1 \u00D7 10\u00B9\u2070\u2070\u00B000\u203200\u2033")};
+    QTest::newRow("sexagesimal of a complex value") << "angle=d type=s" << none << "1+2i"
+                                                    << QStringList{"1 + 2i", "= 1 + 2i"};
+    // Digit groups of other bases stay the base's digits (77321 = 0x12E09 =
+    // 0o227011 = 0b10010111000001001, grouped from the right).
+    QTest::newRow("hexadecimal groups of blanks") << "type=h style=3" << none << "77321"
+                                                  << QStringList{"77 321", "= 0x1 2E09"};
+    QTest::newRow("hexadecimal groups of underscores") << "type=h style=11" << none << "77321"
+                                                       << QStringList{"77_321", "= 0x1_2E09"};
+    QTest::newRow("hexadecimal groups and fraction") << "type=h style=3" << none << "77321.5"
+                                                     << QStringList{"77 321.5", "= 0x1 2E09.8"};
+    QTest::newRow("hexadecimal groups of commas") << "type=h style=5" << none << "77321"
+                                                  << QStringList{"77,321", "= 0x1,2E09"};
+    QTest::newRow("binary groups") << "type=b style=9" << none << "77321"
+                                   << QStringList{"77 321", "= 0b1 0010 1110 0000 1001"};
     // Times and units.
     QTest::newRow("time literal") << "" << none << "1:30" << QStringList{"90{nb}[min]", "= 1:30:00", "= 5400{nb}s"};
     QTest::newRow("time literal converted")
@@ -283,6 +376,59 @@ void TestResultLines::typedLineToLines_data()
                                                     << QStringList{"5", "= 5", "= 0b101", "= 0x5"};
     QTest::newRow("extra lines off") << "multi=off second=h" << none << "255" << QStringList{"255", "= 255"};
     QTest::newRow("extra type 0") << "multi=on second=0" << none << "255" << QStringList{"255", "= 255"};
+    // Inside a number only what separates digit groups is passed over; any
+    // other stray character is an error, never another number.
+    QTest::newRow("symbol between digits") << "" << none << QStringLiteral(u"1\u00AB2")
+                                           << QStringList{QStringLiteral(u"1\u00AB2"), "error: invalid expression"};
+    QTest::newRow("unsupported operator") << "" << none << QStringLiteral(u"2\u22273")
+                                          << QStringList{QStringLiteral(u"2\u22273"), "error: invalid expression"};
+    QTest::newRow("floor brackets") << "" << none << QStringLiteral(u"\u230A3.7\u230B")
+                                    << QStringList{QStringLiteral(u"\u230A3.7\u230B"), "error: invalid expression"};
+    QTest::newRow("spaced thousands") << "" << none << "1 000" << QStringList{"1000", "= 1000"};
+    QTest::newRow("underscore thousands") << "" << none << "1_000" << QStringList{"1000", "= 1000"};
+    QTest::newRow("thin-space thousands") << "" << none << QStringLiteral(u"1\u2009000")
+                                          << QStringList{"1000", "= 1000"};
+    QTest::newRow("blank between digits") << "" << none << "3 4" << QStringList{"34", "= 34"};
+    QTest::newRow("trailing signs") << "" << none << "2++" << QStringList{"2", "= 2"};
+    // 1′30″ = 90″ = 0.025°.
+    QTest::newRow("minutes and seconds") << "angle=d" << none << "1'30" << QStringList{"1'30", "= 0.025\u00B0"};
+    // An exponent stays part of its number in a list.
+    QTest::newRow("list of exponents") << "" << none << "{2.5e-3; 4e-9}"
+                                       << QStringList{"{2.5e-3; 4e-9}", "= {0.0025; 0.000000004}"};
+    QTest::newRow("list with a power of ten") << "" << none << QStringLiteral(u"{1.5\u00D710\u207B\u00B3; 2}")
+                                              << QStringList{"{1.5 \u00D7 10^(-3); 2}", "= {0.0015; 2}"};
+    // A power written on a function without parentheses is the power of its
+    // value, its argument read as that of sin 30: sin(30)^2 =
+    // 0.976206490207578146346908… (mpmath); a run never joins the digits
+    // after it.
+    QTest::newRow("function power without parentheses") << "" << none << QStringLiteral(u"sin\u00B230")
+                                                        << QStringList{"sin\u00B2(30)", "= 0.97620649020757814635"};
+    QTest::newRow("function power in degrees") << "angle=d" << none << QStringLiteral(u"sin\u00B2 30")
+                                               << QStringList{"sin\u00B2(30)", "= 0.25"};
+    QTest::newRow("user function power") << "" << QStringList{"f(x) = x + 1"} << QStringLiteral(u"f\u00B22")
+                                         << QStringList{"f\u00B2(2)", "= 9"};
+    QTest::newRow("function power without argument") << "" << none << QStringLiteral(u"sin\u00B2+1")
+                                                     << QStringList{"sin\u00B2+1", "error: invalid expression"};
+    QTest::newRow("square before digits") << "" << none << QStringLiteral(u"2\u00B23")
+                                          << QStringList{"2\u00B2 \u00D7 3", "= 12"};
+    // A function name that no call consumes is reported with its call
+    // pattern, not as a NaN; a sign after the name is its argument
+    // (ln(-1) = 3.14159265358979323846…i, mpmath), and a definition takes
+    // an uncalled name.
+    QTest::newRow("function name as a factor") << "" << none << "sin*2"
+                                               << QStringList{"sin · 2", "error: <b>sin</b>: wrong number of arguments<br/>sin(x)"};
+    QTest::newRow("function name before a digit group")
+        << "" << none << "sin^2 30"
+        << QStringList{"sin²³⁰", "error: <b>sin</b>: wrong number of arguments<br/>sin(x)"};
+    QTest::newRow("function name as an argument") << "" << none << "sqrt(ln)"
+                                                  << QStringList{"√(ln)", "error: <b>ln</b>: wrong number of arguments<br/>ln(x)"};
+    QTest::newRow("user function name as a factor")
+        << "" << QStringList{"f(x) = x + 1"} << "f*2"
+        << QStringList{"f · 2", "error: <b>f</b>: wrong number of arguments<br/>f(x)"};
+    QTest::newRow("sign after a function name") << "" << none << "ln - 1"
+                                                << QStringList{"ln(−1)", "= 3.14159265358979323846i"};
+    QTest::newRow("definition with an uncalled name") << "" << none << "h(x) = sin*x"
+                                                      << QStringList{"h(x) = sin·x"};
     // Variables, simplification, user functions.
     QTest::newRow("like terms") << "" << QStringList{"x = 3"} << "2*x + 3*x"
                                 << QStringList{"2 · x + 3 · x", "= 5 · x", "= 15"};
@@ -384,6 +530,18 @@ void TestResultLines::mainLineReadsBack_data()
     QTest::newRow("trigonometric") << "precision=50 form=t" << "-1-2i";
     QTest::newRow("phasor") << "precision=50 form=p" << "1-2i";
     QTest::newRow("grouped style") << "precision=50 style=9" << "123456789.123456";
+    // Grouped digits of other bases read back under the style that wrote them.
+    for (const char *style : {"3", "5", "7", "9", "11", "12", "15"}) {
+        for (const char *type : {"h", "o", "b"}) {
+            for (const char *value : {"77321", "-77321", "3772834016", "77321.5"}) {
+                const QString name = QStringLiteral("style %1 %2 %3").arg(QLatin1String(style), QLatin1String(type),
+                                                                          QLatin1String(value));
+                QTest::newRow(qPrintable(name))
+                    << QStringLiteral("type=%1 style=%2").arg(QLatin1String(type), QLatin1String(style))
+                    << QString::fromLatin1(value);
+            }
+        }
+    }
 }
 
 // The main line, with "−" made "-" and no-break spaces removed, typed again.

@@ -65,8 +65,25 @@ private slots:
         QTest::newRow("2 + 3") << "2 + 3" << "N 2 @0+2, O + @2+1, N 3 @3+2";
         QTest::newRow("spaced thousands") << "1 000 + 2" << "N 1000 @0+6, O + @6+1, N 2 @7+2";
         QTest::newRow("underscore group") << "1_000" << "N 1000 @0+5";
-        QTest::newRow("dropped symbol") << QString::fromUtf8("§5") << "N 5 @0+2";
+        // Digit-group separators go, whatever their width; any other
+        // character that cannot belong to an expression fails the line, in
+        // a number, before one or after it, and never joins two numbers.
+        QTest::newRow("symbol before a number") << QString::fromUtf8("§5") << " !";
         QTest::newRow("symbol alone") << QString::fromUtf8("§") << " !";
+        QTest::newRow("symbol between digits") << QStringLiteral(u"1\u00AB2") << " !";
+        QTest::newRow("unsupported operator between numbers") << QStringLiteral(u"2\u22273") << " !";
+        QTest::newRow("floor brackets around a number") << QStringLiteral(u"\u230A3.7\u230B") << " !";
+        QTest::newRow("symbol after a sum") << QStringLiteral(u"2+3§") << "N 2 @0+1, O + @1+1 !";
+        QTest::newRow("symbol in an exponent") << QStringLiteral(u"1e\u00AB3") << " !";
+        QTest::newRow("symbol after exponent digits") << QStringLiteral(u"1e3\u00AB") << " !";
+        QTest::newRow("symbol after a spaced number") << QStringLiteral(u"12 §") << " !";
+        QTest::newRow("thin-space groups") << QStringLiteral(u"1\u2009000\u2009000") << "N 1000000 @0+9";
+        QTest::newRow("narrow no-break space group") << QStringLiteral(u"1\u202F000") << "N 1000 @0+5";
+        QTest::newRow("figure space group") << QStringLiteral(u"1\u2007000") << "N 1000 @0+5";
+        QTest::newRow("quotation mark group") << QStringLiteral(u"5\u2019000") << "N 5000 @0+5";
+        QTest::newRow("Arabic thousands group") << QStringLiteral(u"5\u066C000") << "N 5000 @0+5";
+        QTest::newRow("underscore groups in an exponent") << "1e1_0" << "N 1E10 @0+5";
+        QTest::newRow("list braces pass") << "{1;2}" << "N 1 @0+2, ; ; @2+1, N 2 @3+2";
         QTest::newRow("0XFF") << "0XFF" << "N 0xFF @0+4";
         QTest::newRow("#ff") << "#ff" << "N 0xFF @0+3";
         QTest::newRow("0B101") << "0B101" << "N 0b101 @0+5";

@@ -336,6 +336,15 @@ private slots:
         QTest::newRow("trailing comma in history") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{},]")) << false;
         QTest::newRow("garbage between entries") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{} x {}]")) << false;
         QTest::newRow("brackets crossed in an entry") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"a\":[}]]")) << false;
+        // A history whose closing bracket is a brace: counted, its brackets
+        // come out even, and it is read whole, which refuses it.
+        QTest::newRow("history closed by a brace, alone") << QByteArray(R"({"history":[{}}})") << false;
+        QTest::newRow("history closed by a brace, members after it")
+            << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"xpr\":\"1\"}},\"limit\":1")) << false;
+        QTest::newRow("empty history closed by a brace") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[}"))
+                                                         << false;
+        QTest::newRow("entry closed by a bracket, history by a brace")
+            << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"xpr\":\"1\"]}")) << false;
         QTest::newRow("garbage after the object") << body(QStringLiteral("a"), entries) + " x" << false;
         QTest::newRow("cut inside the history") << body(QStringLiteral("a"), entries).chopped(20) << false;
         QTest::newRow("entry nested 600 deep") << body(QStringLiteral("a"), QStringLiteral(",\"history\":[{\"d\":%1%2}]")
@@ -808,9 +817,8 @@ private slots:
         drainEvents();
     }
 
-    // A real full disk: a body below the device buffer's size reaches the
-    // disk only at the flush, a larger one fails while it is written. Either
-    // way the writer answers false and the previous file stays byte for byte.
+    // A real full disk: whatever the body's size, the writer answers false
+    // with the system's reason and the previous file stays byte for byte.
     void fullDisk()
     {
         QFETCH(int, writer);
@@ -831,11 +839,61 @@ private slots:
 
         reason.clear();
         QCOMPARE(runWriter(kind, size, &reason), std::optional<bool>(false));
-        QVERIFY(!reason.isEmpty());
+        QCOMPARE(reason, QStringLiteral("no space left on device"));
         QCOMPARE(readAll(path), before);
         // No temporary file is left behind.
         QCOMPARE(filesIn(QFileInfo(path).absolutePath()), filesBefore);
         drainEvents();
+    }
+
+    void shortWrite_data()
+    {
+        QTest::addColumn<int>("freeBytes"); // left on the disk before the write
+        QTest::addColumn<int>("size"); // of the new content
+        QTest::addColumn<int>("block"); // the bytes are handed over in blocks of this size; 0: all in one
+        QTest::newRow("421,584 bytes, 207,331 free, in one block") << 207331 << 421584 << 0;
+        QTest::newRow("421,584 bytes, 207,331 free, in blocks of 64 KiB") << 207331 << 421584 << 64 * 1024;
+        QTest::newRow("421,584 bytes, 207,331 free, in blocks of 100 bytes") << 207331 << 421584 << 100;
+        QTest::newRow("30,000 bytes, one page free, in one block") << 4096 << 30000 << 0;
+        QTest::newRow("30,000 bytes, one page free, in blocks of 100 bytes") << 4096 << 30000 << 100;
+    }
+
+    // The disk fills part-way through the write: the system takes some of
+    // the bytes and then no more. The writer answers false with the
+    // system's reason, and the old file stays byte for byte, alone.
+    void shortWrite()
+    {
+        QFETCH(int, freeBytes);
+        QFETCH(int, size);
+        QFETCH(int, block);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("disk"));
+        SmallDisk disk(folder, 1024);
+        if (!disk.isMounted())
+            QSKIP("a small tmpfs could not be mounted (this needs root)");
+        const QString path = QDir(folder).filePath(QStringLiteral("Seeded.json"));
+        const QByteArray old = QByteArrayLiteral("{\"old\":true}");
+        QVERIFY(writeFileAtomically(path, old));
+        QVERIFY(fillDiskLeaving(folder, freeBytes));
+        const QStringList filesBefore = filesIn(folder);
+
+        const QByteArray bytes(size, 'n');
+        QString reason;
+        const bool written = block == 0 ? writeFileAtomically(path, bytes, &reason)
+                                        : writeFileAtomically(
+                                              path, size,
+                                              [&](const ByteBlockWriter &write) {
+                                                  for (qsizetype at = 0; at < size; at += block)
+                                                      if (!write(QByteArrayView(bytes).sliced(
+                                                              at, std::min<qsizetype>(block, size - at))))
+                                                          return false;
+                                                  return true;
+                                              },
+                                              &reason);
+        QVERIFY(!written);
+        QCOMPARE(reason, QStringLiteral("no space left on device"));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(folder), filesBefore);
     }
 
     // A settings file with a second hard link is rewritten in place; on a

@@ -13,6 +13,7 @@
 // skipped otherwise).
 #include "disktestsupport.h"
 #include "foreignmarkstestsupport.h"
+#include "lockfoldertestsupport.h"
 #include "otherusertestsupport.h"
 #include "runtimefolder.h"
 #include "singleinstance.h"
@@ -147,7 +148,7 @@ int waitForChild(pid_t child)
 
 // Starts a second instance on a thread of its own while this thread serves
 // the first one's connections; the second's result.
-int startElsewhere(const QString &runtimeFolder, const QString &dataFolder, const QString &lockFolder = QString())
+int startElsewhere(const QString &runtimeFolder, const QString &dataFolder, const LockFolder &lockFolder = LockFolder())
 {
     std::atomic<int> result{-1};
     QThread *thread = QThread::create([&] {
@@ -168,6 +169,20 @@ QString longRuntimeFolderIn(const QTemporaryDir &root)
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), 0700);
     return path;
+}
+
+// An obstacle as "kind path error", for comparisons that show what differs.
+QString describe(const LockObstacle &obstacle)
+{
+    return QStringLiteral("%1 %2 %3").arg(int(obstacle.kind)).arg(obstacle.path).arg(obstacle.error);
+}
+
+QStringList describe(const QList<LockObstacle> &obstacles)
+{
+    QStringList described;
+    for (const LockObstacle &obstacle : obstacles)
+        described.append(describe(obstacle));
+    return described;
 }
 
 // Every entry below folder with its content: whatever a process writes there shows.
@@ -489,6 +504,9 @@ private slots:
         QCOMPARE(instance.start(ServerName, LaunchRequest()), result);
         if (result == SingleInstance::Refused)
             QVERIFY(clock.elapsed() >= 5000);
+        else
+            QCOMPARE(describe(instance.obstacles()),
+                     QStringList{describe({LockObstacle::Kind::NotOwnFile, lockPath, 0})});
         QVERIFY(!instance.isListening());
         QVERIFY(!instance.holdsLock());
         if (fd >= 0)
@@ -969,17 +987,15 @@ private slots:
         const OtherUser other = nobody();
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
-        QTemporaryDir root, runtime, otherRuntime, home;
-        // The other user may pass through to the data folder.
-        QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
-        const QString dataFolder = root.filePath(QStringLiteral("Quarkulator"));
-        QVERIFY(QDir().mkpath(dataFolder));
-        const ForeignMarks marks(dataFolder, other, row);
+        QTemporaryDir runtime, otherRuntime, home;
+        const MarkedDataFolder data(other, row);
+        const QString &dataFolder = data.path;
+        const ForeignMarks &marks = *data.marks;
         if (marks.mountRefused())
             QSKIP("a read-only bind mount is not allowed here");
         QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
-        const QString lockFolder = privateLockFolderIn(QByteArray(), QFile::encodeName(home.path()));
-        QVERIFY(!lockFolder.isEmpty());
+        const LockFolder lockFolder = privateLockFolderIn(QByteArray(), QFile::encodeName(home.path()));
+        QVERIFY(!lockFolder.path.isEmpty());
 
         SingleInstance first(runtime.path(), dataFolder, lockFolder);
         QSignalSpy launches(&first, &SingleInstance::launchRequested);
@@ -994,25 +1010,111 @@ private slots:
         QVERIFY(marks.plantedFileUntouched());
     }
 
+    void unusableLockFolderWithForeignMarks_data()
+    {
+        addForeignMarkColumns();
+        QTest::addColumn<int>("fault");
+        for (const auto &[faultName, fault] : lockFolderFaults())
+            for (const auto &[marksName, row] : foreignMarkRows())
+                if (row.leaveNoDataFolderLock())
+                    addForeignMarkRow(qPrintable(QStringLiteral("%1; %2").arg(QLatin1String(faultName),
+                                                                                QLatin1String(marksName))),
+                                      row)
+                        << int(fault);
+    }
+
+    // Another user holds the lock of the data folder and put a lock file
+    // of their own into it (or the folder takes no writes), and the private
+    // lock folder cannot be used: no lock is left that only this user
+    // holds. A start is refused at once, and so is a second one with
+    // another runtime folder: never two copies. Each names what is in the
+    // way: the other user's lock, the data folder's lock file, and the lock
+    // folder or its file; nothing is written into the data folder. Once the
+    // lock folder is mended, a start becomes the instance and a second one
+    // hands its launch over.
+    void unusableLockFolderWithForeignMarks()
+    {
+        const ForeignMarkRow row = ForeignMarkRow::fetch();
+        QFETCH(int, fault);
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        QTemporaryDir runtime, otherRuntime, home;
+        const MarkedDataFolder data(other, row);
+        const QString &dataFolder = data.path;
+        const ForeignMarks &marks = *data.marks;
+        if (marks.mountRefused())
+            QSKIP("a read-only bind mount is not allowed here");
+        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
+        struct stat dataFolderInfo {};
+        QCOMPARE(::stat(QFile::encodeName(dataFolder).constData(), &dataFolderInfo), 0);
+        BrokenLockFolder broken(home.path(), LockFolderFault(fault), other, privateLockFileName(dataFolderInfo));
+        if (!broken.isMade())
+            QSKIP("the mount that makes this fault is not allowed here");
+        const QMap<QString, QByteArray> before = folderContent(dataFolder);
+        const QString lockFile = dataFolder + QLatin1Char('/') + dataFolderLockFileName();
+        const QStringList expected{
+            describe({LockObstacle::Kind::HeldByOther, dataFolder, 0}),
+            describe(row.planted ? LockObstacle{LockObstacle::Kind::NotOwnFile, lockFile, 0}
+                                 : LockObstacle{LockObstacle::Kind::SystemError, lockFile, EROFS}),
+            describe(broken.obstacle())};
+
+        const auto lockFolder = [&home] { return privateLockFolderIn(QByteArray(), QFile::encodeName(home.path())); };
+        SingleInstance first(runtime.path(), dataFolder, lockFolder());
+        QCOMPARE(first.start(ServerName, LaunchRequest()), int(SingleInstance::Failed));
+        QCOMPARE(describe(first.obstacles()), expected);
+        QVERIFY(!first.holdsLock() && !first.isListening());
+        SingleInstance second(otherRuntime.path(), dataFolder, lockFolder());
+        QCOMPARE(second.start(ServerName, LaunchRequest()), int(SingleInstance::Failed));
+        QCOMPARE(describe(second.obstacles()), expected);
+        QVERIFY(!second.holdsLock() && !second.isListening());
+        QCOMPARE(folderContent(dataFolder), before);
+        QVERIFY(marks.plantedFileUntouched());
+
+        QVERIFY(broken.mend());
+        SingleInstance mended(runtime.path(), dataFolder, lockFolder());
+        QSignalSpy launches(&mended, &SingleInstance::launchRequested);
+        QCOMPARE(mended.start(ServerName, LaunchRequest()), int(SingleInstance::BecamePrimary));
+        QCOMPARE(startElsewhere(otherRuntime.path(), dataFolder, lockFolder()), int(SingleInstance::Forwarded));
+        QVERIFY(spinUntil([&] { return launches.size() == 1; }, 5000));
+        mended.close();
+        QVERIFY(marks.plantedFileUntouched());
+    }
+
     void privateLockFolder_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("expected"); // "state", "home" or "none"
-        QTest::newRow("state folder given") << "state" << "state";
-        QTest::newRow("no state folder: in the home") << "home" << "home";
-        QTest::newRow("an entry of ours open to others") << "open" << "state";
-        QTest::newRow("an entry that is a link") << "link" << "none";
-        QTest::newRow("an entry of another user") << "foreign" << "none";
-        QTest::newRow("a state folder anyone may write to") << "shared" << "none";
+        // What keeps it out where there is none, and where: the folder's
+        // place ("entry"), the state folder ("state"), or the home's
+        // ".local" ("local").
+        QTest::addColumn<int>("obstacle");
+        QTest::addColumn<QString>("obstacleAt");
+        QTest::addColumn<int>("error");
+        const int none = int(LockObstacle::Kind::None), notOwn = int(LockObstacle::Kind::NotOwnFolder),
+                  refused = int(LockObstacle::Kind::SystemError);
+        QTest::newRow("state folder given") << "state" << "state" << none << QString() << 0;
+        QTest::newRow("no state folder: in the home") << "home" << "home" << none << QString() << 0;
+        QTest::newRow("an entry of ours open to others") << "open" << "state" << none << QString() << 0;
+        QTest::newRow("an entry that is a link") << "link" << "none" << notOwn << "entry" << 0;
+        QTest::newRow("an entry of another user") << "foreign" << "none" << notOwn << "entry" << 0;
+        QTest::newRow("a state folder anyone may write to") << "shared" << "none" << notOwn << "entry" << 0;
+        QTest::newRow("a file at its place") << "file" << "none" << notOwn << "entry" << 0;
+        QTest::newRow("a state folder that is a file") << "state file" << "none" << refused << "state" << ENOTDIR;
+        QTest::newRow("a read-only home") << "read-only home" << "none" << refused << "local" << EROFS;
+        QTest::newRow("no free inode for the folder") << "no inodes" << "none" << refused << "entry" << ENOSPC;
     }
 
     // The private lock folder is a folder of this user alone (0700), no
     // link, in a folder no other user may change; anything else at its
-    // place gives none.
+    // place gives none, and says what is in the way.
     void privateLockFolder()
     {
         QFETCH(QString, setup);
         QFETCH(QString, expected);
+        QFETCH(int, obstacle);
+        QFETCH(QString, obstacleAt);
+        QFETCH(int, error);
         const OtherUser other = nobody();
         if (setup == QLatin1String("foreign") && !canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
@@ -1020,8 +1122,12 @@ private slots:
         const QString home = root.filePath(QStringLiteral("home"));
         const QString state = root.filePath(QStringLiteral("state"));
         const QString entry = state + QStringLiteral("/Quarkulator");
-        QVERIFY(QDir().mkpath(home) && QDir().mkpath(state));
+        QVERIFY(QDir().mkpath(home));
+        if (setup != QLatin1String("state file"))
+            QVERIFY(QDir().mkpath(state));
         const QByteArray e = QFile::encodeName(entry);
+        std::optional<UnwritableFolder> readOnlyHome;
+        std::optional<SmallDisk> disk;
         if (setup == QLatin1String("open")) {
             QCOMPARE(::mkdir(e.constData(), 0700), 0);
             QCOMPARE(::chmod(e.constData(), 0777), 0);
@@ -1034,16 +1140,36 @@ private slots:
             QCOMPARE(::chown(e.constData(), other.uid, other.gid), 0);
         } else if (setup == QLatin1String("shared")) {
             QCOMPARE(::chmod(QFile::encodeName(state).constData(), 0777), 0);
+        } else if (setup == QLatin1String("file") || setup == QLatin1String("state file")) {
+            QFile file(setup == QLatin1String("file") ? entry : state);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (setup == QLatin1String("read-only home")) {
+            readOnlyHome.emplace(home);
+            if (!readOnlyHome->isReadOnly())
+                QSKIP(qPrintable(QStringLiteral("the home cannot be made read-only here (%1)")
+                                     .arg(QLatin1String(UnwritableFolder::way()))));
+        } else if (setup == QLatin1String("no inodes")) {
+            disk.emplace(state, 64, 16);
+            if (!disk->isMounted())
+                QSKIP("a small tmpfs could not be mounted (this needs root)");
+            QVERIFY(disk->fillInodes());
         }
-        const QByteArray stateValue = setup == QLatin1String("home") ? QByteArray() : QFile::encodeName(state);
-        const QString got = privateLockFolderIn(stateValue, QFile::encodeName(home));
+        const bool inHome = setup == QLatin1String("home") || setup == QLatin1String("read-only home");
+        const QByteArray stateValue = inHome ? QByteArray() : QFile::encodeName(state);
+        const LockFolder got = privateLockFolderIn(stateValue, QFile::encodeName(home));
         if (expected == QLatin1String("none")) {
-            QCOMPARE(got, QString());
+            QCOMPARE(got.path, QString());
+            const QString at = obstacleAt == QLatin1String("entry")   ? QFileInfo(state).canonicalFilePath()
+                                                                            + QStringLiteral("/Quarkulator")
+                               : obstacleAt == QLatin1String("state") ? state
+                                                                      : home + QStringLiteral("/.local");
+            QCOMPARE(got.obstacle, (LockObstacle{LockObstacle::Kind(obstacle), at, error}));
             return;
         }
         const QString place =
             expected == QLatin1String("state") ? entry : home + QStringLiteral("/.local/state/Quarkulator");
-        QCOMPARE(got, QFileInfo(place).canonicalFilePath());
+        QCOMPARE(got.path, QFileInfo(place).canonicalFilePath());
+        QCOMPARE(got.obstacle, LockObstacle());
         QCOMPARE(modeOf(place), 0700);
     }
 

@@ -20,8 +20,10 @@
 #include "disktestsupport.h"
 #include "foreignmarkstestsupport.h"
 #include "layouttestsupport.h"
+#include "lockfoldertestsupport.h"
 #include "otherusertestsupport.h"
 #include "processtestsupport.h"
+#include "singleinstance.h"
 #include "startup.h"
 #include "testhelper.h"
 #include <QCoreApplication>
@@ -35,6 +37,8 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(LockObstacle)
 
 namespace {
 
@@ -86,10 +90,16 @@ int laterStart(const CalculatorProcessHome &home) { return laterStart(home, home
 const QString CannotStartText = QStringLiteral(
     "Quarkulator cannot contact the running instance or start its local server. Wait a moment and try again.");
 const QString DataFolderInUseText = QStringLiteral("Quarkulator is already running with the data folder %1.");
+// What a start says that finds no lock only its user can hold: a second
+// copy could not be kept out, each thing in the way, and what to do.
+const QString NoSecondCopyText =
+    QStringLiteral("Quarkulator cannot make sure that no second copy of it uses the data folder %1.");
+const QString MendText =
+    QStringLiteral("Remove or mend what is in the way of one of these locks, then start Quarkulator again.");
 
-// Runs a later start to its end; true when it was refused as a second copy
-// of a running one: exit code 1 and the message that names the data folder.
-bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironment &env)
+// Runs a later start to its end; true when it was refused, saying message
+// on standard error: exit code 1.
+bool refusedSaying(const QProcessEnvironment &env, const QString &message)
 {
     QProcess second;
     second.setProcessEnvironment(env);
@@ -101,13 +111,40 @@ bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironme
         return false;
     }
     const QByteArray said = second.readAllStandardError();
-    const QString message = CannotStartText + QLatin1Char('\n') + DataFolderInUseText.arg(home.appData);
     if (second.exitStatus() == QProcess::NormalExit && second.exitCode() == 1
         && QString::fromLocal8Bit(said).contains(message))
         return true;
-    qWarning("the later start was not refused as a second copy: status %d, code %d, said: %s",
-             int(second.exitStatus()), second.exitCode(), said.constData());
+    qWarning("the later start was not refused so: status %d, code %d, said: %s", int(second.exitStatus()),
+             second.exitCode(), said.constData());
     return false;
+}
+
+// The same, refused as a second copy of a running one: the message that
+// names the data folder.
+bool refusedAsRunning(const CalculatorProcessHome &home, const QProcessEnvironment &env)
+{
+    return refusedSaying(env, CannotStartText + QLatin1Char('\n') + DataFolderInUseText.arg(home.appData));
+}
+
+// The line of a refusal that finds no lock of its own about what is in the way.
+QString obstacleLine(const LockObstacle &obstacle)
+{
+    switch (obstacle.kind) {
+    case LockObstacle::Kind::HeldByOther:
+        return QStringLiteral("Another user holds the lock of the data folder.");
+    case LockObstacle::Kind::NotOwnFile:
+        return obstacle.path + QStringLiteral(" cannot be used: it is not a file of yours alone.");
+    case LockObstacle::Kind::NotOwnFolder:
+        return obstacle.path + QStringLiteral(" cannot be used: it is not a folder of yours alone.");
+    case LockObstacle::Kind::SystemError:
+        return obstacle.path + QStringLiteral(" cannot be used: %1.")
+                                   .arg(obstacle.error == EROFS    ? QStringLiteral("read-only file system")
+                                        : obstacle.error == ENOSPC ? QStringLiteral("no space left on device")
+                                                                   : QString::number(obstacle.error));
+    case LockObstacle::Kind::None:
+        break;
+    }
+    return QString();
 }
 
 // The environment of a later start with a runtime folder of its own.
@@ -134,6 +171,16 @@ QMap<QString, QByteArray> folderContent(const QString &folder)
         content.insert(info.filePath(), entry);
     }
     return content;
+}
+
+// Another user may pass through the home to the data folder (mode 0755 on
+// the folders above it); true when done.
+bool letOthersPassToTheDataFolder(const CalculatorProcessHome &home)
+{
+    for (const QString &folder : {home.home.path(), home.data})
+        if (::chmod(QFile::encodeName(folder).constData(), 0755) != 0)
+            return false;
+    return true;
 }
 
 // A folder of this user alone (0700) whose path is at least length characters long.
@@ -200,20 +247,58 @@ private slots:
     void refusalBox_data()
     {
         QTest::addColumn<int>("why");
+        QTest::addColumn<QList<LockObstacle>>("obstacles");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("informativeText");
-        QTest::newRow("the data folder in use") << int(StartRefusal::DataFolderInUse)
-                                                << DataFolderInUseText.arg(QStringLiteral("/home/ada/data"));
-        QTest::newRow("no running copy reached") << int(StartRefusal::NoInstance) << QString();
+        const QString folder = QStringLiteral("/home/ada/data");
+        const QString lockFile = folder + QStringLiteral("/Quarkulator.lock");
+        const QString lockFolder = QStringLiteral("/home/ada/.local/state/Quarkulator");
+        const LockObstacle foreignHolder{LockObstacle::Kind::HeldByOther, folder, 0};
+        const LockObstacle plantedLockFile{LockObstacle::Kind::NotOwnFile, lockFile, 0};
+        const QString held = QStringLiteral("Another user holds the lock of the data folder.\n");
+        const QString planted = lockFile + QStringLiteral(" cannot be used: it is not a file of yours alone.\n");
+        const QString noCopy = NoSecondCopyText.arg(folder);
+        QTest::newRow("the data folder in use") << int(StartRefusal::DataFolderInUse) << QList<LockObstacle>()
+                                                << CannotStartText << DataFolderInUseText.arg(folder);
+        QTest::newRow("a file at the lock folder's place")
+            << int(StartRefusal::NoOwnLock)
+            << QList<LockObstacle>{foreignHolder, plantedLockFile, {LockObstacle::Kind::NotOwnFolder, lockFolder, 0}}
+            << noCopy
+            << held + planted + lockFolder + QStringLiteral(" cannot be used: it is not a folder of yours alone.\n")
+                   + MendText;
+        QTest::newRow("a read-only home")
+            << int(StartRefusal::NoOwnLock)
+            << QList<LockObstacle>{foreignHolder, plantedLockFile, {LockObstacle::Kind::SystemError, lockFolder, EROFS}}
+            << noCopy
+            << held + planted + lockFolder + QStringLiteral(" cannot be used: read-only file system.\n") + MendText;
+        QTest::newRow("no free inode for the lock file, a data folder that takes no writes")
+            << int(StartRefusal::NoOwnLock)
+            << QList<LockObstacle>{foreignHolder,
+                                   {LockObstacle::Kind::SystemError, lockFile, EROFS},
+                                   {LockObstacle::Kind::SystemError, lockFolder + QStringLiteral("/data-folder-fe00-7.lock"),
+                                    ENOSPC}}
+            << noCopy
+            << held + lockFile + QStringLiteral(" cannot be used: read-only file system.\n") + lockFolder
+                   + QStringLiteral("/data-folder-fe00-7.lock cannot be used: no space left on device.\n") + MendText;
+        QTest::newRow("no data folder of ours, the runtime folder's lock file in the way")
+            << int(StartRefusal::NoOwnLock)
+            << QList<LockObstacle>{{LockObstacle::Kind::NotOwnFile, QStringLiteral("/run/user/7/quarkulator-instance-a.lock"), 0}}
+            << noCopy
+            << QStringLiteral("/run/user/7/quarkulator-instance-a.lock cannot be used: it is not a file of yours alone.\n")
+                   + MendText;
     }
 
-    // The warning of a refused start: its title and its text both say that
-    // the start cannot go on; where the data folder is in use it is named.
+    // The warning of a refused start: its title says that the start cannot
+    // go on, its text why. Where a running copy holds the data folder it
+    // names the folder and says to wait; where no lock keeps a second copy
+    // out it names each file or folder in the way and says what to do.
     void refusalBox()
     {
         QFETCH(int, why);
-        const auto box = newRefusalBox(StartRefusal(why), QStringLiteral("/home/ada/data"));
+        QFETCH(QList<LockObstacle>, obstacles);
+        const auto box = newRefusalBox(StartRefusal(why), QStringLiteral("/home/ada/data"), obstacles);
         QCOMPARE(box->windowTitle(), QStringLiteral("Cannot Start Quarkulator"));
-        QCOMPARE(box->text(), CannotStartText);
+        QTEST(box->text(), "text");
         QTEST(box->informativeText(), "informativeText");
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -460,9 +545,7 @@ private slots:
         if (!canBecome(other))
             QSKIP("needs root and a user \"nobody\"");
         CalculatorProcessHome home(2);
-        // The other user may pass through to the data folder.
-        for (const QString &folder : {home.home.path(), home.data})
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QVERIFY(letOthersPassToTheDataFolder(home));
         const ForeignMarks marks(home.appData, other, row);
         if (marks.mountRefused())
             QSKIP("a read-only bind mount is not allowed here");
@@ -482,6 +565,50 @@ private slots:
         // about: files may have been left unwritten.
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(waitForSignalledEnd(first));
+        QVERIFY(marks.plantedFileUntouched());
+    }
+
+    void unusableLockFolderWithForeignMarks_data()
+    {
+        QTest::addColumn<int>("fault");
+        for (const auto &[name, fault] : lockFolderFaults())
+            QTest::newRow(name) << int(fault);
+    }
+
+    // Another user holds a live lock on a data folder open to all (0777)
+    // and put a Quarkulator.lock of their own into it, and the private lock
+    // folder cannot be used: the calculator does not start, neither with
+    // its runtime folder nor with another one, and says on standard error
+    // that it cannot keep a second copy out, what is in the way and what to
+    // do. It makes no channel and writes nothing into the data folder.
+    void unusableLockFolderWithForeignMarks()
+    {
+        QFETCH(int, fault);
+        const OtherUser other = nobody();
+        if (!canBecome(other))
+            QSKIP("needs root and a user \"nobody\"");
+        CalculatorProcessHome home(2);
+        QVERIFY(letOthersPassToTheDataFolder(home));
+        const ForeignMarks marks(home.appData, other, ForeignMarkRow{0777, false, true, false});
+        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
+        struct stat dataFolder {};
+        QCOMPARE(::stat(QFile::encodeName(home.appData).constData(), &dataFolder), 0);
+        BrokenLockFolder broken(home.home.path(), LockFolderFault(fault), other, privateLockFileName(dataFolder));
+        if (!broken.isMade())
+            QSKIP("the mount that makes this fault is not allowed here");
+        const QMap<QString, QByteArray> before = folderContent(home.appData);
+        const QString said = QStringList{NoSecondCopyText.arg(home.appData),
+                                         obstacleLine({LockObstacle::Kind::HeldByOther, home.appData, 0}),
+                                         obstacleLine({LockObstacle::Kind::NotOwnFile, home.lockPath(), 0}),
+                                         obstacleLine(broken.obstacle()), MendText}
+                                 .join(QLatin1Char('\n'));
+        QTemporaryDir otherRuntime;
+        QVERIFY(refusedSaying(home.environment(), said));
+        QVERIFY(refusedSaying(withRuntimeFolder(home, otherRuntime.path()), said));
+        QCOMPARE(home.socketPath(), QString());
+        QCOMPARE(QDir(otherRuntime.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                 QStringList());
+        QCOMPARE(folderContent(home.appData), before);
         QVERIFY(marks.plantedFileUntouched());
     }
 

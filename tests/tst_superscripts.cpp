@@ -71,12 +71,41 @@ private slots:
         QTest::newRow("double minus") << QStringLiteral(u"x⁻⁻²") << QStringLiteral(u"x⁻^(-2)");
         QTest::newRow("plus before digits") << QStringLiteral(u"2⁺³") << QStringLiteral(u"2⁺^3");
         QTest::newRow("nothing") << QStringLiteral("a+b") << QStringLiteral("a+b");
+        // A run never runs on into the digits after it.
+        QTest::newRow("run before digits") << QStringLiteral(u"2²3") << QStringLiteral("2^(2)3");
+        QTest::newRow("run of a name before digits") << QStringLiteral(u"x²3") << QStringLiteral("x^(2)3");
+        QTest::newRow("negative run before digits") << QStringLiteral(u"10⁻³5") << QStringLiteral("10^(-3)5");
+        QTest::newRow("run before a point") << QStringLiteral(u"2².5") << QStringLiteral("2^(2).5");
+        QTest::newRow("run of two digits") << QStringLiteral(u"2³²") << QStringLiteral("2^32");
+        // A function written without parentheses takes its power after the
+        // argument the compiler gives it (sin 30, sin x^2).
+        QTest::newRow("function power of a number") << QStringLiteral(u"sin²30") << QStringLiteral("sin(30)^2");
+        QTest::newRow("function power, blank") << QStringLiteral(u"sin² 30") << QStringLiteral("sin(30)^2");
+        QTest::newRow("function power of a name") << QStringLiteral(u"cos²x+1") << QStringLiteral("cos(x)^2+1");
+        QTest::newRow("function power of a power") << QStringLiteral(u"sin²x^2") << QStringLiteral("sin(x^2)^2");
+        QTest::newRow("function power of a superscript power") << QStringLiteral(u"sin²x³")
+                                                                << QStringLiteral("sin(x^3)^2");
+        QTest::newRow("function power of a degree literal") << QStringLiteral(u"sin²30°")
+                                                             << QStringLiteral(u"sin(30°)^2");
+        QTest::newRow("function power of an exponent literal") << QStringLiteral(u"tan²1e-3")
+                                                                << QStringLiteral("tan(1e-3)^2");
+        QTest::newRow("function power of a call") << QStringLiteral(u"sin²f(x)") << QStringLiteral("sin(f(x))^2");
+        QTest::newRow("function power of a factorial") << QStringLiteral(u"ln²3!") << QStringLiteral("ln(3!)^2");
+        QTest::newRow("inverse power of a number") << QStringLiteral(u"sin⁻¹0.5") << QStringLiteral("sin(0.5)^(-1)");
+        QTest::newRow("function name with digits") << QStringLiteral(u"log2²8") << QStringLiteral("log2(8)^2");
+        QTest::newRow("factor before the function") << QStringLiteral(u"2sin²30") << QStringLiteral("2sin(30)^2");
+        QTest::newRow("name that is no function") << QStringLiteral(u"x²y") << QStringLiteral("x^2y");
+        // With no argument the run stays, for the scanner to refuse.
+        QTest::newRow("function power alone") << QStringLiteral(u"sin²") << QStringLiteral(u"sin²");
+        QTest::newRow("function power before a sign") << QStringLiteral(u"sin²+1") << QStringLiteral(u"sin²+1");
+        QTest::newRow("unit in brackets named like a function") << QStringLiteral(u"[min²]")
+                                                                 << QStringLiteral("[min^2]");
     }
     void toCaret()
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
-        superscriptsToCaret(input);
+        superscriptsToCaret(input, nullptr);
         QCOMPARE(input, expected);
     }
 

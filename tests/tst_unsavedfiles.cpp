@@ -391,6 +391,46 @@ private slots:
             QVERIFY2(text.contains(file.message), qPrintable(text));
     }
 
+    void questionText_data()
+    {
+        QTest::addColumn<QList<File>>("files");
+        QTest::addColumn<QString>("expected");
+        const File t1 = sessionFile(QStringLiteral("t1"));
+        const File t2 = sessionFile(QStringLiteral("t2"), QStringLiteral("read-only file system"));
+        const QString sessionsAdvice = QStringLiteral(
+            "Try again, export the sessions to another folder, or quit without saving them.");
+        QTest::newRow("one session") << QList<File>{t1}
+                                     << QStringLiteral("These files could not be saved:\n%1\n\n%2")
+                                            .arg(t1.message, sessionsAdvice);
+        QTest::newRow("two sessions") << QList<File>{t1, t2}
+                                      << QStringLiteral("These files could not be saved:\n%1\n%2\n\n%3")
+                                             .arg(t1.message, t2.message, sessionsAdvice);
+        QTest::newRow("the settings alone")
+            << QList<File>{settingsFile()}
+            << QStringLiteral("The settings could not be saved:\n%1\n\nThe sessions are all saved. Try again "
+                              "once the file can be written, or quit without saving the settings.")
+                   .arg(settingsFile().message);
+        QTest::newRow("a session and the settings")
+            << QList<File>{t1, settingsFile()}
+            << QStringLiteral("These sessions and the settings could not be saved:\n%1\n%2\n\n%3 An export "
+                              "takes the sessions only: the settings are saved only by trying again.")
+                   .arg(t1.message, settingsFile().message, sessionsAdvice);
+        QTest::newRow("the settings first, then a session")
+            << QList<File>{settingsFile(), t2}
+            << QStringLiteral("These sessions and the settings could not be saved:\n%1\n%2\n\n%3 An export "
+                              "takes the sessions only: the settings are saved only by trying again.")
+                   .arg(settingsFile().message, t2.message, sessionsAdvice);
+    }
+
+    // The question says what could not be saved, the sessions, the settings
+    // or both, names each file with its reason, and offers what helps for
+    // it: the export only where a session is among them.
+    void questionText()
+    {
+        QFETCH(QList<File>, files);
+        QTEST(QuitDecision::questionText(files), "expected");
+    }
+
     // The question follows the record while it is open: a file written
     // meanwhile leaves its text, and once every file is written it closes by
     // itself.

@@ -20,7 +20,17 @@ context and source text and the wrong term their translation must not use
 (a word read as another, an English word left in place), each correction
 recorded with its reason in glossary/<language>-checks.md. With Qt's
 catalogues at hand (below), the rules hold for Qt's texts as the program
-shows them too.
+shows them too. The same table keeps apart the words of two things that a
+language's glossary names differently (the pane of a split window and the
+docks, the colour theme and the window's appearance): a text about the one
+must not use the other's word.
+
+Texts that name different things side by side (DISTINCT_TEXTS: the
+Settings menu's Appearance and Theme entries) must not read alike in a
+catalogue of the full check, read without mnemonic marks and a closing
+"...". A group of Qt's texts (the style names of Qt's font dialog) holds for
+Qt's texts as the program shows them in each of its languages, with Qt's
+catalogues at hand.
 
 Two more rules of the full check keep what Qt draws and parses intact. A
 mnemonic never splits the lam-alef ligature of Arabic script: the mark
@@ -64,13 +74,16 @@ file dialog, key names) in the language <code>, for languages that Qt's
 own catalogues ("qtbase_<code>.qm" in Qt's translations folder) leave out
 or get wrong; the program asks them before Qt's. Each is held to the full
 check whenever the catalogue folder is known. With --qt-catalogues (Qt's
-translations folder) and --lconvert, two more checks: every language of
+translations folder) and --lconvert, three more checks: every language of
 the catalogue folder that Qt has no catalogue of (English, the language of
 the sources, needs none) has a catalogue of Qt's texts, holding every
 message that another such language's holds; and in Arabic and Persian no
 message of a Qt context, as the program shows it (ours where we have one,
 else Qt's), has a mnemonic inside a word: between two letters of Arabic
-script, or splitting the lam-alef ligature. With --shaper as well, no text of
+script, or splitting the lam-alef ligature; and in no language do two
+texts of a group of DISTINCT_TEXTS read alike as the program shows them. The
+program asks the catalogue of Qt's texts named by a language's code, else
+the one of the language alone (es_ES reads qt_es.ts). With --shaper as well, no text of
 Qt's own catalogues shown in any language of the program has a mnemonic
 that changes how it is drawn: the program's catalogue of Qt's texts
 replaces it.
@@ -145,6 +158,16 @@ ANY = '.*'
 EDIT_MENUS = 'QLineEdit|QWidgetTextControl|MainWindow|ResultDisplay'
 SESSION_RESET = "reset|reset this session's calculations, unfinished expression, variables, functions, and units\?"
 SIGNIFICAND = r'x; exponent_bits; significand_bits \[; exponent_bias\]'
+# The program's own translation contexts: all but Qt's (QObject is the
+# program's catch-all).
+OWN_CONTEXTS = r'QObject|(?!Q[A-Z]).*'
+# The texts that name the pane of a split window (splitting one makes one),
+# the docks, the colour theme and the window's appearance; a text naming
+# both of a pair counts with neither.
+PANE_TEXTS = r'.*\bpanes?\b.*|split'
+DOCK_TEXTS = r'.*\bdocks?\b.*'
+THEME_TEXTS = r'(?!.*\bappearance).*\bthem(e|es|ed)\b.*'
+APPEARANCE_TEXTS = r'(?!.*\bthem).*\bappearance\b.*'
 
 WRONG_TERMS = [
     # Splitting a pane, in a calculator where dividing is an operation.
@@ -216,6 +239,48 @@ WRONG_TERMS = [
     TermRule('nb', 'Editor', 'grain', '^grain$', 'is English'),
     TermRule('id', 'Editor', 'grain', '^grain$', 'is English'),
     TermRule('vi', 'Editor', 'grain', '^grain$', 'is English'),
+]
+
+# Two things of the interface that a language names with a word each, so
+# that a text about the one must not use the other's word: per language, the
+# first thing's word (as searched for, and as the reader knows it), then the
+# second's. The pane of a split window and the docks; the colour theme and
+# the window's appearance.
+KEPT_APART = [
+    # (language, the first's texts, the second's, the first's word, as named, the second's, as named)
+    ('cs', PANE_TEXTS, DOCK_TEXTS, 'podokn', 'podokno', 'panel', 'panely'),
+    ('sk', PANE_TEXTS, DOCK_TEXTS, 'podokn', 'podokno', 'panel', 'panely'),
+    ('gl', PANE_TEXTS, DOCK_TEXTS, 'área', 'área', 'panel|paneis', 'paneis'),
+    ('eu', PANE_TEXTS, DOCK_TEXTS, 'leiho-zati', 'leiho-zatia', 'panel', 'panelak'),
+    ('uz_Latn', PANE_TEXTS, DOCK_TEXTS, r'\bsoha', 'soha', 'panel', 'panellar'),
+    ('bg', PANE_TEXTS, DOCK_TEXTS, 'област', 'област', 'панел', 'панели'),
+    ('uk', PANE_TEXTS, DOCK_TEXTS, 'област', 'область', 'панел', 'панелі'),
+    ('pt_PT', PANE_TEXTS, DOCK_TEXTS, 'painel|painéis', 'painel', 'ancor', 'janelas ancoráveis'),
+    ('ro', PANE_TEXTS, DOCK_TEXTS, r'\bzon', 'zonă', 'pano', 'panouri'),
+    ('vi', THEME_TEXTS, APPEARANCE_TEXTS, 'chủ đề', 'chủ đề', 'giao diện', 'giao diện'),
+]
+# Whose word a rule's reason names.
+OWNERS = {PANE_TEXTS: "panes'", DOCK_TEXTS: "docks'", THEME_TEXTS: "theme's", APPEARANCE_TEXTS: "appearance's"}
+WRONG_TERMS += [
+    rule
+    for language, first, second, word, named, other, other_named in KEPT_APART
+    for rule in (TermRule(language, OWN_CONTEXTS, first, other, f'is the {OWNERS[second]} "{other_named}"'),
+                 TermRule(language, OWN_CONTEXTS, second, word, f'is the {OWNERS[first]} "{named}"'))
+]
+
+# Texts that name different things side by side, so that in every language
+# no two of a group may read alike (read without mnemonic marks and a
+# closing "...", letter case aside): the entries of the Settings menu that
+# open the appearance and the theme, and the style names that Qt's font
+# dialog lists. A group of a Qt context holds for Qt's texts as the program
+# shows them in each of its languages (with Qt's catalogues at hand), a
+# group of the program's for each catalogue of the full check.
+DistinctGroup = collections.namedtuple('DistinctGroup', 'context sources')
+
+DISTINCT_TEXTS = [
+    DistinctGroup('MainWindow', ('&Appearance', '&Theme...')),
+    DistinctGroup('QFontDatabase', ('Normal', 'Italic', 'Oblique', 'Bold', 'Demi Bold', 'Medium', 'Black',
+                                    'Light', 'Thin', 'Extra Light', 'Extra Bold')),
 ]
 
 # One filter of a file dialog's filter list: a name, then its patterns in
@@ -402,6 +467,47 @@ def term_problems(message, language):
     return problems
 
 
+def read_as_entry(text):
+    """A text as a reader tells it from another: without mnemonic marks and
+    a closing "...", letter case folded."""
+    plain = read_without_mnemonic(text).strip()
+    if plain.endswith('...'):
+        plain = plain[:-3].rstrip()
+    return plain.casefold()
+
+
+def alike_texts(code, group, shown, where_of=lambda source: None):
+    """The report lines for texts of one group that read alike in a
+    language: `shown` maps a source text of the group to its translation;
+    a source it lacks reads as itself. `where_of` names where a source's
+    translation comes from, for the report."""
+    lines = []
+    read = [(source, shown.get(source, source)) for source in group.sources]
+    for first in range(len(read)):
+        for second in range(first + 1, len(read)):
+            (a, text_a), (b, text_b) = read[first], read[second]
+            if read_as_entry(text_a) == read_as_entry(text_b):
+                where = [w for w in dict.fromkeys((where_of(a), where_of(b))) if w]
+                lines.append(f'{code}: [{group.context}] "{plain_title(a)}" and "{plain_title(b)}" both read '
+                             f'"{shown_text(read_without_mnemonic(text_b))}"'
+                             + (f' ({", ".join(where)})' if where else ''))
+    return lines
+
+
+def distinct_problems(code, messages):
+    """The report lines for a catalogue's translations of a group of the
+    program's texts that read alike."""
+    lines = []
+    for group in DISTINCT_TEXTS:
+        if is_qt_context(group.context):
+            continue
+        shown = {message.source: message.forms[0] for message in messages
+                 if message.context == group.context and message.source in group.sources
+                 and message.kind != 'unfinished' and message.forms and message.forms[0]}
+        lines.extend(alike_texts(code, group, shown))
+    return lines
+
+
 def filter_parts(text):
     """The filters of a filter list as (name, patterns) pairs, patterns a
     list; None when some filter does not end with its patterns in
@@ -518,6 +624,7 @@ def check_catalogue(path):
         for problem in problems:
             counts[problem.split(',')[0]] += 1
             lines.append(f'{code}: {describe(message)}: {problem}')
+    lines.extend(distinct_problems(code, messages))
     if counts:
         summary = ', '.join(f'{n} {problem}' for problem, n in sorted(counts.items()))
         lines.append(f'{code}: {summary}')
@@ -747,10 +854,13 @@ def qt_text_layers(folder, qt_folder, lconvert, code, catalogues):
     takes them: Qt's own, the program's of Qt's texts (from `catalogues`, by
     language code), the program's own."""
     qt_code = qt_catalogue_code(qt_folder, code)
+    # The program's catalogue of Qt's texts named by the code, else by the
+    # language alone (es_ES reads qt_es.ts).
+    texts_code = code.split('_')[0] if code not in catalogues and code.split('_')[0] in catalogues else code
     own = os.path.join(folder, f'{code}.ts')
     return [(read_qt_catalogue(lconvert, qt_folder, qt_code) if qt_code else None,
-             f"Qt's qtbase_{qt_code}.qm, not replaced in qt_{code}.ts"),
-            (catalogues.get(code), f'qt_{code}.ts'),
+             f"Qt's qtbase_{qt_code}.qm, not replaced in qt_{texts_code}.ts"),
+            (catalogues.get(texts_code), f'qt_{texts_code}.ts'),
             (read_catalogue(own)[2] if os.path.exists(own) else None, f'{code}.ts')]
 
 
@@ -790,14 +900,31 @@ def check_qt_terms(layers_by_code):
     return lines
 
 
+def check_qt_distinct(layers_by_code):
+    """The report lines for texts of a group of Qt's that read alike as the
+    program shows them in one of its languages. `layers_by_code` as for
+    check_qt_shaping."""
+    lines = []
+    for code, layers in sorted(layers_by_code.items()):
+        shown = shown_qt_texts(layers)
+        for group in DISTINCT_TEXTS:
+            if not is_qt_context(group.context):
+                continue
+            texts = {source: shown[(group.context, source)] for source in group.sources
+                     if (group.context, source) in shown}
+            lines.extend(alike_texts(code, group, {source: text for source, (text, _) in texts.items()},
+                                     lambda source: texts[source][1] if source in texts else None))
+    return lines
+
+
 def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     """The checks of the catalogues of Qt's texts against Qt's own
     catalogues: every language of the program that Qt has no catalogue of
     (English, the language of the sources, needs none) has all of Qt's
     texts; in Arabic script no mnemonic inside a word; no text of Qt's own
     catalogues shown in a language of the program with a term corrected
-    before; with the shaping probe, none with a mnemonic that changes its
-    drawing."""
+    before; no two texts of a group of DISTINCT_TEXTS shown alike; with the
+    shaping probe, none with a mnemonic that changes its drawing."""
     if not os.path.isdir(qt_folder) or not any(name.startswith('qtbase_') for name in os.listdir(qt_folder)):
         # Qt's catalogues are a package of their own; without them there is
         # nothing to hold ours against.
@@ -816,10 +943,11 @@ def check_qt_texts(folder, qt_folder, lconvert, shaper=None):
     shaped = languages if shaper else set()
     termed = languages & {rule.language for rule in WRONG_TERMS}
     layers = {code: qt_text_layers(folder, qt_folder, lconvert, code, catalogues)
-              for code in sorted(shaped | termed | ARABIC_SCRIPT_LANGUAGES)}
+              for code in sorted(languages | ARABIC_SCRIPT_LANGUAGES)}
     for code in sorted(ARABIC_SCRIPT_LANGUAGES):
         lines.extend(check_qt_marks(code, layers[code]))
     lines.extend(check_qt_terms({code: layers[code] for code in termed}))
+    lines.extend(check_qt_distinct({code: layers[code] for code in languages}))
     if shaper:
         lines.extend(check_qt_shaping(shaper, {code: layers[code] for code in shaped}))
     return lines

@@ -16,6 +16,9 @@ packages=(
     libgtk-3-0 fonts-dejavu-extra
     fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva fonts-lohit-beng-bengali
     fonts-lohit-taml fonts-lohit-telu
+    desktop-file-utils appstream
+    sway xwayland qt6-wayland wtype grim x11-xserver-utils
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the program's logo, resources/quarkulator.png (128 x 128, RGBA).
+"""Draws the program's logo, resources/quarkulator.png (128 x 128, RGBA),
+and the same logo at the smaller sizes of the desktop's icon theme.
 
 A rounded square in a blue gradient holding three elliptic orbits around a
 nucleus, the picture of a particle that the name plays on. Pure standard
 library: every pixel is sampled 4 x 4 times for smooth edges and the PNG is
 written with zlib. The output is checked in; run this again only to change
 the logo:  python3 tools/draw_logo.py resources/quarkulator.png
+A smaller size is drawn from the same geometry, sampled in proportion, with
+the orbits at least about one pixel wide (the icons that the install puts
+into the hicolor theme, resources/icons/<size>/):
+    python3 tools/draw_logo.py --size 48 resources/icons/48/org.quarkulator.Quarkulator.png
 """
 import math
 import struct
@@ -31,7 +36,7 @@ def inside_rounded_square(x, y):
     return dx * dx + dy * dy <= CORNER * CORNER
 
 
-def on_orbit(x, y, angle):
+def on_orbit(x, y, angle, width):
     """Whether (x, y) lies on the ring of the ellipse turned by angle.
 
     The distance to the ellipse is approximated by the implicit function
@@ -43,28 +48,30 @@ def on_orbit(x, y, angle):
     f = (u / ORBIT_A) ** 2 + (v / ORBIT_B) ** 2 - 1.0
     gu, gv = 2.0 * u / ORBIT_A ** 2, 2.0 * v / ORBIT_B ** 2
     gradient = math.hypot(gu, gv) or 1e-9
-    return abs(f) / gradient <= ORBIT_WIDTH / 2.0
+    return abs(f) / gradient <= width / 2.0
 
 
-def sample(x, y):
-    """Colour and coverage (0 or 1) of one sample point."""
+def sample(x, y, orbit_width):
+    """Colour and coverage (0 or 1) of one sample point (design coordinates)."""
     if not inside_rounded_square(x, y):
         return (0, 0, 0), 0.0
     if math.hypot(x - SIZE / 2.0, y - SIZE / 2.0) <= NUCLEUS_RADIUS:
         return NUCLEUS, 1.0
     for angle in (0.0, math.pi / 3.0, 2.0 * math.pi / 3.0):
-        if on_orbit(x, y, angle):
+        if on_orbit(x, y, angle, orbit_width):
             return ORBIT, 1.0
     t = y / SIZE
     return tuple(round(a + (b - a) * t) for a, b in zip(TOP, BOTTOM)), 1.0
 
 
-def pixel(px, py):
-    """The averaged RGBA of one pixel (premultiplied average, then divided)."""
+def pixel(px, py, scale, orbit_width):
+    """The averaged RGBA of one output pixel (premultiplied average, then
+    divided); scale is design units per output pixel."""
     r = g = b = cover = 0.0
     for sy in range(SAMPLES):
         for sx in range(SAMPLES):
-            colour, alpha = sample(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+            colour, alpha = sample((px + (sx + 0.5) / SAMPLES) * scale, (py + (sy + 0.5) / SAMPLES) * scale,
+                                   orbit_width)
             r += colour[0] * alpha
             g += colour[1] * alpha
             b += colour[2] * alpha
@@ -84,11 +91,25 @@ def png(width, height, rows):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def draw(size):
+    """The logo as a PNG of size x size pixels."""
+    scale = SIZE / size
+    orbit_width = max(ORBIT_WIDTH, 1.1 * scale)
+    rows = [[pixel(x, y, scale, orbit_width) for x in range(size)] for y in range(size)]
+    return png(size, size, rows)
+
+
 def main():
-    target = sys.argv[1] if len(sys.argv) > 1 else "resources/quarkulator.png"
-    rows = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
+    args = sys.argv[1:]
+    size = SIZE
+    if len(args) >= 2 and args[0] == "--size":
+        size = int(args[1])
+        args = args[2:]
+        if not 1 <= size <= SIZE:
+            sys.exit(f"the size must lie between 1 and {SIZE}")
+    target = args[0] if args else "resources/quarkulator.png"
     with open(target, "wb") as f:
-        f.write(png(SIZE, SIZE, rows))
+        f.write(draw(size))
 
 
 if __name__ == "__main__":

@@ -43,8 +43,9 @@ def sqrt(z):
     return mp.mpc(mp.sqrt((m + z.real) / 2), s * mp.sqrt((m - z.real) / 2))
 
 
-def snap(z):
-    return mp.mpc(z.real, 0 if abs(z.imag) < SNAP else z.imag)
+def snap(w, z):
+    """w with an imaginary part of noise size dropped, for a real argument z."""
+    return mp.mpc(w.real, 0 if z.imag == 0 and abs(w.imag) < SNAP else w.imag)
 
 
 COMPLEX = {
@@ -60,12 +61,18 @@ COMPLEX = {
     'sinh': lambda z: (mp.exp(z) - mp.exp(-z)) / 2,
     'cosh': lambda z: (mp.exp(z) + mp.exp(-z)) / 2,
     'tanh': lambda z: (mp.exp(z) - mp.exp(-z)) / (mp.exp(z) + mp.exp(-z)),
-    'arcsin': lambda z: snap(-I * ln(I * z + sqrt(1 - z * z))),
-    'arccos': lambda z: snap(-I * ln(z + sqrt(z * z - 1))),
-    'arctan': lambda z: snap(I * (ln(1 - I * z) - ln(1 + I * z)) / 2),
+    'arcsin': lambda z: snap(-I * ln(I * z + sqrt(1 - z * z)), z),
+    'arccos': lambda z: snap(-I * ln(z + sqrt(z * z - 1)), z),
+    'arctan': lambda z: snap(I * (ln(1 - I * z) - ln(1 + I * z)) / 2, z),
     'arsinh': lambda z: ln(z + sqrt(z * z + 1)),
     'arcosh': lambda z: ln(z + sqrt(z + 1) * sqrt(z - 1)),
     'artanh': lambda z: mp.mpf('0.5') * ln(1 + z) - mp.mpf('0.5') * ln(1 - z),
+    # Powers exp(w ln z): squared, to the integer -3 (the integer-exponent
+    # form), to 1/2 and to 5/2.
+    'square': lambda z: mp.exp(ln(z) * 2),
+    'inverseCube': lambda z: mp.exp(ln(z) * -3),
+    'halfPower': lambda z: mp.exp(ln(z) * mp.mpf('0.5')),
+    'fiveHalvesPower': lambda z: mp.exp(ln(z) * mp.mpf('2.5')),
 }
 
 REAL = {
@@ -203,6 +210,28 @@ for name in COMPLEX_POINTS:
         while im == '0':
             re, im = sweep_part(name in GROWING), sweep_part(name in GROWING)
         COMPLEX_POINTS[name].append(f'{re}{"" if im.startswith("-") else "+"}{im}i')
+
+
+# Imaginary parts far below 1e-79 beside a real part that dwarfs them, or
+# beside a tiny real part: each is kept to its own digits.
+TINY_IMAGINARY = {
+    'exp': ['1e-100i', '2+1e-100i'],
+    'ln': ['1e-100+1e-111i', '2-1e-90i', '-1e-100+1e-111i'],
+    'lb': ['1e-100+1e-111i'],
+    'lg': ['1e-100+1e-111i', '2-1e-90i'],
+    'sqrt': ['1e-100+1e-111i', '4-1e-90i', '-4+1e-90i'],
+    'sin': ['1+1e-100i'], 'cos': ['1+1e-100i'], 'tan': ['1+1e-100i'], 'cot': ['1+1e-100i'],
+    'sinh': ['1+1e-100i'], 'cosh': ['1+1e-100i'], 'tanh': ['1+1e-100i'],
+    'arcsin': ['0.5+1e-100i'], 'arccos': ['0.5-1e-100i'], 'arctan': ['1+1e-100i'],
+    'arsinh': ['1+1e-100i'], 'arcosh': ['2+1e-100i'], 'artanh': ['0.5+1e-100i'],
+    'square': ['1e-100+1e-111i', '-3+1e-85i', '2-1e-90i', '1e-90+3i', '1+2i'],
+    'inverseCube': ['1e-100+1e-111i', '-3+1e-85i', '1+2i'],
+    'halfPower': ['1e-100+1e-111i', '4+1e-90i', '-4+1e-90i', '-4-1e-90i'],
+    'fiveHalvesPower': ['1e-100+1e-111i', '-4+1e-90i', '2-1e-90i'],
+}
+for name, pts in TINY_IMAGINARY.items():
+    COMPLEX_POINTS.setdefault(name, [])
+    COMPLEX_POINTS[name] += pts
 
 
 def point(text):

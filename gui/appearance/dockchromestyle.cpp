@@ -250,13 +250,15 @@ QVariant inheritedProperty(const QWidget *widget, const char *name)
     return {};
 }
 
-// The dock's own title button of that name when it carries the themed mark.
+// The dock's own title button of that name when it carries the themed mark:
+// Qt's, or that of a title bar the dock draws itself.
 QAbstractButton *markedTitleButton(const QWidget *widget, const char *name)
 {
     auto *dock = qobject_cast<const QDockWidget *>(widget);
     if (!dock)
         return nullptr;
-    auto *button = dock->findChild<QAbstractButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    const QWidget *title = dock->titleBarWidget();
+    auto *button = (title ? title : dock)->findChild<QAbstractButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     return button && button->property(HeaderButtonProperty).toBool() ? button : nullptr;
 }
 

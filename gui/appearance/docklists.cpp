@@ -673,6 +673,8 @@ QWidget *makeDockSearchRow(QWidget *parent, QLabel *label, QLineEdit *field, int
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(label);
     layout->addWidget(field);
+    // The label names the field, also for a screen reader.
+    label->setBuddy(field);
     return row;
 }
 

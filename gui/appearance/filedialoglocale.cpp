@@ -1,6 +1,7 @@
 // The file dialog in the interface language; see filedialoglocale.h.
 #include "filedialoglocale.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -79,9 +80,9 @@ public:
     QString type(const QFileInfo &info) const override
     {
         if (info.isFile()) {
-            const QString comment = mimeComment(QMimeDatabase().mimeTypeForFile(info).name(), locale);
-            if (!comment.isEmpty())
-                return comment;
+            const QString name = typeName(QMimeDatabase().mimeTypeForFile(info).name(), locale);
+            if (!name.isEmpty())
+                return name;
         }
         return QFileIconProvider::type(info);
     }
@@ -89,6 +90,79 @@ public:
 private:
     const QLocale locale;
 };
+
+// The file types the program's dialogs offer (session and theme files, the
+// exported histories), by MIME type, with the program's own names for them.
+struct OwnType {
+    const char *mimeName;
+    const char *name;
+};
+constexpr OwnType OwnTypes[] = {
+    {"application/json", QT_TRANSLATE_NOOP("FileDialogLocale", "JSON document")},
+    {"text/plain", QT_TRANSLATE_NOOP("FileDialogLocale", "plain text document")},
+    {"text/html", QT_TRANSLATE_NOOP("FileDialogLocale", "HTML document")},
+};
+
+// The comments of a shared MIME database type file by language; the one
+// without a language under "".
+QHash<QString, QString> commentsOf(const QByteArray &xml)
+{
+    QHash<QString, QString> comments;
+    QXmlStreamReader reader(xml);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"mime-type") {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (reader.readNextStartElement()) {
+            if (reader.name() == u"comment") {
+                const QString language = reader.attributes().value(QStringLiteral("xml:lang")).toString();
+                comments.insert(language, reader.readElementText());
+            } else {
+                reader.skipCurrentElement();
+            }
+        }
+    }
+    return comments;
+}
+
+// The comment in the locale's language: the first of its interface
+// languages that has one, every name as it stands first ("pt-Latn-BR" read
+// as the database's "pt_Latn_BR", then "pt_BR"), then the languages alone
+// ("pt"); empty when the language has none.
+QString commentInLanguage(const QHash<QString, QString> &comments, const QLocale &locale)
+{
+    QStringList names = locale.uiLanguages();
+    for (QString &name : names)
+        name.replace(u'-', u'_');
+    for (const bool languageAlone : {false, true}) {
+        for (const QString &name : std::as_const(names)) {
+            const QString comment = comments.value(languageAlone ? name.section(u'_', 0, 0) : name);
+            if (!comment.isEmpty())
+                return comment;
+        }
+    }
+    return QString();
+}
+
+// The comments of the MIME type's file, the first "mime/<name>.xml" of the
+// generic data folders; none when there is no such file. Read once per type.
+const QHash<QString, QString> &typeFileComments(const QString &mimeName)
+{
+    static QHash<QString, QHash<QString, QString>> cache; // by the type
+    const auto cached = cache.constFind(mimeName);
+    if (cached != cache.constEnd())
+        return *cached;
+    QHash<QString, QString> comments;
+    const QString path = mimeName.isEmpty()
+                             ? QString()
+                             : QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                      QStringLiteral("mime/") + mimeName + QStringLiteral(".xml"));
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+        comments = commentsOf(file.readAll());
+    return *cache.insert(mimeName, comments);
+}
 
 // Keeps a dialog's icon provider as long as the dialog: a child made after
 // the dialog's file system model, it is deleted after the model.
@@ -126,17 +200,17 @@ bool differsFromSystem(const QLocale &interface, const QLocale &system)
            && interface.script() != system.script();
 }
 
-void adapt(QFileDialog *dialog)
+void adapt(QFileDialog *dialog, const QLocale &system)
 {
     Q_ASSERT(dialog);
     const QLocale locale = interfaceLocale();
-    if (!differsFromSystem(locale, QLocale::system()))
-        return;
     auto provider = std::make_unique<LocaleIconProvider>(locale);
     if (const QAbstractFileIconProvider *current = dialog->iconProvider())
         provider->setOptions(current->options());
     dialog->setIconProvider(provider.get());
     new IconProviderOwner(std::move(provider), dialog);
+    if (!differsFromSystem(locale, system))
+        return;
     // A native dialog ignores the proxy model (and deletes nothing): it is
     // parented to the dialog either way.
     dialog->setProxyModel(new LocaleFileModel(locale, dialog));
@@ -144,53 +218,28 @@ void adapt(QFileDialog *dialog)
 
 QString mimeCommentIn(const QByteArray &xml, const QLocale &locale)
 {
-    QHash<QString, QString> comments; // by language; "" the comment without one
-    QXmlStreamReader reader(xml);
-    while (reader.readNextStartElement()) {
-        if (reader.name() != u"mime-type") {
-            reader.skipCurrentElement();
-            continue;
-        }
-        while (reader.readNextStartElement()) {
-            if (reader.name() == u"comment") {
-                const QString language = reader.attributes().value(QStringLiteral("xml:lang")).toString();
-                comments.insert(language, reader.readElementText());
-            } else {
-                reader.skipCurrentElement();
-            }
-        }
-    }
-    // The interface languages run from the most specific ("pt-Latn-BR",
-    // "pt-BR") on, and the database names a language with '_' ("pt_BR"):
-    // every name as it stands first, then the languages alone ("pt").
-    QStringList names = locale.uiLanguages();
-    for (QString &name : names)
-        name.replace(u'-', u'_');
-    for (const bool languageAlone : {false, true}) {
-        for (const QString &name : std::as_const(names)) {
-            const QString comment = comments.value(languageAlone ? name.section(u'_', 0, 0) : name);
-            if (!comment.isEmpty())
-                return comment;
-        }
-    }
-    return comments.value(QString());
+    const QHash<QString, QString> comments = commentsOf(xml);
+    const QString comment = commentInLanguage(comments, locale);
+    return comment.isEmpty() ? comments.value(QString()) : comment;
 }
 
-QString mimeComment(const QString &mimeName, const QLocale &locale)
+QString ownTypeName(const QString &mimeName)
 {
-    static QHash<QString, QString> cache; // by the locale's languages and the type
-    const QString key = locale.uiLanguages().join(u',') + u' ' + mimeName;
-    const auto cached = cache.constFind(key);
-    if (cached != cache.constEnd())
-        return *cached;
-    QString comment;
-    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                QStringLiteral("mime/") + mimeName + QStringLiteral(".xml"));
-    QFile file(path);
-    if (!mimeName.isEmpty() && !path.isEmpty() && file.open(QIODevice::ReadOnly))
-        comment = mimeCommentIn(file.readAll(), locale);
-    cache.insert(key, comment);
-    return comment;
+    for (const OwnType &type : OwnTypes)
+        if (mimeName == QLatin1String(type.mimeName))
+            return QCoreApplication::translate("FileDialogLocale", type.name);
+    return QString();
+}
+
+QString typeName(const QString &mimeName, const QLocale &locale)
+{
+    const QHash<QString, QString> &comments = typeFileComments(mimeName);
+    QString name = commentInLanguage(comments, locale);
+    if (name.isEmpty())
+        name = ownTypeName(mimeName);
+    if (name.isEmpty())
+        name = comments.value(QString());
+    return name;
 }
 
 } // namespace FileDialogLocale

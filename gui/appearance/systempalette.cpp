@@ -15,6 +15,7 @@
 #include "menuappearance.h"
 #include "qtfeatures.h"
 #include "settings.h"
+#include "text/platformname.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ bool initialiseGtk()
     resolveInto(setErrorHandler, "XSetErrorHandler");
     ErrorHandler previous = setErrorHandler ? setErrorHandler(nullptr) : nullptr;
     disableSetlocale();
-    setAllowedBackends(QGuiApplication::platformName().startsWith(u"wayland") ? "wayland,x11" : "x11,wayland");
+    setAllowedBackends(isWaylandApplicationPlatform() ? "wayland,x11" : "x11,wayland");
     const int initialised = initCheck(nullptr, nullptr);
     if (setErrorHandler)
         setErrorHandler(previous);
@@ -334,7 +335,7 @@ bool useGtkMenuPalette(const GtkMenuConditions &c)
 {
     if (c.systemColorMode != 0 || c.kernelType != u"linux")
         return false;
-    if (c.platformName != u"xcb" && !c.platformName.startsWith(u"wayland"))
+    if (c.platformName != u"xcb" && !isWaylandPlatformName(c.platformName))
         return false;
     const QString theme = c.platformTheme.toLower();
     if (!theme.isEmpty() && theme != u"gtk3" && theme != u"gnome")

@@ -112,6 +112,9 @@ ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &option
     document()->setDefaultTextOption(textOption);
     setMinimumWidth(150);
     setReadOnly(true);
+    // What a screen reader calls the view; each new result it announces as
+    // the text the view gained.
+    setAccessibleName(tr("Results"));
     // Nobody edits the history view: an undo stack would keep a record of
     // every appended entry for as long as the view lives.
     setUndoRedoEnabled(false);
@@ -756,3 +759,9 @@ void ResultDisplay::increaseFontPointSize()
     stepFontPointSize(+1);
 }
 
+void ResultDisplay::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Results"));
+}

@@ -211,6 +211,7 @@ void ConstantsWidget::updateTexts(bool andFilter)
     subdomainLabel->setText(tr("Subdomain"));
     searchLabel->setText(tr("Search"));
     noMatchLabel->setText(tr("No match found"));
+    tree->setAccessibleName(tr("Constants"));
     if (layoutDirection() == Qt::LeftToRight)
         tree->setHeaderLabels({tr("Name"), tr("Value"), tr("Unit")});
     else

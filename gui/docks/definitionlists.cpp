@@ -188,13 +188,14 @@ void DefinitionListWidget::retranslateText()
 {
     // Each kind translates in the context of its own class: the three lists
     // share their texts, one row of source texts per kind.
-    enum Text { Name, Value, Description, Search, NoMatch, Insert, Edit, Delete, DeleteAll, TextCount };
+    enum Text { Name, Value, Description, Search, NoMatch, Insert, Edit, Delete, DeleteAll, ListName, TextCount };
     static const char *const texts[][TextCount + 1] = {
         {"VariableListWidget", QT_TRANSLATE_NOOP("VariableListWidget", "Name"),
          QT_TRANSLATE_NOOP("VariableListWidget", "Value"), QT_TRANSLATE_NOOP("VariableListWidget", "Description"),
          QT_TRANSLATE_NOOP("VariableListWidget", "Search"), QT_TRANSLATE_NOOP("VariableListWidget", "No match found"),
          QT_TRANSLATE_NOOP("VariableListWidget", "Insert"), QT_TRANSLATE_NOOP("VariableListWidget", "Edit"),
-         QT_TRANSLATE_NOOP("VariableListWidget", "Delete"), QT_TRANSLATE_NOOP("VariableListWidget", "Delete All")},
+         QT_TRANSLATE_NOOP("VariableListWidget", "Delete"), QT_TRANSLATE_NOOP("VariableListWidget", "Delete All"),
+         QT_TRANSLATE_NOOP("VariableListWidget", "User Variables")},
         {"UserFunctionListWidget", QT_TRANSLATE_NOOP("UserFunctionListWidget", "Name"),
          QT_TRANSLATE_NOOP("UserFunctionListWidget", "Value"),
          QT_TRANSLATE_NOOP("UserFunctionListWidget", "Description"),
@@ -202,12 +203,14 @@ void DefinitionListWidget::retranslateText()
          QT_TRANSLATE_NOOP("UserFunctionListWidget", "No match found"),
          QT_TRANSLATE_NOOP("UserFunctionListWidget", "Insert"), QT_TRANSLATE_NOOP("UserFunctionListWidget", "Edit"),
          QT_TRANSLATE_NOOP("UserFunctionListWidget", "Delete"),
-         QT_TRANSLATE_NOOP("UserFunctionListWidget", "Delete All")},
+         QT_TRANSLATE_NOOP("UserFunctionListWidget", "Delete All"),
+         QT_TRANSLATE_NOOP("UserFunctionListWidget", "User Functions")},
         {"UserUnitListWidget", QT_TRANSLATE_NOOP("UserUnitListWidget", "Name"),
          QT_TRANSLATE_NOOP("UserUnitListWidget", "Value"), QT_TRANSLATE_NOOP("UserUnitListWidget", "Description"),
          QT_TRANSLATE_NOOP("UserUnitListWidget", "Search"), QT_TRANSLATE_NOOP("UserUnitListWidget", "No match found"),
          QT_TRANSLATE_NOOP("UserUnitListWidget", "Insert"), QT_TRANSLATE_NOOP("UserUnitListWidget", "Edit"),
-         QT_TRANSLATE_NOOP("UserUnitListWidget", "Delete"), QT_TRANSLATE_NOOP("UserUnitListWidget", "Delete All")},
+         QT_TRANSLATE_NOOP("UserUnitListWidget", "Delete"), QT_TRANSLATE_NOOP("UserUnitListWidget", "Delete All"),
+         QT_TRANSLATE_NOOP("UserUnitListWidget", "User Units")},
     };
     const char *const *row = texts[int(kind)];
     const auto text = [row](Text which) { return QCoreApplication::translate(row[0], row[which + 1]); };
@@ -218,6 +221,7 @@ void DefinitionListWidget::retranslateText()
     editAction->setText(text(Edit));
     deleteAction->setText(text(Delete));
     deleteAllAction->setText(text(DeleteAll));
+    list->setAccessibleName(text(ListName));
     QTimer::singleShot(0, this, &DefinitionListWidget::updateList);
 }
 

@@ -1,19 +1,32 @@
 #include "dockwidget.h"
 
+#include "docktitlebar.h"
+#include "text/platformname.h"
+
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleOptionDockWidget>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <QWindow>
 
 DockWidget::DockWidget(QWidget *parent) : QDockWidget(parent)
 {
+    // Qt lets the window system decorate a floating dock everywhere but on
+    // an X server; on Wayland the dock keeps its own title instead.
+    if (isWaylandApplicationPlatform()) {
+        waylandTitle = new DockTitleBar(this);
+        setTitleBarWidget(waylandTitle);
+    }
 }
 
-bool DockWidget::isWayland() const
+bool DockWidget::hasDockTitle() const
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    QWidget *title = titleBarWidget();
+    return !title || title == waylandTitle;
 }
+
+bool DockWidget::isWayland() const { return isWaylandApplicationPlatform(); }
 
 bool DockWidget::startSystemMove()
 {
@@ -25,7 +38,7 @@ bool DockWidget::event(QEvent *event)
 {
     const QEvent::Type type = event->type();
     if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) || !isFloating()
-        || titleBarWidget() || !isWayland())
+        || !hasDockTitle() || !isWayland())
         return QDockWidget::event(event);
 
     auto *mouse = static_cast<QMouseEvent *>(event);
@@ -48,6 +61,18 @@ bool DockWidget::event(QEvent *event)
         return true;
     }
     return QDockWidget::event(event);
+}
+
+void DockWidget::paintEvent(QPaintEvent *event)
+{
+    QDockWidget::paintEvent(event);
+    // Qt frames a floating dock only where it draws the title itself.
+    if (!isFloating() || !waylandTitle || titleBarWidget() != waylandTitle)
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameDockWidget, frame);
 }
 
 void TextBrowser::setSource(const QUrl &)

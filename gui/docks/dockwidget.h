@@ -6,7 +6,10 @@
 // title of a floating dock asks the compositor for an interactive move, and
 // a left double click docks it again. Presses on the title's float and close
 // buttons still reach the buttons, and a dock with a title-bar widget of its
-// own is left alone.
+// own is left alone. On a Wayland platform every dock draws its own title
+// (a DockTitleBar, docktitlebar.h), docked and floating, which this counts
+// as the dock's title rather than a title-bar widget of its own; floating,
+// the dock also draws its frame around it.
 // TextBrowser never navigates by itself (a clicked link only emits
 // anchorClicked) and tells its owner of palette and style changes.
 //
@@ -17,6 +20,8 @@
 #include <QDockWidget>
 #include <QTextBrowser>
 
+class DockTitleBar;
+
 class DockWidget : public QDockWidget
 {
     Q_OBJECT
@@ -26,12 +31,21 @@ public:
 
     // The application runs on a Wayland platform ("wayland…").
     virtual bool isWayland() const;
+    // The title bar the dock draws itself on a Wayland platform; null elsewhere.
+    DockTitleBar *ownTitleBar() const { return waylandTitle; }
     // Asks the window system to move the dock's window with the pointer;
     // false when the dock has no native window or the system refuses.
     virtual bool startSystemMove();
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The dock's title is Qt's or its own title bar, not another title-bar widget.
+    bool hasDockTitle() const;
+
+    DockTitleBar *waylandTitle = nullptr;
 };
 
 class TextBrowser : public QTextBrowser

@@ -227,6 +227,7 @@ void FunctionsWidget::applyTexts()
     FunctionRepo *repo = FunctionRepo::instance();
     repo->retranslateText();
     list->setHeaderLabels({tr("Identifier"), tr("Name")});
+    list->setAccessibleName(tr("Functions"));
     searchLabel->setText(tr("Search"));
     categoryLabel->setText(tr("Domain"));
     alignLabelWidths();

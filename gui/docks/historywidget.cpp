@@ -22,6 +22,7 @@ HistoryWidget::HistoryWidget(QWidget *parent) : QWidget(parent)
     list->setUniformItemSizes(true);
     makeDockList(list);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setAccessibleName(tr("History"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -237,6 +238,7 @@ void HistoryWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         // Expressions read left to right in every language.
         setLayoutDirection(Qt::LeftToRight);
+        list->setAccessibleName(tr("History"));
         return;
     }
     QWidget::changeEvent(event);

@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "syntaxhighlighter.h"
 #include "text/insertedtext.h"
+#include "text/platformname.h"
 #include "textrewrites.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -75,6 +76,8 @@ EditorOptions EditorOptions::fromRecord(const Settings &record)
 Editor::Editor(QWidget *parent, const EditorOptions &options)
     : QPlainTextEdit(parent), editorOptions(options)
 {
+    // What a screen reader calls the editor.
+    setAccessibleName(tr("Expression"));
     // The editor's own session until the main window sets one.
     ownSession = std::make_unique<Session>();
     session = ownSession.get();
@@ -545,6 +548,8 @@ void Editor::resizeEvent(QResizeEvent *event)
 void Editor::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Expression"));
     if (event->type() == QEvent::FontChange) {
         highlighter->rehighlight();
         adjustHeight();
@@ -897,8 +902,7 @@ TokenList Editor::tokenizeForCompletion(const Evaluator &evaluator, const QStrin
 
 bool Editor::isWaylandPopupPlatform()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-        && runningQtHas(QUARK_QT_WAYLAND_POPUP_ANCHOR());
+    return isWaylandApplicationPlatform() && runningQtHas(QUARK_QT_WAYLAND_POPUP_ANCHOR());
 }
 
 void Editor::ensurePopupTransientParent(QWidget *popup, QWidget *anchor)

@@ -286,15 +286,7 @@ bool isInsideComment(const QString &text, int position)
 
 bool isInsideUnitBrackets(const QString &text, int position)
 {
-    const int end = clampPosition(text, position);
-    int depth = 0;
-    for (int i = 0; i < end; ++i) {
-        if (text.at(i) == u'[')
-            ++depth;
-        else if (text.at(i) == u']' && depth > 0)
-            --depth;
-    }
-    return depth > 0;
+    return isInsideSquareBrackets(text, clampPosition(text, position));
 }
 
 bool endsWithOperand(const QString &text, int position)

@@ -1,6 +1,7 @@
 #include "popupplacement.h"
 
 #include "editor.h"
+#include "text/platformname.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -42,8 +43,7 @@ PopupPlacement placementBeside(const QPlainTextEdit *editor, const QPoint &curso
     placement.waylandAnchored = Editor::isWaylandPopupPlatform();
     const QScreen *screen = editor->screen() ? editor->screen() : QGuiApplication::primaryScreen();
     placement.available = screen ? screen->availableGeometry() : QRect();
-    const bool olderWayland = !placement.waylandAnchored
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool olderWayland = !placement.waylandAnchored && isWaylandApplicationPlatform();
     if (olderWayland && !editor->isWindow()) {
         const QWidget *top = editor->window();
         placement.available = QRect(top->mapToGlobal(QPoint(0, 0)), top->size());

@@ -485,8 +485,10 @@ void Keypad::setButtonSummary(int value, const QString &text)
     if (!target)
         return;
     summaries.insert(target, text);
-    // The summary shows in the keypad's own popup, never as a tool tip.
+    // The summary shows in the keypad's own popup, never as a tool tip; a
+    // screen reader reads it as the button's description.
     target->setToolTip(QString());
+    target->setAccessibleDescription(text);
 }
 
 bool Keypad::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,7 @@
 #include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
 #include "copysource.h"
+#include "floatingdockfocus.h"
 #include "globaldefinitions.h"
 #include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
@@ -188,6 +189,9 @@ void MainWindow::createCollaborators(std::optional<QString> layoutDocument)
     sessionPanes->connectSettingsOwner(windowSettingsObject);
     // The docks, created from the dock table on first use.
     dockManager = new DockManager(this, windowSettingsObject, sessionPanes, savingObject, &lifecycleState);
+    // A floating dock the window system activates unasked leaves the keys to the editor.
+    floatingDockFocusObject = new FloatingDockFocus(this, dockManager, sessionPanes,
+                                                    [this](const QKeyEvent *key) { return isWindowShortcutKey(key); });
     // The global user definitions run in the window's sessions.
     globalDefinitionsObject = new GlobalDefinitions(this, sessionPanes, windowSettingsObject, &lifecycleState);
     // The calculation flow: typed lines, history edits and the history and
@@ -315,7 +319,7 @@ void MainWindow::createCentralArea()
     // Whatever changes what the window shows, the window stays inside its
     // screen and the docks beside the panes keep their widths; a restored
     // geometry places it anew.
-    auto *fit = new ScreenFit(this);
+    auto *fit = new ScreenFit(this, isWaylandPlatform());
     connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);

@@ -27,6 +27,9 @@
 //   docks/dockmanager.h         the docks from the dock table: showing and
 //                               hiding, their layout saved and restored,
 //                               their sizing and look
+//   floatingdockfocus.h         the keys of a floating dock that the
+//                               window system activated unasked, passed on
+//                               to the current editor
 //   globaldefinitions.h         the global user definitions run in the
 //                               window's sessions; the registry of global
 //                               names every window session honours
@@ -126,6 +129,7 @@ class ActionRegistry;
 class CalculationFlow;
 class CopySource;
 class Editor;
+class FloatingDockFocus;
 class HistoryScroll;
 class KeypadPanel;
 class QAction;
@@ -246,6 +250,8 @@ public:
     WindowSettings *windowSettings() const { return windowSettingsObject; }
     // The docks: creation, visibility, layout persistence, sizing and look.
     DockManager *docks() const { return dockManager; }
+    // The keys a floating dock took unasked, passed on to the editor.
+    FloatingDockFocus *floatingDockFocus() const { return floatingDockFocusObject; }
     // The global user definitions run in the window's sessions.
     GlobalDefinitions *globalDefinitions() const { return globalDefinitionsObject; }
     // The calculation flow: typed lines, history edits, the history and
@@ -290,6 +296,9 @@ public:
     // The enabled registered action `id` has the event's key as a one-chord
     // shortcut.
     bool matchingShortcutAction(const QString &id, const QKeyEvent *event) const;
+    // An enabled action of the window with a window-wide shortcut has the
+    // event's key as a one-chord shortcut.
+    bool isWindowShortcutKey(const QKeyEvent *key) const;
     // Undo, Redo, Cut, Copy and Paste of every window follow the command
     // target window's current editor and copy source.
     void syncEditActions();
@@ -405,6 +414,7 @@ private:
     SessionSaving *savingObject = nullptr;
     WindowSettings *windowSettingsObject = nullptr;
     DockManager *dockManager = nullptr;
+    FloatingDockFocus *floatingDockFocusObject = nullptr;
     GlobalDefinitions *globalDefinitionsObject = nullptr;
     CalculationFlow *calculationFlow = nullptr;
     WindowAppearance *appearanceObject = nullptr;

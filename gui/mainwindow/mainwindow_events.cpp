@@ -19,6 +19,7 @@
 #include "mainwindow/windowappearance.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "floatingdockfocus.h"
 #include "keys/actionregistry.h"
 #include "keys/tabswitchkeys.h"
 #include "popups/popups.h"
@@ -189,6 +190,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
     using Branch = bool (*)(MainWindow *, QObject *, QEvent *);
     // In this order; the first branch that consumes the event ends the run.
     static constexpr Branch branches[] = {
+        // (the keys of a floating dock that took the keyboard unasked)
+        [](MainWindow *w, QObject *o, QEvent *ev) {
+            return w->floatingDockFocus() && w->floatingDockFocus()->filter(o, ev);
+        },
         [](MainWindow *w, QObject *o, QEvent *ev) { return w->docks() && w->docks()->recordSizesBeforeResize(o, ev); },
         &windowFilterBranch<&MainWindow::routeWindowShortcut>,
         &windowFilterBranch<&MainWindow::persistStateOnQuit>,
@@ -248,18 +253,10 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
 
     if (e->type() == QEvent::ShortcutOverride) {
         // A window shortcut wins over the widget's own handling of the key.
-        for (QAction *action : actionsAndMenus->actions()) {
-            if (!action || !action->isEnabled() || action->shortcutContext() != Qt::WindowShortcut)
-                continue;
-            const QList<QKeySequence> sequences = action->shortcuts();
-            for (const QKeySequence &sequence : sequences) {
-                if (KeyBindings::matchesSingleChord(sequence, key)) {
-                    e->setAccepted(false);
-                    return true;
-                }
-            }
-        }
-        return false;
+        if (!isWindowShortcutKey(key))
+            return false;
+        e->setAccepted(false);
+        return true;
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs where no binding takes them.
@@ -280,6 +277,19 @@ bool MainWindow::routeWindowShortcut(QObject *watched, QEvent *e)
     if (inDisplay && KeyBindings::blocksStandardKey(overrides, key)) {
         e->accept();
         return true;
+    }
+    return false;
+}
+
+bool MainWindow::isWindowShortcutKey(const QKeyEvent *key) const
+{
+    for (QAction *action : actionsAndMenus->actions()) {
+        if (!action || !action->isEnabled() || action->shortcutContext() != Qt::WindowShortcut)
+            continue;
+        const QList<QKeySequence> sequences = action->shortcuts();
+        for (const QKeySequence &sequence : sequences)
+            if (KeyBindings::matchesSingleChord(sequence, key))
+                return true;
     }
     return false;
 }

@@ -85,14 +85,36 @@ QString QuitDecision::questionText(const QList<UnsavedFiles::File> &files)
     QStringList messages;
     for (const UnsavedFiles::File &file : files)
         messages.append(file.message);
+    const QString list = messages.join(QLatin1Char('\n'));
+    // What helps depends on what failed: an export takes sessions only, so
+    // the settings file has nothing but another try.
+    const bool sessions = holdsSession(files);
+    const bool settings = holdsSettings(files);
+    if (settings && !sessions)
+        return tr("The settings could not be saved:\n%1\n\n"
+                  "The sessions are all saved. Try again once the file can be written, or quit without "
+                  "saving the settings.")
+            .arg(list);
+    if (settings)
+        return tr("These sessions and the settings could not be saved:\n%1\n\n"
+                  "Try again, export the sessions to another folder, or quit without saving them. An "
+                  "export takes the sessions only: the settings are saved only by trying again.")
+            .arg(list);
     return tr("These files could not be saved:\n%1\n\n"
               "Try again, export the sessions to another folder, or quit without saving them.")
-        .arg(messages.join(QLatin1Char('\n')));
+        .arg(list);
 }
 
 bool QuitDecision::holdsSession(const QList<UnsavedFiles::File> &files)
 {
     return std::any_of(files.cbegin(), files.cend(), [](const UnsavedFiles::File &file) {
         return file.kind == UnsavedFiles::Kind::Session;
+    });
+}
+
+bool QuitDecision::holdsSettings(const QList<UnsavedFiles::File> &files)
+{
+    return std::any_of(files.cbegin(), files.cend(), [](const UnsavedFiles::File &file) {
+        return file.kind == UnsavedFiles::Kind::Settings;
     });
 }

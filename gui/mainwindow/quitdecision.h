@@ -1,7 +1,7 @@
 // What a quit asked for by the user does about files that could not be
 // saved. While any file is still unsaved the user is asked, naming each file
 // and the reason, and chooses: try again, export the sessions to another
-// folder, or quit anyway. A quit that the system forces (a terminate signal,
+// folder (offered where a session is among them), or quit anyway. A quit that the system forces (a terminate signal,
 // the end of the desktop session) is never held up by the question.
 //
 // The steps (what is unsaved, saving again, exporting, asking) are given by
@@ -60,8 +60,12 @@ public:
     // box closes (NothingLeft) once the list is empty.
     static Choice ask(QWidget *parent, const QList<UnsavedFiles::File> &files,
                       const UnsavedFiles *record = nullptr);
-    // The question's text: each file's message on a line of its own.
+    // The question's text: what failed (sessions, the settings or both),
+    // each file's message on a line of its own, and what helps for it (an
+    // export for sessions, another try for the settings).
     static QString questionText(const QList<UnsavedFiles::File> &files);
     // A session is among the files.
     static bool holdsSession(const QList<UnsavedFiles::File> &files);
+    // The settings file is among the files.
+    static bool holdsSettings(const QList<UnsavedFiles::File> &files);
 };

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The frame size a window keeps to (QSize), where one is set.
+constexpr const char *RoomBoundProperty = "quarkulatorRoomBound";
+
 // The widget's contents margins and its layout's, as a size.
 QSize marginsOf(const QWidget *w)
 {
@@ -109,6 +112,8 @@ QSize ScreenBoundedArea::roomOnScreen() const
     if (!screen || !host)
         return {0, 0};
     QSize room = screen->availableGeometry().size();
+    if (const QSize bound = top->property(RoomBoundProperty).toSize(); bound.isValid())
+        room = room.boundedTo(bound);
     if (top->isVisible())
         room -= top->frameGeometry().size() - top->geometry().size();
     for (const QWidget *w = host; w; w = w->isWindow() ? nullptr : w->parentWidget())
@@ -163,6 +168,12 @@ void ScreenBoundedArea::remeasureAll(QWidget *window)
     Q_ASSERT(window);
     for (ScreenBoundedArea *area : window->findChildren<ScreenBoundedArea *>())
         area->remeasure();
+}
+
+void ScreenBoundedArea::setRoomBound(QWidget *window, const QSize &frameSize)
+{
+    Q_ASSERT(window && window->isWindow() && frameSize.isValid());
+    window->setProperty(RoomBoundProperty, frameSize);
 }
 
 bool ScreenBoundedArea::event(QEvent *e)

@@ -51,6 +51,10 @@ public:
     void remeasure();
     // remeasure for every bounded area of the window.
     static void remeasureAll(QWidget *window);
+    // The window's frame is to stay within frameSize (a window that cannot
+    // be moved keeps the size the window system placed): every bounded area
+    // of the window measures its room within it from now on.
+    static void setRoomBound(QWidget *window, const QSize &frameSize);
 
 protected:
     bool event(QEvent *e) override;

@@ -26,7 +26,8 @@ int giveBack(int grown, int freed, int extent, int minimum)
 
 } // namespace
 
-ScreenFit::ScreenFit(QMainWindow *windowArg) : QObject(windowArg), window(windowArg)
+ScreenFit::ScreenFit(QMainWindow *windowArg, bool placesItself)
+    : QObject(windowArg), window(windowArg), systemPlaces(placesItself)
 {
     Q_ASSERT(window);
     window->installEventFilter(this);
@@ -55,6 +56,10 @@ void ScreenFit::contentChanging()
         // off meanwhile and put back by the fit.
         resizedBefore = window->testAttribute(Qt::WA_Resized);
         window->setAttribute(Qt::WA_Resized, false);
+        // Where the window cannot be moved, what it shows shares the room
+        // it has now.
+        if (systemPlaces)
+            ScreenBoundedArea::setRoomBound(window, window->frameGeometry().size());
     }
     contentChanged();
 }
@@ -125,6 +130,14 @@ void ScreenFit::settle()
         // A window shown maximised or full screen has no room to give.
         if (window->isVisible())
             restoredDockState.clear();
+        return;
+    }
+    if (systemPlaces) {
+        // The docks share the room the window system gave the window.
+        restoredDockState.clear();
+        if (wasMeasured && !resizedOtherwise)
+            keepSizeBefore();
+        keepInside();
         return;
     }
     const Sizes now = sizesNow();
@@ -202,14 +215,31 @@ void ScreenFit::keepSideWidths(const SideDockWidths &wanted)
     fitting = false;
 }
 
+void ScreenFit::keepSizeBefore()
+{
+    const QSize kept = window->size().boundedTo(before.window.expandedTo(window->minimumSize()));
+    if (kept == window->size())
+        return;
+    fitting = true;
+    window->resize(kept);
+    fitting = false;
+}
+
 void ScreenFit::keepInside()
 {
-    const QRect frame = window->frameGeometry();
+    QRect frame = window->frameGeometry();
     const QSize frameExtra = frame.size() - window->size();
     // A window the window system made smaller than its minimum is not made
     // larger here.
     const QSize minimum = window->minimumSize().boundedTo(window->size());
-    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, window->screen()->availableGeometry());
+    QRect available = window->screen()->availableGeometry();
+    // A window whose place is the window system's is only sized: its own
+    // idea of where it is means nothing.
+    if (systemPlaces) {
+        frame.moveTopLeft(QPoint(0, 0));
+        available.moveTopLeft(QPoint(0, 0));
+    }
+    const QRect inside = windowFrameInsideArea(frame, minimum + frameExtra, available);
     if (inside == frame)
         return;
     // What the screen cut off the window is no longer growth to give back.
@@ -217,7 +247,7 @@ void ScreenFit::keepInside()
     fitting = true;
     if (inside.size() != frame.size())
         window->resize(inside.size() - frameExtra);
-    if (inside.topLeft() != frame.topLeft())
+    if (!systemPlaces && inside.topLeft() != frame.topLeft())
         window->move(inside.topLeft());
     fitting = false;
 }
@@ -228,7 +258,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *e)
         if (e->type() == QEvent::Show) {
             // A window shown (not yet on the screen) gives a restored dock
             // layout its room first, then is placed inside its screen.
-            if (!restoredDockState.isEmpty() && canFit()) {
+            if (!systemPlaces && !restoredDockState.isEmpty() && canFit()) {
                 settleLayouts();
                 keepSideWidths(takeRestoredDockWidths());
             }

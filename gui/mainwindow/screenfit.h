@@ -28,6 +28,18 @@
 // A restored dock layout is held to the widths it gave its side areas in
 // the same way, unless a restored geometry places the window for it.
 //
+// Where the window system places windows itself and tells no program where
+// they are (Wayland), the window cannot be moved and its place is unknown:
+// the compositor keeps it where it put it. There the fit keeps the window
+// within the size it had when a change began, the size the window system
+// placed inside the output: a change that would make it larger shrinks it
+// back, as far as its minimum allows, and the window's docks and bounded
+// areas share that room, the docks without keeping their widths (the
+// bounded areas measure their room within it, ScreenBoundedArea::
+// setRoomBound, and scroll where it is short). A window
+// larger than its screen is made no larger than the screen; it is never
+// moved.
+//
 // Invariants: at most one fit is queued at a time; a change announced
 // before it happens (contentChanging) in a shown window is measured from
 // the window's sizes at that moment, one announced after (contentChanged)
@@ -49,7 +61,9 @@ class ScreenFit : public QObject
     Q_OBJECT
 
 public:
-    explicit ScreenFit(QMainWindow *window);
+    // placesItself: the window system places the window and keeps its
+    // place from the program (Wayland).
+    ScreenFit(QMainWindow *window, bool placesItself);
 
     // The growth the window has from content changes and may give back.
     QSize grownByContent() const { return grown; }
@@ -103,8 +117,12 @@ private:
     SideDockWidths takeRestoredDockWidths();
     // The frame brought inside the screen's available area.
     void keepInside();
+    // Where the window system places the window: the window no larger than
+    // it was before the change, as far as its minimum allows.
+    void keepSizeBefore();
 
     QMainWindow *window;
+    const bool systemPlaces;
     // A fit is queued; the sizes before the change, when it was announced
     // before it happened.
     bool queued = false;

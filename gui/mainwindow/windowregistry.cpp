@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "windowlayouts.h"
 #include "sessionpanes.h"
+#include "text/platformname.h"
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -71,10 +72,7 @@ bool isAnyWindowRestoring()
     return false;
 }
 
-bool isWaylandPlatform()
-{
-    return QGuiApplication::platformName() == QLatin1String("wayland");
-}
+bool isWaylandPlatform() { return isWaylandApplicationPlatform(); }
 
 std::atomic_bool &shutdownRequestedFlag()
 {

@@ -31,7 +31,7 @@ MainWindow *primaryWindow();
 bool hasOtherOpenWindow(const MainWindow *window);
 // A live registered window is still waiting for its session restore.
 bool isAnyWindowRestoring();
-// The platform plug-in is exactly "wayland".
+// The platform plug-in is one of the Wayland ones ("wayland", "wayland-egl" …).
 bool isWaylandPlatform();
 // Set by every shutdown path, never cleared.
 std::atomic_bool &shutdownRequestedFlag();

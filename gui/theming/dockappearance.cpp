@@ -57,8 +57,12 @@ constexpr double GlyphPenWidth = 1.35;
 // The dock's own title buttons, in child order.
 QList<QAbstractButton *> headerButtons(const QDockWidget *dock)
 {
+    // Qt's own buttons, and those of a title bar the dock draws itself.
+    QList<QAbstractButton *> candidates = dock->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    if (const QWidget *title = dock->titleBarWidget())
+        candidates += title->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
     QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : dock->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+    for (QAbstractButton *button : candidates)
         if (button->objectName() == QLatin1String(CloseButtonName)
             || button->objectName() == QLatin1String(FloatButtonName))
             buttons << button;
@@ -254,7 +258,7 @@ void refreshDockHeaderButtonIcons(QMainWindow *window, QDockWidget *dock)
     if (!dock)
         return;
     applyPendingDockAppearance(window, dock);
-    for (QAbstractButton *button : dock->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+    for (QAbstractButton *button : headerButtons(dock))
         if (button->property(DockHeaderButtonProperty).toBool())
             applyDockTitleButtonIcons(button, button->underMouse());
 }

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>الكل</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>الثوابت</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>وسيط</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>التعبير</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>فشل التحويل - عدم تطابق الأبعاد</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>مستند JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>مستند نصي مجرد</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>مستند HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>لم يُعثر على تطابق</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>الدوال</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>حذف كل العمليات الحسابية أدناه</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>إغلاق الجلسة الخاصة &quot;%1&quot;؟ لا يمكن استعادة حساباتها.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>مستخدم آخر يحتفظ بقفل مجلد البيانات.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ليس ملفًا خاصًا بك وحدك</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ليس مجلدًا خاصًا بك وحدك</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>لا يمكن استخدام %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>لا يستطيع Quarkulator التأكد من أن نسخة ثانية منه لا تستخدم مجلد البيانات %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>أزل ما يعترض أحد هذه الأقفال أو أصلحه، ثم شغّل Quarkulator مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 أعد المحاولة، أو صدّر الجلسات إلى مجلد آخر، أو أنهِ البرنامج دون حفظها.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>تعذّر حفظ الإعدادات:
+%1
+
+كل الجلسات محفوظة. أعد المحاولة عندما تصبح كتابة الملف ممكنة، أو أنهِ البرنامج دون حفظ الإعدادات.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>تعذّر حفظ هذه الجلسات والإعدادات:
+%1
+
+أعد المحاولة، أو صدّر الجلسات إلى مجلد آخر، أو أنهِ البرنامج دون حفظها. التصدير يشمل الجلسات فقط: لا تُحفظ الإعدادات إلا بإعادة المحاولة.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>التمرير إلى الأسفل</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>النتائج</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>دوال المستخدم</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>وحدات المستخدم</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>متغيرات المستخدم</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Всички</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Константи</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Аргумент</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Израз</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Преобразуването е неуспешно – несъответствие на размерностите</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>Документ — JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>Документ с неформатиран текст</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Документ — HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Няма съвпадения</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Премахване на всички изчисления отдолу</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Затваряне на па&amp;нела</translation>
+        <translation>&amp;Затваряне на областта</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Следващ раздел или панел на сесията</translation>
+        <translation>Следващ раздел или област на сесията</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Предишен раздел или панел на сесията</translation>
+        <translation>Предишен раздел или област на сесията</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Затваряне на частната сесия „%1“? Изчисленията в нея не могат да бъдат възстановени.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Друг потребител държи заключването на папката с данни.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>това не е файл, който принадлежи само на вас</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>това не е папка, която принадлежи само на вас</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 не може да се използва: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator не може да гарантира, че второ негово копие не използва папката с данни %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Премахнете или поправете това, което пречи на някое от тези заключвания, и стартирайте Quarkulator отново.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Опитайте отново, експортирайте сесиите в друга папка или излезте, без да ги запазвате.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Настройките не могат да бъдат запазени:
+%1
+
+Всички сесии са запазени. Опитайте отново, когато файлът може да бъде записан, или излезте, без да запазвате настройките.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Тези сесии и настройките не могат да бъдат запазени:
+%1
+
+Опитайте отново, експортирайте сесиите в друга папка или излезте, без да ги запазвате. Експортът обхваща само сесиите: настройките се запазват само с нов опит.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Затваряне на панела</translation>
+        <translation>Затваряне на областта</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Превъртане до края</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Резултати</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Потребителски функции</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Потребителски единици</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Изтриване на всички</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Потребителски променливи</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>সব</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>ধ্রুবক</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>আর্গুমেন্ট</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>রাশি</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>রূপান্তর ব্যর্থ - মাত্রার অমিল</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON নথি</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>সাধারণ টেক্সট নথি</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML নথি</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>কোনো মিল পাওয়া যায়নি</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ফাংশন</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>নিচের সব গণনা সরান</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>ইতিহাস</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>ব্যক্তিগত সেশন &quot;%1&quot; বন্ধ করবেন? এর গণনাগুলো আর ফিরিয়ে আনা যাবে না।</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>অন্য একজন ব্যবহারকারী ডেটা ফোল্ডারের লক ধরে রেখেছেন।</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>এটি কেবল আপনার নিজের ফাইল নয়</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>এটি কেবল আপনার নিজের ফোল্ডার নয়</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ব্যবহার করা যাচ্ছে না: %2।</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator নিশ্চিত করতে পারছে না যে এর দ্বিতীয় কোনো কপি ডেটা ফোল্ডার %1 ব্যবহার করছে না।</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>এই লকগুলোর যেকোনো একটির পথে যা বাধা দিচ্ছে তা সরান বা ঠিক করুন, তারপর আবার Quarkulator চালু করুন।</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 আবার চেষ্টা করুন, সেশনগুলো অন্য ফোল্ডারে এক্সপোর্ট করুন, অথবা সংরক্ষণ না করেই প্রস্থান করুন।</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>সেটিংস সংরক্ষণ করা যায়নি:
+%1
+
+সব সেশন সংরক্ষিত আছে। ফাইলটি লেখা গেলে আবার চেষ্টা করুন, অথবা সেটিংস সংরক্ষণ না করেই প্রস্থান করুন।</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>এই সেশনগুলো এবং সেটিংস সংরক্ষণ করা যায়নি:
+%1
+
+আবার চেষ্টা করুন, সেশনগুলো অন্য ফোল্ডারে এক্সপোর্ট করুন, অথবা সংরক্ষণ না করেই প্রস্থান করুন। এক্সপোর্টে কেবল সেশনগুলো যায়: সেটিংস শুধু আবার চেষ্টা করলেই সংরক্ষিত হয়।</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>একেবারে নিচে স্ক্রল করুন</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>ফলাফল</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ব্যবহারকারীর ফাংশন</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>ব্যবহারকারীর একক</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>সব মুছুন</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ব্যবহারকারীর চলক</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Totes</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constants</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressió</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Ha fallat la conversió: dimensions incompatibles</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>document de text pla</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>No s&apos;ha trobat cap coincidència</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimina tots els càlculs posteriors</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Voleu tancar la sessió privada &quot;%1&quot;? Els seus càlculs no es podran recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un altre usuari té el bloqueig de la carpeta de dades.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>no és un fitxer només vostre</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>no és una carpeta només vostra</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>No es pot utilitzar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator no pot garantir que una segona còpia seva no utilitzi la carpeta de dades %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Suprimiu o arregleu el que impedeix un d&apos;aquests bloquejos i torneu a iniciar Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense desar-les.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>No s&apos;ha pogut desar la configuració:
+%1
+
+Totes les sessions estan desades. Torneu-ho a provar quan es pugui escriure el fitxer o sortiu sense desar la configuració.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>No s&apos;han pogut desar aquestes sessions ni la configuració:
+%1
+
+Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense desar-les. L&apos;exportació només inclou les sessions: la configuració només es desa tornant-ho a provar.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Torneu-ho a provar, exporteu les sessions a una altra carpeta o sortiu sense des
     <message>
         <source>Scroll to bottom</source>
         <translation>Desplaça fins al final</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultats</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Voleu desar les definicions igualment?</translation>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcions d&apos;usuari</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Voleu desar les definicions igualment?</translation>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unitats d&apos;usuari</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Voleu desar les definicions igualment?</translation>
     <message>
         <source>Delete All</source>
         <translation>Suprimeix-les totes</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables d&apos;usuari</translation>
     </message>
 </context>
 <context>

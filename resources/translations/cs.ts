@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Vše</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanty</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Výraz</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Převod se nezdařil – nesoulad rozměrů</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>prostý textový dokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nic nenalezeno</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkce</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstranit všechny výpočty pod</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavřít pan&amp;el</translation>
+        <translation>&amp;Zavřít podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Další karta nebo panel relace</translation>
+        <translation>Další karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Předchozí karta nebo panel relace</translation>
+        <translation>Předchozí karta nebo podokno relace</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Zavřít soukromou relaci „%1“? Její výpočty nelze obnovit.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Zámek složky dat drží jiný uživatel.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nejde o soubor patřící jen vám</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nejde o složku patřící jen vám</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nelze použít: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nemůže zajistit, aby složku dat %1 nepoužívala jeho druhá kopie.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Odstraňte nebo napravte to, co brání některému z těchto zámků, a spusťte Quarkulator znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez jejich uložení.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nastavení nelze uložit:
+%1
+
+Všechny relace jsou uloženy. Zkuste to znovu, až bude možné soubor zapsat, nebo program ukončete bez uložení nastavení.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Tyto relace a nastavení nelze uložit:
+%1
+
+Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez jejich uložení. Export zahrnuje jen relace: nastavení se uloží jen dalším pokusem.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez 
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavřít panel</translation>
+        <translation>Zavřít podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Zkuste to znovu, exportujte relace do jiné složky, nebo program ukončete bez 
     <message>
         <source>Scroll to bottom</source>
         <translation>Posunout na konec</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Přesto definice uložit?</translation>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Uživatelské funkce</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Přesto definice uložit?</translation>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Uživatelské jednotky</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Přesto definice uložit?</translation>
     <message>
         <source>Delete All</source>
         <translation>Smazat vše</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Uživatelské proměnné</translation>
     </message>
 </context>
 <context>

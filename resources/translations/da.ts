@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Udtryk</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Konverteringen mislykkedes - dimensionerne passer ikke sammen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>rent tekstdokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Intet match fundet</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Fjern alle beregninger nedenfor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Luk den private session &quot;%1&quot;? Dens beregninger kan ikke gendannes.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>En anden bruger holder låsen på datamappen.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>det er ikke en fil, som kun tilhører dig</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>det er ikke en mappe, som kun tilhører dig</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kan ikke bruges: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator kan ikke sikre, at en anden kopi af programmet ikke bruger datamappen %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Fjern eller ret det, der står i vejen for en af disse låse, og start derefter Quarkulator igen.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemme dem.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Indstillingerne kunne ikke gemmes:
+%1
+
+Alle sessioner er gemt. Prøv igen, når filen kan skrives, eller afslut uden at gemme indstillingerne.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Disse sessioner og indstillingerne kunne ikke gemmes:
+%1
+
+Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemme dem. En eksport omfatter kun sessionerne: indstillingerne gemmes kun ved at prøve igen.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Prøv igen, eksportér sessionerne til en anden mappe, eller afslut uden at gemm
     <message>
         <source>Scroll to bottom</source>
         <translation>Rul til bunden</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultater</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vil du gemme definitionerne alligevel?</translation>
         <source>Delete All</source>
         <translation>Slet alle</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Brugerfunktioner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vil du gemme definitionerne alligevel?</translation>
         <source>Delete All</source>
         <translation>Slet alle</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Brugerenheder</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vil du gemme definitionerne alligevel?</translation>
     <message>
         <source>Delete All</source>
         <translation>Slet alle</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Brugervariabler</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanten</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Umrechnung fehlgeschlagen - Dimensionen passen nicht</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-Dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>Einfaches Textdokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-Dokument</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Kein Treffer</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Alle Berechnungen darunter entfernen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Die private Sitzung „%1“ schließen? Ihre Berechnungen können nicht wiederhergestellt werden.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Ein anderer Benutzer hält die Sperre des Datenordners.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>es ist keine Datei, die nur Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>es ist kein Ordner, der nur Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator kann nicht sicherstellen, dass keine zweite Kopie von Quarkulator den Datenordner %1 verwendet.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Entfernen oder beheben Sie, was einer dieser Sperren im Weg steht, und starten Sie Quarkulator dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner oder beenden Sie, ohne sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:
+%1
+
+Alle Sitzungen sind gespeichert. Versuchen Sie es erneut, sobald die Datei geschrieben werden kann, oder beenden Sie, ohne die Einstellungen zu speichern.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Diese Sitzungen und die Einstellungen konnten nicht gespeichert werden:
+%1
+
+Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner oder beenden Sie, ohne sie zu speichern. Ein Export umfasst nur die Sitzungen: Die Einstellungen werden nur durch einen erneuten Versuch gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Versuchen Sie es erneut, exportieren Sie die Sitzungen in einen anderen Ordner o
     <message>
         <source>Scroll to bottom</source>
         <translation>Zum Ende blättern</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Die Definitionen trotzdem speichern?</translation>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Benutzerfunktionen</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Die Definitionen trotzdem speichern?</translation>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Benutzereinheiten</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Die Definitionen trotzdem speichern?</translation>
     <message>
         <source>Delete All</source>
         <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Benutzervariablen</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Όλα</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Σταθερές</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Όρισμα</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Παράσταση</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Η μετατροπή απέτυχε - ασυμφωνία διαστάσεων</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>Έγγραφο JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>Έγγραφο απλού κειμένου</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>Έγγραφο HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Δεν βρέθηκε αποτέλεσμα</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Συναρτήσεις</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Αφαίρεση όλων των υπολογισμών από κάτω</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ιστορικό</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Κλείσιμο της ιδιωτικής συνεδρίας «%1»; Οι υπολογισμοί της δεν μπορούν να ανακτηθούν.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Άλλος χρήστης κρατά το κλείδωμα του φακέλου δεδομένων.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>δεν είναι αρχείο μόνο δικό σας</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>δεν είναι φάκελος μόνο δικός σας</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Το %1 δεν μπορεί να χρησιμοποιηθεί: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Το Quarkulator δεν μπορεί να διασφαλίσει ότι δεύτερο αντίγραφό του δεν χρησιμοποιεί τον φάκελο δεδομένων %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Αφαιρέστε ή διορθώστε ό,τι εμποδίζει ένα από αυτά τα κλειδώματα και, στη συνέχεια, ξεκινήστε ξανά το Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Δοκιμάστε ξανά, εξαγάγετε τις συνεδρίες σε άλλο φάκελο ή βγείτε χωρίς να τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων:
+%1
+
+Όλες οι συνεδρίες έχουν αποθηκευτεί. Δοκιμάστε ξανά μόλις γίνει δυνατή η εγγραφή του αρχείου ή βγείτε χωρίς να αποθηκεύσετε τις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση αυτών των συνεδριών και των ρυθμίσεων:
+%1
+
+Δοκιμάστε ξανά, εξαγάγετε τις συνεδρίες σε άλλο φάκελο ή βγείτε χωρίς να τις αποθηκεύσετε. Η εξαγωγή περιλαμβάνει μόνο τις συνεδρίες: οι ρυθμίσεις αποθηκεύονται μόνο με νέα προσπάθεια.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Κύλιση στο τέλος</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Αποτελέσματα</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Διαγραφή όλων</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Συναρτήσεις χρήστη</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Διαγραφή όλων</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Μονάδες χρήστη</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Διαγραφή όλων</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Μεταβλητές χρήστη</translation>
     </message>
 </context>
 <context>

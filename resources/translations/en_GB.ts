@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constants</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Conversion failed - dimension mismatch</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON document</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>plain text document</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML document</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>No match found</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remove All Calculations Below</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Another user holds the lock of the data folder.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>it is not a file of yours alone</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>it is not a folder of yours alone</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 cannot be used: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Try again, export the sessions to another folder, or quit without saving them.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Scroll to bottom</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>User Functions</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</translation>
         <source>Delete All</source>
         <translation>Delete All</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>User Units</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</translation>
     <message>
         <source>Delete All</source>
         <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>User Variables</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todas</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumento</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Falló la conversión: dimensiones incompatibles</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento de texto sencillo</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>No se encontró ninguna coincidencia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eliminar todos los cálculos posteriores</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>¿Cerrar la sesión privada &quot;%1&quot;? Sus cálculos no se podrán recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Otro usuario tiene el bloqueo de la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>no es un archivo solo suyo</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>no es una carpeta solo suya</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>No se puede usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator no puede garantizar que una segunda copia suya no use la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Elimine o corrija lo que impide uno de estos bloqueos y vuelva a iniciar Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>No se pudo guardar la configuración:
+%1
+
+Todas las sesiones están guardadas. Vuelva a intentarlo cuando se pueda escribir el archivo o salga sin guardar la configuración.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>No se pudieron guardar estas sesiones ni la configuración:
+%1
+
+Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas. La exportación solo incluye las sesiones: la configuración solo se guarda al volver a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Vuelva a intentarlo, exporte las sesiones a otra carpeta o salga sin guardarlas.
     <message>
         <source>Scroll to bottom</source>
         <translation>Desplazarse al final</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funciones de usuario</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades de usuario</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables de usuario</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Kõik</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstandid</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Avaldis</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Teisendus nurjus – dimensioonide mittevastavus</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>lihttekstidokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Vasteid ei leitud</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eemalda kõik allolevad arvutused</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Ajalugu</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Kas sulgeda privaatne seanss „%1“? Selle arvutusi ei saa taastada.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Andmekausta lukku hoiab teine kasutaja.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>see ei ole ainult teile kuuluv fail</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>see ei ole ainult teile kuuluv kaust</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ei saa kasutada: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ei saa tagada, et tema teine koopia ei kasuta andmekausta %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Eemaldage või parandage see, mis takistab mõnda neist lukkudest, ja käivitage Quarkulator uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Sätteid ei saanud salvestada:
+%1
+
+Kõik seansid on salvestatud. Proovige uuesti, kui faili saab kirjutada, või väljuge sätteid salvestamata.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Neid seansse ja sätteid ei saanud salvestada:
+%1
+
+Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata. Eksport hõlmab ainult seansse: sätted salvestatakse ainult uuesti proovides.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Proovige uuesti, eksportige seansid teise kausta või väljuge neid salvestamata
     <message>
         <source>Scroll to bottom</source>
         <translation>Keri lõppu</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Tulemused</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Kasutaja funktsioonid</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Kasutaja ühikud</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Kas salvestada definitsioonid ikkagi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Kustuta kõik</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Kasutaja muutujad</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Denak</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanteak</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumentua</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Adierazpena</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Bihurketak huts egin du – dimentsioak ez datoz bat</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentua</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>testu soileko dokumentua</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentua</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ez da bat datorrenik aurkitu</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Kendu beheko kalkulu guztiak</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Itxi panela</translation>
+        <translation>&amp;Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Saioaren hurrengo fitxa edo panela</translation>
+        <translation>Saioaren hurrengo fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Saioaren aurreko fitxa edo panela</translation>
+        <translation>Saioaren aurreko fitxa edo leiho-zatia</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>«%1» saio pribatua itxi? Haren kalkuluak ezin izango dira berreskuratu.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Beste erabiltzaile batek du datu-karpetaren blokeoa.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ez da zurea bakarrik den fitxategi bat</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ez da zurea bakarrik den karpeta bat</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Ezin da %1 erabili: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator-ek ezin du ziurtatu bere bigarren kopia batek %1 datu-karpeta erabiltzen ez duenik.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Kendu edo konpondu blokeo horietako bat eragozten duena, eta abiarazi Quarkulator berriro.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gabe.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Ezin izan dira ezarpenak gorde:
+%1
+
+Saio guztiak gordeta daude. Saiatu berriro fitxategia idatzi ahal denean, edo irten ezarpenak gorde gabe.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Ezin izan dira saio hauek eta ezarpenak gorde:
+%1
+
+Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gabe. Esportazioak saioak bakarrik hartzen ditu: ezarpenak berriro saiatuta bakarrik gordetzen dira.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Itxi panela</translation>
+        <translation>Itxi leiho-zatia</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Saiatu berriro, esportatu saioak beste karpeta batera, edo irten haiek gorde gab
     <message>
         <source>Scroll to bottom</source>
         <translation>Korritu amaierara</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Emaitzak</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Erabiltzaile-funtzioak</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Erabiltzaile-unitateak</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Definizioak gorde nahi dituzu hala ere?</translation>
     <message>
         <source>Delete All</source>
         <translation>Ezabatu denak</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Erabiltzaile-aldagaiak</translation>
     </message>
 </context>
 <context>

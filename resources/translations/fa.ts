@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>همه</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>ثابت‌ها</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>آرگومان</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>عبارت</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>تبدیل ناموفق بود - ناسازگاری ابعاد</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>سند JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>سند متنی ساده</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>سند HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>موردی یافت نشد</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>توابع</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>حذف همه محاسبه‌های پایین</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>تاریخچه</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>نشست خصوصی &quot;%1&quot; بسته شود؟ محاسبات آن قابل بازیابی نیستند.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>کاربر دیگری قفل پوشه داده را در دست دارد.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>پرونده‌ای نیست که فقط به شما تعلق داشته باشد</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>پوشه‌ای نیست که فقط به شما تعلق داشته باشد</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>نمی‌توان از %1 استفاده کرد: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator نمی‌تواند مطمئن شود که نسخه دومی از آن از پوشه داده %1 استفاده نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>آنچه را که مانع یکی از این قفل‌ها است بردارید یا اصلاح کنید، سپس Quarkulator را دوباره آغاز کنید.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 دوباره تلاش کنید، نشست‌ها را به پوشه دیگری برون‌برد کنید، یا بدون ذخیره کردن آن‌ها خارج شوید.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>ذخیره تنظیمات ممکن نشد:
+%1
+
+همه نشست‌ها ذخیره شده‌اند. وقتی نوشتن پرونده ممکن شد دوباره تلاش کنید، یا بدون ذخیره تنظیمات خارج شوید.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>ذخیره این نشست‌ها و تنظیمات ممکن نشد:
+%1
+
+دوباره تلاش کنید، نشست‌ها را به پوشه دیگری برون‌برد کنید، یا بدون ذخیره کردن آن‌ها خارج شوید. برون‌برد فقط نشست‌ها را دربر می‌گیرد: تنظیمات فقط با تلاش دوباره ذخیره می‌شوند.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>رفتن به پایین</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>نتیجه‌ها</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف همه</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>توابع کاربر</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>حذف همه</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>یکاهای کاربر</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>حذف همه</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>متغیرهای کاربر</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Kaikki</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Vakiot</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumentti</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Lauseke</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Muunnos epäonnistui – dimensioristiriita</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-asiakirja</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>perustekstiasiakirja</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-asiakirja</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ei osumia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktiot</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Poista kaikki alla olevat laskut</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Suljetaanko yksityinen istunto ”%1”? Sen laskutoimituksia ei voi palauttaa.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Toinen käyttäjä pitää datakansion lukkoa.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>se ei ole pelkästään sinun tiedostosi</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>se ei ole pelkästään sinun kansiosi</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Kohdetta %1 ei voi käyttää: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ei voi varmistaa, ettei sen toinen kopio käytä datakansiota %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Poista tai korjaa se, mikä estää jonkin näistä lukoista, ja käynnistä sitten Quarkulator uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Asetuksia ei voitu tallentaa:
+%1
+
+Kaikki istunnot on tallennettu. Yritä uudelleen, kun tiedostoon voi kirjoittaa, tai lopeta tallentamatta asetuksia.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Näitä istuntoja ja asetuksia ei voitu tallentaa:
+%1
+
+Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä. Vienti kattaa vain istunnot: asetukset tallentuvat vain yrittämällä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Yritä uudelleen, vie istunnot toiseen kansioon tai lopeta tallentamatta niitä.
     <message>
         <source>Scroll to bottom</source>
         <translation>Vieritä loppuun</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Tulokset</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Tallennetaanko määritelmät silti?</translation>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Käyttäjän funktiot</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Tallennetaanko määritelmät silti?</translation>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Käyttäjän yksiköt</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Tallennetaanko määritelmät silti?</translation>
     <message>
         <source>Delete All</source>
         <translation>Poista kaikki</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Käyttäjän muuttujat</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tout</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Échec de la conversion - dimensions incompatibles</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>document texte brut</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Supprimer tous les calculs en dessous</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Fermer la session privée « %1 » ? Ses calculs ne pourront pas être récupérés.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un autre utilisateur détient le verrou du dossier de données.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ce n&apos;est pas un fichier qui vous appartient à vous seul</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ce n&apos;est pas un dossier qui vous appartient à vous seul</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ne peut pas être utilisé : %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ne peut pas garantir qu&apos;une deuxième copie de lui-même n&apos;utilise pas le dossier de données %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Supprimez ou corrigez ce qui fait obstacle à l&apos;un de ces verrous, puis redémarrez Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres :
+%1
+
+Toutes les sessions sont enregistrées. Réessayez lorsque le fichier pourra être écrit, ou quittez sans enregistrer les paramètres.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Impossible d&apos;enregistrer ces sessions et les paramètres :
+%1
+
+Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enregistrer. Une exportation ne comprend que les sessions : les paramètres ne sont enregistrés qu&apos;en réessayant.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Réessayez, exportez les sessions dans un autre dossier ou quittez sans les enre
     <message>
         <source>Scroll to bottom</source>
         <translation>Défiler jusqu&apos;en bas</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fonctions utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Enregistrer les définitions quand même ?</translation>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unités utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Enregistrer les définitions quand même ?</translation>
     <message>
         <source>Delete All</source>
         <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables utilisateur</translation>
     </message>
 </context>
 <context>

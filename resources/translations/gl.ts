@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumento</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Fallou a conversión: dimensións incompatibles</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento de texto sinxelo</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Non se atopou ningunha coincidencia</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcións</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Eliminar todos os cálculos de embaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>&amp;Pechar o panel</translation>
+        <translation>&amp;Pechar a área</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Lapela de sesión ou panel seguinte</translation>
+        <translation>Lapela de sesión ou área seguinte</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Lapela de sesión ou panel anterior</translation>
+        <translation>Lapela de sesión ou área anterior</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Pechar o panel</translation>
+        <translation>Pechar a área</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Pechar a sesión privada &quot;%1&quot;? Os seus cálculos non se poderán recuperar.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Outro usuario ten o bloqueo do cartafol de datos.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>non é un ficheiro só seu</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>non é un cartafol só seu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Non se pode usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator non pode garantir que unha segunda copia súa non use o cartafol de datos %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Elimine ou arranxe o que impide un destes bloqueos e despois inicie Quarkulator de novo.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Non se puido gardar a configuración:
+%1
+
+Todas as sesións están gardadas. Ténteo de novo cando se poida escribir o ficheiro ou saia sen gardar a configuración.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Non se puideron gardar estas sesións nin a configuración:
+%1
+
+Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas. A exportación só inclúe as sesións: a configuración só se garda tentándoo de novo.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</tra
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Pechar o panel</translation>
+        <translation>Pechar a área</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Ténteo de novo, exporte as sesións a outro cartafol ou saia sen gardalas.</tra
     <message>
         <source>Scroll to bottom</source>
         <translation>Ir ao final</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Gardar as definicións igualmente?</translation>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcións do usuario</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Gardar as definicións igualmente?</translation>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do usuario</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Gardar as definicións igualmente?</translation>
     <message>
         <source>Delete All</source>
         <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variables do usuario</translation>
     </message>
 </context>
 <context>

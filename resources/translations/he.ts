@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>הכול</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>קבועים</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>ארגומנט</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>ביטוי</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>ההמרה נכשלה – אי־התאמת ממדים</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>מסמך JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>מסמך טקסט פשוט</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>מסמך HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>לא נמצאה התאמה</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>פונקציות</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>הסרת כל החישובים שמתחת</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>היסטוריה</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>לסגור את ההפעלה הפרטית &quot;%1&quot;? לא ניתן יהיה לשחזר את החישובים שלה.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>משתמש אחר מחזיק בנעילה של תיקיית הנתונים.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>זה אינו קובץ השייך לכם בלבד</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>זו אינה תיקייה השייכת לכם בלבד</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>לא ניתן להשתמש ב־%1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator לא יכול לוודא שעותק שני שלו אינו משתמש בתיקיית הנתונים %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>הסירו או תקנו את מה שמפריע לאחת מהנעילות האלה, ואז הפעילו את Quarkulator מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 נסו שוב, ייצאו את ההפעלות לתיקייה אחרת או צאו בלי לשמור אותן.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>לא ניתן היה לשמור את ההגדרות:
+%1
+
+כל ההפעלות שמורות. נסו שוב כשניתן יהיה לכתוב את הקובץ, או צאו בלי לשמור את ההגדרות.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>לא ניתן היה לשמור את ההפעלות האלה ואת ההגדרות:
+%1
+
+נסו שוב, ייצאו את ההפעלות לתיקייה אחרת או צאו בלי לשמור אותן. ייצוא כולל את ההפעלות בלבד: ההגדרות נשמרות רק בניסיון חוזר.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>גלילה לתחתית</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>תוצאות</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>פונקציות משתמש</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>יחידות משתמש</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>מחיקת הכול</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>משתני משתמש</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>सभी</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>नियतांक</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>तर्क</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>व्यंजक</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>रूपांतरण विफल - विमा बेमेल</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>सादा पाठ दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML दस्तावेज़</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>कोई मिलान नहीं मिला</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>फलन</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>नीचे की सभी गणनाएँ हटाएँ</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>इतिहास</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>निजी सत्र &quot;%1&quot; बंद करें? इसकी गणनाएँ वापस नहीं लाई जा सकतीं।</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>किसी दूसरे उपयोगकर्ता ने डेटा फ़ोल्डर का लॉक ले रखा है।</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>यह केवल आपकी अपनी फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>यह केवल आपका अपना फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 का उपयोग नहीं किया जा सकता: %2।</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator यह सुनिश्चित नहीं कर सकता कि उसकी कोई दूसरी प्रति डेटा फ़ोल्डर %1 का उपयोग नहीं कर रही है।</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>इनमें से किसी एक लॉक के रास्ते में जो बाधा है उसे हटाएँ या ठीक करें, फिर Quarkulator को दोबारा शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 फिर से प्रयास करें, सत्रों को किसी दूसरे फ़ोल्डर में निर्यात करें, या उन्हें सहेजे बिना बाहर निकलें।</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकीं:
+%1
+
+सभी सत्र सहेजे जा चुके हैं। फ़ाइल लिखी जा सकने पर फिर से प्रयास करें, या सेटिंग्स सहेजे बिना बाहर निकलें।</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>ये सत्र और सेटिंग्स सहेजी नहीं जा सकीं:
+%1
+
+फिर से प्रयास करें, सत्रों को किसी दूसरे फ़ोल्डर में निर्यात करें, या उन्हें सहेजे बिना बाहर निकलें। निर्यात में केवल सत्र शामिल होते हैं: सेटिंग्स केवल फिर से प्रयास करने पर ही सहेजी जाती हैं।</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>नीचे तक स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>परिणाम</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>सभी हटाएँ</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>उपयोगकर्ता फलन</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>सभी हटाएँ</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>उपयोगकर्ता इकाइयाँ</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>सभी हटाएँ</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>उपयोगकर्ता चर</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Összes</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Állandók</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumentum</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Kifejezés</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Az átváltás nem sikerült – dimenzióeltérés</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentum</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>egyszerű szöveges dokumentum</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentum</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nincs találat</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Függvények</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Az összes lenti számítás eltávolítása</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Előzmények</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Bezárja a(z) &quot;%1&quot; privát munkamenetet? A számításai nem állíthatók vissza.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Egy másik felhasználó tartja az adatmappa zárolását.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nem csak az Ön saját fájlja</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nem csak az Ön saját mappája</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>A(z) %1 nem használható: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>A Quarkulator nem tudja biztosítani, hogy egy második példánya ne használja a(z) %1 adatmappát.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Távolítsa el vagy hozza rendbe azt, ami valamelyik zárolás útjában áll, majd indítsa újra a Quarkulatort.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen ki mentés nélkül.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nem sikerült menteni a beállításokat:
+%1
+
+Minden munkamenet mentve van. Próbálja újra, amikor a fájl írható, vagy lépjen ki a beállítások mentése nélkül.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Ezeket a munkameneteket és a beállításokat nem sikerült menteni:
+%1
+
+Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen ki mentés nélkül. Az exportálás csak a munkameneteket menti: a beállítások csak újabb próbálkozással menthetők.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Próbálja újra, exportálja a munkameneteket egy másik mappába, vagy lépjen
     <message>
         <source>Scroll to bottom</source>
         <translation>Görgetés az aljára</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Eredmények</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Mégis menti a definíciókat?</translation>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Felhasználói függvények</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Mégis menti a definíciókat?</translation>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Felhasználói mértékegységek</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Mégis menti a definíciókat?</translation>
     <message>
         <source>Delete All</source>
         <translation>Összes törlése</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Felhasználói változók</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Semua</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanta</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumen</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ekspresi</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Konversi gagal - dimensi tidak cocok</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokumen JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>dokumen teks polos</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokumen HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Tidak ada yang cocok</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fungsi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Hapus Semua Perhitungan di Bawah</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Tutup sesi privat &quot;%1&quot;? Perhitungannya tidak dapat dipulihkan.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Pengguna lain memegang kunci folder data.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ini bukan berkas milik Anda sendiri</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ini bukan folder milik Anda sendiri</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 tidak dapat digunakan: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator tidak dapat memastikan bahwa salinan keduanya tidak menggunakan folder data %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Hapus atau perbaiki apa yang menghalangi salah satu kunci ini, lalu mulai Quarkulator lagi.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Pengaturan tidak dapat disimpan:
+%1
+
+Semua sesi sudah tersimpan. Coba lagi setelah berkas dapat ditulis, atau keluar tanpa menyimpan pengaturan.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Sesi-sesi ini dan pengaturan tidak dapat disimpan:
+%1
+
+Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya. Ekspor hanya mencakup sesi: pengaturan hanya tersimpan dengan mencoba lagi.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Coba lagi, ekspor sesi ke folder lain, atau keluar tanpa menyimpannya.</translat
     <message>
         <source>Scroll to bottom</source>
         <translation>Gulir ke bawah</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fungsi Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Tetap simpan definisinya?</translation>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Satuan Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Tetap simpan definisinya?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hapus Semua</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabel Pengguna</translation>
     </message>
 </context>
 <context>

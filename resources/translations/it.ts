@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tutto</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Costanti</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argomento</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Conversione non riuscita - dimensioni incompatibili</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento in testo semplice</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nessuna corrispondenza trovata</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funzioni</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Rimuovi tutti i calcoli sotto</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Chiudere la sessione privata &quot;%1&quot;? I suoi calcoli non potranno essere recuperati.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un altro utente detiene il blocco della cartella dei dati.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>non è un file soltanto tuo</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>non è una cartella soltanto tua</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Impossibile usare %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator non può garantire che una seconda copia di sé non usi la cartella dei dati %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Rimuovi o sistema ciò che ostacola uno di questi blocchi, poi avvia di nuovo Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarle.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Impossibile salvare le impostazioni:
+%1
+
+Tutte le sessioni sono salvate. Riprova quando il file potrà essere scritto, oppure esci senza salvare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Impossibile salvare queste sessioni e le impostazioni:
+%1
+
+Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarle. L&apos;esportazione comprende solo le sessioni: le impostazioni si salvano solo riprovando.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Riprova, esporta le sessioni in un&apos;altra cartella oppure esci senza salvarl
     <message>
         <source>Scroll to bottom</source>
         <translation>Scorri in fondo</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Salvare comunque le definizioni?</translation>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funzioni dell&apos;utente</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Salvare comunque le definizioni?</translation>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unità dell&apos;utente</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Salvare comunque le definizioni?</translation>
     <message>
         <source>Delete All</source>
         <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabili dell&apos;utente</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>すべて</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>定数</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>引数</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>変換に失敗しました - 次元の不一致</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON ドキュメント</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>プレーンテキストドキュメント</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML ドキュメント</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>一致するものがありません</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>関数</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>これより下の計算をすべて削除</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>プライベートセッション &quot;%1&quot; を閉じますか? その計算は復元できません。</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>別のユーザーがデータフォルダーのロックを保持しています。</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>あなただけのファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>あなただけのフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 は使用できません: %2。</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator は、自身の 2 つ目のコピーがデータフォルダー %1 を使用しないことを確認できません。</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>これらのロックのいずれかを妨げているものを削除または修正してから、Quarkulator をもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 再試行するか、セッションを別のフォルダーにエクスポートするか、保存せずに終了してください。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>設定を保存できませんでした:
+%1
+
+セッションはすべて保存されています。ファイルに書き込めるようになったら再試行するか、設定を保存せずに終了してください。</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>次のセッションと設定を保存できませんでした:
+%1
+
+再試行するか、セッションを別のフォルダーにエクスポートするか、保存せずに終了してください。エクスポートされるのはセッションだけです。設定は再試行でのみ保存されます。</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>最下部へスクロール</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ユーザー関数</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>すべて削除</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>ユーザー単位</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ユーザー変数</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>전체</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>상수</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>인수</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>식</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>변환 실패 - 차원 불일치</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 문서</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>일반 텍스트 문서</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 문서</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>일치하는 항목이 없습니다</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>함수</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>아래의 모든 계산 제거</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>비공개 세션 &quot;%1&quot;을(를) 닫으시겠습니까? 계산 내용은 복구할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>다른 사용자가 데이터 폴더의 잠금을 보유하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>사용자만의 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>사용자만의 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator는 두 번째 Quarkulator 사본이 데이터 폴더 %1을(를) 사용하지 않도록 보장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>이 잠금 중 하나를 방해하는 항목을 제거하거나 고친 다음 Quarkulator를 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 다시 시도하거나, 세션을 다른 폴더로 내보내거나, 저장하지 않고 종료하십시오.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>설정을 저장할 수 없습니다:
+%1
+
+모든 세션은 저장되었습니다. 파일을 쓸 수 있게 되면 다시 시도하거나, 설정을 저장하지 않고 종료하십시오.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>다음 세션과 설정을 저장할 수 없습니다:
+%1
+
+다시 시도하거나, 세션을 다른 폴더로 내보내거나, 저장하지 않고 종료하십시오. 내보내기에는 세션만 포함됩니다. 설정은 다시 시도해야만 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>맨 아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>결과</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>사용자 함수</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>사용자 단위</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>사용자 변수</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Visos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstantos</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumentas</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Reiškinys</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Keitimas nepavyko - dimensijų neatitikimas</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokumentas</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>paprastas tekstinis dokumentas</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokumentas</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Atitikmenų nerasta</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcijos</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Pašalinti visus skaičiavimus žemiau</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istorija</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Uždaryti privačią sesiją &quot;%1&quot;? Jos skaičiavimų nebus galima atkurti.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Duomenų aplanko užraktą laiko kitas naudotojas.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>tai nėra tik jums priklausantis failas</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>tai nėra tik jums priklausantis aplankas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 negalima naudoti: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator negali užtikrinti, kad antroji jo kopija nenaudotų duomenų aplanko %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Pašalinkite arba sutvarkykite tai, kas trukdo kuriam nors iš šių užraktų, tada vėl paleiskite Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Bandykite dar kartą, eksportuokite sesijas į kitą aplanką arba baikite jų neįrašę.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nepavyko įrašyti nuostatų:
+%1
+
+Visos sesijos įrašytos. Bandykite dar kartą, kai failą bus galima įrašyti, arba baikite neįrašę nuostatų.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Šių sesijų ir nuostatų nepavyko įrašyti:
+%1
+
+Bandykite dar kartą, eksportuokite sesijas į kitą aplanką arba baikite jų neįrašę. Eksportuojamos tik sesijos: nuostatos įrašomos tik bandant dar kartą.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Bandykite dar kartą, eksportuokite sesijas į kitą aplanką arba baikite jų n
     <message>
         <source>Scroll to bottom</source>
         <translation>Slinkti į apačią</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultatai</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Naudotojo funkcijos</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Naudotojo vienetai</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vis tiek įrašyti apibrėžimus?</translation>
     <message>
         <source>Delete All</source>
         <translation>Pašalinti visus</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Naudotojo kintamieji</translation>
     </message>
 </context>
 <context>

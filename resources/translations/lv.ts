@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Visas</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Arguments</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Izteiksme</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Pārveide neizdevās - dimensiju neatbilstība</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON dokuments</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>vienkāršs teksta dokuments</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML dokuments</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Atbilstību nav</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcijas</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Noņemt visus aprēķinus zemāk</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Vēsture</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Vai aizvērt privāto sesiju &quot;%1&quot;? Tās aprēķinus nevarēs atjaunot.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Datu mapes slēdzeni tur cits lietotājs.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>tas nav tikai jums piederošs fails</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>tā nav tikai jums piederoša mape</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nevar izmantot: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nevar nodrošināt, ka tā otrā kopija neizmanto datu mapi %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Noņemiet vai izlabojiet to, kas traucē kādai no šīm slēdzenēm, un pēc tam vēlreiz palaidiet Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Mēģiniet vēlreiz, eksportējiet sesijas citā mapē vai izejiet, tās nesaglabājot.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Neizdevās saglabāt iestatījumus:
+%1
+
+Visas sesijas ir saglabātas. Mēģiniet vēlreiz, kad failā varēs rakstīt, vai izejiet, nesaglabājot iestatījumus.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Šīs sesijas un iestatījumus neizdevās saglabāt:
+%1
+
+Mēģiniet vēlreiz, eksportējiet sesijas citā mapē vai izejiet, tās nesaglabājot. Eksports ietver tikai sesijas: iestatījumi tiek saglabāti, tikai mēģinot vēlreiz.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Mēģiniet vēlreiz, eksportējiet sesijas citā mapē vai izejiet, tās nesagla
     <message>
         <source>Scroll to bottom</source>
         <translation>Ritināt uz leju</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultāti</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vai tomēr saglabāt definīcijas?</translation>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Lietotāja funkcijas</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vai tomēr saglabāt definīcijas?</translation>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Lietotāja mērvienības</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vai tomēr saglabāt definīcijas?</translation>
     <message>
         <source>Delete All</source>
         <translation>Dzēst visu</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Lietotāja mainīgie</translation>
     </message>
 </context>
 <context>

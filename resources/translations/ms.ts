@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Semua</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Pemalar</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumen</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ungkapan</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Penukaran gagal - dimensi tidak sepadan</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokumen JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>dokumen teks biasa</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokumen HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Tiada padanan ditemui</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fungsi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Buang Semua Pengiraan di Bawah</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Sejarah</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Tutup sesi peribadi &quot;%1&quot;? Pengiraannya tidak dapat dipulihkan.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Pengguna lain memegang kunci folder data.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ini bukan fail milik anda seorang</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ini bukan folder milik anda seorang</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 tidak dapat digunakan: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator tidak dapat memastikan bahawa salinan keduanya tidak menggunakan folder data %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Buang atau betulkan apa yang menghalang salah satu kunci ini, kemudian mulakan Quarkulator semula.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Cuba lagi, eksport sesi ke folder lain, atau keluar tanpa menyimpannya.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Tetapan tidak dapat disimpan:
+%1
+
+Semua sesi telah disimpan. Cuba lagi apabila fail boleh ditulis, atau keluar tanpa menyimpan tetapan.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Sesi ini dan tetapan tidak dapat disimpan:
+%1
+
+Cuba lagi, eksport sesi ke folder lain, atau keluar tanpa menyimpannya. Eksport hanya merangkumi sesi: tetapan hanya disimpan dengan mencuba lagi.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Cuba lagi, eksport sesi ke folder lain, atau keluar tanpa menyimpannya.</transla
     <message>
         <source>Scroll to bottom</source>
         <translation>Tatal ke bawah</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Hasil</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Simpan takrifan juga?</translation>
         <source>Delete All</source>
         <translation>Padam Semua</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Fungsi Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Simpan takrifan juga?</translation>
         <source>Delete All</source>
         <translation>Padam Semua</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unit Pengguna</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Simpan takrifan juga?</translation>
     <message>
         <source>Delete All</source>
         <translation>Padam Semua</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Pemboleh Ubah Pengguna</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Uttrykk</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Konverteringen mislyktes - dimensjonene stemmer ikke</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>vanlig tekstdokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ingen treff</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksjoner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Fjern alle beregninger under</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historikk</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Lukke den private økten &quot;%1&quot;? Beregningene i den kan ikke gjenopprettes.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>En annen bruker holder låsen på datamappen.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>det er ikke en fil som bare tilhører deg</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>det er ikke en mappe som bare tilhører deg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kan ikke brukes: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator kan ikke sikre at en annen kopi av programmet ikke bruker datamappen %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Fjern eller rett opp det som står i veien for en av disse låsene, og start deretter Quarkulator på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre dem.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Innstillingene kunne ikke lagres:
+%1
+
+Alle øktene er lagret. Prøv igjen når filen kan skrives, eller avslutt uten å lagre innstillingene.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Disse øktene og innstillingene kunne ikke lagres:
+%1
+
+Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre dem. En eksport omfatter bare øktene: innstillingene lagres bare ved å prøve igjen.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Prøv igjen, eksporter øktene til en annen mappe, eller avslutt uten å lagre d
     <message>
         <source>Scroll to bottom</source>
         <translation>Rull til bunnen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultater</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vil du lagre definisjonene likevel?</translation>
         <source>Delete All</source>
         <translation>Slett alle</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Brukerfunksjoner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vil du lagre definisjonene likevel?</translation>
         <source>Delete All</source>
         <translation>Slett alle</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Brukerenheter</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vil du lagre definisjonene likevel?</translation>
     <message>
         <source>Delete All</source>
         <translation>Slett alle</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Brukervariabler</translation>
     </message>
 </context>
 <context>

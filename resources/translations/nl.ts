@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constanten</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressie</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Omrekening mislukt - dimensies komen niet overeen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-document</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>platte-tekstdocument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-document</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Geen overeenkomst gevonden</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functies</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Alle berekeningen hieronder verwijderen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Privésessie &quot;%1&quot; sluiten? De berekeningen ervan kunnen niet worden hersteld.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Een andere gebruiker houdt de vergrendeling van de gegevensmap vast.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>het is geen bestand dat alleen van u is</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>het is geen map die alleen van u is</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator kan niet garanderen dat een tweede exemplaar van Quarkulator de gegevensmap %1 niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Verwijder of herstel wat een van deze vergrendelingen in de weg staat en start Quarkulator daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder ze op te slaan.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>De instellingen kunnen niet worden opgeslagen:
+%1
+
+Alle sessies zijn opgeslagen. Probeer het opnieuw zodra het bestand kan worden geschreven, of sluit af zonder de instellingen op te slaan.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Deze sessies en de instellingen kunnen niet worden opgeslagen:
+%1
+
+Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder ze op te slaan. Een export omvat alleen de sessies: de instellingen worden alleen opgeslagen door het opnieuw te proberen.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Probeer het opnieuw, exporteer de sessies naar een andere map of sluit af zonder
     <message>
         <source>Scroll to bottom</source>
         <translation>Naar onderen schuiven</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ De definities toch opslaan?</translation>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Gebruikersfuncties</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ De definities toch opslaan?</translation>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Gebruikerseenheden</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ De definities toch opslaan?</translation>
     <message>
         <source>Delete All</source>
         <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Gebruikersvariabelen</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Wszystko</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Stałe</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Wyrażenie</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Konwersja nie powiodła się - niezgodność wymiarów</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>zwykły dokument tekstowy</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nie znaleziono dopasowania</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcje</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Usuń wszystkie obliczenia poniżej</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Zamknąć sesję prywatną &quot;%1&quot;? Jej obliczeń nie będzie można odzyskać.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Inny użytkownik trzyma blokadę folderu danych.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>to nie jest plik należący wyłącznie do Ciebie</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>to nie jest folder należący wyłącznie do Ciebie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Nie można użyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nie może zagwarantować, że druga kopia programu nie używa folderu danych %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Usuń lub napraw to, co przeszkadza jednej z tych blokad, a następnie uruchom Quarkulator ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zapisywania.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nie można zapisać ustawień:
+%1
+
+Wszystkie sesje są zapisane. Spróbuj ponownie, gdy plik będzie można zapisać, albo zakończ bez zapisywania ustawień.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Nie można zapisać tych sesji ani ustawień:
+%1
+
+Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zapisywania. Eksport obejmuje tylko sesje: ustawienia zapisuje się tylko przez ponowną próbę.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Spróbuj ponownie, wyeksportuj sesje do innego folderu albo zakończ bez ich zap
     <message>
         <source>Scroll to bottom</source>
         <translation>Przewiń na dół</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Zapisać definicje mimo to?</translation>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funkcje użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Zapisać definicje mimo to?</translation>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Jednostki użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Zapisać definicje mimo to?</translation>
     <message>
         <source>Delete All</source>
         <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Zmienne użytkownika</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumento</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Falha na conversão - dimensões incompatíveis</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento de texto simples</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nenhuma correspondência encontrada</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remover todos os cálculos abaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Fechar a sessão privada &quot;%1&quot;? Os cálculos dela não poderão ser recuperados.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Outro usuário mantém o bloqueio da pasta de dados.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>não é um arquivo só seu</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>não é uma pasta só sua</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Não é possível usar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>O Quarkulator não consegue garantir que uma segunda cópia dele não use a pasta de dados %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remova ou corrija o que está impedindo um desses bloqueios e inicie o Quarkulator novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Não foi possível salvar as configurações:
+%1
+
+Todas as sessões estão salvas. Tente novamente quando o arquivo puder ser gravado ou saia sem salvar as configurações.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Não foi possível salvar estas sessões nem as configurações:
+%1
+
+Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las. A exportação inclui apenas as sessões: as configurações só são salvas tentando novamente.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Tente novamente, exporte as sessões para outra pasta ou saia sem salvá-las.</t
     <message>
         <source>Scroll to bottom</source>
         <translation>Rolar até o fim</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funções do usuário</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Salvar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do usuário</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Salvar as definições mesmo assim?</translation>
     <message>
         <source>Delete All</source>
         <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variáveis do usuário</translation>
     </message>
 </context>
 <context>

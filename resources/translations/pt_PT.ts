@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argumento</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Falha na conversão - dimensões incompatíveis</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>documento JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>documento em texto simples</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>documento HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Não foi encontrada nenhuma correspondência</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Remover todos os cálculos abaixo</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -4438,7 +4469,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Usar o aspeto clássico com painéis no tema do Quarkulator</translation>
+        <translation>Usar o aspeto clássico com janelas ancoráveis no tema do Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -5122,7 +5153,7 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
     </message>
     <message>
         <source>&amp;Docks</source>
-        <translation>P&amp;ainéis</translation>
+        <translation>&amp;Janelas ancoráveis</translation>
     </message>
     <message>
         <source>&amp;Input and Results</source>
@@ -5441,6 +5472,30 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Fechar a sessão privada &quot;%1&quot;? Os respetivos cálculos não poderão ser recuperados.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Outro utilizador detém o bloqueio da pasta de dados.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>não é um ficheiro só seu</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>não é uma pasta só sua</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Não é possível utilizar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>O Quarkulator não consegue garantir que uma segunda cópia dele não utilize a pasta de dados %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Remova ou corrija o que está a impedir um destes bloqueios e inicie novamente o Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Tente novamente, exporte as sessões para outra pasta ou saia sem as guardar.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Não foi possível guardar as configurações:
+%1
+
+Todas as sessões estão guardadas. Tente novamente quando for possível escrever o ficheiro ou saia sem guardar as configurações.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Não foi possível guardar estas sessões nem as configurações:
+%1
+
+Tente novamente, exporte as sessões para outra pasta ou saia sem as guardar. A exportação inclui apenas as sessões: as configurações só são guardadas tentando novamente.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Tente novamente, exporte as sessões para outra pasta ou saia sem as guardar.</t
     <message>
         <source>Scroll to bottom</source>
         <translation>Deslocar até ao fim</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Guardar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Eliminar tudo</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funções do utilizador</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Guardar as definições mesmo assim?</translation>
         <source>Delete All</source>
         <translation>Eliminar tudo</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unidades do utilizador</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Guardar as definições mesmo assim?</translation>
     <message>
         <source>Delete All</source>
         <translation>Eliminar tudo</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variáveis do utilizador</translation>
     </message>
 </context>
 <context>

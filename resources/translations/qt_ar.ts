@@ -8,9 +8,25 @@
         <translation>محرّك أقراص</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>ملفّ</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>مجلّد ملفّات</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>مجلّد</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>اسم مستعار</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>اختصار</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -123,6 +139,13 @@
     <message>
         <source>&amp;New Folder</source>
         <translation>مجلّد جديد(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Oblique</source>
+        <translation>منحرف</translation>
     </message>
 </context>
 <context>
@@ -280,6 +303,13 @@
     <message>
         <source>P&amp;roperties</source>
         <translation>خصائص(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

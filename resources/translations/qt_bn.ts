@@ -8,9 +8,25 @@
         <translation>ড্রাইভ</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>ফাইল</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>ফাইল ফোল্ডার</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>উপনাম</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>শর্টকাট</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>কার্সর %1, %2-এ
 বাতিল করতে Esc চাপুন</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>রং বেছে নিন</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>পিছনে যান</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>সামনে</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>সামনে যান</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>মূল ফোল্ডার</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>মূল ফোল্ডারে যান</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>অতি গাঢ়</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>অতি</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>আধা</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>লিখন পদ্ধতি(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>ফন্ট বেছে নিন</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

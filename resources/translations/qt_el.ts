@@ -8,9 +8,25 @@
         <translation>Μονάδα δίσκου</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Φάκελος αρχείων</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Ψευδώνυμο</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Συντόμευση</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Δρομέας στο %1, %2
 Πατήστε Esc για ακύρωση</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Επιλογή χρώματος</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>Μετάβαση πίσω</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Εμπρός</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>Μετάβαση εμπρός</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Γονικός φάκελος</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Μετάβαση στον γονικό φάκελο</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>Πολύ έντονα</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Πολύ</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Ημι</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>&amp;Σύστημα γραφής</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Επιλογή γραμματοσειράς</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

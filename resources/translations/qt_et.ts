@@ -8,9 +8,25 @@
         <translation>Ketas</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Failikaust</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Kaust</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Teisik</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Otsetee</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kursor kohal %1, %2
 Tühistamiseks vajuta Esc</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Vali värv</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Tühistamiseks vajuta Esc</translation>
         <translation>Mine tagasi</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Edasi</translation>
     </message>
@@ -112,12 +136,20 @@ Tühistamiseks vajuta Esc</translation>
         <translation>Mine edasi</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Ülemkaust</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Mine ülemkausta</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Kas soovid selle ikkagi kustutada?</translation>
         <source>Extra Bold</source>
         <translation>Eriti paks</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Eriti</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Pool</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Kas soovid selle ikkagi kustutada?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>K&amp;irjasüsteem</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Vali font</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Kas soovid selle ikkagi kustutada?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Unitatea</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fitxategia</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Fitxategi-karpeta</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Karpeta</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Aliasa</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Lasterbidea</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kurtsorea: %1, %2
 Sakatu Esc uzteko</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Aukeratu kolorea</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Sakatu Esc uzteko</translation>
         <translation>Joan atzera</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Aurrera</translation>
     </message>
@@ -112,12 +136,20 @@ Sakatu Esc uzteko</translation>
         <translation>Joan aurrera</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Karpeta gurasoa</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Joan karpeta gurasora</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Hala ere ezabatu nahi duzu?</translation>
         <source>Extra Bold</source>
         <translation>Oso lodia</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Oso</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Erdi</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>&amp;Idazketa-sistema</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Aukeratu letra-tipoa</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

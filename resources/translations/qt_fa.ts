@@ -8,13 +8,44 @@
         <translation>درایو</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>پرونده</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>پوشهٔ پرونده‌ها</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>پوشه</translation>
     </message>
     <message>
+        <source>Alias</source>
+        <translation>نام مستعار</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>میان‌بر</translation>
+    </message>
+    <message>
         <source>Unknown</source>
         <translation>ناشناخته</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>کاهش(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>افزایش(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>گزینش همه(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -65,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>QErrorMessage</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>تأیید(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Show this message again</source>
+        <translation>این پیغام را دوباره نمایش بده(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>Show &amp;hidden files</source>
@@ -97,6 +139,45 @@
     <message>
         <source>&amp;Rename</source>
         <translation>تغییر نام(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <source>&amp;Font</source>
+        <translation>قلم(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>اندازه(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle</source>
+        <translation>سبک قلم(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Wr&amp;iting System</source>
+        <translation>سامانهٔ نوشتاری(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>زیرخط‌دار(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>خط‌خورده(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -196,6 +277,21 @@
     </message>
 </context>
 <context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>تنظیمات(&amp;O) &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>تنظیمات(&amp;O) &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>چاپ(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>QPrintWidget</name>
     <message>
         <source>P&amp;roperties</source>
@@ -262,74 +358,6 @@
     <message>
         <source>&lt; &amp;Back</source>
         <translation>‫&lt; عقب(&amp;B)‬</translation>
-    </message>
-</context>
-<context>
-    <name>QPrintDialog</name>
-    <message>
-        <source>&amp;Options &lt;&lt;</source>
-        <translation>تنظیمات(&amp;O) &lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Options &gt;&gt;</source>
-        <translation>تنظیمات(&amp;O) &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>چاپ(&amp;P)</translation>
-    </message>
-</context>
-<context>
-    <name>QErrorMessage</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>تأیید(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Show this message again</source>
-        <translation>این پیغام را دوباره نمایش بده(&amp;S)</translation>
-    </message>
-</context>
-<context>
-    <name>QFontDialog</name>
-    <message>
-        <source>&amp;Font</source>
-        <translation>قلم(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Size</source>
-        <translation>اندازه(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Font st&amp;yle</source>
-        <translation>سبک قلم(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>Wr&amp;iting System</source>
-        <translation>سامانهٔ نوشتاری(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>زیرخط‌دار(&amp;U)</translation>
-    </message>
-    <message>
-        <source>Stri&amp;keout</source>
-        <translation>خط‌خورده(&amp;K)</translation>
-    </message>
-</context>
-<context>
-    <name>QAbstractSpinBox</name>
-    <message>
-        <source>Step &amp;down</source>
-        <translation>کاهش(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Step up</source>
-        <translation>افزایش(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Select All</source>
-        <translation>گزینش همه(&amp;S)</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,25 @@
         <translation>Unidade</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Cartafol de ficheiros</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Cartafol</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atallo</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Cursor en %1, %2
 Prema Esc para cancelar</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Escoller unha cor</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Prema Esc para cancelar</translation>
         <translation>Ir atrás</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Adiante</translation>
     </message>
@@ -112,12 +136,20 @@ Prema Esc para cancelar</translation>
         <translation>Ir adiante</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Cartafol superior</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Ir ao cartafol superior</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Quere eliminalo igualmente?</translation>
         <source>Extra Bold</source>
         <translation>Extranegriña</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Semi</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Quere eliminalo igualmente?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Sistema de escr&amp;ita</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Escoller o tipo de letra</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Quere eliminalo igualmente?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>ड्राइव</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>फ़ाइल फ़ोल्डर</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>उपनाम</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>शॉर्टकट</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>कर्सर %1, %2 पर
 रद्द करने के लिए Esc दबाएँ</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>रंग चुनें</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>पीछे जाएँ</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>आगे</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>आगे जाएँ</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>मूल फ़ोल्डर</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>मूल फ़ोल्डर में जाएँ</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>अति मोटा</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>अति</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>अर्ध</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>लेखन प्रणाली(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>फ़ॉन्ट चुनें</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

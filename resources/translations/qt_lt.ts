@@ -8,9 +8,25 @@
         <translation>Diskas</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Failas</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Failų aplankas</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Aplankas</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Pseudonimas</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Nuoroda</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Žymeklis ties %1, %2
 Norėdami atšaukti, paspauskite Esc</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Pasirinkti spalvą</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Norėdami atšaukti, paspauskite Esc</translation>
         <translation>Grįžti atgal</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Pirmyn</translation>
     </message>
@@ -112,12 +136,20 @@ Norėdami atšaukti, paspauskite Esc</translation>
         <translation>Eiti pirmyn</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Aukštesnis aplankas</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Eiti į aukštesnį aplanką</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Ar vis tiek norite jį ištrinti?</translation>
         <source>Extra Bold</source>
         <translation>Itin paryškintas</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Itin</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Pusiau</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Ar vis tiek norite jį ištrinti?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>&amp;Rašto sistema</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Pasirinkti šriftą</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Ar vis tiek norite jį ištrinti?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Pemacu</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Folder fail</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Pintasan</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kursor di %1, %2
 Tekan Esc untuk membatalkan</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Pilih Warna</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Tekan Esc untuk membatalkan</translation>
         <translation>Pergi ke belakang</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Maju</translation>
     </message>
@@ -112,12 +136,20 @@ Tekan Esc untuk membatalkan</translation>
         <translation>Pergi ke hadapan</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Folder Induk</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Pergi ke folder induk</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Adakah anda tetap mahu memadamnya?</translation>
         <source>Extra Bold</source>
         <translation>Sangat Tebal</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Sangat</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Separa</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Adakah anda tetap mahu memadamnya?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Sistem &amp;tulisan</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Pilih Fon</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Adakah anda tetap mahu memadamnya?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

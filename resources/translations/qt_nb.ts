@@ -8,9 +8,25 @@
         <translation>Stasjon</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Filmappe</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Snarvei</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Markøren ved %1, %2
 Trykk Esc for å avbryte</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Velg farge</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Trykk Esc for å avbryte</translation>
         <translation>Gå tilbake</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Fremover</translation>
     </message>
@@ -112,12 +136,20 @@ Trykk Esc for å avbryte</translation>
         <translation>Gå fremover</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Overordnet mappe</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Gå til overordnet mappe</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Vil du slette den likevel?</translation>
         <source>Extra Bold</source>
         <translation>Ekstra fet</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Ekstra</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Halv</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Vil du slette den likevel?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Skr&amp;iftsystem</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Velg skrift</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Vil du slette den likevel?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Unitate</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Dosar de fișiere</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Comandă rapidă</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Cursor la %1, %2
 Apasă Esc pentru a anula</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Alege culoarea</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Apasă Esc pentru a anula</translation>
         <translation>Mergi înapoi</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Înainte</translation>
     </message>
@@ -112,12 +136,20 @@ Apasă Esc pentru a anula</translation>
         <translation>Mergi înainte</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Dosarul părinte</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Mergi la dosarul părinte</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Doriți totuși să îl ștergeți?</translation>
         <source>Extra Bold</source>
         <translation>Extra aldin</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Semi</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Doriți totuși să îl ștergeți?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Sistem de s&amp;criere</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Alege fontul</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Doriți totuși să îl ștergeți?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Pogon</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Mapa z datotekami</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Vzdevek</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Bližnjica</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kazalec na %1, %2
 Za preklic pritisnite Esc</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Izberi barvo</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Za preklic pritisnite Esc</translation>
         <translation>Pojdi nazaj</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Naprej</translation>
     </message>
@@ -112,12 +136,20 @@ Za preklic pritisnite Esc</translation>
         <translation>Pojdi naprej</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Nadrejena mapa</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Pojdi v nadrejeno mapo</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Ali ga kljub temu želite izbrisati?</translation>
         <source>Extra Bold</source>
         <translation>Zelo krepko</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Zelo</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Pol</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Ali ga kljub temu želite izbrisati?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>S&amp;istem pisanja</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Izberi pisavo</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Ali ga kljub temu želite izbrisati?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Enhet</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Filmapp</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Genväg</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Markören vid %1, %2
 Tryck på Esc för att avbryta</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Välj färg</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Tryck på Esc för att avbryta</translation>
         <translation>Gå bakåt</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Framåt</translation>
     </message>
@@ -112,12 +136,20 @@ Tryck på Esc för att avbryta</translation>
         <translation>Gå framåt</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Överordnad mapp</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Gå till överordnad mapp</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Vill du ta bort den ändå?</translation>
         <source>Extra Bold</source>
         <translation>Extrafet</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Halv</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Vill du ta bort den ändå?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Skr&amp;iftsystem</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Välj teckensnitt</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Vill du ta bort den ändå?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Kiendeshi</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Faili</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Folda ya faili</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Folda</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Jina mbadala</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Njia ya mkato</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kishale kiko %1, %2
 Bonyeza Esc ili kughairi</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Chagua Rangi</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Bonyeza Esc ili kughairi</translation>
         <translation>Rudi nyuma</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Mbele</translation>
     </message>
@@ -112,12 +136,20 @@ Bonyeza Esc ili kughairi</translation>
         <translation>Nenda mbele</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Folda Mzazi</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Nenda kwenye folda mzazi</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Unataka kuifuta hata hivyo?</translation>
         <source>Extra Bold</source>
         <translation>Nzito sana</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>sana</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Nusu</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Unataka kuifuta hata hivyo?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>Mfumo wa &amp;maandishi</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Chagua Fonti</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Unataka kuifuta hata hivyo?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

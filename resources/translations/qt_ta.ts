@@ -8,9 +8,25 @@
         <translation>இயக்ககம்</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>கோப்பு</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>கோப்புக் கோப்புறை</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>கோப்புறை</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>மாற்றுப்பெயர்</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>குறுக்குவழி</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>சுட்டி %1, %2 இல்
 ரத்துசெய்ய Esc ஐ அழுத்தவும்</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>வண்ணத்தைத் தேர்ந்தெடு</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>பின்னே செல்</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>முன்செல்</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>முன்னே செல்</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>மேல் கோப்புறை</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>மேல் கோப்புறைக்குச் செல்</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>மிகு தடிமன்</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>மிக</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>அரை</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>எழுத்து முறை(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>எழுத்துருவைத் தேர்ந்தெடு</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

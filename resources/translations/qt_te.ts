@@ -8,9 +8,25 @@
         <translation>డ్రైవ్</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>ఫైల్</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>ఫైల్ ఫోల్డర్</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>ఫోల్డర్</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>మారుపేరు</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>సత్వరమార్గం</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>కర్సర్ %1, %2 వద్ద ఉంది
 రద్దు చేయడానికి Esc నొక్కండి</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>రంగును ఎంచుకో</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>వెనుకకు వెళ్లు</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>ముందుకు</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>ముందుకు వెళ్లు</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>మాతృ ఫోల్డర్</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>మాతృ ఫోల్డర్‌కు వెళ్లు</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>అతి బొద్దు</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>అతి</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>సగం</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>లిపి వ్యవస్థ(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>ఫాంట్‌ను ఎంచుకో</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

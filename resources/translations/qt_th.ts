@@ -8,9 +8,25 @@
         <translation>ไดรฟ์</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>โฟลเดอร์แฟ้ม</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>นามแฝง</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ทางลัด</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>เคอร์เซอร์อยู่ที่ %1, %2
 กด Esc เพื่อยกเลิก</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>เลือกสี</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Press ESC to cancel</source>
         <translation>ย้อนกลับ</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>ไปข้างหน้า</translation>
     </message>
@@ -112,12 +136,20 @@ Press ESC to cancel</source>
         <translation>ไปข้างหน้า</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>โฟลเดอร์แม่</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>ไปยังโฟลเดอร์แม่</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Do you want to delete it anyway?</source>
         <source>Extra Bold</source>
         <translation>หนามาก</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>มาก</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>กึ่ง</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>ระบบการเขียน(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>เลือกแบบอักษร</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Do you want to delete it anyway?</source>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Disk</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Fayl</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Fayl jildi</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Jild</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Taxallus</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Yorliq</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Kursor: %1, %2
 Bekor qilish uchun Esc tugmasini bosing</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Rangni tanlash</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Bekor qilish uchun Esc tugmasini bosing</translation>
         <translation>Orqaga oʻtish</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Oldinga</translation>
     </message>
@@ -112,12 +136,20 @@ Bekor qilish uchun Esc tugmasini bosing</translation>
         <translation>Oldinga oʻtish</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Yuqori jild</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Yuqori jildga oʻtish</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
         <source>Extra Bold</source>
         <translation>Juda qalin</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Juda</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Yarim</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>&amp;Yozuv tizimi</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Shriftni tanlash</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Uni baribir oʻchirishni xohlaysizmi?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,25 @@
         <translation>Ổ đĩa</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Thư mục tệp</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
         <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Bí danh</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Lối tắt</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -88,6 +104,10 @@ Press ESC to cancel</source>
         <translation>Con trỏ tại %1, %2
 Nhấn Esc để hủy</translation>
     </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Chọn màu</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -104,6 +124,10 @@ Nhấn Esc để hủy</translation>
         <translation>Quay lại</translation>
     </message>
     <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
         <source>Forward</source>
         <translation>Tiến tới</translation>
     </message>
@@ -112,12 +136,20 @@ Nhấn Esc để hủy</translation>
         <translation>Tiến tới</translation>
     </message>
     <message>
+        <source>Alt+Right</source>
+        <translation>Alt+Right</translation>
+    </message>
+    <message>
         <source>Parent Directory</source>
         <translation>Thư mục cha</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
         <translation>Đi tới thư mục cha</translation>
+    </message>
+    <message>
+        <source>Alt+Up</source>
+        <translation>Alt+Up</translation>
     </message>
     <message>
         <source>Create New Folder</source>
@@ -477,6 +509,14 @@ Bạn vẫn muốn xóa nó?</translation>
         <source>Extra Bold</source>
         <translation>Rất đậm</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <translation>Rất</translation>
+    </message>
+    <message>
+        <source>Demi</source>
+        <translation>Nửa</translation>
+    </message>
 </context>
 <context>
     <name>QFontDialog</name>
@@ -511,6 +551,10 @@ Bạn vẫn muốn xóa nó?</translation>
     <message>
         <source>Wr&amp;iting System</source>
         <translation>&amp;Hệ chữ viết</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>Chọn phông chữ</translation>
     </message>
 </context>
 <context>
@@ -833,6 +877,10 @@ Bạn vẫn muốn xóa nó?</translation>
     <message>
         <source>F%1</source>
         <translation>F%1</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

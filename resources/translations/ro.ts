@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Toate</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresia</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Conversie eșuată - nepotrivire de dimensiuni</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>document JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>document text simplu</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>document HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nu s-a găsit nicio potrivire</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funcții</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Elimină toate calculele de dedesubt</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Închide pa&amp;noul</translation>
+        <translation>Închide &amp;zona</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Fila sau panoul următor al sesiunii</translation>
+        <translation>Fila sau zona următoare a sesiunii</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Fila sau panoul anterior al sesiunii</translation>
+        <translation>Fila sau zona anterioară a sesiunii</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4978,7 +5009,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4998,7 +5029,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5098,7 +5129,7 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
     </message>
     <message>
         <source>S&amp;plit</source>
-        <translation>&amp;Scindează panoul</translation>
+        <translation>&amp;Scindează zona</translation>
     </message>
     <message>
         <source>Se&amp;ttings</source>
@@ -5441,6 +5472,30 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Închideți sesiunea privată &quot;%1&quot;? Calculele acesteia nu vor mai putea fi recuperate.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Un alt utilizator deține blocarea dosarului de date.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nu este un fișier doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nu este un dosar doar al dumneavoastră</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 nu poate fi folosit: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nu poate garanta că o a doua copie a sa nu folosește dosarul de date %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Eliminați sau reparați ceea ce împiedică una dintre aceste blocări, apoi porniți din nou Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Setările nu au putut fi salvate:
+%1
+
+Toate sesiunile sunt salvate. Încercați din nou când fișierul va putea fi scris sau ieșiți fără a salva setările.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Aceste sesiuni și setările nu au putut fi salvate:
+%1
+
+Încercați din nou, exportați sesiunile în alt dosar sau ieșiți fără a le salva. Exportul cuprinde doar sesiunile: setările se salvează doar încercând din nou.</translation>
     </message>
 </context>
 <context>
@@ -5603,7 +5678,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Split</source>
-        <translation>Scindează panoul</translation>
+        <translation>Scindează zona</translation>
     </message>
     <message>
         <source>Left</source>
@@ -5623,7 +5698,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Închide panoul</translation>
+        <translation>Închide zona</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Derulează până jos</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultate</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Funcții de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Salvați totuși definițiile?</translation>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Unități de utilizator</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Salvați totuși definițiile?</translation>
     <message>
         <source>Delete All</source>
         <translation>Șterge tot</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Variabile de utilizator</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Все</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Константы</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Аргумент</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Выражение</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Преобразование не удалось — несоответствие размерностей</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>документ JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>простой текстовый документ</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>документ HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Совпадений не найдено</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Удалить все вычисления ниже</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Закрыть приватный сеанс &quot;%1&quot;? Его вычисления нельзя будет восстановить.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Блокировку папки данных удерживает другой пользователь.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>это не файл, принадлежащий только вам</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>это не папка, принадлежащая только вам</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Невозможно использовать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator не может гарантировать, что вторая копия программы не использует папку данных %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Удалите или исправьте то, что мешает одной из этих блокировок, затем снова запустите Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Попробуйте снова, экспортируйте сеансы в другую папку или выйдите, не сохраняя их.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Не удалось сохранить настройки:
+%1
+
+Все сеансы сохранены. Попробуйте снова, когда файл можно будет записать, или выйдите, не сохраняя настройки.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Не удалось сохранить эти сеансы и настройки:
+%1
+
+Попробуйте снова, экспортируйте сеансы в другую папку или выйдите, не сохраняя их. Экспорт охватывает только сеансы: настройки сохраняются только повторной попыткой.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Прокрутить вниз</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Удалить все</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Пользовательские функции</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Удалить все</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Пользовательские единицы</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Пользовательские переменные</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Všetko</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konštanty</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Výraz</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Prevod zlyhal – nezhoda rozmerov</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>obyčajný textový dokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Nenašla sa žiadna zhoda</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcie</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstrániť všetky výpočty nižšie</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Zavrieť pa&amp;nel</translation>
+        <translation>Z&amp;avrieť podokno</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Ďalšia karta alebo panel relácie</translation>
+        <translation>Ďalšia karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Predchádzajúca karta alebo panel relácie</translation>
+        <translation>Predchádzajúca karta alebo podokno relácie</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Zavrieť súkromnú reláciu &quot;%1&quot;? Jej výpočty nebude možné obnoviť.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Zámok priečinka údajov drží iný používateľ.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>nie je to súbor patriaci iba vám</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>nie je to priečinok patriaci iba vám</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 sa nedá použiť: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator nemôže zaručiť, že priečinok údajov %1 nepoužíva jeho druhá kópia.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Odstráňte alebo napravte to, čo bráni niektorému z týchto zámkov, a potom Quarkulator spustite znova.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Skúste to znova, exportujte relácie do iného priečinka alebo program ukončite bez ich uloženia.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nastavenia sa nepodarilo uložiť:
+%1
+
+Všetky relácie sú uložené. Skúste to znova, keď bude možné súbor zapísať, alebo program ukončite bez uloženia nastavení.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Tieto relácie a nastavenia sa nepodarilo uložiť:
+%1
+
+Skúste to znova, exportujte relácie do iného priečinka alebo program ukončite bez ich uloženia. Export zahŕňa iba relácie: nastavenia sa uložia iba ďalším pokusom.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Skúste to znova, exportujte relácie do iného priečinka alebo program ukonči
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Zavrieť panel</translation>
+        <translation>Zavrieť podokno</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Skúste to znova, exportujte relácie do iného priečinka alebo program ukonči
     <message>
         <source>Scroll to bottom</source>
         <translation>Posunúť na koniec</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Napriek tomu definície uložiť?</translation>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Používateľské funkcie</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Napriek tomu definície uložiť?</translation>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Používateľské jednotky</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Napriek tomu definície uložiť?</translation>
     <message>
         <source>Delete All</source>
         <translation>Odstrániť všetko</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Používateľské premenné</translation>
     </message>
 </context>
 <context>

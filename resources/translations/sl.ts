@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Vse</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstante</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Izraz</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Pretvorba ni uspela – neujemanje dimenzij</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>dokument JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>dokument z navadnim besedilom</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>dokument HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ni zadetkov</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funkcije</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Odstrani vse izračune spodaj</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Zgodovina</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Želite zapreti zasebno sejo &quot;%1&quot;? Njenih izračunov ne bo mogoče obnoviti.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Zaklep mape podatkov drži drug uporabnik.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>to ni datoteka, ki bi pripadala samo vam</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>to ni mapa, ki bi pripadala samo vam</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ni mogoče uporabiti: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ne more zagotoviti, da njegova druga kopija ne uporablja mape podatkov %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Odstranite ali popravite tisto, kar ovira enega od teh zaklepov, nato znova zaženite Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Poskusite znova, izvozite seje v drugo mapo ali končajte, ne da bi jih shranili.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Nastavitev ni bilo mogoče shraniti:
+%1
+
+Vse seje so shranjene. Poskusite znova, ko bo datoteko mogoče zapisati, ali končajte, ne da bi shranili nastavitve.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Teh sej in nastavitev ni bilo mogoče shraniti:
+%1
+
+Poskusite znova, izvozite seje v drugo mapo ali končajte, ne da bi jih shranili. Izvoz zajame samo seje: nastavitve se shranijo samo z vnovičnim poskusom.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Poskusite znova, izvozite seje v drugo mapo ali končajte, ne da bi jih shranili
     <message>
         <source>Scroll to bottom</source>
         <translation>Pomakni na dno</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Rezultati</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Uporabniške funkcije</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Uporabniške enote</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Izbriši vse</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Uporabniške spremenljivke</translation>
     </message>
 </context>
 <context>

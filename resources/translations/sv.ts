@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Alla</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanter</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Uttryck</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Omvandlingen misslyckades – dimensionskonflikt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON-dokument</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>vanligt textdokument</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML-dokument</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Ingen träff</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktioner</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Ta bort alla beräkningar nedanför</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Stäng den privata sessionen &quot;%1&quot;? Dess beräkningar kan inte återställas.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>En annan användare håller låset på datamappen.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>det är inte en fil som bara tillhör dig</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>det är inte en mapp som bara tillhör dig</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kan inte användas: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator kan inte säkerställa att en andra kopia av programmet inte använder datamappen %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Ta bort eller åtgärda det som står i vägen för ett av dessa lås och starta sedan Quarkulator igen.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att spara dem.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Inställningarna kunde inte sparas:
+%1
+
+Alla sessioner är sparade. Försök igen när filen kan skrivas, eller avsluta utan att spara inställningarna.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>De här sessionerna och inställningarna kunde inte sparas:
+%1
+
+Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att spara dem. En export omfattar bara sessionerna: inställningarna sparas bara genom att försöka igen.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Försök igen, exportera sessionerna till en annan mapp eller avsluta utan att s
     <message>
         <source>Scroll to bottom</source>
         <translation>Rulla till slutet</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultat</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vill du spara definitionerna ändå?</translation>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Användarfunktioner</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vill du spara definitionerna ändå?</translation>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Användarenheter</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vill du spara definitionerna ändå?</translation>
     <message>
         <source>Delete All</source>
         <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Användarvariabler</translation>
     </message>
 </context>
 <context>

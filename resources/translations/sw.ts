@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Zote</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Visabiti</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Hoja</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Usemi</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Ubadilishaji umeshindwa - dimensheni hazilingani</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>hati ya JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>hati ya maandishi wazi</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>hati ya HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Hakuna kinacholingana</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Vitendakazi</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Ondoa Hesabu Zote za Chini</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Ufunge kipindi cha binafsi &quot;%1&quot;? Hesabu zake haziwezi kurejeshwa.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Mtumiaji mwingine ameshikilia kufuli ya folda ya data.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>si faili lako peke yako</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>si folda yako peke yako</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 haiwezi kutumika: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator haiwezi kuhakikisha kuwa nakala yake ya pili haitumii folda ya data %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Ondoa au rekebisha kinachozuia mojawapo ya kufuli hizi, kisha uanzishe Quarkulator tena.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Jaribu tena, hamisha vipindi kwenye folda nyingine, au funga bila kuvihifadhi.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Mipangilio haikuweza kuhifadhiwa:
+%1
+
+Vipindi vyote vimehifadhiwa. Jaribu tena faili litakapoweza kuandikwa, au funga bila kuhifadhi mipangilio.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Vipindi hivi na mipangilio havikuweza kuhifadhiwa:
+%1
+
+Jaribu tena, hamisha vipindi kwenye folda nyingine, au funga bila kuvihifadhi. Uhamishaji unajumuisha vipindi pekee: mipangilio huhifadhiwa tu kwa kujaribu tena.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Jaribu tena, hamisha vipindi kwenye folda nyingine, au funga bila kuvihifadhi.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Nenda hadi chini</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Matokeo</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Vitendakazi vya Mtumiaji</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Vipimo vya Mtumiaji</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Uhifadhi fafanuzi hata hivyo?</translation>
     <message>
         <source>Delete All</source>
         <translation>Futa Zote</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Vigeu vya Mtumiaji</translation>
     </message>
 </context>
 <context>

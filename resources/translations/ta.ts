@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>அனைத்தும்</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>மாறிலிகள்</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>உள்ளீட்டுருபு</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>கோவை</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>மாற்றம் தோல்வியடைந்தது - பரிமாணப் பொருத்தமின்மை</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON ஆவணம்</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>எளிய உரை ஆவணம்</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML ஆவணம்</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>பொருத்தம் எதுவும் இல்லை</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>சார்புகள்</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>கீழே உள்ள அனைத்துக் கணக்கீடுகளையும் அகற்று</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>வரலாறு</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; தனிப்பட்ட அமர்வை மூடவா? அதன் கணக்கீடுகளை மீட்டெடுக்க முடியாது.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>வேறொரு பயனர் தரவுக் கோப்புறையின் பூட்டை வைத்திருக்கிறார்.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>இது உங்களுக்கு மட்டுமே உரிய கோப்பு அல்ல</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>இது உங்களுக்கு மட்டுமே உரிய கோப்புறை அல்ல</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ஐப் பயன்படுத்த முடியாது: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>இரண்டாவது Quarkulator நகல் தரவுக் கோப்புறை %1 ஐப் பயன்படுத்தவில்லை என்பதை Quarkulator ஆல் உறுதிசெய்ய முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>இந்தப் பூட்டுகளில் ஒன்றைத் தடுப்பதை அகற்றவும் அல்லது சரிசெய்யவும், பின்னர் Quarkulator ஐ மீண்டும் தொடங்கவும்.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 மீண்டும் முயலவும், அமர்வுகளை வேறொரு கோப்புறைக்கு ஏற்றுமதி செய்யவும், அல்லது அவற்றைச் சேமிக்காமல் வெளியேறவும்.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>அமைப்புகளைச் சேமிக்க முடியவில்லை:
+%1
+
+எல்லா அமர்வுகளும் சேமிக்கப்பட்டுள்ளன. கோப்பில் எழுத முடியும்போது மீண்டும் முயலவும், அல்லது அமைப்புகளைச் சேமிக்காமல் வெளியேறவும்.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>இந்த அமர்வுகளையும் அமைப்புகளையும் சேமிக்க முடியவில்லை:
+%1
+
+மீண்டும் முயலவும், அமர்வுகளை வேறொரு கோப்புறைக்கு ஏற்றுமதி செய்யவும், அல்லது அவற்றைச் சேமிக்காமல் வெளியேறவும். ஏற்றுமதி அமர்வுகளை மட்டுமே உள்ளடக்கும்: அமைப்புகள் மீண்டும் முயல்வதால் மட்டுமே சேமிக்கப்படும்.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>கீழே உருட்டு</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>முடிவுகள்</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>பயனர் சார்புகள்</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>பயனர் அலகுகள்</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>அனைத்தையும் நீக்கு</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>பயனர் மாறிகள்</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>అన్నీ</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>స్థిరాంకాలు</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>ఆర్గ్యుమెంట్</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>వ్యక్తీకరణ</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>మార్పిడి విఫలమైంది - కొలత అసమతుల్యత</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON పత్రం</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>సాదా పాఠ్య పత్రం</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML పత్రం</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>సరిపోలేవీ లేవు</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ప్రమేయాలు</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>కిందనున్న అన్ని గణనలను తీసివేయి</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>చరిత్ర</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; ప్రైవేట్ సెషన్‌ను మూసివేయాలా? దాని గణనలను తిరిగి పొందలేరు.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>మరొక వినియోగదారు డేటా ఫోల్డర్ లాక్‌ను పట్టుకుని ఉన్నారు.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ఇది మీకు మాత్రమే చెందిన ఫైల్ కాదు</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ఇది మీకు మాత్రమే చెందిన ఫోల్డర్ కాదు</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 ను ఉపయోగించలేము: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator యొక్క రెండవ నకలు డేటా ఫోల్డర్ %1 ను ఉపయోగించడం లేదని Quarkulator నిర్ధారించలేకపోయింది.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>ఈ లాక్‌లలో ఒకదానికి అడ్డుగా ఉన్నదాన్ని తీసివేయండి లేదా సరిచేయండి, ఆపై Quarkulator ను మళ్లీ ప్రారంభించండి.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 మళ్లీ ప్రయత్నించండి, సెషన్‌లను మరో ఫోల్డర్‌కు ఎగుమతి చేయండి, లేదా వాటిని సేవ్ చేయకుండానే నిష్క్రమించండి.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>సెట్టింగ్‌లను సేవ్ చేయలేకపోయింది:
+%1
+
+అన్ని సెషన్‌లు సేవ్ అయ్యాయి. ఫైల్‌ను రాయగలిగినప్పుడు మళ్లీ ప్రయత్నించండి, లేదా సెట్టింగ్‌లను సేవ్ చేయకుండానే నిష్క్రమించండి.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>ఈ సెషన్‌లను మరియు సెట్టింగ్‌లను సేవ్ చేయలేకపోయింది:
+%1
+
+మళ్లీ ప్రయత్నించండి, సెషన్‌లను మరో ఫోల్డర్‌కు ఎగుమతి చేయండి, లేదా వాటిని సేవ్ చేయకుండానే నిష్క్రమించండి. ఎగుమతిలో సెషన్‌లు మాత్రమే ఉంటాయి: సెట్టింగ్‌లు మళ్లీ ప్రయత్నించడం ద్వారానే సేవ్ అవుతాయి.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>కిందికి స్క్రోల్ చేయి</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>ఫలితాలు</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>వినియోగదారు ప్రమేయాలు</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>వినియోగదారు ప్రమాణాలు</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>అన్నీ తొలగించు</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>వినియోగదారు చరరాశులు</translation>
     </message>
 </context>
 <context>

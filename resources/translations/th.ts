@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>ทั้งหมด</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>ค่าคงที่</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>อาร์กิวเมนต์</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>นิพจน์</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>การแปลงล้มเหลว - มิติไม่ตรงกัน</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>เอกสาร JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>เอกสารข้อความธรรมดา</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>เอกสาร HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>ไม่พบรายการที่ตรงกัน</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>ฟังก์ชัน</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>ลบการคำนวณทั้งหมดด้านล่าง</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>ประวัติ</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>ปิดเซสชันส่วนตัว &quot;%1&quot; หรือไม่? การคำนวณในเซสชันนี้จะกู้คืนไม่ได้</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>ผู้ใช้อื่นถือการล็อกของโฟลเดอร์ข้อมูลอยู่</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>ไม่ใช่ไฟล์ของคุณเพียงผู้เดียว</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>ไม่ใช่โฟลเดอร์ของคุณเพียงผู้เดียว</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>ไม่สามารถใช้ %1: %2</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ไม่สามารถรับประกันได้ว่าสำเนาที่สองของ Quarkulator จะไม่ใช้โฟลเดอร์ข้อมูล %1</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>ลบหรือแก้ไขสิ่งที่ขวางการล็อกเหล่านี้อย่างใดอย่างหนึ่ง แล้วเริ่ม Quarkulator อีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 ลองอีกครั้ง ส่งออกเซสชันไปยังโฟลเดอร์อื่น หรือออกโดยไม่บันทึก</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่า:
+%1
+
+บันทึกเซสชันทั้งหมดแล้ว ลองอีกครั้งเมื่อเขียนไฟล์ได้ หรือออกโดยไม่บันทึกการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>ไม่สามารถบันทึกเซสชันเหล่านี้และการตั้งค่า:
+%1
+
+ลองอีกครั้ง ส่งออกเซสชันไปยังโฟลเดอร์อื่น หรือออกโดยไม่บันทึก การส่งออกรวมเฉพาะเซสชัน: การตั้งค่าจะบันทึกได้ด้วยการลองอีกครั้งเท่านั้น</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>เลื่อนไปล่างสุด</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>ผลลัพธ์</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>ฟังก์ชันของผู้ใช้</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>หน่วยของผู้ใช้</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>ลบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>ตัวแปรของผู้ใช้</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tümü</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Sabitler</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argüman</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>İfade</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Dönüşüm başarısız - boyut uyuşmazlığı</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON belgesi</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>düz metin belgesi</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML belgesi</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Eşleşme bulunamadı</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonksiyonlar</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Aşağıdaki Tüm Hesaplamaları Kaldır</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; gizli oturumu kapatılsın mı? Hesaplamaları geri getirilemez.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Veri klasörünün kilidini başka bir kullanıcı tutuyor.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>yalnızca size ait bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>yalnızca size ait bir klasör değil</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kullanılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator, ikinci bir kopyasının %1 veri klasörünü kullanmadığından emin olamıyor.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Bu kilitlerden birinin önünde duranı kaldırın ya da düzeltin, ardından Quarkulator&apos;ı yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmeden çıkın.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Ayarlar kaydedilemedi:
+%1
+
+Tüm oturumlar kaydedildi. Dosyaya yazılabildiğinde yeniden deneyin ya da ayarları kaydetmeden çıkın.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Bu oturumlar ve ayarlar kaydedilemedi:
+%1
+
+Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmeden çıkın. Dışa aktarma yalnızca oturumları kapsar: ayarlar yalnızca yeniden denenerek kaydedilir.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Yeniden deneyin, oturumları başka bir klasöre dışa aktarın ya da kaydetmed
     <message>
         <source>Scroll to bottom</source>
         <translation>En alta kaydır</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Sonuçlar</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Kullanıcı Fonksiyonları</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Kullanıcı Birimleri</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Tanımlar yine de kaydedilsin mi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Kullanıcı Değişkenleri</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Усі</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Сталі</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Аргумент</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Вираз</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Перетворення не вдалося — невідповідність розмірностей</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>документ JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>звичайний текстовий документ</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>документ HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Збігів не знайдено</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функції</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Вилучити всі обчислення нижче</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Історія</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Закрити &amp;панель</translation>
+        <translation>&amp;Закрити область</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Наступна вкладка або панель сеансу</translation>
+        <translation>Наступна вкладка або область сеансу</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Попередня вкладка або панель сеансу</translation>
+        <translation>Попередня вкладка або область сеансу</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрити панель</translation>
+        <translation>Закрити область</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Закрити приватний сеанс &quot;%1&quot;? Його обчислення не можна буде відновити.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Блокування теки даних утримує інший користувач.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>це не файл, що належить лише вам</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>це не тека, що належить лише вам</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Неможливо використати %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator не може гарантувати, що друга копія програми не використовує теку даних %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Видаліть або виправте те, що заважає одному з цих блокувань, а потім знову запустіть Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Спробуйте ще раз, експортуйте сеанси в іншу теку або вийдіть, не зберігаючи їх.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Не вдалося зберегти налаштування:
+%1
+
+Усі сеанси збережено. Спробуйте ще раз, коли файл можна буде записати, або вийдіть, не зберігаючи налаштувань.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Не вдалося зберегти ці сеанси та налаштування:
+%1
+
+Спробуйте ще раз, експортуйте сеанси в іншу теку або вийдіть, не зберігаючи їх. Експорт охоплює лише сеанси: налаштування зберігаються лише повторною спробою.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Try again, export the sessions to another folder, or quit without saving them.</
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Закрити панель</translation>
+        <translation>Закрити область</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>Прокрутити донизу</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результати</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Видалити все</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Функції користувача</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>Видалити все</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Одиниці користувача</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>Видалити все</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Змінні користувача</translation>
     </message>
 </context>
 <context>

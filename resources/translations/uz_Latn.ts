@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Hammasi</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Doimiylar</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Argument</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ifoda</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Konvertatsiya amalga oshmadi - oʻlchamlar mos emas</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON hujjati</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>oddiy matn hujjati</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML hujjati</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Mos keladigan natija topilmadi</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funksiyalar</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Pastdagi barcha hisoblarni olib tashlash</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Tarix</translation>
     </message>
 </context>
 <context>
@@ -4166,7 +4197,7 @@
     </message>
     <message>
         <source>Close Pa&amp;ne</source>
-        <translation>Pa&amp;nelni yopish</translation>
+        <translation>Soha&amp;ni yopish</translation>
     </message>
     <message>
         <source>Use&amp;r Functions</source>
@@ -4294,11 +4325,11 @@
     </message>
     <message>
         <source>Next Session Tab or Pane</source>
-        <translation>Keyingi seans varagʻi yoki paneli</translation>
+        <translation>Keyingi seans varagʻi yoki sohasi</translation>
     </message>
     <message>
         <source>Previous Session Tab or Pane</source>
-        <translation>Oldingi seans varagʻi yoki paneli</translation>
+        <translation>Oldingi seans varagʻi yoki sohasi</translation>
     </message>
     <message>
         <source>Focus Next Control</source>
@@ -4998,7 +5029,7 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Panelni yopish</translation>
+        <translation>Sohani yopish</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5441,6 +5472,30 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>&quot;%1&quot; shaxsiy seansi yopilsinmi? Undagi hisoblarni tiklab boʻlmaydi.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Maʼlumotlar jildining qulfini boshqa foydalanuvchi ushlab turibdi.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>bu faqat sizga tegishli fayl emas</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>bu faqat sizga tegishli jild emas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 dan foydalanib boʻlmaydi: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator ikkinchi nusxasi %1 maʼlumotlar jildidan foydalanmayotganiga ishonch hosil qila olmaydi.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Ushbu qulflardan biriga toʻsqinlik qilayotgan narsani olib tashlang yoki tuzating, soʻng Quarkulator dasturini qayta ishga tushiring.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqlamasdan chiqing.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Sozlamalarni saqlab boʻlmadi:
+%1
+
+Barcha seanslar saqlangan. Faylga yozish mumkin boʻlganda qayta urinib koʻring yoki sozlamalarni saqlamasdan chiqing.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Bu seanslar va sozlamalarni saqlab boʻlmadi:
+%1
+
+Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqlamasdan chiqing. Eksport faqat seanslarni oʻz ichiga oladi: sozlamalar faqat qayta urinish orqali saqlanadi.</translation>
     </message>
 </context>
 <context>
@@ -5623,7 +5698,7 @@ Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqla
     </message>
     <message>
         <source>Close Pane</source>
-        <translation>Panelni yopish</translation>
+        <translation>Sohani yopish</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -5632,6 +5707,10 @@ Qayta urinib koʻring, seanslarni boshqa jildga eksport qiling yoki ularni saqla
     <message>
         <source>Scroll to bottom</source>
         <translation>Pastga aylantirish</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Natijalar</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Foydalanuvchi funksiyalari</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Taʼriflar baribir saqlansinmi?</translation>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Foydalanuvchi birliklari</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Taʼriflar baribir saqlansinmi?</translation>
     <message>
         <source>Delete All</source>
         <translation>Hammasini oʻchirish</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Foydalanuvchi oʻzgaruvchilari</translation>
     </message>
 </context>
 <context>

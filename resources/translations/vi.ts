@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>Tất cả</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>Hằng số</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>Đối số</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>Biểu thức</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>Chuyển đổi thất bại - thứ nguyên không khớp</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>tài liệu JSON</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>tài liệu văn bản thuần</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>tài liệu HTML</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>Không tìm thấy kết quả phù hợp</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>Hàm</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>Xóa mọi phép tính phía dưới</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Lịch sử</translation>
     </message>
 </context>
 <context>
@@ -4414,7 +4445,7 @@
     </message>
     <message>
         <source>&amp;Theme...</source>
-        <translation>&amp;Giao diện...</translation>
+        <translation>Chọ&amp;n chủ đề...</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
@@ -4430,7 +4461,7 @@
     </message>
     <message>
         <source>Use the Quarkulator theme in all parts of the window</source>
-        <translation>Dùng giao diện Quarkulator cho mọi phần của cửa sổ</translation>
+        <translation>Dùng chủ đề Quarkulator cho mọi phần của cửa sổ</translation>
     </message>
     <message>
         <source>&amp;Hybrid</source>
@@ -4438,7 +4469,7 @@
     </message>
     <message>
         <source>Use the Classic appearance with Quarkulator-themed docks</source>
-        <translation>Dùng giao diện Cổ điển với các khung neo theo giao diện Quarkulator</translation>
+        <translation>Dùng giao diện Cổ điển với các khung neo theo chủ đề Quarkulator</translation>
     </message>
     <message>
         <source>C&amp;ustom</source>
@@ -4462,7 +4493,7 @@
     </message>
     <message>
         <source>Quarkulator &amp;Theme</source>
-        <translation>Giao diện Quarkula&amp;tor</translation>
+        <translation>Chủ đề Quarkula&amp;tor</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
@@ -5194,7 +5225,7 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Theme</source>
-        <translation>Giao diện</translation>
+        <translation>Chủ đề</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -5202,11 +5233,11 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Light Themes</source>
-        <translation>Giao diện sáng</translation>
+        <translation>Chủ đề sáng</translation>
     </message>
     <message>
         <source>Dark Themes</source>
-        <translation>Giao diện tối</translation>
+        <translation>Chủ đề tối</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -5226,47 +5257,47 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Import Theme</source>
-        <translation>Nhập giao diện</translation>
+        <translation>Nhập chủ đề</translation>
     </message>
     <message>
         <source>Theme file (*.json);;All files (*)</source>
-        <translation>Tệp giao diện (*.json);;Mọi tệp (*)</translation>
+        <translation>Tệp chủ đề (*.json);;Mọi tệp (*)</translation>
     </message>
     <message>
         <source>Overwrite Theme</source>
-        <translation>Ghi đè giao diện</translation>
+        <translation>Ghi đè chủ đề</translation>
     </message>
     <message>
         <source>Export Theme</source>
-        <translation>Xuất giao diện</translation>
+        <translation>Xuất chủ đề</translation>
     </message>
     <message>
         <source>Invalid theme file.</source>
-        <translation>Tệp giao diện không hợp lệ.</translation>
+        <translation>Tệp chủ đề không hợp lệ.</translation>
     </message>
     <message>
         <source>Can&apos;t import theme &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation>Không thể nhập giao diện &quot;%1&quot; vì nó xung đột với một giao diện có sẵn.</translation>
+        <translation>Không thể nhập chủ đề &quot;%1&quot; vì nó xung đột với một chủ đề có sẵn.</translation>
     </message>
     <message>
         <source>Can&apos;t find a writable theme folder.</source>
-        <translation>Không tìm thấy thư mục giao diện có thể ghi.</translation>
+        <translation>Không tìm thấy thư mục chủ đề có thể ghi.</translation>
     </message>
     <message>
         <source>Can&apos;t overwrite theme file %1</source>
-        <translation>Không thể ghi đè tệp giao diện %1</translation>
+        <translation>Không thể ghi đè tệp chủ đề %1</translation>
     </message>
     <message>
         <source>Can&apos;t copy theme file to %1</source>
-        <translation>Không thể sao chép tệp giao diện vào %1</translation>
+        <translation>Không thể sao chép tệp chủ đề vào %1</translation>
     </message>
     <message>
         <source>A custom theme named &quot;%1&quot; already exists. Do you want to overwrite it?</source>
-        <translation>Đã có một giao diện tùy chỉnh tên &quot;%1&quot;. Bạn có muốn ghi đè lên nó không?</translation>
+        <translation>Đã có một chủ đề tùy chỉnh tên &quot;%1&quot;. Bạn có muốn ghi đè lên nó không?</translation>
     </message>
     <message>
         <source>Can&apos;t export theme as &quot;%1&quot; because it conflicts with a built-in theme.</source>
-        <translation>Không thể xuất giao diện dưới tên &quot;%1&quot; vì nó xung đột với một giao diện có sẵn.</translation>
+        <translation>Không thể xuất chủ đề dưới tên &quot;%1&quot; vì nó xung đột với một chủ đề có sẵn.</translation>
     </message>
     <message>
         <source>System Default</source>
@@ -5306,11 +5337,11 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
     </message>
     <message>
         <source>Can&apos;t import theme file %1 because its name is empty or starts with a dot.</source>
-        <translation>Không thể nhập tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+        <translation>Không thể nhập tệp chủ đề %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
     <message>
         <source>Can&apos;t export theme file %1 because its name is empty or starts with a dot.</source>
-        <translation>Không thể xuất tệp giao diện %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
+        <translation>Không thể xuất tệp chủ đề %1 vì tên của nó trống hoặc bắt đầu bằng dấu chấm.</translation>
     </message>
     <message>
         <source>Could not read session file %1: %2; it was left unchanged</source>
@@ -5441,6 +5472,30 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>Đóng phiên riêng tư &quot;%1&quot;? Các phép tính của phiên này sẽ không thể khôi phục.</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>Một người dùng khác đang giữ khóa của thư mục dữ liệu.</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>đây không phải là tệp chỉ thuộc về bạn</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>đây không phải là thư mục chỉ thuộc về bạn</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>Không thể dùng %1: %2.</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator không thể bảo đảm rằng không có bản sao thứ hai của nó dùng thư mục dữ liệu %1.</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>Hãy xóa hoặc sửa thứ đang cản trở một trong các khóa này, rồi khởi động lại Quarkulator.</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>Không thể lưu cài đặt:
+%1
+
+Mọi phiên đều đã được lưu. Hãy thử lại khi có thể ghi tệp, hoặc thoát mà không lưu cài đặt.</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>Không thể lưu các phiên này và cài đặt:
+%1
+
+Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà không lưu chúng. Việc xuất chỉ gồm các phiên: cài đặt chỉ được lưu bằng cách thử lại.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Hãy thử lại, xuất các phiên sang thư mục khác, hoặc thoát mà kh
     <message>
         <source>Scroll to bottom</source>
         <translation>Cuộn xuống cuối</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Kết quả</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>Hàm người dùng</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Vẫn lưu các định nghĩa?</translation>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>Đơn vị người dùng</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Vẫn lưu các định nghĩa?</translation>
     <message>
         <source>Delete All</source>
         <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>Biến người dùng</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>常数</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>参数</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>转换失败 - 量纲不匹配</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 文档</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>纯文本文档</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 文档</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>未找到匹配项</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>函数</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>删除下方所有计算</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>关闭私密会话“%1”？其中的计算将无法恢复。</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>另一位用户持有数据文件夹的锁。</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>它不是仅属于您的文件</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>它不是仅属于您的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>无法使用 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator 无法确保不会有第二个 Quarkulator 副本使用数据文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>请移除或修复妨碍其中任一锁的内容，然后重新启动 Quarkulator。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 请重试、将会话导出到其他文件夹，或不保存而退出。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>无法保存设置：
+%1
+
+所有会话均已保存。请在文件可写入时重试，或不保存设置而退出。</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>无法保存以下会话和设置：
+%1
+
+请重试、将会话导出到其他文件夹，或不保存而退出。导出只包含会话：设置只能通过重试来保存。</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>滚动到底部</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部删除</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>用户函数</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部删除</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>用户单位</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>用户变量</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,10 @@
         <source>All</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Constants</source>
+        <translation>常數</translation>
+    </message>
 </context>
 <context>
     <name>CustomKeypadDialog</name>
@@ -2710,6 +2714,10 @@
         <source>Argument</source>
         <translation>引數</translation>
     </message>
+    <message>
+        <source>Expression</source>
+        <translation>運算式</translation>
+    </message>
 </context>
 <context>
     <name>Evaluator</name>
@@ -2848,6 +2856,21 @@
     <message>
         <source>Conversion failed - dimension mismatch</source>
         <translation>轉換失敗 - 因次不符</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>JSON document</source>
+        <translation>JSON 文件</translation>
+    </message>
+    <message>
+        <source>plain text document</source>
+        <translation>純文字文件</translation>
+    </message>
+    <message>
+        <source>HTML document</source>
+        <translation>HTML 文件</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +3646,10 @@
         <source>No match found</source>
         <translation>找不到相符項目</translation>
     </message>
+    <message>
+        <source>Functions</source>
+        <translation>函數</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWidget</name>
@@ -3637,6 +3664,10 @@
     <message>
         <source>Remove All Calculations Below</source>
         <translation>移除下方所有計算</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史記錄</translation>
     </message>
 </context>
 <context>
@@ -5441,6 +5472,30 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Close the private session &quot;%1&quot;? Its calculations cannot be recovered.</source>
         <translation>關閉私密工作階段「%1」？其中的計算將無法復原。</translation>
     </message>
+    <message>
+        <source>Another user holds the lock of the data folder.</source>
+        <translation>另一位使用者持有資料資料夾的鎖定。</translation>
+    </message>
+    <message>
+        <source>it is not a file of yours alone</source>
+        <translation>它不是僅屬於您的檔案</translation>
+    </message>
+    <message>
+        <source>it is not a folder of yours alone</source>
+        <translation>它不是僅屬於您的資料夾</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>無法使用 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Quarkulator cannot make sure that no second copy of it uses the data folder %1.</source>
+        <translation>Quarkulator 無法確保不會有第二個 Quarkulator 副本使用資料資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
+        <translation>請移除或修正妨礙其中任一鎖定的項目，然後重新啟動 Quarkulator。</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
@@ -5469,6 +5524,26 @@ Try again, export the sessions to another folder, or quit without saving them.</
 %1
 
 請重試、將工作階段匯出到其他資料夾，或不儲存就結束。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1
+
+The sessions are all saved. Try again once the file can be written, or quit without saving the settings.</source>
+        <translation>無法儲存設定：
+%1
+
+所有工作階段皆已儲存。請在檔案可寫入時重試，或不儲存設定就結束。</translation>
+    </message>
+    <message>
+        <source>These sessions and the settings could not be saved:
+%1
+
+Try again, export the sessions to another folder, or quit without saving them. An export takes the sessions only: the settings are saved only by trying again.</source>
+        <translation>無法儲存下列工作階段和設定：
+%1
+
+請重試、將工作階段匯出到其他資料夾，或不儲存就結束。匯出只包含工作階段：設定只能透過重試來儲存。</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5707,10 @@ Try again, export the sessions to another folder, or quit without saving them.</
     <message>
         <source>Scroll to bottom</source>
         <translation>捲動到底部</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -5806,6 +5885,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部刪除</translation>
     </message>
+    <message>
+        <source>User Functions</source>
+        <translation>使用者函數</translation>
+    </message>
 </context>
 <context>
     <name>UserUnitListWidget</name>
@@ -5845,6 +5928,10 @@ Save the definitions anyway?</source>
         <source>Delete All</source>
         <translation>全部刪除</translation>
     </message>
+    <message>
+        <source>User Units</source>
+        <translation>使用者單位</translation>
+    </message>
 </context>
 <context>
     <name>VariableListWidget</name>
@@ -5883,6 +5970,10 @@ Save the definitions anyway?</source>
     <message>
         <source>Delete All</source>
         <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>User Variables</source>
+        <translation>使用者變數</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QtTest/QtTest>
 
-#define QUARK_CALCULATOR_SCREEN_TEST_MAIN(TestClass)                                    \
+// With AppClass as the application (QApplication for a test that builds
+// widgets of its own).
+#define QUARK_CALCULATOR_SCREEN_TEST_MAIN_WITH(AppClass, TestClass)                     \
     int main(int argc, char *argv[])                                                    \
     {                                                                                   \
         if (argc < 3) {                                                                 \
@@ -17,7 +19,8 @@
         calculatorBinary = QString::fromLocal8Bit(argv[1]);                             \
         screenshotFolder = QString::fromLocal8Bit(argv[2]);                             \
         int qtArgc = 1;                                                                 \
-        QGuiApplication app(qtArgc, argv);                                              \
+        AppClass app(qtArgc, argv);                                                     \
         TestClass test;                                                                 \
         return QTest::qExec(&test, 1, argv);                                            \
     }
+#define QUARK_CALCULATOR_SCREEN_TEST_MAIN(TestClass) QUARK_CALCULATOR_SCREEN_TEST_MAIN_WITH(QGuiApplication, TestClass)
