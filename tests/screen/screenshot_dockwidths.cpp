@@ -34,21 +34,6 @@ namespace {
 // what it saved.
 const QString Restart = QStringLiteral("restart");
 
-// The window's frame once it has stopped changing (the steps after a dock
-// or keypad change run over a few turns of the event loop).
-QRect settledFrame(const QWidget *w)
-{
-    QRect last = w->frameGeometry();
-    int still = 0;
-    for (int turn = 0; turn < 150 && still < 6; ++turn) {
-        QTest::qWait(40);
-        const QRect now = w->frameGeometry();
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-    return last;
-}
-
 // The dock of the object name in the window, or null.
 QDockWidget *dockNamed(MainWindow *w, const QString &name)
 {
@@ -57,9 +42,6 @@ QDockWidget *dockNamed(MainWindow *w, const QString &name)
             return dock;
     return nullptr;
 }
-
-// The dock's area on the screen.
-QRect onScreen(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 } // namespace
 
@@ -70,13 +52,10 @@ class ScreenshotDockWidths : public QObject
     QTemporaryDir home;
     MainWindow *window = nullptr;
 
+    // The window started as at start-up, shown, active and settled.
     MainWindow *start()
     {
-        MainWindow *w = startRestoredWindow(60000);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w, 60000))
-            qWarning("window not shown");
-        w->activateWindow();
+        MainWindow *w = startShownWindow();
         settledFrame(w);
         return w;
     }
@@ -107,13 +86,8 @@ private slots:
     void init()
     {
         resetWindowTestState();
-        Settings *s = Settings::instance();
-        s->keypadMode = 3;
-        s->windowGeometry.clear();
-        s->windowState.clear();
-        s->windowPositionSave = true;
-        for (const DockKind &kind : dockKinds())
-            s->*kind.openFlag = false;
+        resetWindowPlacementSettings();
+        Settings::instance()->keypadMode = 3;
     }
 
     void cleanup()
@@ -219,10 +193,10 @@ private slots:
                                 .arg(frame.width())
                                 .arg(available.width())));
         if (QLineEdit *search = kept->findChild<QLineEdit *>(); search && search->isVisible())
-            QVERIFY2(onScreen(kept).contains(onScreen(search)),
+            QVERIFY2(screenRect(kept).contains(screenRect(search)),
                      qPrintable(QStringLiteral("search field to %1, dock to %2")
-                                    .arg(onScreen(search).right())
-                                    .arg(onScreen(kept).right())));
+                                    .arg(screenRect(search).right())
+                                    .arg(screenRect(kept).right())));
         // The keypad whole: its container no wider than the room it is shown in.
         if (QWidget *container = window->keypadPanel()->container())
             QVERIFY2(container->parentWidget()->width() >= container->width(),
@@ -261,10 +235,10 @@ private slots:
         saveShot(grabScreen(), QStringLiteral("dockwidths-narrowest-%1.png").arg(QTest::currentDataTag()));
         QLineEdit *search = narrow->findChild<QLineEdit *>();
         QVERIFY(search && search->isVisible());
-        QVERIFY2(onScreen(narrow).contains(onScreen(search)),
+        QVERIFY2(screenRect(narrow).contains(screenRect(search)),
                  qPrintable(QStringLiteral("search field to %1, dock to %2 (%3 px wide)")
-                                .arg(onScreen(search).right())
-                                .arg(onScreen(narrow).right())
+                                .arg(screenRect(search).right())
+                                .arg(screenRect(narrow).right())
                                 .arg(narrow->width())));
         auto *list = narrow->findChild<QAbstractItemView *>();
         QVERIFY(list && list->isVisible());
