@@ -394,8 +394,11 @@ void DockManager::resetArrangement()
             scratch.tabifyDockWidget(previousRight, copy);
         previousRight = copy;
     }
-    window->restoreState(scratch.saveState(1), 1);
+    const QByteArray state = scratch.saveState(1);
+    window->restoreState(state, 1);
     applyDockCorners(window);
+    // The docks take the arrangement's widths, not those they had.
+    emit dockLayoutRestored(state);
 }
 
 // ---- showing and hiding -------------------------------------------------------------------------

@@ -165,11 +165,12 @@ void ScreenFit::settle()
             fitting = false;
         }
     }
-    // The side areas keep the widths they had before the change (and those
-    // of a restored layout): what the window gave back was room for what
-    // went, not for the docks that stay.
-    const SideDockWidths wanted = wasMeasured ? before.sides : SideDockWidths();
-    keepSideWidths(wanted.expandedTo(takeRestoredDockWidths()));
+    // The side areas keep the widths of a layout restored meanwhile, else
+    // those they had before the change: what the window gave back was room
+    // for what went, not for the docks that stay.
+    const bool restored = !restoredDockState.isEmpty();
+    const SideDockWidths restoredWidths = takeRestoredDockWidths();
+    keepSideWidths(restored ? restoredWidths : wasMeasured ? before.sides : SideDockWidths());
     keepInside();
 }
 

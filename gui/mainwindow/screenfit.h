@@ -25,8 +25,9 @@
 // before takes its width back from the central area as far as that allows,
 // and the window grows within the screen for the rest, as it does when a
 // dock opens; a change of the keypad thus resizes the keypad's room alone.
-// A restored dock layout is held to the widths it gave its side areas in
-// the same way, unless a restored geometry places the window for it.
+// A restored dock layout (or the default arrangement of a reset) is held to
+// the widths it gives its side areas instead, in the same way, unless a
+// restored geometry places the window for it.
 //
 // Where the window system places windows itself and tells no program where
 // they are (Wayland), the window cannot be moved and its place is unknown:
