@@ -7,9 +7,8 @@
 
 namespace {
 
-// A number of the line: [start, end), where its digits begin after any
-// prefix, the digits' group size and, for each joiner between two runs of
-// digits, its place.
+// A number of the line: [start, end), where its digits begin after any base
+// prefix and end before any exponent, and the size of its digit groups.
 struct NumberSpan {
     qsizetype start = 0;
     qsizetype end = 0;
@@ -32,7 +31,9 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
-bool isAsciiDigit(QChar c)
+// A digit of any base the pattern reads (hexadecimal letters included): no
+// joiner.
+bool isDigitOfAnyBase(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
@@ -67,7 +68,7 @@ void addGroupPlaces(const QString &line, const NumberSpan &span, QList<qsizetype
     // "," that stands alone of its kind (the last such when both do).
     QList<qsizetype> joiners;
     for (qsizetype i = span.digitsStart; i < span.digitsEnd; ++i)
-        if (!isAsciiDigit(line.at(i)))
+        if (!isDigitOfAnyBase(line.at(i)))
             joiners.append(i);
     qsizetype radix = -1;
     for (const QChar mark : {u'.', u','}) {
