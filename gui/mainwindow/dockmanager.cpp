@@ -394,8 +394,11 @@ void DockManager::resetArrangement()
             scratch.tabifyDockWidget(previousRight, copy);
         previousRight = copy;
     }
-    window->restoreState(scratch.saveState(1), 1);
+    const QByteArray state = scratch.saveState(1);
+    window->restoreState(state, 1);
     applyDockCorners(window);
+    // The docks take the arrangement's widths, not those they had.
+    emit dockLayoutRestored(state);
 }
 
 // ---- showing and hiding -------------------------------------------------------------------------
@@ -691,6 +694,8 @@ void DockManager::restoreDockLayout(const QByteArray &state, const QStringList &
             each->hide();
     applyDockCorners(window);
     syncViewActions();
+    if (dockStateRestored)
+        emit dockLayoutRestored(state);
     // At a first start the constants dock opens wide enough for its columns.
     if (initializing && state.isEmpty() && dock(DockRow::Constants)) {
         QPointer<QDockWidget> constants(dock(DockRow::Constants));

@@ -310,11 +310,13 @@ void MainWindow::createCentralArea()
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
 
     // Whatever changes what the window shows, the window stays inside its
-    // screen; a restored geometry places it anew.
+    // screen and the docks beside the panes keep their widths; a restored
+    // geometry places it anew.
     auto *fit = new ScreenFit(this, isWaylandPlatform());
     connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);
+    connect(dockManager, &DockManager::dockLayoutRestored, fit, &ScreenFit::keepDockWidthsOf);
     connect(dockManager, &DockManager::windowContentChanged, fit, &ScreenFit::contentChanged);
     connect(sessionPanes, &SessionPanes::paneCreated, fit, [fit] { fit->contentChanging(); });
     connect(layoutsObject, &WindowLayouts::geometryRestored, fit, &ScreenFit::placedAnew);
