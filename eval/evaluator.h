@@ -209,8 +209,17 @@ private:
     bool runStep(ExecutionState &state, int position);
     // Sets "invalid expression" and answers false.
     bool invalidExpression();
-    // At least count values on the stack; otherwise invalidExpression().
+    // At least count values on the stack (otherwise invalidExpression()),
+    // none of them a function name that waits for its call.
     bool hasOperands(const ExecutionState &state, qsizetype count);
+    // Whether the stack values [first, last) are values: a function name's
+    // placeholder among them, outside a definition and the text arguments
+    // of a summation, molmass or mass, sets uncalledFunctionText and
+    // answers false.
+    bool holdsNoUncalledFunction(const ExecutionState &state, qsizetype first, qsizetype last);
+    // A function name met without its arguments: the name and its call
+    // pattern (a built-in's usage, a user function's argument names).
+    QString uncalledFunctionText(const QString &name) const;
     // The steps, one per kind of opcode; each answers false when it ended the
     // run (errorText set).
     bool loadConstant(ExecutionState &state, const Opcode &op);

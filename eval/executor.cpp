@@ -50,6 +50,13 @@ QString emptyCallText(const QString &name, const QString &usage)
            + QLatin1Char('(') + usage + QLatin1Char(')');
 }
 
+// The call of a user function without its arguments: its call pattern with
+// the argument names.
+QString userFunctionCallText(const UserFunction &function)
+{
+    return emptyCallText(function.name, function.arguments.join(QLatin1Char(';')));
+}
+
 // The integer of an exponent text, "−" read as "-".
 bool readExponent(QString text, int *value)
 {
@@ -207,6 +214,9 @@ struct Evaluator::ExecutionState
 
         Quantity value;
         bool percent = false;
+        // The value is the placeholder of a function name whose call has
+        // not run yet (its name is in pendingCalls at this value's height).
+        bool pendingCall = false;
     };
 
     // A copy (shared until written): a step may blank a later opcode, and a
@@ -246,6 +256,15 @@ struct Evaluator::ExecutionState
         return hasPendingSummation(position) || hasPendingMolarMass(position)
                || hasPendingMass(position);
     }
+    // The values from stack index first on lie in the argument that a
+    // pending summation, molmass or mass call reads from its text, its last
+    // one: a summation's third, molmass's first, mass's second (a call's
+    // arguments start at the stack index equal to its name's height).
+    bool insideTextArgument(qsizetype first) const
+    {
+        const int index = int(first);
+        return hasPendingSummation(index - 2) || hasPendingMolarMass(index) || hasPendingMass(index - 1);
+    }
 };
 
 Quantity Evaluator::checkResult(Quantity value, const ExecutionState &state,
@@ -284,6 +303,9 @@ Quantity Evaluator::runCode(const CompiledProgram &program)
         errorText = tr("invalid expression");
         return failed();
     }
+    // A function name that is the whole line (or body) was never called.
+    if (!holdsNoUncalledFunction(state, 0, 1))
+        return failed();
     return std::move(state.stack.first().value);
 }
 
@@ -336,9 +358,35 @@ bool Evaluator::invalidExpression()
 
 bool Evaluator::hasOperands(const ExecutionState &state, qsizetype count)
 {
-    if (count >= 0 && state.stack.size() >= count)
+    if (count < 0 || state.stack.size() < count)
+        return invalidExpression();
+    return holdsNoUncalledFunction(state, state.stack.size() - count, state.stack.size());
+}
+
+bool Evaluator::holdsNoUncalledFunction(const ExecutionState &state, qsizetype first, qsizetype last)
+{
+    Q_ASSERT(first >= 0 && first <= last && last <= state.stack.size());
+    // While a function is defined, its argument names and the names it
+    // calls stand for placeholders; inside the text arguments of a
+    // summation, molmass or mass the names are read again from the text.
+    if (functionAssignment || state.insideTextArgument(first))
         return true;
-    return invalidExpression();
+    for (qsizetype k = first; k < last; ++k) {
+        if (state.stack.at(k).pendingCall) {
+            errorText = uncalledFunctionText(state.pendingCalls.at(int(k + 1)));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Evaluator::uncalledFunctionText(const QString &name) const
+{
+    if (Function *function = FunctionRepo::instance()->find(name))
+        return emptyCallText(name, function->usage());
+    if (const UserFunction *stored = definitionStore.userFunction(name))
+        return userFunctionCallText(*stored);
+    return tr("invalid expression");
 }
 
 bool Evaluator::loadConstant(ExecutionState &state, const Opcode &op)
@@ -375,6 +423,7 @@ bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
         reportResult(result, state, int(n - 2), a.isNan() || b.isNan());
         left.value = std::move(result);
         left.percent = false;
+        left.pendingCall = false;
         state.stack.removeLast();
         return true;
     }
@@ -506,6 +555,7 @@ bool Evaluator::loadIdentifier(ExecutionState &state, const Opcode &op)
     const QString name = state.program.identifiers.at(op.index);
     const auto pushPlaceholder = [&] {
         state.push(failed());
+        state.stack.last().pendingCall = true;
         state.pendingCalls.set(int(state.stack.size()), name);
     };
     const int position = int(state.stack.size());
@@ -548,13 +598,19 @@ bool Evaluator::callFunction(ExecutionState &state, const Opcode &op)
     }
     if (state.stack.size() < k + 1)
         return invalidExpression();
+    // A function name among the arguments was never called, except in the
+    // last argument of a summation, molmass or mass call, which the call
+    // reads from its text (op.text).
+    const qsizetype valuesEnd = state.stack.size() - (op.text.isEmpty() || k == 0 ? 0 : 1);
+    if (!holdsNoUncalledFunction(state, key, valuesEnd))
+        return false;
     QList<Quantity> arguments(k);
     for (int i = k - 1; i >= 0; --i)
         arguments[i] = state.pop();
     state.pop(); // the placeholder
 
     if (isUser && k == 0 && !userFunction.arguments.isEmpty()) {
-        errorText = emptyCallText(userFunction.name, userFunction.arguments.join(QLatin1Char(';')));
+        errorText = userFunctionCallText(userFunction);
         return false;
     }
     if (functionAssignment) {
@@ -902,10 +958,8 @@ Quantity Evaluator::cisOfAngle(const Quantity &angle) const
 
 bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
 {
-    if (!hasOperands(state, 2))
-        return false;
-    const Quantity b = state.pop();
-    Quantity a = state.pop();
+    if (state.stack.size() < 2)
+        return invalidExpression();
 
     const TokenList tokens = tokenize(op.text, lineContext);
     bool namesUnit = false;
@@ -921,6 +975,12 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
         errorText = tr("conversion target must be a unit");
         return false;
     }
+    // The target is told by its text; the value converted must be one.
+    const qsizetype valueIndex = state.stack.size() - 2;
+    if (!holdsNoUncalledFunction(state, valueIndex, valueIndex + 1))
+        return false;
+    const Quantity b = state.pop();
+    Quantity a = state.pop();
     if (b.isZero()) {
         errorText = tr("unit must not be zero");
         return false;

@@ -5,8 +5,8 @@
 // Invariant: at most one name per height. A line holds few waiting calls, so
 // the names sit in a short list searched from the front.
 //
-// Error discipline: nothing here fails; take() answers false for a height
-// without a name.
+// Error discipline: nothing here fails; take() answers false and at() an
+// empty name for a height without a name.
 #pragma once
 
 #include <QString>
@@ -41,6 +41,16 @@ public:
             }
         }
         return false;
+    }
+
+    // The name waiting at height; empty when there is none.
+    QString at(int height) const
+    {
+        for (const auto &entry : m_entries) {
+            if (entry.first == height)
+                return entry.second;
+        }
+        return QString();
     }
 
     // Whether a name waiting at a height of at most position passes test.

@@ -122,6 +122,7 @@ private slots:
     void damagedStoredCode();
     void damagedStoredCodeFuzz();
     void storedOnlyOpcodes();
+    void storedNanConstant();
 
     void readmeExamples();
 
@@ -213,6 +214,10 @@ void TestEvaluate::values_data()
     QTest::newRow("molar mass of water") << "molmass(H2O)" << "0.018015";
     QTest::newRow("mass of two moles") << "mass(2; H2O)" << "0.03603";
     QTest::newRow("mass of mol amount") << "mass(0.5 [mol]; NaCl)" << "0.02922";
+    // An element symbol that also names a function (re) is read from the
+    // formula's text: Re 186.21 g/mol (abridged standard atomic weight).
+    QTest::newRow("molar mass of a symbol named like a function") << "molmass(Re)" << "0.18621";
+    QTest::newRow("mass of a symbol named like a function") << "mass(2; Re)" << "0.37242";
     QTest::newRow("comment") << "2*3 ? six" << "6";
     QTest::newRow("pi") << "pi" << "3.14159265358979323846264338327950288419716939937510582097494459230781640628620899862803483";
 }
@@ -272,6 +277,35 @@ void TestEvaluate::errors_data()
     QTest::newRow("conversion mismatch") << none << "1 [m] in [s]" << "Conversion failed - dimension mismatch";
     QTest::newRow("fractional shift") << none << "1 << 2.5" << "undefined for argument domain";
     QTest::newRow("dimensioned and") << none << "1[m] & 1" << "invalid dimension - operation might require dimensionless arguments";
+    // A function name that no call consumes is reported with its call
+    // pattern wherever its value is used: in an operation, as an argument,
+    // converted, or as the whole line.
+    const QString sinPattern = QStringLiteral("<b>sin</b>: wrong number of arguments<br/>sin(x)");
+    QTest::newRow("function name as a factor") << none << "sin*2" << sinPattern;
+    QTest::newRow("function name before a digit group") << none << "sin^2 30" << sinPattern;
+    QTest::newRow("function name in a sum") << none << "(sin) + 1" << sinPattern;
+    QTest::newRow("function name negated") << none << "-sin" << sinPattern;
+    QTest::newRow("function name with a factorial") << none << "sin!" << sinPattern;
+    QTest::newRow("function name in a bit operation") << none << "sin & 1" << sinPattern;
+    QTest::newRow("function name with a unit") << none << "sin [m]" << sinPattern;
+    QTest::newRow("function name converted") << none << "sin -> [m]" << sinPattern;
+    QTest::newRow("function name as an argument") << none << "sqrt(ln)"
+                                                   << "<b>ln</b>: wrong number of arguments<br/>ln(x)";
+    QTest::newRow("function name as a bound") << none << "summation(1; sin; n)" << sinPattern;
+    QTest::newRow("function name in a bound") << none << "summation(1; sin^2; n)" << sinPattern;
+    QTest::newRow("function name as an amount") << none << "mass(sin; H2O)" << sinPattern;
+    QTest::newRow("function name in an amount") << none << "mass(sin*2; H2O)" << sinPattern;
+    QTest::newRow("function name as a summand") << none << "summation(1; 3; sin)"
+                                                << QStringLiteral("<b>\u2211</b>: ") + sinPattern;
+    QTest::newRow("user function name as a factor") << QStringList{"f(x;y) = x*y"} << "f*2"
+                                                    << "<b>f</b>: wrong number of arguments<br/>f(x;y)";
+    QTest::newRow("user function name alone") << QStringList{"f(x;y) = x*y"} << "f"
+                                              << "<b>f</b>: wrong number of arguments<br/>f(x;y)";
+    QTest::newRow("user function without arguments as a factor") << QStringList{"g() = 5"} << "g*2"
+                                                                 << "<b>g</b>: wrong number of arguments<br/>g()";
+    // The definition takes the uncalled name; the call reports it.
+    QTest::newRow("function name in a body") << QStringList{"h(x) = sin*x"} << "h(1)"
+                                             << QStringLiteral("<b>h</b>: ") + sinPattern;
 }
 
 void TestEvaluate::errors()
@@ -1136,6 +1170,19 @@ void TestEvaluate::damagedStoredCodeFuzz()
         const Quantity q = run(*m_e, QStringLiteral("f(2)"));
         QVERIFY(!q.isNan() || !m_e->error().isEmpty());
     }
+}
+
+void TestEvaluate::storedNanConstant()
+{
+    // A NaN read into a stored body's constants is a value, not a function
+    // name: an operation on it reports the NaN.
+    UserFunction f(QStringLiteral("f"), {QStringLiteral("x")}, QStringLiteral("x + 1"));
+    f.program.constants = {Quantity(ComplexNumber::nan())};
+    f.program.identifiers = {QStringLiteral("x")};
+    f.program.code = {Opcode(Opcode::LoadIdentifier, 0), Opcode(Opcode::LoadConstant, 0), Opcode(Opcode::Add)};
+    m_e->definitions().setUserFunction(f);
+    run(*m_e, QStringLiteral("f(2)"));
+    QCOMPARE(m_e->error(), QStringLiteral("<b>f</b>: cannot operate on a NaN"));
 }
 
 void TestEvaluate::storedOnlyOpcodes()

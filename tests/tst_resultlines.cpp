@@ -411,6 +411,24 @@ void TestResultLines::typedLineToLines_data()
                                                      << QStringList{"sin\u00B2+1", "error: invalid expression"};
     QTest::newRow("square before digits") << "" << none << QStringLiteral(u"2\u00B23")
                                           << QStringList{"2\u00B2 \u00D7 3", "= 12"};
+    // A function name that no call consumes is reported with its call
+    // pattern, not as a NaN; a sign after the name is its argument
+    // (ln(-1) = 3.14159265358979323846…i, mpmath), and a definition takes
+    // an uncalled name.
+    QTest::newRow("function name as a factor") << "" << none << "sin*2"
+                                               << QStringList{"sin · 2", "error: <b>sin</b>: wrong number of arguments<br/>sin(x)"};
+    QTest::newRow("function name before a digit group")
+        << "" << none << "sin^2 30"
+        << QStringList{"sin²³⁰", "error: <b>sin</b>: wrong number of arguments<br/>sin(x)"};
+    QTest::newRow("function name as an argument") << "" << none << "sqrt(ln)"
+                                                  << QStringList{"√(ln)", "error: <b>ln</b>: wrong number of arguments<br/>ln(x)"};
+    QTest::newRow("user function name as a factor")
+        << "" << QStringList{"f(x) = x + 1"} << "f*2"
+        << QStringList{"f · 2", "error: <b>f</b>: wrong number of arguments<br/>f(x)"};
+    QTest::newRow("sign after a function name") << "" << none << "ln - 1"
+                                                << QStringList{"ln(−1)", "= 3.14159265358979323846i"};
+    QTest::newRow("definition with an uncalled name") << "" << none << "h(x) = sin*x"
+                                                      << QStringList{"h(x) = sin·x"};
     // Variables, simplification, user functions.
     QTest::newRow("like terms") << "" << QStringList{"x = 3"} << "2*x + 3*x"
                                 << QStringList{"2 · x + 3 · x", "= 5 · x", "= 15"};

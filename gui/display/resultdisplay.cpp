@@ -9,6 +9,7 @@
 #include "glyphs.h"
 #include "historyexport.h"
 #include "historyentry.h"
+#include "resultdocumentlayout.h"
 #include "quantity.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
@@ -92,6 +93,10 @@ ResultDisplayOptions ResultDisplayOptions::fromRecord(const Settings &record)
 ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &options)
     : QPlainTextEdit(parent), displayOptions(options)
 {
+    // A document whose lines wrap between elements and keep numbers whole.
+    auto *lines = new QTextDocument(this);
+    lines->setDocumentLayout(new ResultDocumentLayout(lines));
+    setDocument(lines);
     highlighter = new SyntaxHighlighter(this, false, displayOptions.highlight);
 
     scrollToBottomButton = new QToolButton(this);
@@ -115,6 +120,8 @@ ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &option
     // every appended entry for as long as the view lives.
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
+    // Lines are measured at any character, then wrapped by the document
+    // layout's rules.
     setWordWrapMode(QTextOption::WrapAnywhere);
     setMouseTracking(true);
 

@@ -188,8 +188,14 @@ void ActionWiring::connectRow(MainWindow *owner, const Row &row)
         break;
     case Signal::AboutToShow:
         Q_ASSERT(row.sender == Sender::Menu);
-        if (QMenu *menu = owner->actionRegistry()->menu(id))
-            QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
+        // A sub-menu exists once the menus have their entries; until then
+        // none can open.
+        owner->actionRegistry()->whenMenusFilled([owner = QPointer<MainWindow>(owner), id, fire] {
+            if (!owner)
+                return;
+            if (QMenu *menu = owner->actionRegistry()->menu(id))
+                QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
+        });
         break;
     case Signal::SettingsSignal:
         Q_ASSERT(row.sender == Sender::Settings && row.settingsSignal);

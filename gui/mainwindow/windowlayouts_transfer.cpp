@@ -199,9 +199,9 @@ void WindowLayouts::runExportDialog(ExportKind kind)
         break;
     }
     const QString baseName = sessionFileBaseName(session->name);
+    // The widget dialog (as every SaveFileDialog): its file name field is the
+    // one selected below.
     SaveFileDialog dialog(window, caption, folder, filter, suffix);
-    // The widget dialog: its file name field is the one selected below.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.selectFile(baseName + QLatin1Char('.') + suffix);
     FileDialogLocale::adapt(&dialog);
     QPointer<QFileDialog> shown(&dialog);
