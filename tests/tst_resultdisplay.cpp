@@ -22,6 +22,7 @@
 #include "appearance/colorutils.h"
 #include "appearance/menuappearance.h"
 #include "display/displaygeometry.h"
+#include "display/historyexport.h"
 
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
@@ -284,6 +285,8 @@ private slots:
     void clipboardText_data();
     void clipboardText();
     void exportHtml();
+    void exportMatchesView_data();
+    void exportMatchesView();
     void scrollPositions();
     void scrollPositionInsideWrappedBlock();
     void wrapPlaces_data();
@@ -874,7 +877,12 @@ void TestResultDisplay::exportHtml()
     ResultDisplay display;
     display.setSession(&session);
     display.rehighlight();
-    const QString html = display.exportHtml();
+    QByteArray exported;
+    QVERIFY(display.exportHtml([&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    }));
+    const QString html = QString::fromUtf8(exported);
     // The coloured runs split the lines into spans; the text read back from
     // the HTML holds every line.
     QTextDocument parsed;
@@ -887,6 +895,78 @@ void TestResultDisplay::exportHtml()
     const QString background = display.syntaxHighlighter()->scheme().color(ColorScheme::Background).name();
     QVERIFY(html.contains(background));
     QCOMPARE(display.palette().color(QPalette::Base).name(), background);
+}
+
+void TestResultDisplay::exportMatchesView_data()
+{
+    // Entries exported a run at a time give what the view's own document
+    // exports, whatever the length of the runs.
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("runLength");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("plain text, runs of 1") << false << 1 << false;
+    QTest::newRow("plain text, runs of 7") << false << 7 << false;
+    QTest::newRow("plain text, one run") << false << int(HistoryExportRunLength) << false;
+    QTest::newRow("plain text, empty history") << false << 7 << true;
+    QTest::newRow("HTML, runs of 1") << true << 1 << false;
+    QTest::newRow("HTML, runs of 7") << true << 7 << false;
+    QTest::newRow("HTML, one run") << true << int(HistoryExportRunLength) << false;
+    QTest::newRow("HTML, empty history") << true << 7 << true;
+}
+
+void TestResultDisplay::exportMatchesView()
+{
+    QFETCH(bool, html);
+    QFETCH(int, runLength);
+    QFETCH(bool, empty);
+    // Calculations whose simplified lines the view marks, stored lines with
+    // a no-break space before a unit, and numbered entries.
+    Session session;
+    Evaluator *e = session.evaluator.get();
+    const QStringList typed{"x = 3", "2*x + 3*x", "1+2", "pi/2", "4*x - x"};
+    for (const QString &text : empty ? QStringList() : typed) {
+        e->setExpression(e->normalizeInput(text, settingsNow()));
+        const Quantity result = e->evaluateAndStoreAns(settingsNow());
+        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), settingsNow()));
+    }
+    if (!empty) {
+        session.addHistoryEntry(linesEntry(QStringLiteral("1:30"), Quantity(1),
+                                           {QStringLiteral("90\u00A0[min]"), QStringLiteral("= 5400\u00A0s")}));
+        for (int k = 0; k < 20; ++k)
+            session.addHistoryEntry(numberedEntry(k));
+    }
+    ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
+    options.simplifyResultExpressions = true;
+    ResultDisplay display(nullptr, options);
+    display.setSession(&session);
+    QCOMPARE(display.shownEntryCount(), session.historySize());
+
+    QByteArray exported;
+    const ByteBlockWriter collect = [&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    };
+    if (html) {
+        QVERIFY(writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), collect, runLength));
+        QCOMPARE(QString::fromUtf8(exported), display.syntaxHighlighter()->asHtml());
+        QCOMPARE(exported.contains("5400"), !empty);
+    } else {
+        QVERIFY(writeHistoryPlainText(session, options.highlight.context, collect, runLength));
+        QCOMPARE(QString::fromUtf8(exported), display.document()->toPlainText());
+        QCOMPARE(exported.contains("= 5400 s"), !empty);
+    }
+    // A writer that refuses a block stops the export.
+    int offered = 0;
+    const ByteBlockWriter refuse = [&offered](QByteArrayView) {
+        ++offered;
+        return false;
+    };
+    const bool completed =
+        html ? writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), refuse, runLength)
+             : writeHistoryPlainText(session, options.highlight.context, refuse, runLength);
+    // Only an empty plain text has no block to refuse.
+    QCOMPARE(completed, !html && empty);
+    QCOMPARE(offered, html || !empty ? 1 : 0);
 }
 
 void TestResultDisplay::scrollPositions()

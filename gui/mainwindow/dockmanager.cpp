@@ -492,6 +492,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
     if (!on) {
         target->hideDock(row);
         target->syncViewActions();
+        emit target->viewChosen();
         return;
     }
     target->showDock(row, true);
@@ -506,6 +507,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
             target->fitDockWidthLater(shown, area, 0);
     }
     target->syncViewActions();
+    emit target->viewChosen();
 }
 
 void DockManager::handleDockWidgetVisibilityChanged(bool visible)
@@ -885,6 +887,7 @@ bool DockManager::hideOnClose(QObject *watched, QEvent *e)
         QDockWidget *closing = dock(row);
         if (closing && watched == closing) {
             hideDock(row);
+            emit viewChosen();
             return true;
         }
     }

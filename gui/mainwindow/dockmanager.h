@@ -242,6 +242,9 @@ signals:
     void dockLayoutRestored(const QByteArray &state);
     // A dock was just tabbed, docked elsewhere or floated.
     void windowContentChanged();
+    // The user opened or closed a dock (its View entry or its close button):
+    // what the window shows is to be recorded.
+    void viewChosen();
 
 private slots:
     void handleDockWidgetVisibilityChanged(bool visible);

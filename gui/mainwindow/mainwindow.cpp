@@ -224,6 +224,8 @@ void MainWindow::connectCollaboratorSignals()
 void MainWindow::connectSessionSaving()
 {
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { savingObject->flushDeferredSave(); });
+    // The editors' unfinished lines reach the layout on disk.
+    connect(persistenceObject, &WindowPersistence::draftSaveDue, layoutsObject, &WindowLayouts::saveEditorDrafts);
     // From the first write of a session's file on, the saved layout names
     // it, so that a restart after a crash shows it.
     connect(savingObject, &SessionSaving::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
@@ -346,6 +348,8 @@ void MainWindow::connectWindowLayouts()
     connect(layoutsObject, &WindowLayouts::variablesChanged, this, &MainWindow::variablesChanged);
     connect(layoutsObject, &WindowLayouts::functionsChanged, this, &MainWindow::functionsChanged);
     connect(layoutsObject, &WindowLayouts::unitsChanged, this, &MainWindow::unitsChanged);
+    // A dock the user opened or closed is recorded in the layout.
+    connect(dockManager, &DockManager::viewChosen, layoutsObject, &WindowLayouts::noteViewChosen);
 }
 
 void MainWindow::setInitialWindowState()
