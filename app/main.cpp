@@ -33,8 +33,12 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
-    // The heap the start fills is mapped in at once, before any thread starts.
-    (void)populateStartHeap(StartHeapBytes);
+    // The heap the start fills is reserved before any other thread starts
+    // and mapped in beside the start.
+    const StartupHeapPopulation heap(StartHeapBytes);
+    // The session bus is asked beside the start: whether it answers is
+    // waited for just before the application object is made.
+    const StartupBusProbe busProbe;
     startFontConfigurationLoad();
     // Every start waits for that load as its last step; one that ends
     // before its font database exists hands the configuration back.
@@ -94,13 +98,19 @@ int main(int argc, char *argv[])
     default:
         break;
     }
+    // Qt connects to the session bus while the first window is built.
+    std::optional<StartupBusConnection> busConnection(std::in_place);
     const Settings &record = *Settings::instance();
 
     // The saved colour mode before the first window is built.
     applyInitialColorMode(record);
 
-    // The first window is built while the font database warms up.
+    // Its menu bar stays in the window unless the desktop has a registrar
+    // for menus. The first window is built while the font database warms
+    // up; its menus get their entries once it is up.
+    keepMenuBarsWithoutRegistrarInWindow();
     std::optional<StartupFontPreparation> fonts(std::in_place);
+    nextWindowFillsMenusWhenShown() = true;
     auto *window = new MainWindow(true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     fonts->wait();
@@ -118,6 +128,7 @@ int main(int argc, char *argv[])
     // Windows closed during the shutdown go while the application exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fonts.reset();
+    busConnection.reset();
     // Files left unwritten make the exit a failure, unless the user chose so.
     return exitCodeAfterShutdown(code);
 }

@@ -5,6 +5,8 @@
 #include "atomicfile.h"
 #include "mainwindow/windowregistry.h"
 #include "qtfeatures.h"
+#include "shell/sessionbus.h"
+#include <QDBusConnection>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -64,20 +66,25 @@ std::atomic_bool &eventLoopRunning()
 #define QUARK_OWN_HEAP 1
 #endif
 
-std::size_t populateStartHeap(std::size_t totalBytes)
+HeapSpan reserveStartHeap(std::size_t totalBytes)
 {
 #if QUARK_OWN_HEAP
-    static bool populated = false;
-    if (populated)
-        return 0;
-    populated = true;
+    static bool reserved = false;
+    if (reserved)
+        return {};
+    reserved = true;
+    // A kernel that cannot populate pages gains nothing from the span.
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    static char probe[1] = {0};
+    if (::madvise(reinterpret_cast<void *>(std::uintptr_t(probe) & ~(page - 1)), page, MADV_POPULATE_WRITE) != 0)
+        return {};
     // Pieces below glibc's lowest mmap threshold (128 KiB) come from the
     // main arena's top, one after the other.
     constexpr std::size_t Piece = 96 * 1024;
     constexpr std::size_t MaxPieces = 128;
     const std::size_t arena = mallinfo2().arena;
     if (arena >= totalBytes)
-        return 0;
+        return {};
     const std::size_t count = std::min(MaxPieces, (totalBytes - arena + Piece - 1) / Piece);
     std::array<void *, MaxPieces> pieces{};
     std::uintptr_t low = UINTPTR_MAX, high = 0;
@@ -91,21 +98,64 @@ std::size_t populateStartHeap(std::size_t totalBytes)
     // The block above the pieces, held for good: freed, the pieces join
     // one another but not the arena's top, which the allocator trims. Of
     // a piece's size, it comes from the top as well; only its first page
-    // is touched. Should it land below them, nothing is populated.
+    // is touched. Should it land below them, there is no span.
     static void *const keeper = std::malloc(Piece);
-    std::size_t bytes = 0;
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    HeapSpan span;
     const std::uintptr_t first = (low + page - 1) & ~(page - 1), last = high & ~(page - 1);
-    if (std::uintptr_t(keeper) >= high && last > first
-        && ::madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE) == 0)
-        bytes = last - first;
+    if (std::uintptr_t(keeper) >= high && last > first)
+        span = {reinterpret_cast<void *>(first), last - first};
     for (std::size_t i = 0; i < count; ++i)
         std::free(pieces[i]);
-    return bytes;
+    return span;
 #else
     (void)totalBytes;
+    return {};
+#endif
+}
+
+std::size_t populateHeapSpan(HeapSpan span)
+{
+#if defined(MADV_POPULATE_WRITE)
+    // A run of pages per call: the call holds the process's memory map for
+    // reading, and a thread that maps or unmaps memory meanwhile waits for
+    // no more than one run.
+    constexpr std::size_t Run = 64 * 1024;
+    auto *const begin = static_cast<char *>(span.first);
+    std::size_t done = 0;
+    while (done < span.bytes) {
+        const std::size_t bytes = std::min(Run, span.bytes - done);
+        if (::madvise(begin + done, bytes, MADV_POPULATE_WRITE) != 0)
+            break;
+        done += bytes;
+    }
+    return done;
+#else
+    (void)span;
     return 0;
 #endif
+}
+
+std::size_t populateStartHeap(std::size_t totalBytes)
+{
+    return populateHeapSpan(reserveStartHeap(totalBytes));
+}
+
+StartupHeapPopulation::StartupHeapPopulation(std::size_t totalBytes)
+{
+    const HeapSpan span = reserveStartHeap(totalBytes);
+    if (span.bytes == 0)
+        return;
+    try {
+        worker = std::thread([span] { (void)populateHeapSpan(span); });
+    } catch (const std::system_error &) {
+        // No thread to spare: the start faults its pages in as it goes.
+    }
+}
+
+StartupHeapPopulation::~StartupHeapPopulation()
+{
+    if (worker.joinable())
+        worker.join();
 }
 
 namespace {
@@ -190,6 +240,40 @@ void StartupFontPreparation::wait()
     worker->wait();
     delete worker;
     worker = nullptr;
+}
+
+StartupBusProbe::StartupBusProbe()
+{
+    try {
+        worker = std::thread([] { runSessionBusProbe(); });
+    } catch (const std::system_error &) {
+        // No thread to spare: the first caller asks the bus itself.
+    }
+}
+
+StartupBusProbe::~StartupBusProbe()
+{
+    if (worker.joinable())
+        worker.join();
+}
+
+StartupBusConnection::StartupBusConnection()
+{
+    Q_ASSERT(QCoreApplication::instance());
+    // A bus that does not answer was left out before the application was made.
+    if (!sessionBusAnswers())
+        return;
+    try {
+        worker = std::thread([] { (void)QDBusConnection::sessionBus(); });
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt connects when it first needs the bus.
+    }
+}
+
+StartupBusConnection::~StartupBusConnection()
+{
+    if (worker.joinable())
+        worker.join();
 }
 
 StartupSchemePreparation::StartupSchemePreparation()

@@ -31,17 +31,50 @@ std::atomic_bool &eventLoopRunning();
 // was.
 constexpr std::size_t StartHeapBytes = std::size_t(5) << 19;
 
-// Grows the main arena of the C library's allocator to about totalBytes
-// and has the kernel map in the pages of the grown span in one call
-// (madvise MADV_POPULATE_WRITE), so that the allocations of the start take
-// pages that are already there instead of faulting each one in. The span
-// stays in the heap as free memory that the next allocations carve up; a
-// block above it, held for the life of the process (only its first page is
-// touched), keeps it from being handed back to the system. Returns the bytes populated: 0 where the
-// allocator is not glibc's, the sanitizers own the heap, the kernel cannot
-// populate, or the arena already holds totalBytes. Call from main before
-// any other thread starts; once per process (later calls return 0).
+// A span of the main arena's free memory, whole pages: first and bytes.
+struct HeapSpan {
+    void *first = nullptr;
+    std::size_t bytes = 0;
+};
+
+// Grows the main arena of the C library's allocator to about totalBytes and
+// returns the grown span's whole pages, not yet mapped in. The span stays in
+// the heap as free memory that the next allocations carve up, from its low
+// end on; a block above it, held for the life of the process (only its
+// first page is touched), keeps it from being handed back to the system.
+// Returns an empty span where the allocator is not glibc's, the sanitizers
+// own the heap, the kernel cannot populate pages (MADV_POPULATE_WRITE is
+// unknown), or the arena already holds totalBytes. Call from main before
+// any other thread starts; once per process (later calls return an empty
+// span).
+HeapSpan reserveStartHeap(std::size_t totalBytes);
+
+// Has the kernel map in the pages of span (madvise MADV_POPULATE_WRITE),
+// from its low end on, a run of pages at a time, so that allocations
+// carved from it take pages that are already there instead of faulting
+// each one in; what lies in the pages is left as it is, so the span may be
+// in use meanwhile. Returns the bytes populated (0 where the kernel refuses).
+std::size_t populateHeapSpan(HeapSpan span);
+
+// reserveStartHeap, then populateHeapSpan of its span: the bytes populated.
 std::size_t populateStartHeap(std::size_t totalBytes);
+
+// The start heap reserved on the calling thread (reserveStartHeap) and
+// populated on a thread of its own while the start goes on: the first
+// allocations of the start may land in the span before its pages are
+// mapped in, and fault them in as they would without it. The destructor
+// joins the thread.
+class StartupHeapPopulation
+{
+public:
+    explicit StartupHeapPopulation(std::size_t totalBytes);
+    ~StartupHeapPopulation();
+    StartupHeapPopulation(const StartupHeapPopulation &) = delete;
+    StartupHeapPopulation &operator=(const StartupHeapPopulation &) = delete;
+
+private:
+    std::thread worker;
+};
 
 // Loads the system's font configuration and font caches (fontconfig, where
 // Qt finds its fonts through it) on a detached thread, from the first line of
@@ -74,6 +107,40 @@ public:
 
 private:
     QThread *worker = nullptr;
+};
+
+// Asks the session bus (runSessionBusProbe, with its time limit) on a thread
+// of its own from the first line of main on, so that the start goes on
+// meanwhile: whether it answers is waited for just before the application
+// object is made, whether a menu registrar is there just before the first
+// window is. The destructor joins the thread.
+class StartupBusProbe
+{
+public:
+    StartupBusProbe();
+    ~StartupBusProbe();
+    StartupBusProbe(const StartupBusProbe &) = delete;
+    StartupBusProbe &operator=(const StartupBusProbe &) = delete;
+
+private:
+    std::thread worker;
+};
+
+// Where the session bus answers, connects Qt to it (its process-wide session
+// bus connection) on a thread of its own while the first window is built:
+// the window's menu bar and accessibility find the connection made instead
+// of waiting for it on the GUI thread. Needs the application object; the
+// destructor joins the thread.
+class StartupBusConnection
+{
+public:
+    StartupBusConnection();
+    ~StartupBusConnection();
+    StartupBusConnection(const StartupBusConnection &) = delete;
+    StartupBusConnection &operator=(const StartupBusConnection &) = delete;
+
+private:
+    std::thread worker;
 };
 
 // Reads the built-in colour schemes on a thread of its own while the

@@ -4,17 +4,22 @@
 // (minimal_window: one label), in an order drawn at random, on a private
 // Xvfb server, and times each from just before its process is started until
 // the server maps its top-level window. One watcher, an X client that
-// selects the root window's substructure events, sees both maps. Once the
-// started program has gone idle after its map, its resident memory (VmRSS)
-// is read: for the calculator, the memory of an empty start. Each start has
-// a home folder of its own whose settings already know the number format
-// (so no first-run question opens); the font caches are shared. Reported
-// over the rounds (QUARK_BENCH_START_ROUNDS, default 20): minimum and median
-// of each side, the ratio of the medians, and the VmRSS of both. A second
-// calculator binary named by QUARK_BENCH_START_OTHER (an earlier build, say)
-// joins the rounds as a third side, reported as "other".
-// Aims: the calculator's window mapped within 1.3 times the minimal
-// program's time (median); an empty start at most 40 MB.
+// selects the root window's substructure events, sees both maps. One second
+// after the map, and again once the started program has gone idle, its
+// resident memory (VmRSS) is read: for the calculator, the memory of an
+// empty start. Each start has a home folder of its own whose settings
+// already know the number format (so no first-run question opens); the font
+// caches are shared. Argument bus:1 gives every start the session bus of a
+// desktop: one private dbus-daemon for the whole run, which starts the
+// services it knows on demand (the accessibility bus, say) as a desktop's
+// bus does; bus:0 starts them without one. Reported over the rounds
+// (QUARK_BENCH_START_ROUNDS, default 20): minimum and median of each side,
+// the ratios of the minima and of the medians, and the VmRSS of both. A
+// second calculator binary named by QUARK_BENCH_START_OTHER (an earlier
+// build, say) joins the rounds as a third side, reported as "other".
+// Aims: the calculator's window mapped within 1.2 times the minimal
+// program's time (median), with a session bus and without; an empty start
+// at most 36 MB one second after its map.
 //
 // Memory: the calculator is started, its window focused, and 5,000 lines
 // typed into it through the X server (an xdotool script), 1,000 at a time; VmRSS is
@@ -28,6 +33,12 @@
 // end. With QUARK_BENCH_START_OTHER set, the second build is typed into as
 // well (BM_ResidentMemoryTypingLinesOther). Aim: at most 1 MB per 1,000 history entries.
 //
+// Three tabs: the start restores a layout of three empty tabs, and 1,000
+// lines are typed into each in turn (Ctrl+PageDown to the next), 3,000 in
+// all, every one kept; growth per 1,000 lines as above, and each session
+// file is checked to hold its 1,000 (BM_ResidentMemoryTypingThreeTabs, and
+// ...Other for the second build). Aim: at most 1 MB per 1,000 entries.
+//
 // Typed, then restored: 10,000 lines typed into an empty start whose session
 // keeps every entry, the program ended, and started again so that it
 // restores them; the VmRSS the typed lines added and the VmRSS the restore
@@ -35,7 +46,8 @@
 // and ...Other for the second build). Aims: the restored session no heavier
 // than the typed one, each at most 1 MB per 1,000 entries.
 //
-// Both need Xvfb and xcb; the memory benchmark needs xdotool as well.
+// All need Xvfb and xcb; the memory benchmarks need xdotool as well, the
+// start with a session bus dbus-daemon.
 // Error discipline: a benchmark that cannot run (no server, no window, lost
 // lines) is skipped with the reason.
 #include "benchmain.h"
@@ -53,6 +65,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,6 +87,20 @@ constexpr int MapTimeoutMs = 30000;
 
 // ---- the X server and the watcher ------------------------------------------------------------
 
+// The standard output of a started process up to its first line feed, as
+// it arrives within ten seconds; without a line feed when none came.
+QByteArray firstLineOf(QProcess &process)
+{
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains('\n') && process.state() == QProcess::Running && clock.elapsed() < 10000) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    return out;
+}
+
 // A private Xvfb server on a display the server picks itself (-displayfd:
 // it binds the first display whose sockets are free and writes the number
 // to its standard output), and one client on it that receives the root
@@ -93,15 +120,8 @@ public:
         if (!server.waitForStarted(5000))
             return;
         // The display number arrives once the server listens.
-        QByteArray number;
-        QElapsedTimer clock;
-        clock.start();
-        while (!number.contains('\n') && server.state() == QProcess::Running && clock.elapsed() < 10000) {
-            server.waitForReadyRead(100);
-            number += server.readAllStandardOutput();
-        }
         bool ok = false;
-        const int displayNumber = number.trimmed().toInt(&ok);
+        const int displayNumber = firstLineOf(server).trimmed().toInt(&ok);
         if (!ok)
             return;
         display = QStringLiteral(":%1").arg(displayNumber);
@@ -203,6 +223,51 @@ XServer &xServer()
     return server;
 }
 
+// A private session bus, as a desktop session runs one: dbus-daemon with
+// the session bus's configuration (so it starts the services installed for
+// the session on demand), listening on a socket in a folder of its own.
+// Its address is empty when it could not be started.
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        if (!folder.isValid())
+            return;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                      QStringLiteral("--address=unix:path=") + folder.filePath(QStringLiteral("bus")),
+                      QStringLiteral("--print-address=1")});
+        if (!daemon.waitForStarted(5000))
+            return;
+        const QByteArray line = firstLineOf(daemon);
+        if (line.contains('\n'))
+            address = QString::fromUtf8(line.trimmed());
+    }
+
+    ~SessionBus()
+    {
+        daemon.terminate();
+        if (!daemon.waitForFinished(5000))
+            daemon.kill();
+    }
+
+    // True while the daemon runs with an address.
+    bool isUp() const { return !address.isEmpty() && daemon.state() == QProcess::Running; }
+
+    QString address;
+
+private:
+    QTemporaryDir folder;
+    QProcess daemon;
+};
+
+SessionBus &sessionBus()
+{
+    static SessionBus bus;
+    return bus;
+}
+
 // ---- the started programs ----------------------------------------------------------------------
 
 // The resident memory of process pid in bytes (VmRSS), or -1.
@@ -245,12 +310,13 @@ void waitUntilIdle(qint64 pid)
 }
 
 // A home folder for one start: the settings file knows the number format;
-// with an unlimited session, the saved layout opens the empty session
-// "soak" whose history has no limit.
+// with unlimited sessions, the saved layout opens that many empty sessions
+// as the tabs of one window, "soak" (or "soak-1", "soak-2", ... for more than
+// one), the first shown, whose histories have no limit.
 class StartHome
 {
 public:
-    explicit StartHome(bool unlimitedSession)
+    explicit StartHome(int unlimitedSessions)
     {
         const QString appData = dataFolder();
         QDir().mkpath(appData + QStringLiteral("/sessions"));
@@ -260,20 +326,25 @@ public:
         QSettings ini(appData + QStringLiteral("/Quarkulator.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("ConfigVersion"), 1200);
         ini.setValue(QStringLiteral("Quarkulator/General/NumberFormatStyle"), 0);
-        if (!unlimitedSession)
+        if (unlimitedSessions <= 0)
             return;
-        Session soak;
-        soak.setName(QStringLiteral("soak"));
-        soak.setHistorySizeLimit(0);
-        QJsonObject body;
-        soak.serialize(body);
-        QFile file(appData + QStringLiteral("/sessions/soak.json"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QJsonArray tabList;
+        for (int i = 1; i <= unlimitedSessions; ++i) {
+            const QString name =
+                unlimitedSessions == 1 ? QStringLiteral("soak") : QStringLiteral("soak-%1").arg(i);
+            Session soak;
+            soak.setName(name);
+            soak.setHistorySizeLimit(0);
+            QJsonObject body;
+            soak.serialize(body);
+            QFile file(appData + QStringLiteral("/sessions/%1.json").arg(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QJsonDocument(body).toJson(QJsonDocument::Compact));
+            tabList.append(QJsonObject{{QStringLiteral("name"), name}});
+        }
         const QJsonObject tabs{{QStringLiteral("type"), QStringLiteral("tabs")},
-                               {QStringLiteral("active"), QStringLiteral("soak")},
-                               {QStringLiteral("tabs"), QJsonArray{QJsonObject{{QStringLiteral("name"),
-                                                                                QStringLiteral("soak")}}}}};
+                               {QStringLiteral("active"), tabList.first().toObject().value(QStringLiteral("name"))},
+                               {QStringLiteral("tabs"), tabList}};
         const QJsonObject window{{QStringLiteral("id"), QStringLiteral("window-0")},
                                  {QStringLiteral("active"), true},
                                  {QStringLiteral("root"), tabs}};
@@ -288,8 +359,10 @@ public:
     QString dataFolder() const { return folder.filePath(QStringLiteral("data/Quarkulator")); }
 
     // The environment of a program started on display with this home; the
-    // caches are shared between starts (cacheFolder).
-    QProcessEnvironment environment(const QString &display, const QString &cacheFolder) const
+    // caches are shared between starts (cacheFolder). With a bus address the
+    // program finds that session bus, otherwise none.
+    QProcessEnvironment environment(const QString &display, const QString &cacheFolder,
+                                    const QString &busAddress) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), folder.path());
@@ -300,7 +373,10 @@ public:
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QUARKULATOR_TEST_SKIP_UPDATE_CHECK"), QStringLiteral("1"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (busAddress.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         return env;
     }
 
@@ -320,18 +396,21 @@ struct StartedProgram
     std::unique_ptr<QProcess> process;
     xcb_window_t window = 0;
     double startNanoseconds = 0;
+    QElapsedTimer mapped; // started when the watcher saw the map
 };
 
-// Starts binary with home's environment and waits for its window's map;
-// nothing when the server is gone or no window was mapped in time.
-std::optional<StartedProgram> startAndWaitForMap(const QString &binary, const StartHome &home)
+// Starts binary with home's environment (and the session bus at
+// busAddress, when one is given) and waits for its window's map; nothing
+// when the server is gone or no window was mapped in time.
+std::optional<StartedProgram> startAndWaitForMap(const QString &binary, const StartHome &home,
+                                                 const QString &busAddress = QString())
 {
     XServer &x = xServer();
     if (!x.isUp())
         return std::nullopt;
     StartedProgram started;
     started.process = std::make_unique<QProcess>();
-    started.process->setProcessEnvironment(home.environment(x.display, sharedCache().path()));
+    started.process->setProcessEnvironment(home.environment(x.display, sharedCache().path(), busAddress));
     started.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     x.drain();
     QElapsedTimer clock;
@@ -339,6 +418,7 @@ std::optional<StartedProgram> startAndWaitForMap(const QString &binary, const St
     started.process->start(binary, {});
     const std::optional<xcb_window_t> window = x.waitForMap(MapTimeoutMs);
     started.startNanoseconds = double(clock.nsecsElapsed());
+    started.mapped.start();
     if (!window) {
         started.process->kill();
         started.process->waitForFinished(5000);
@@ -376,12 +456,27 @@ const char *startFailure()
     return xServer().isUp() ? "a window was not mapped within 30 s" : "the Xvfb server is gone";
 }
 
+// The VmRSS of process pid once ms milliseconds have passed since its map.
+double residentMBAfterMap(const StartedProgram &p, int ms)
+{
+    const qint64 left = ms - p.mapped.elapsed();
+    if (left > 0)
+        QThread::msleep(std::uint64_t(left));
+    return residentBytes(p.process->processId()) / 1e6;
+}
+
 void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
 {
     if (!xServer().isUp()) {
         state.SkipWithError("Xvfb could not be started or reached");
         return;
     }
+    const bool withBus = state.range(0) != 0;
+    if (withBus && !sessionBus().isUp()) {
+        state.SkipWithError("no session bus: dbus-daemon could not be started");
+        return;
+    }
+    const QString busAddress = withBus ? sessionBus().address : QString();
     // A second calculator binary (QUARK_BENCH_START_OTHER, e.g. an earlier
     // build) joins the rounds as a third side, so that two builds are timed
     // on the same display under the same load.
@@ -390,13 +485,14 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
     if (!other.isEmpty())
         binaries.append(other);
     const int sides = int(binaries.size());
-    std::vector<std::vector<double>> startMs(sides), residentMB(sides);
+    std::vector<std::vector<double>> startMs(sides), residentMB(sides), residentAfterSecondMB(sides);
     std::mt19937 order(12345);
     for (auto _ : state) {
-        // One warm-up start of each fills the file and font caches.
+        // One warm-up start of each fills the file and font caches (and
+        // has the bus start the services the programs ask it for).
         for (const QString &binary : binaries) {
-            StartHome home(false);
-            if (std::optional<StartedProgram> p = startAndWaitForMap(binary, home))
+            StartHome home(0);
+            if (std::optional<StartedProgram> p = startAndWaitForMap(binary, home, busAddress))
                 stop(*p);
         }
         std::vector<int> sequence(sides);
@@ -404,13 +500,14 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
             std::iota(sequence.begin(), sequence.end(), 0);
             std::shuffle(sequence.begin(), sequence.end(), order);
             for (int side : sequence) {
-                StartHome home(false);
-                std::optional<StartedProgram> p = startAndWaitForMap(binaries[side], home);
+                StartHome home(0);
+                std::optional<StartedProgram> p = startAndWaitForMap(binaries[side], home, busAddress);
                 if (!p) {
                     state.SkipWithError(startFailure());
                     return;
                 }
                 startMs[side].push_back(p->startNanoseconds / 1e6);
+                residentAfterSecondMB[side].push_back(residentMBAfterMap(*p, 1000));
                 waitUntilIdle(p->process->processId());
                 residentMB[side].push_back(residentBytes(p->process->processId()) / 1e6);
                 stop(*p);
@@ -423,6 +520,9 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
     state.counters["minimal_median_ms"] = median(startMs[1]);
     state.counters["ratio_median"] = median(startMs[0]) / median(startMs[1]);
     state.counters["ratio_min"] = lowest(startMs[0]) / lowest(startMs[1]);
+    state.counters["ours_rss_1s_min_MB"] = lowest(residentAfterSecondMB[0]);
+    state.counters["ours_rss_1s_median_MB"] = median(residentAfterSecondMB[0]);
+    state.counters["minimal_rss_1s_median_MB"] = median(residentAfterSecondMB[1]);
     state.counters["ours_rss_min_MB"] = lowest(residentMB[0]);
     state.counters["ours_rss_median_MB"] = median(residentMB[0]);
     state.counters["minimal_rss_median_MB"] = median(residentMB[1]);
@@ -430,30 +530,46 @@ void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
         state.counters["other_min_ms"] = lowest(startMs[2]);
         state.counters["other_median_ms"] = median(startMs[2]);
         state.counters["other_ratio_median"] = median(startMs[2]) / median(startMs[1]);
+        state.counters["other_ratio_min"] = lowest(startMs[2]) / lowest(startMs[1]);
+        state.counters["other_rss_1s_median_MB"] = median(residentAfterSecondMB[2]);
         state.counters["other_rss_median_MB"] = median(residentMB[2]);
     }
     state.counters["rounds"] = double(startMs[0].size());
 }
-BENCHMARK(BM_StartToMappedWindowBesideMinimal)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMappedWindowBesideMinimal)
+    ->ArgName("bus")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- resident memory while typing ----------------------------------------------------------------
 
 constexpr int TypedThousands = 5;
 
-// The longest history among the session files in folder.
-int longestSavedHistory(const QString &folder)
+// The history lengths of the session files in folder, by file name.
+QMap<QString, int> savedHistories(const QString &folder)
 {
-    int longest = 0;
+    QMap<QString, int> lengths;
     const QDir sessions(folder);
     for (const QString &name : sessions.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile file(sessions.filePath(name));
         if (file.open(QIODevice::ReadOnly))
-            longest = std::max(longest, int(QJsonDocument::fromJson(file.readAll())
-                                                .object()
-                                                .value(QStringLiteral("history"))
-                                                .toArray()
-                                                .size()));
+            lengths[name] = int(QJsonDocument::fromJson(file.readAll())
+                                    .object()
+                                    .value(QStringLiteral("history"))
+                                    .toArray()
+                                    .size());
     }
+    return lengths;
+}
+
+// The longest history among the session files in folder.
+int longestSavedHistory(const QString &folder)
+{
+    int longest = 0;
+    for (int length : savedHistories(folder))
+        longest = std::max(longest, length);
     return longest;
 }
 
@@ -519,6 +635,19 @@ std::optional<StartedProgram> startEmptyForTyping(benchmark::State &state, const
     return p;
 }
 
+// The counters of a typing benchmark: the empty start's VmRSS, the growth
+// per 1,000 lines (minimum, median, maximum) and the VmRSS after the last,
+// under lastName.
+void reportTypingGrowth(benchmark::State &state, double emptyMB, const std::vector<double> &growthMB,
+                        const char *lastName, double lastMB)
+{
+    state.counters["empty_rss_MB"] = emptyMB;
+    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
+    state.counters["growth_per_1000_median_MB"] = median(growthMB);
+    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
+    state.counters[lastName] = lastMB;
+}
+
 // Types into binary (the calculator of this build, or the second build that
 // QUARK_BENCH_START_OTHER names).
 void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
@@ -531,7 +660,7 @@ void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
     double emptyMB = 0, lastMB = 0;
     std::vector<double> growthMB;
     for (auto _ : state) {
-        StartHome home(unlimited);
+        StartHome home(unlimited ? 1 : 0);
         std::optional<StartedProgram> p = startEmptyForTyping(state, binary, home, &emptyMB);
         if (!p)
             return;
@@ -553,17 +682,58 @@ void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
             return;
         }
     }
-    state.counters["empty_rss_MB"] = emptyMB;
-    state.counters["growth_per_1000_min_MB"] = lowest(growthMB);
-    state.counters["growth_per_1000_median_MB"] = median(growthMB);
-    state.counters["growth_per_1000_max_MB"] = *std::max_element(growthMB.begin(), growthMB.end());
-    state.counters["rss_after_5000_MB"] = lastMB;
+    reportTypingGrowth(state, emptyMB, growthMB, "rss_after_5000_MB", lastMB);
 }
 void BM_ResidentMemoryTypingLines(benchmark::State &state)
 {
     residentMemoryTypingLines(state, QStringLiteral(QUARK_CALCULATOR_BINARY));
 }
 BENCHMARK(BM_ResidentMemoryTypingLines)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int SoakTabs = 3;
+
+// 1,000 lines typed into each of three restored tabs in turn, every entry
+// kept: growth per 1,000 lines, and each tab's file checked for its 1,000.
+void residentMemoryTypingThreeTabs(benchmark::State &state, const QString &binary)
+{
+    if (!xServer().isUp()) {
+        state.SkipWithError("Xvfb could not be started or reached");
+        return;
+    }
+    double emptyMB = 0, lastMB = 0;
+    std::vector<double> growthMB;
+    for (auto _ : state) {
+        StartHome home(SoakTabs);
+        std::optional<StartedProgram> p = startEmptyForTyping(state, binary, home, &emptyMB);
+        if (!p)
+            return;
+        const qint64 pid = p->process->processId();
+        lastMB = emptyMB;
+        int typed = 0;
+        bool typedAll = true;
+        for (int tab = 0; tab < SoakTabs && typedAll; ++tab) {
+            if (tab > 0)
+                typedAll = xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Next")});
+            typedAll = typedAll && typeThousands(pid, 1, &typed, &lastMB, &growthMB);
+        }
+        stop(*p);
+        if (!typedAll) {
+            state.SkipWithError("xdotool could not type the lines");
+            return;
+        }
+        const QMap<QString, int> kept = savedHistories(home.dataFolder() + QStringLiteral("/sessions"));
+        if (kept.size() != SoakTabs || std::any_of(kept.cbegin(), kept.cend(), [](int n) { return n != 1000; })) {
+            state.SkipWithError("the three session files do not hold 1,000 entries each");
+            return;
+        }
+    }
+    reportTypingGrowth(state, emptyMB, growthMB, "rss_after_3000_MB", lastMB);
+}
+void BM_ResidentMemoryTypingThreeTabs(benchmark::State &state)
+{
+    residentMemoryTypingThreeTabs(state, QStringLiteral(QUARK_CALCULATOR_BINARY));
+}
+BENCHMARK(BM_ResidentMemoryTypingThreeTabs)->Iterations(1)->Unit(benchmark::kSecond);
 
 // ---- a long session typed, then restored ---------------------------------------------------------
 
@@ -588,7 +758,7 @@ void residentMemoryTypedThenRestored(benchmark::State &state, const QString &bin
     double emptyMB = 0, typedMB = 0, restoredMB = 0, restoredLaterMB = 0;
     std::vector<double> growthMB;
     for (auto _ : state) {
-        StartHome home(true);
+        StartHome home(1);
         std::optional<StartedProgram> p = startEmptyForTyping(state, binary, home, &emptyMB);
         if (!p)
             return;
@@ -650,6 +820,10 @@ void registerOtherBuildMemoryBenchmark()
                                  [other](benchmark::State &state) { residentMemoryTypingLines(state, other); })
         ->Arg(0)
         ->Arg(1)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_ResidentMemoryTypingThreeTabsOther",
+                                 [other](benchmark::State &state) { residentMemoryTypingThreeTabs(state, other); })
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("BM_ResidentMemoryTypedThenRestoredOther",

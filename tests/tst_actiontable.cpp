@@ -15,6 +15,7 @@
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/windowregistry.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QMainWindow>
@@ -34,13 +35,16 @@ struct Built
     QMainWindow window;
     ActionRegistry *registry;
 
-    explicit Built(bool wayland = false, const QStringList &schemes = ColorScheme::availableNames())
+    // With entriesLater the menus are made without their entries, as a
+    // start's first window makes them.
+    explicit Built(bool wayland = false, const QStringList &schemes = ColorScheme::availableNames(),
+                   bool entriesLater = false)
         : registry(new ActionRegistry(&window))
     {
         registry->createActions(schemes);
         registry->createGroups();
         registry->createShortcuts();
-        registry->createMenus(window.menuBar(), wayland);
+        registry->createMenus(window.menuBar(), wayland, entriesLater);
         registry->retitleMenus();
         registry->retranslateActions(false);
     }
@@ -73,6 +77,22 @@ QStringList entriesOf(const QMenu *menu)
             out << QStringLiteral(">") + entry->menu()->title();
         else
             out << entry->property("keyBindingId").toString();
+    }
+    return out;
+}
+
+// Every menu of the table by name with its title, entries and tool tip
+// switch, after the menu bar's titles.
+QStringList menuSnapshot(const QMenuBar *bar, const ActionRegistry &registry)
+{
+    QStringList out;
+    for (const QAction *entry : bar->actions())
+        out << QStringLiteral("bar: ") + entry->text();
+    for (const ActionTable::MenuRow &row : ActionTable::menuRows()) {
+        const QMenu *menu = registry.menu(QString::fromLatin1(row.name));
+        out << QString::fromLatin1(row.name) + QStringLiteral(": ") + menu->title() + QStringLiteral(" = ")
+                   + entriesOf(menu).join(QLatin1Char(' '))
+                   + (menu->toolTipsVisible() ? QStringLiteral(" (tips)") : QString());
     }
     return out;
 }
@@ -843,6 +863,86 @@ private slots:
         window.panes()->currentSession()->isPrivate = false;
         emit window.windowSettings()->languageChanged();
         QCOMPARE(window.action(QStringLiteral("sessionConvertPrivacy"))->text(), QStringLiteral("Make Private..."));
+    }
+
+    // Menus made without their entries (a start's first window): the menu
+    // bar's five and the two stand-alone menus exist, empty and titled;
+    // whatever needs the rest fills them, once, as createMenus would have,
+    // and the steps waiting for the entries run then.
+    void menusFilledLater_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("fillMenus") << "fill";
+        QTest::newRow("sub-menu lookup") << "lookup";
+        QTest::newRow("key binding list") << "bindings";
+    }
+
+    void menusFilledLater()
+    {
+        QFETCH(QString, trigger);
+        Built now;
+        Built later(false, ColorScheme::availableNames(), true);
+        int ran = 0;
+        later.registry->whenMenusFilled([&ran] { ++ran; });
+        QCOMPARE(later.window.findChildren<QMenu *>().size(), 7);
+        QStringList titles;
+        for (QAction *entry : later.window.menuBar()->actions()) {
+            titles << entry->text();
+            QVERIFY(entry->menu()->actions().isEmpty());
+            QVERIFY(later.window.actions().contains(entry));
+        }
+        QCOMPARE(titles, (QStringList{"&Session", "&Edit", "&View", "Se&ttings", "&Help"}));
+        QVERIFY(later.registry->menu(QStringLiteral("notationMenu"))->actions().isEmpty());
+        QCOMPARE(ran, 0);
+
+        if (trigger == u"fill")
+            later.registry->fillMenus();
+        else if (trigger == u"lookup")
+            QVERIFY(later.registry->menu(QStringLiteral("keypadZoomMenu")));
+        else
+            QCOMPARE(later.registry->keyBindingDefinitions(later.window.menuBar()).size(),
+                     now.registry->keyBindingDefinitions(now.window.menuBar()).size());
+        QCOMPARE(ran, 1);
+        QCOMPARE(menuSnapshot(later.window.menuBar(), *later.registry),
+                 menuSnapshot(now.window.menuBar(), *now.registry));
+        QCOMPARE(later.window.findChildren<QMenu *>().size(), now.window.findChildren<QMenu *>().size());
+
+        // Filled once: a second fill changes nothing; a later step runs at once.
+        later.registry->fillMenus();
+        QCOMPARE(menuSnapshot(later.window.menuBar(), *later.registry),
+                 menuSnapshot(now.window.menuBar(), *now.registry));
+        later.registry->whenMenusFilled([&ran] { ++ran; });
+        QCOMPARE(ran, 2);
+    }
+
+    // The start's first window leaves its menus' entries until it is up:
+    // built, its menus are empty; once shown and the event loop turned, they
+    // hold every entry, the keypad's zoom menu follows the keypad, and a
+    // menu action's shortcut works. The window after it fills at once.
+    void firstWindowFillsMenusWhenShown()
+    {
+        nextWindowFillsMenusWhenShown() = true;
+        MainWindow window(false);
+        QVERIFY(!nextWindowFillsMenusWhenShown());
+        for (QAction *entry : window.menuBar()->actions())
+            QVERIFY(entry->menu()->actions().isEmpty());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(!window.menuBar()->actions().constFirst()->menu()->actions().isEmpty());
+        QMenu *zoom = window.actionRegistry()->menu(QStringLiteral("keypadZoomMenu"));
+        QVERIFY(zoom);
+        QCOMPARE(zoom->isEnabled(), window.action(QStringLiteral("viewKeypadDisabled"))->isChecked() == false);
+        QCOMPARE(entriesOf(window.actionRegistry()->menu(QStringLiteral("exportMenu"))).join(QLatin1Char(' ')),
+                 QStringLiteral("sessionExportJson sessionExportPlainText sessionExportHtml"));
+        QAction *clear = window.action(QStringLiteral("sessionClear"));
+        QSignalSpy triggered(clear, &QAction::triggered);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+
+        MainWindow next(false);
+        QVERIFY(!next.menuBar()->actions().constFirst()->menu()->actions().isEmpty());
     }
 
     // With the menu bar hidden, a menu action's shortcut still fires.

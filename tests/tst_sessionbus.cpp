@@ -1,9 +1,15 @@
 // The session bus probe: the sockets a bus address names, as a table, and
 // the probe against bus sockets of the test's own that answer the
-// handshake's first line, refuse it, hang up, or accept and stay silent.
+// handshake's first line, refuse it, hang up, or accept and stay silent;
+// and the registrar's question asked of a real dbus-daemon (the reference
+// bus) with and without a connection of Qt's own owning the registrar's
+// name, and of a socket that answers it with bytes that are no message.
 #include "shell/sessionbus.h"
 #include "testhelper.h"
 
+#include <QDBusConnection>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -24,7 +30,7 @@ namespace {
 class FakeBus
 {
 public:
-    enum Reply { Accept, Reject, Silent, HangUp, LongestLine, OverlongLine };
+    enum Reply { Accept, Reject, Silent, HangUp, LongestLine, OverlongLine, AcceptThenGarbage };
 
     FakeBus(const BusSocket &where, Reply how) : reply(how)
     {
@@ -82,7 +88,8 @@ private:
                     break;
                 received.append(buffer, n);
             }
-            const char *line = reply == Accept ? "OK 0123456789abcdef0123456789abcdef\r\n"
+            const char *line = reply == Accept || reply == AcceptThenGarbage
+                                   ? "OK 0123456789abcdef0123456789abcdef\r\n"
                                : reply == Reject ? "REJECTED EXTERNAL\r\n"
                                                  : nullptr;
             if (line)
@@ -91,6 +98,12 @@ private:
                 const QByteArray longLine = QByteArray(SessionBusAnswerLineBytes - 2 + (reply == OverlongLine), 'x')
                                             + "\r\n";
                 (void)::send(client, longLine.constData(), size_t(longLine.size()), MSG_NOSIGNAL);
+            }
+            if (reply == AcceptThenGarbage && readable(client)) {
+                char sink[512];
+                (void)::recv(client, sink, sizeof sink, 0);
+                const QByteArray garbage(64, 'x');
+                (void)::send(client, garbage.constData(), size_t(garbage.size()), MSG_NOSIGNAL);
             }
             while (reply == Silent && readable(client)) {
                 char sink[64];
@@ -191,6 +204,121 @@ private slots:
             QCOMPARE(bus->finish(),
                      QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(qulonglong(::getuid())).toHex()
                          + "\r\n");
+    }
+
+    // The registrar's question, asked after an "OK": a real bus tells
+    // whether a connection owns com.canonical.AppMenu.Registrar; a bus that
+    // answers it with bytes that are no message, or refuses the handshake,
+    // leaves it unknown, and the bus still counts as answering.
+    void registrar_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("dbus-daemon, no registrar") << "daemon" << int(MenuRegistrar::Absent);
+        QTest::newRow("dbus-daemon, a registrar") << "daemon with registrar" << int(MenuRegistrar::Present);
+        QTest::newRow("garbage after OK") << "garbage" << int(MenuRegistrar::Unknown);
+        QTest::newRow("rejects") << "rejects" << int(MenuRegistrar::Unknown);
+    }
+    void registrar()
+    {
+        QFETCH(QString, bus);
+        QFETCH(int, expected);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const BusSocket socket{folder.filePath(QStringLiteral("bus")).toLocal8Bit(), false};
+        std::optional<FakeBus> fake;
+        QProcess daemon;
+        std::optional<QDBusConnection> owner;
+        if (bus.startsWith(u"daemon")) {
+            if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+                QSKIP("dbus-daemon is not installed");
+            daemon.start(QStringLiteral("dbus-daemon"),
+                         {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                          QStringLiteral("--address=unix:path=") + QString::fromLocal8Bit(socket.name),
+                          QStringLiteral("--print-address=1")});
+            QVERIFY(daemon.waitForStarted(5000));
+            QByteArray address;
+            QVERIFY(QTest::qWaitFor([&] { return (address += daemon.readAllStandardOutput()).contains('\n'); },
+                                    10000));
+            if (bus.endsWith(u"registrar")) {
+                owner.emplace(QDBusConnection::connectToBus(QString::fromUtf8(address.trimmed()),
+                                                            QStringLiteral("registrar")));
+                QVERIFY(owner->isConnected());
+                QVERIFY(owner->registerService(QStringLiteral("com.canonical.AppMenu.Registrar")));
+            }
+        } else {
+            fake.emplace(socket, bus == u"garbage" ? FakeBus::AcceptThenGarbage : FakeBus::Reject);
+            QVERIFY(fake->listening);
+        }
+        bool accepted = false;
+        MenuRegistrar registrar = MenuRegistrar::Present;
+        int answeredCalls = 0;
+        QVERIFY(busSocketAnswers(socket, 3000, &accepted, &registrar, [&answeredCalls] { ++answeredCalls; }));
+        QVERIFY(accepted);
+        QCOMPARE(answeredCalls, 1);
+        QCOMPARE(int(registrar), expected);
+        if (owner) {
+            owner->unregisterService(QStringLiteral("com.canonical.AppMenu.Registrar"));
+            QDBusConnection::disconnectFromBus(QStringLiteral("registrar"));
+        }
+        if (daemon.state() == QProcess::Running) {
+            daemon.terminate();
+            QVERIFY(daemon.waitForFinished(5000));
+        }
+    }
+
+    // The calls the probe sends, byte by byte as the message protocol lays
+    // them out: the fixed header (little-endian, a method call, version 1,
+    // body length, serial), the header fields padded to 8 (path, destination,
+    // interface, member, and the signature for an argument), the body.
+    void methodCall_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray bus("org.freedesktop.DBus");
+        const auto u32 = [](quint32 v) {
+            const char bytes[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+            return QByteArray(bytes, 4);
+        };
+        const auto field = [&](char code, char type, const QByteArray &value, qsizetype at) {
+            QByteArray f(qsizetype((8 - at % 8) % 8), '\0');
+            const char head[4] = {code, '\1', type, '\0'};
+            f += QByteArray(head, 4);
+            if (type == 'g')
+                return f + char(value.size()) + value + '\0';
+            f += QByteArray(qsizetype((4 - (at + f.size()) % 4) % 4), '\0');
+            return f + u32(quint32(value.size())) + value + '\0';
+        };
+        const auto fieldsOf = [&](const QByteArray &member, bool signature) {
+            QByteArray fields;
+            fields += field(1, 'o', "/org/freedesktop/DBus", 16 + fields.size());
+            fields += field(6, 's', bus, 16 + fields.size());
+            fields += field(2, 's', bus, 16 + fields.size());
+            fields += field(3, 's', member, 16 + fields.size());
+            if (signature)
+                fields += field(8, 'g', "s", 16 + fields.size());
+            return fields;
+        };
+        const QByteArray helloFields = fieldsOf("Hello", false);
+        QByteArray hello = QByteArray("l\1\0\1", 4) + u32(0) + u32(7) + u32(quint32(helloFields.size())) + helloFields;
+        hello += QByteArray(qsizetype((8 - hello.size() % 8) % 8), '\0');
+        QTest::newRow("Hello") << QByteArray("Hello") << QByteArray() << hello;
+        const QByteArray name("com.canonical.AppMenu.Registrar");
+        const QByteArray body = u32(quint32(name.size())) + name + '\0';
+        const QByteArray askFields = fieldsOf("NameHasOwner", true);
+        QByteArray ask = QByteArray("l\1\0\1", 4) + u32(quint32(body.size())) + u32(7)
+                         + u32(quint32(askFields.size())) + askFields;
+        ask += QByteArray(qsizetype((8 - ask.size() % 8) % 8), '\0');
+        ask += body;
+        QTest::newRow("NameHasOwner") << QByteArray("NameHasOwner") << name << ask;
+    }
+    void methodCall()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(busMethodCall(7, member.constData(), argument), expected);
     }
 };
 

@@ -10,7 +10,7 @@ packages=(
     qt6-documentation-tools libqt6sql6-sqlite sqlite3
     libbenchmark-dev libmpfr-dev libgmp-dev libqalculate-dev
     python3 python3-jsonschema
-    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb dbus-daemon
+    xvfb xauth xdotool fonts-dejavu-core libxcb1-dev gdb dbus-daemon valgrind
     qt6-base-private-dev
     qt6-translations-l10n
     libgtk-3-0 fonts-dejavu-extra

@@ -133,6 +133,17 @@ SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllow
     rehighlight();
 }
 
+SyntaxHighlighter::SyntaxHighlighter(QTextDocument *document, const HighlightOptions &options,
+                                     const ColorScheme &scheme, Evaluator *evaluatorArg)
+    : QSyntaxHighlighter(document), highlightOptions(options), colorScheme(scheme),
+      evaluator(evaluatorArg ? evaluatorArg : Evaluator::instance(highlightOptions.context))
+{
+    Q_ASSERT(document);
+    // Changes of the text wait for a first pass that Qt runs on the next
+    // turn of the event loop; the text there now is coloured at once.
+    rehighlight();
+}
+
 void SyntaxHighlighter::setColorScheme(const ColorScheme &scheme)
 {
     colorScheme = scheme;
@@ -612,9 +623,12 @@ void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fracti
 
 QString SyntaxHighlighter::asHtml() const
 {
-    const QColor background = colorScheme.color(ColorScheme::Background);
+    return highlightedDocumentHtml(document(), colorScheme.color(ColorScheme::Background));
+}
+
+QString SyntaxHighlighter::highlightedDocumentHtml(QTextDocument *source, const QColor &background)
+{
     QTextDocument copy;
-    QTextDocument *source = document();
     if (source) {
         QTextCursor whole(source);
         whole.select(QTextCursor::Document);

@@ -120,22 +120,71 @@ void ActionRegistry::createShortcuts()
     }
 }
 
-void ActionRegistry::createMenus(QMenuBar *bar, bool wayland)
+void ActionRegistry::createMenus(QMenuBar *bar, bool wayland, bool entriesLater)
 {
     Q_ASSERT(buildStep == 3 && bar);
     buildStep = 4;
+    menuBar = bar;
+    fillOnWayland = wayland;
     for (const ActionTable::MenuRow &row : ActionTable::menuRows()) {
         if (row.place == ActionTable::MenuPlace::SubMenu)
             continue;
         auto *menu = new QMenu(window);
         if (row.place == ActionTable::MenuPlace::MenuBar)
             bar->addMenu(menu);
-        fillMenu(menu, QString::fromLatin1(row.name), wayland);
+        const QString name = QString::fromLatin1(row.name);
+        if (entriesLater) {
+            // Recorded and styled now, its entries and sub-menus later.
+            menus.insert(name, menu);
+            styleMenuWhenFirstShown(menu);
+            unfilledMenus.append({menu, name});
+        } else {
+            fillMenu(menu, name, wayland);
+        }
     }
+    if (unfilledMenus.isEmpty())
+        finishMenus();
+    window->addActions(bar->actions());
+}
+
+void ActionRegistry::fillMenus()
+{
+    if (unfilledMenus.isEmpty())
+        return;
+    const QList<QPair<QMenu *, QString>> waiting = std::exchange(unfilledMenus, {});
+    for (const auto &[menu, name] : waiting) {
+        menus.remove(name);
+        fillMenu(menu, name, fillOnWayland);
+    }
+    finishMenus();
+    retitleMenus();
+    for (const std::function<void()> &step : std::exchange(afterFill, {}))
+        step();
+}
+
+void ActionRegistry::whenMenusFilled(std::function<void()> step)
+{
+    Q_ASSERT(step);
+    if (buildStep >= 4 && unfilledMenus.isEmpty())
+        step();
+    else
+        afterFill.append(std::move(step));
+}
+
+void ActionRegistry::finishMenus()
+{
     // The editing and autocompletion options explain themselves on hover.
     menus.value(QStringLiteral("editingMenu"))->setToolTipsVisible(true);
     menus.value(QStringLiteral("autocompleteMenu"))->setToolTipsVisible(true);
-    window->addActions(bar->actions());
+}
+
+QMenu *ActionRegistry::menu(const QString &name) const
+{
+    QMenu *found = menus.value(name);
+    if (found || unfilledMenus.isEmpty())
+        return found;
+    ensureMenusFilled();
+    return menus.value(name);
 }
 
 // Records the menu under its name and adds its entries; a sub-menu is made
@@ -170,8 +219,10 @@ void ActionRegistry::fillMenu(QMenu *menu, const QString &name, bool wayland)
 
 void ActionRegistry::retitleMenus()
 {
+    // Menus still to be made are titled as they are filled.
     for (const QString &name : ActionTable::retitleOrder())
-        setMenuTitle(menus.value(name), translated(ActionTable::findMenu(name)->title));
+        if (QMenu *menu = menus.value(name))
+            setMenuTitle(menu, translated(ActionTable::findMenu(name)->title));
 }
 
 void ActionRegistry::retranslateActions(bool privateSession)
@@ -212,6 +263,7 @@ void ActionRegistry::updateKeypadDisabledText()
 
 QList<KeyBindings::Action> ActionRegistry::keyBindingDefinitions(QMenuBar *bar) const
 {
+    ensureMenusFilled();
     QList<KeyBindings::Action> list;
     QSet<QString> listed;
 

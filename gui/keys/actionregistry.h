@@ -13,7 +13,11 @@
 // exactly the customisable ones, each with the property "defaultShortcuts";
 // the menus are never rebuilt, a language change only renames them.
 // Build steps run once each, in the order createActions, createGroups,
-// createShortcuts, createMenus (asserted).
+// createShortcuts, createMenus (asserted). createMenus may leave the menus'
+// entries for later (a start's first window, which fills them once it is
+// up): the menu bar's five menus and the two stand-alone menus exist from
+// createMenus on, their entries and sub-menus from fillMenus on, which every
+// lookup of a sub-menu and every walk of the menus runs first.
 // Error discipline: lookups of unknown ids or names give null; nothing
 // throws. GUI thread only. The registry is a child of the window.
 #pragma once
@@ -26,6 +30,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -56,8 +62,15 @@ public:
     // The menu bar's five menus and the two stand-alone menus with all their
     // sub-menus; the always-on-top entry is left out when `wayland`. The
     // menu bar's entries are added to the window so that the shortcuts of
-    // their actions work while the bar is hidden.
-    void createMenus(QMenuBar *bar, bool wayland);
+    // their actions work while the bar is hidden. With `entriesLater` the
+    // seven menus are made empty and fillMenus adds the rest.
+    void createMenus(QMenuBar *bar, bool wayland, bool entriesLater = false);
+    // Adds the entries and sub-menus that createMenus left for later, titles
+    // them and tells menusFilled; nothing once they are there.
+    void fillMenus();
+    // Runs once the entries are there: at once when they are, else when
+    // fillMenus adds them.
+    void whenMenusFilled(std::function<void()> step);
 
     // Every menu's title in the current language.
     void retitleMenus();
@@ -87,10 +100,15 @@ public:
     const QMap<QString, QAction *> &keyBindingActions() const { return registered; }
     const QList<QAction *> &colorSchemeActions() const { return schemeActions; }
     QActionGroup *group(const QString &name) const { return groups.value(name); }
-    QMenu *menu(const QString &name) const { return menus.value(name); }
+    // The menu of that name; a sub-menu's lookup fills the menus first.
+    QMenu *menu(const QString &name) const;
 
 private:
     void fillMenu(QMenu *menu, const QString &name, bool wayland);
+    // The tool tips of the two menus that show them.
+    void finishMenus();
+    // fillMenus for the const lookups: filling makes no menu another.
+    void ensureMenusFilled() const { const_cast<ActionRegistry *>(this)->fillMenus(); }
     // The text of a row whose text follows a state, in that state.
     void setStateText(const QString &id, bool otherState);
     QString translated(const char *text) const;
@@ -101,5 +119,11 @@ private:
     QList<QAction *> schemeActions;
     QHash<QString, QActionGroup *> groups;
     QHash<QString, QMenu *> menus;
+    // The seven menus made without entries, in table order, and what they
+    // wait for.
+    QList<QPair<QMenu *, QString>> unfilledMenus;
+    QList<std::function<void()>> afterFill;
+    QMenuBar *menuBar = nullptr;
+    bool fillOnWayland = false;
     int buildStep = 0;
 };

@@ -198,8 +198,13 @@ void KeypadPanel::applySettings()
     checkKeypadZoomAction();
     const bool shown = keypadModeShowsKeypad(keypadMode);
     setKeypadVisible(shown);
-    if (QMenu *zoom = actions->menu(QStringLiteral("keypadZoomMenu")))
-        zoom->setEnabled(shown);
+    // The zoom menu follows the mode once the menus have their entries.
+    actions->whenMenusFilled([panel = QPointer<KeypadPanel>(this)] {
+        if (!panel)
+            return;
+        if (QMenu *zoom = panel->actions->menu(QStringLiteral("keypadZoomMenu")))
+            zoom->setEnabled(keypadModeShowsKeypad(panel->keypadMode));
+    });
 }
 
 int KeypadPanel::defaultWindowWidth() const

@@ -14,7 +14,6 @@
 #include "globaldefinitions.h"
 #include "historyscroll.h"
 #include "mainwindow/keypadpanel.h"
-#include "mainwindow/screenboundedarea.h"
 #include "mainwindow/screenfit.h"
 #include "evalcontext.h"
 #include "keys/actionregistry.h"
@@ -222,6 +221,8 @@ void MainWindow::connectCollaboratorSignals()
 void MainWindow::connectSessionSaving()
 {
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { savingObject->flushDeferredSave(); });
+    // The editors' unfinished lines reach the layout on disk.
+    connect(persistenceObject, &WindowPersistence::draftSaveDue, layoutsObject, &WindowLayouts::saveEditorDrafts);
     // From the first write of a session's file on, the saved layout names
     // it, so that a restart after a crash shows it.
     connect(savingObject, &SessionSaving::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
@@ -274,12 +275,6 @@ void MainWindow::createCentralArea()
     copySourceObject = new CopySource(this);
     connect(copySourceObject, &CopySource::availabilityChanged, this, &MainWindow::syncEditActions);
     sessionPanes->createCentralWidget();
-    // The panes scroll where the screen has no room for all of them.
-    const PaneTree &tree = sessionPanes->tree();
-    auto *paneArea = new ScreenBoundedArea(tree.centralHost());
-    paneArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    delete tree.centralLayout()->replaceWidget(tree.splitter(), paneArea);
-    paneArea->setContents(tree.splitter());
     // The state label floats over the window, above the active editor.
     stateLabelObject = new StateLabel(this, windowSettingsObject->record());
     stateLabelObject->setAnchor(sessionPanes->currentEditor());
@@ -314,11 +309,13 @@ void MainWindow::createCentralArea()
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
 
     // Whatever changes what the window shows, the window stays inside its
-    // screen; a restored geometry places it anew.
+    // screen and the docks beside the panes keep their widths; a restored
+    // geometry places it anew.
     auto *fit = new ScreenFit(this, isWaylandPlatform());
     connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);
+    connect(dockManager, &DockManager::dockLayoutRestored, fit, &ScreenFit::keepDockWidthsOf);
     connect(dockManager, &DockManager::windowContentChanged, fit, &ScreenFit::contentChanged);
     connect(sessionPanes, &SessionPanes::paneCreated, fit, [fit] { fit->contentChanging(); });
     connect(layoutsObject, &WindowLayouts::geometryRestored, fit, &ScreenFit::placedAnew);
@@ -348,6 +345,8 @@ void MainWindow::connectWindowLayouts()
     connect(layoutsObject, &WindowLayouts::variablesChanged, this, &MainWindow::variablesChanged);
     connect(layoutsObject, &WindowLayouts::functionsChanged, this, &MainWindow::functionsChanged);
     connect(layoutsObject, &WindowLayouts::unitsChanged, this, &MainWindow::unitsChanged);
+    // A dock the user opened or closed is recorded in the layout.
+    connect(dockManager, &DockManager::viewChosen, layoutsObject, &WindowLayouts::noteViewChosen);
 }
 
 void MainWindow::setInitialWindowState()
@@ -544,6 +543,10 @@ void MainWindow::setVisible(bool visible)
             FunctionRepo::instance();
         });
     }
+    // Menus left without their entries get them on the next turn of the
+    // event loop, before any input reaches the window.
+    if (visible)
+        QTimer::singleShot(0, this, [this] { actionsAndMenus->fillMenus(); });
     // The window icon is decoded and handed to the window system once the
     // window is up, so that the first frame does not wait for it.
     if (visible && windowIcon().isNull())

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <utility>
+
 QAction *MainWindow::createKeyBindingAction(const QString &id)
 {
     return actionsAndMenus->createKeyBindingAction(id);
@@ -46,7 +48,7 @@ void MainWindow::createActionShortcuts()
 
 void MainWindow::createMenus()
 {
-    actionsAndMenus->createMenus(menuBar(), isWaylandPlatform());
+    actionsAndMenus->createMenus(menuBar(), isWaylandPlatform(), std::exchange(nextWindowFillsMenusWhenShown(), false));
     // The privacy entry and the edit actions follow the state each time
     // their menu opens.
     connect(actionsAndMenus->menu(QStringLiteral("sessionMenu")), &QMenu::aboutToShow, this,

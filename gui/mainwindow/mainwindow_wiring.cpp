@@ -188,8 +188,14 @@ void ActionWiring::connectRow(MainWindow *owner, const Row &row)
         break;
     case Signal::AboutToShow:
         Q_ASSERT(row.sender == Sender::Menu);
-        if (QMenu *menu = owner->actionRegistry()->menu(id))
-            QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
+        // A sub-menu exists once the menus have their entries; until then
+        // none can open.
+        owner->actionRegistry()->whenMenusFilled([owner = QPointer<MainWindow>(owner), id, fire] {
+            if (!owner)
+                return;
+            if (QMenu *menu = owner->actionRegistry()->menu(id))
+                QObject::connect(menu, &QMenu::aboutToShow, owner, [fire] { fire(false, nullptr); });
+        });
         break;
     case Signal::SettingsSignal:
         Q_ASSERT(row.sender == Sender::Settings && row.settingsSignal);
@@ -268,6 +274,7 @@ struct ViewHandlers {
         onTarget(owner, true, [on](MainWindow *target) {
             target->windowSettings()->setStatusBarVisible(on);
             target->windowSettings()->change(&Settings::statusBarVisible, on);
+            target->layouts()->noteViewChosen();
         });
     }
 
@@ -544,6 +551,8 @@ void MainWindow::createFixedConnections()
             [this](const QString &path, bool ok, const QString &message) {
                 layouts()->noteFileSaveResult(path, ok, message);
             });
+    // The layout goes into the record before the record goes to the file.
+    connect(record, &WindowSettings::recordAboutToBeWritten, layouts(), &WindowLayouts::putLayoutIntoRecord);
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
     ActionWiring::connectRows(this, appearanceRows);

@@ -10,6 +10,7 @@
 // tree minimal. The signal wiring of the panes is in
 // mainwindow/mainwindow_panewiring.cpp.
 #include "sessionpanes.h"
+#include "screenboundedarea.h"
 
 #include "theming/panecolors.h"
 #include "appearance/styling.h"
@@ -80,6 +81,13 @@ void SessionPanes::createCentralWidget()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // The panes scroll where the screen has no room for all of them. The
+    // root splitter is the bounded area's contents from the start: moved
+    // there once it holds the first pane, every widget of the pane would be
+    // polished again.
+    auto *paneArea = new ScreenBoundedArea(host);
+    paneArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(paneArea, 1);
     auto *root = new QSplitter(Qt::Horizontal, host);
     paneTree.setCentralArea(host, layout, root);
     root->setObjectName(QStringLiteral("MainSplitContainer"));
@@ -87,7 +95,7 @@ void SessionPanes::createCentralWidget()
     root->setHandleWidth(1);
     applyThemeSurface(root, surfaceColor(settings, WindowSurfaceLevel));
     applySplitterColors(window);
-    paneTree.centralLayout()->addWidget(paneTree.splitter(), 1);
+    paneArea->setContents(root);
 
     // The first pane, showing the window's first session.
     display = new ResultDisplay(nullptr, ResultDisplayOptions::fromRecord(*settings));
@@ -256,8 +264,8 @@ QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
-    if (persistence->isSaveRequested())
-        saving->flushDeferredSave();
+    // Its due save now, and what could not be saved written again.
+    saving->flushBeforeSwitch();
     captureEditorText();
     if (display && paneTree.shownSession(display) == session->name)
         historyScroll->rememberScroll(session->name, display);

@@ -196,3 +196,9 @@ bool &mainWindowShown()
     static bool shown = false;
     return shown;
 }
+
+bool &nextWindowFillsMenusWhenShown()
+{
+    static bool later = false;
+    return later;
+}

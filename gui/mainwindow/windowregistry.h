@@ -80,6 +80,11 @@ bool &layoutWindowsCreated();
 // edit actions leave the clipboard unread: reading it asks the clipboard's
 // owner over the window system, which the first frame does not wait for.
 bool &mainWindowShown();
+// Set by the start for its first window: the next main window made leaves
+// its menus' entries for the first turn of the event loop after it is shown
+// (no one can open a menu before then), so that they do not hold back the
+// first frame. Cleared by that window's construction.
+bool &nextWindowFillsMenusWhenShown();
 
 // ---- panes and focus: the process-wide record (tabs/panefocus.h) --------------------------------
 #include "tabs/panefocus.h"

@@ -507,28 +507,15 @@ LocalChannelError LocalClient::writeAll(QByteArrayView bytes, int timeoutMs)
     return LocalChannelError::None;
 }
 
-LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByteArray *line)
+LocalChannelError LocalClient::receiveMore(qsizetype most, const QDeadlineTimer &deadline)
 {
-    Q_ASSERT(line && maxBytes > 0 && timeoutMs >= 0);
-    line->clear();
-    if (fd < 0)
-        return LocalChannelError::PeerClosed;
-    const QDeadlineTimer deadline(timeoutMs);
+    Q_ASSERT(fd >= 0 && most > 0);
     char chunk[ReadChunkBytes];
     for (;;) {
-        const qsizetype end = readAhead.indexOf('\n');
-        if (end >= 0 && end < maxBytes) {
-            *line = readAhead.left(end + 1);
-            readAhead.remove(0, end + 1);
-            return LocalChannelError::None;
-        }
-        if (readAhead.size() >= maxBytes)
-            return LocalChannelError::LineTooLong;
-        // Never more than the line may still hold.
-        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, maxBytes - readAhead.size())), 0);
+        const ssize_t got = ::recv(fd, chunk, size_t(qMin(ReadChunkBytes, most)), 0);
         if (got > 0) {
             readAhead.append(chunk, got);
-            continue;
+            return LocalChannelError::None;
         }
         if (got == 0)
             return LocalChannelError::PeerClosed;
@@ -540,5 +527,42 @@ LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByte
             continue;
         }
         return errno == ECONNRESET ? LocalChannelError::PeerClosed : LocalChannelError::SystemError;
+    }
+}
+
+LocalChannelError LocalClient::readExactly(qsizetype count, int timeoutMs, QByteArray *bytes)
+{
+    Q_ASSERT(bytes && count > 0 && timeoutMs >= 0);
+    bytes->clear();
+    if (fd < 0)
+        return LocalChannelError::PeerClosed;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (readAhead.size() < count)
+        if (const LocalChannelError got = receiveMore(count - readAhead.size(), deadline); got != LocalChannelError::None)
+            return got;
+    *bytes = readAhead.left(count);
+    readAhead.remove(0, count);
+    return LocalChannelError::None;
+}
+
+LocalChannelError LocalClient::readLine(qsizetype maxBytes, int timeoutMs, QByteArray *line)
+{
+    Q_ASSERT(line && maxBytes > 0 && timeoutMs >= 0);
+    line->clear();
+    if (fd < 0)
+        return LocalChannelError::PeerClosed;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const qsizetype end = readAhead.indexOf('\n');
+        if (end >= 0 && end < maxBytes) {
+            *line = readAhead.left(end + 1);
+            readAhead.remove(0, end + 1);
+            return LocalChannelError::None;
+        }
+        if (readAhead.size() >= maxBytes)
+            return LocalChannelError::LineTooLong;
+        // Never more than the line may still hold.
+        if (const LocalChannelError got = receiveMore(maxBytes - readAhead.size(), deadline); got != LocalChannelError::None)
+            return got;
     }
 }

@@ -30,6 +30,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -206,9 +207,16 @@ public:
     // Reads one line, line feed included, of at most maxBytes bytes into
     // *line; LineTooLong when maxBytes pass without a line feed.
     LocalChannelError readLine(qsizetype maxBytes, int timeoutMs, QByteArray *line);
+    // Reads exactly count bytes (count > 0) into *bytes: the bytes left
+    // after the last line first.
+    LocalChannelError readExactly(qsizetype count, int timeoutMs, QByteArray *bytes);
     void close();
 
 private:
+    // Appends what arrives, at most `most` bytes, to readAhead: at least one
+    // byte, or the reason none came before the deadline.
+    LocalChannelError receiveMore(qsizetype most, const QDeadlineTimer &deadline);
+
     int fd = -1;
     // Bytes read past the last line returned.
     QByteArray readAhead;

@@ -6,7 +6,10 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 
+#include <condition_variable>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -74,7 +77,188 @@ QList<BusSocket> busSockets(const QString &addresses, const QString &runtimeFold
     return sockets;
 }
 
-bool busSocketAnswers(const BusSocket &socket, int timeoutMs, bool *accepted)
+namespace {
+
+// Pads out to a multiple of alignment with zero bytes.
+void padTo(QByteArray &out, qsizetype alignment)
+{
+    while (out.size() % alignment != 0)
+        out.append('\0');
+}
+
+void appendUint32(QByteArray &out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A string (or object path) value: its length, its bytes and a zero byte.
+void appendString(QByteArray &out, const QByteArray &text)
+{
+    padTo(out, 4);
+    appendUint32(out, quint32(text.size()));
+    out.append(text);
+    out.append('\0');
+}
+
+// One header field: its code, then a variant of the type and value.
+void appendField(QByteArray &out, char code, char type, const QByteArray &value)
+{
+    padTo(out, 8);
+    out.append(code);
+    out.append('\1');
+    out.append(type);
+    out.append('\0');
+    if (type == 'g') {
+        out.append(char(value.size()));
+        out.append(value);
+        out.append('\0');
+    } else {
+        appendString(out, value);
+    }
+}
+
+// The message's own byte order.
+quint32 readUint32(const QByteArray &bytes, qsizetype at, bool bigEndian)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const quint32 byte = quint8(bytes.at(at + i));
+        value |= bigEndian ? byte << (8 * (3 - i)) : byte << (8 * i);
+    }
+    return value;
+}
+
+// The reply serial among the header fields of a message (bytes from the
+// fields' start to their end); false where a field does not parse.
+bool replySerialIn(const QByteArray &fields, qsizetype base, bool bigEndian, quint32 *serial)
+{
+    qsizetype at = 0;
+    const auto align = [&](qsizetype alignment) {
+        while ((base + at) % alignment != 0)
+            ++at;
+    };
+    while (at < fields.size()) {
+        align(8);
+        if (at + 4 > fields.size() || fields.at(at + 1) != '\1' || fields.at(at + 3) != '\0')
+            return at >= fields.size();
+        const char code = fields.at(at);
+        const char type = fields.at(at + 2);
+        at += 4;
+        if (type == 'u' || type == 'h') {
+            align(4);
+            if (at + 4 > fields.size())
+                return false;
+            if (code == 5 && type == 'u')
+                *serial = readUint32(fields, at, bigEndian);
+            at += 4;
+        } else if (type == 's' || type == 'o') {
+            align(4);
+            if (at + 4 > fields.size())
+                return false;
+            const quint32 length = readUint32(fields, at, bigEndian);
+            if (length > quint32(fields.size()))
+                return false;
+            at += 4 + qsizetype(length) + 1;
+        } else if (type == 'g') {
+            if (at + 1 > fields.size())
+                return false;
+            at += 1 + qsizetype(quint8(fields.at(at))) + 1;
+        } else {
+            return false;
+        }
+        if (at > fields.size())
+            return false;
+    }
+    return true;
+}
+
+// After the server's OK: the end of the handshake, Hello (which every
+// connection sends first) and the registrar's question in one write, then
+// the messages read until the question's reply.
+MenuRegistrar askForMenuRegistrar(LocalClient &client, const QDeadlineTimer &deadline)
+{
+    constexpr quint32 QuestionSerial = 2;
+    const QByteArray calls = QByteArray("BEGIN\r\n") + busMethodCall(1, "Hello")
+                             + busMethodCall(QuestionSerial, "NameHasOwner", "com.canonical.AppMenu.Registrar");
+    if (client.writeAll(calls, remainingMs(deadline)) != LocalChannelError::None)
+        return MenuRegistrar::Unknown;
+    // Hello's reply and the signal that names this connection come first.
+    for (int message = 0; message < 8; ++message) {
+        BusReply reply;
+        if (!readBusReply(client, remainingMs(deadline), &reply))
+            return MenuRegistrar::Unknown;
+        if (reply.replySerial != QuestionSerial)
+            continue;
+        if (reply.type != 2 || reply.body.size() < 4)
+            return MenuRegistrar::Unknown;
+        return readUint32(reply.body, 0, reply.bigEndian) != 0 ? MenuRegistrar::Present : MenuRegistrar::Absent;
+    }
+    return MenuRegistrar::Unknown;
+}
+
+} // namespace
+
+QByteArray busMethodCall(quint32 serial, const char *member, const QByteArray &argument)
+{
+    Q_ASSERT(member && serial != 0);
+    const QByteArray bus("org.freedesktop.DBus");
+    QByteArray body;
+    if (!argument.isNull())
+        appendString(body, argument);
+    QByteArray message;
+    message.append('l');
+    message.append('\1'); // a method call
+    message.append('\0'); // no flags
+    message.append('\1'); // protocol version
+    appendUint32(message, quint32(body.size()));
+    appendUint32(message, serial);
+    QByteArray fields;
+    appendField(fields, 1, 'o', "/org/freedesktop/DBus");
+    appendField(fields, 6, 's', bus);
+    appendField(fields, 2, 's', bus);
+    appendField(fields, 3, 's', member);
+    if (!argument.isNull())
+        appendField(fields, 8, 'g', "s");
+    // The fields start at offset 16, a multiple of 8, so their own padding
+    // is the message's.
+    appendUint32(message, quint32(fields.size()));
+    message.append(fields);
+    padTo(message, 8);
+    message.append(body);
+    return message;
+}
+
+bool readBusReply(LocalClient &client, int timeoutMs, BusReply *reply)
+{
+    Q_ASSERT(reply);
+    *reply = BusReply();
+    const QDeadlineTimer deadline(qMax(0, timeoutMs));
+    QByteArray head;
+    if (client.readExactly(16, remainingMs(deadline), &head) != LocalChannelError::None)
+        return false;
+    if ((head.at(0) != 'l' && head.at(0) != 'B') || head.at(3) != '\1')
+        return false;
+    reply->bigEndian = head.at(0) == 'B';
+    reply->type = quint8(head.at(1));
+    const quint32 bodyBytes = readUint32(head, 4, reply->bigEndian);
+    const quint32 fieldBytes = readUint32(head, 12, reply->bigEndian);
+    if (bodyBytes > quint32(SessionBusMessageBytes) || fieldBytes > quint32(SessionBusMessageBytes))
+        return false;
+    // The fields, padded to 8, then the body.
+    const qsizetype padded = (16 + qsizetype(fieldBytes) + 7) / 8 * 8 - 16;
+    QByteArray rest;
+    if (padded + qsizetype(bodyBytes) > 0
+        && client.readExactly(padded + qsizetype(bodyBytes), remainingMs(deadline), &rest) != LocalChannelError::None)
+        return false;
+    if (!replySerialIn(rest.left(qsizetype(fieldBytes)), 16, reply->bigEndian, &reply->replySerial))
+        return false;
+    reply->body = rest.mid(padded);
+    return true;
+}
+
+bool busSocketAnswers(const BusSocket &socket, int timeoutMs, bool *accepted, MenuRegistrar *registrar,
+                      const std::function<void()> &answered)
 {
     Q_ASSERT(accepted);
     *accepted = false;
@@ -92,27 +276,101 @@ bool busSocketAnswers(const BusSocket &socket, int timeoutMs, bool *accepted)
     if (client.writeAll(request, remainingMs(deadline)) != LocalChannelError::None)
         return false;
     QByteArray answer;
-    return client.readLine(SessionBusAnswerLineBytes, remainingMs(deadline), &answer) == LocalChannelError::None;
+    if (client.readLine(SessionBusAnswerLineBytes, remainingMs(deadline), &answer) != LocalChannelError::None)
+        return false;
+    if (answered)
+        answered();
+    if (registrar)
+        *registrar = answer.startsWith("OK ") ? askForMenuRegistrar(client, deadline) : MenuRegistrar::Unknown;
+    return true;
+}
+
+namespace {
+
+// The probe's progress, shared by the thread that runs it and those that
+// wait for its answers: whether the bus answered is known first, the
+// registrar once its question is answered too.
+struct ProbeState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool answerKnown = false;
+    bool registrarKnown = false;
+    SessionBusAnswer answer;
+};
+
+ProbeState &probeState()
+{
+    static ProbeState state;
+    return state;
+}
+
+// Runs the probe once, telling its answers as they come.
+void runProbe()
+{
+    ProbeState &state = probeState();
+    const auto tell = [&state](bool answers, bool registrarToo, MenuRegistrar registrar) {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        if (!state.answerKnown) {
+            state.answerKnown = true;
+            state.answer.answers = answers;
+        }
+        if (registrarToo) {
+            state.registrarKnown = true;
+            state.answer.registrar = registrar;
+        }
+        state.changed.notify_all();
+    };
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString addresses = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    // Without an address libdbus looks for the bus in the runtime folder.
+    if (addresses.isEmpty())
+        addresses = QStringLiteral("unix:runtime=yes");
+    const QDeadlineTimer deadline(SessionBusAnswerMs);
+    for (const BusSocket &socket : busSockets(addresses, runtime)) {
+        bool accepted = false;
+        MenuRegistrar registrar = MenuRegistrar::Unknown;
+        const bool answers = busSocketAnswers(socket, remainingMs(deadline), &accepted, &registrar,
+                                              [&tell] { tell(true, false, MenuRegistrar::Unknown); });
+        if (accepted) {
+            tell(answers, true, registrar);
+            return;
+        }
+    }
+    tell(false, true, MenuRegistrar::Unknown);
+}
+
+// Waits until ready holds, running the probe here when no one has yet.
+template <typename Ready>
+SessionBusAnswer waitForProbe(Ready ready)
+{
+    ProbeState &state = probeState();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    if (!state.started) {
+        state.started = true;
+        lock.unlock();
+        runProbe();
+        lock.lock();
+    }
+    state.changed.wait(lock, [&] { return ready(state); });
+    return state.answer;
+}
+
+} // namespace
+
+void runSessionBusProbe()
+{
+    (void)waitForProbe([](const ProbeState &state) { return state.registrarKnown; });
+}
+
+SessionBusAnswer sessionBusAnswer()
+{
+    return waitForProbe([](const ProbeState &state) { return state.registrarKnown; });
 }
 
 bool sessionBusAnswers()
 {
-    static const bool answers = [] {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        QString addresses = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-        // Without an address libdbus looks for the bus in the runtime folder.
-        if (addresses.isEmpty())
-            addresses = QStringLiteral("unix:runtime=yes");
-        const QDeadlineTimer deadline(SessionBusAnswerMs);
-        for (const BusSocket &socket : busSockets(addresses, runtime)) {
-            bool accepted = false;
-            const bool answered = busSocketAnswers(socket, remainingMs(deadline), &accepted);
-            if (accepted)
-                return answered;
-        }
-        return false;
-    }();
-    return answers;
+    return waitForProbe([](const ProbeState &state) { return state.answerKnown; }).answers;
 }
 
 void leaveOutSilentSessionBus()
@@ -122,4 +380,13 @@ void leaveOutSilentSessionBus()
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
+void keepMenuBarsWithoutRegistrarInWindow()
+{
+    // Without a registrar Qt keeps its menu bars in the window; told so,
+    // it need not ask the bus again when the first one is made.
+    const SessionBusAnswer answer = sessionBusAnswer();
+    if (answer.answers && answer.registrar == MenuRegistrar::Absent)
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }

@@ -429,6 +429,7 @@ bool WindowSettings::resetRecord()
 bool WindowSettings::saveNow()
 {
     cancelRequestedSave();
+    emit recordAboutToBeWritten();
     QString errorText;
     const bool saved = settings->save(&errorText);
     reportSave(saved, errorText);
@@ -443,12 +444,17 @@ void WindowSettings::reportSave(bool saved, const QString &errorText)
                                  .arg(QFileInfo(iniPath).fileName(), errorText));
 }
 
+void WindowSettings::putLayoutDocument(const QString &document)
+{
+    if (settings->sessionLayoutJson == document)
+        return;
+    settings->sessionLayoutJson = document;
+    emit settingChanged();
+}
+
 bool WindowSettings::saveLayoutDocument(const QString &document)
 {
-    if (settings->sessionLayoutJson != document) {
-        settings->sessionLayoutJson = document;
-        emit settingChanged();
-    }
+    putLayoutDocument(document);
     // A layout that did not reach the file leaves the settings file unsaved;
     // only a save of the whole record (which holds the layout) ends that, so
     // success is not told.

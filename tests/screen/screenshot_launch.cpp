@@ -7,7 +7,9 @@
 // socket address; a saved layout of 400 nested splits or of 32,000 tabs
 // still gives a window, and the desktop's terminate ends it; with a session
 // bus that accepts and never answers, the window still comes, its menus in
-// it. Screenshots are kept with the test output.
+// it; with a session bus that answers (a desktop's dbus-daemon), the window
+// comes and its Session menu, opened by its key as soon as the window is
+// there, holds its entries. Screenshots are kept with the test output.
 //
 // Run by CTest through xvfb-run; argv[1] is the calculator binary and
 // argv[2] the folder for the screenshots.
@@ -27,6 +29,8 @@
 #include <QLocalSocket>
 #include <QSettings>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <sys/file.h>
 #include <fcntl.h>
 
@@ -320,6 +324,55 @@ private slots:
         QVERIFY(corner.x() >= 0 && corner.y() >= 0);
         QVERIFY(!isUniform(shot.copy(corner.x(), corner.y() + 2, 300, 16)));
         QVERIFY(endWithSignal(calculator, SIGTERM));
+    }
+    // A session bus that answers, as on a desktop: Qt connects to it beside
+    // the first window's construction, the window comes with its menus, and
+    // the Session menu, opened with Alt+S the moment the window is there,
+    // shows its entries below its title.
+    void answeringSessionBusShowsTheWindowAndItsMenus()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QTemporaryDir busFolder;
+        QVERIFY(busFolder.isValid());
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                      QStringLiteral("--address=unix:path=") + busFolder.filePath(QStringLiteral("bus")),
+                      QStringLiteral("--print-address=1")});
+        QVERIFY(daemon.waitForStarted(ProcessEndWaitMs));
+        QByteArray address;
+        QVERIFY(QTest::qWaitFor([&] { return (address += daemon.readAllStandardOutput()).contains('\n'); },
+                                ProcessEndWaitMs));
+
+        CalculatorProcessHome home;
+        home.platform = QStringLiteral("xcb");
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        QProcess calculator;
+        QVERIFY(home.start(calculator, calculatorBinary, env));
+        const QStringList windows = waitForWindows(QStringLiteral("^Quarkulator( - .+)?$"), 1);
+        if (windows.size() != 1)
+            logThreadStacks(calculator, "no window with an answering session bus");
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}).isNull());
+        // Below the menu bar, above the keypad: the empty history, where
+        // only the open menu can change a pixel.
+        const QPoint corner = windowPosition(windows.first());
+        QVERIFY(corner.x() >= 0 && corner.y() >= 0);
+        const QRect history(corner + QPoint(10, 30), QSize(280, 100));
+        const QImage closed = grabScreen(QStringLiteral("launch-answering-bus.png")).copy(history);
+        QVERIFY(!xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+s")}).isNull());
+        QImage open;
+        const bool drawn = QTest::qWaitFor([&] {
+            open = grabScreen(QStringLiteral("launch-answering-bus-session-menu.png")).copy(history);
+            return open != closed && !isUniform(open);
+        }, 10000);
+        QVERIFY2(drawn, "the Session menu did not open");
+        QVERIFY(endWithSignal(calculator, SIGTERM));
+        daemon.terminate();
+        QVERIFY(daemon.waitForFinished(ProcessEndWaitMs));
     }
 };
 
