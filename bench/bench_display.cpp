@@ -2,8 +2,12 @@
 // that already shows a full window of 800 entries, and showing a restored
 // 10,000-entry session from scratch (and the editor taking it); and one tick
 // of its scroll animation with the fading bands and the hover buttons painted;
-// the heap a view and a saved session's history add per 1,000 calculations.
+// the heap a view and a saved session's history add per 1,000 calculations;
+// the export of a whole history of 800 and of 100,000 entries.
+#include "appearance/colorscheme.h"
+#include "display/historyexport.h"
 #include "display/resultdisplay.h"
+#include "editor/syntaxhighlighter.h"
 #include "editor/editor.h"
 #include "evaluator.h"
 #include "historyentry.h"
@@ -293,6 +297,109 @@ void BM_HistoryViewHeapPerThousand(benchmark::State &state)
     state.counters["growth_per_1000_max_MB"] = growthMB.back();
 }
 BENCHMARK(BM_HistoryViewHeapPerThousand)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The resident memory of this process and its peak since the peak was last
+// reset, in MB (VmRSS, VmHWM); -1 when unknown.
+double statusMB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Sets the peak resident memory back to the resident memory of now.
+bool resetPeakResidentMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// (5) The export of a session's whole history, as Session > Export writes
+// it: arg 0 plain text, 1 HTML; arg 1 the entries, calculations that carry
+// their result lines as the window's calculations do (distinct
+// expressions), with unlimited history. Timed: making the file's bytes
+// from the session's entries (historyexport.h), each block counted and
+// dropped as the atomic writer hands it on. Reported beside the time: the
+// file's size and how far the resident memory rose above its level before
+// the export at its peak (output_MB, peak_rss_growth_MB). With 800 entries the view's own
+// document shows all of them, so BM_ExportViewDocument times the former
+// export of the same entries: the view's document written out.
+Session &exportSession(int entries)
+{
+    static std::unique_ptr<Session> session;
+    static int made = -1;
+    if (made != entries) {
+        static const QList<HistoryEntry> pool = makeEntries(1000);
+        session = std::make_unique<Session>();
+        session->setHistorySizeLimit(0);
+        const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+        for (int k = 0; k < entries; ++k) {
+            HistoryEntry entry = pool.at(k % pool.size());
+            entry.setExpression(QStringLiteral("%1 * 3.25 + sqrt(%2)").arg(k).arg(k % 17 + 2));
+            entry.setRenderedLines(ResultDisplay::entryLines(entry, session->evaluator.get(), now));
+            session->addHistoryEntry(entry);
+        }
+        made = entries;
+    }
+    return *session;
+}
+
+void BM_ExportHistory(benchmark::State &state)
+{
+    const bool html = state.range(0) != 0;
+    Session &session = exportSession(int(state.range(1)));
+    const ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
+    const ColorScheme scheme = activeColorScheme(options.highlight.colorSchemeName, options.highlight.customColorSchemeJson);
+    double outputMB = 0;
+    double peakGrowthMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const double before = statusMB("VmRSS:");
+        const bool peakReset = resetPeakResidentMemory();
+        state.ResumeTiming();
+        // The blocks are counted and dropped, as the atomic writer hands
+        // them to the file.
+        qsizetype bytes = 0;
+        const ByteBlockWriter count = [&bytes](QByteArrayView block) {
+            bytes += block.size();
+            return true;
+        };
+        if (html)
+            writeHistoryHtml(session, options, scheme, count);
+        else
+            writeHistoryPlainText(session, options.highlight.context, count);
+        state.PauseTiming();
+        outputMB = double(bytes) / 1e6;
+        if (peakReset)
+            peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM:") - before);
+        state.ResumeTiming();
+    }
+    state.counters["output_MB"] = outputMB;
+    state.counters["peak_rss_growth_MB"] = peakGrowthMB;
+}
+BENCHMARK(BM_ExportHistory)
+    ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})
+    ->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+
+void BM_ExportViewDocument(benchmark::State &state)
+{
+    const bool html = state.range(0) != 0;
+    Session &session = exportSession(ResultDisplay::MaximumShownEntries);
+    ResultDisplay display;
+    display.resize(600, 800);
+    display.setSession(&session);
+    for (auto _ : state) {
+        const QByteArray bytes = html ? display.syntaxHighlighter()->asHtml().toUtf8()
+                                      : display.document()->toPlainText().toUtf8();
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+BENCHMARK(BM_ExportViewDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 // The heap in use, blocks the allocator maps on their own included.
 double heapInUseBytes()

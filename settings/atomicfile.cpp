@@ -81,6 +81,10 @@ bool cancel(QSaveFile &file, QString *errorText)
     return false;
 }
 
+// The checked atomic write of the blocks source hands over: size of them in
+// all, or any number when size is -1.
+bool writeBlocksAtomically(const QString &path, qsizetype size, const ByteBlockSource &source, QString *errorText);
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorText)
@@ -93,7 +97,20 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSource &source,
                          QString *errorText)
 {
-    Q_ASSERT(!path.isEmpty() && size >= 0 && source);
+    Q_ASSERT(size >= 0);
+    return writeBlocksAtomically(path, size, source, errorText);
+}
+
+bool writeFileAtomically(const QString &path, const ByteBlockSource &source, QString *errorText)
+{
+    return writeBlocksAtomically(path, -1, source, errorText);
+}
+
+namespace {
+
+bool writeBlocksAtomically(const QString &path, qsizetype size, const ByteBlockSource &source, QString *errorText)
+{
+    Q_ASSERT(!path.isEmpty() && source);
     const auto failure = AtomicWriteFailure(injectedFailure.load());
     QSaveFile file(path);
     // Unbuffered, each block goes to the system as it comes, so that the
@@ -110,12 +127,16 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     if (failure == AtomicWriteFailure::BeforeWrite)
         return cancel(file, errorText);
     // The blocks go to the device as they come; a partial write (injected)
-    // stops after half the bytes.
-    const qsizetype stopAt = failure == AtomicWriteFailure::PartialWrite ? size / 2 : size;
+    // stops after half the bytes, or half the first block when their number
+    // is not known (stopAt -1: the write does not stop).
+    const bool partial = failure == AtomicWriteFailure::PartialWrite;
+    qsizetype stopAt = partial && size >= 0 ? size / 2 : -1;
     qsizetype written = 0;
     bool deviceFailed = false;
     const bool complete = source([&](QByteArrayView block) {
-        const qsizetype take = std::min(block.size(), stopAt - written);
+        if (partial && stopAt < 0)
+            stopAt = written + block.size() / 2;
+        const qsizetype take = stopAt < 0 ? block.size() : std::min(block.size(), stopAt - written);
         if (take > 0 && !writeAll(file, block.data(), take)) {
             deviceFailed = true;
             return false;
@@ -125,10 +146,10 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     });
     if (deviceFailed)
         return giveUp(file, file.errorString(), errorText);
-    if (failure == AtomicWriteFailure::PartialWrite)
+    if (partial)
         return cancel(file, errorText);
-    Q_ASSERT(complete && written == size);
-    if (!complete || written != size)
+    Q_ASSERT(complete && (size < 0 || written == size));
+    if (!complete || (size >= 0 && written != size))
         return giveUp(file, QString(), errorText);
     // The flush holds nothing back on an unbuffered device; its error
     // state is checked all the same.
@@ -145,6 +166,8 @@ bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSou
     }
     return true;
 }
+
+} // namespace
 
 bool rewriteFileInPlace(const QString &path, const QByteArray &bytes, QString *errorText)
 {

@@ -38,6 +38,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // size bytes.
 bool writeFileAtomically(const QString &path, qsizetype size, const ByteBlockSource &source,
                          QString *errorText = nullptr);
+// The same for a file whose size is not known before its last block is made:
+// source hands over the blocks as it makes them, so that no more than one
+// block need stand in memory.
+bool writeFileAtomically(const QString &path, const ByteBlockSource &source, QString *errorText = nullptr);
 
 // Rewrites the file at path in place with bytes, for a file that must stay
 // the same file (one with several hard links). The space for the new content
@@ -51,7 +55,8 @@ bool rewriteFileInPlace(const QString &path, const QByteArray &bytes, QString *e
 QString systemErrorReason(int error);
 
 // Failure injection for tests: the step at which the following writes give
-// up (None for normal operation). FailedFlush behaves as a flush refused for
-// want of space.
+// up (None for normal operation). PartialWrite stops after half the bytes
+// (half the first block when their number is not known beforehand);
+// FailedFlush behaves as a flush refused for want of space.
 enum class AtomicWriteFailure { None, BeforeWrite, PartialWrite, BeforeCommit, FailedFlush };
 void setAtomicWriteFailure(AtomicWriteFailure step);

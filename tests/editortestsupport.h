@@ -29,6 +29,16 @@ inline void handRecord(Editor *editor)
     editor->setOptions(recordOptions());
 }
 
+// A sum of the numbers from 1 on, "1<plus>2<plus>3…", of at least
+// characters characters, closed by a last "1".
+inline QString longSum(int characters, const QString &plus)
+{
+    QString line;
+    for (int n = 1; line.size() < characters; ++n)
+        line += QString::number(n) + plus;
+    return line + QLatin1Char('1');
+}
+
 struct ShownEditor
 {
     QWidget window;

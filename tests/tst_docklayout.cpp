@@ -1,6 +1,6 @@
 // The dock layout rules without a calculator window: the dock table's
-// names, which docks a saved window state shows (states made here in a
-// window of the test's own), the stored column-order check and its effect
+// names, which docks a saved window state shows and how wide it makes the
+// side areas (states made here in a window of the test's own), the stored column-order check and its effect
 // on a tree header, and the widening arithmetic of a window for a side dock
 // (values worked out by hand in each row).
 #include "docks/docklayout.h"
@@ -9,6 +9,7 @@
 
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTreeWidget>
 
@@ -30,6 +31,40 @@ QByteArray stateShowing(const QStringList &names, const QStringList &shown)
         dock->setVisible(shown.contains(name));
     }
     window.show();
+    return window.saveState(DockStateVersion);
+}
+
+// The state of a window 1200 px wide whose left area holds the book dock
+// `left` px wide and whose right area holds the constants and history docks
+// tabbed `right` px wide (0: no dock there), with the bit field below.
+QByteArray stateWithSides(int left, int right)
+{
+    QMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.setCentralWidget(new QWidget);
+    window.resize(1200, 800);
+    QList<QDockWidget *> sized;
+    QList<int> widths;
+    const auto add = [&window](const char *name, Qt::DockWidgetArea area) {
+        auto *dock = new QDockWidget(&window);
+        dock->setObjectName(QLatin1String(name));
+        window.addDockWidget(area, dock);
+        return dock;
+    };
+    if (left > 0) {
+        sized.append(add("BookDock", Qt::LeftDockWidgetArea));
+        widths.append(left);
+    }
+    if (right > 0) {
+        QDockWidget *constants = add("ConstantsDock", Qt::RightDockWidgetArea);
+        window.tabifyDockWidget(constants, add("HistoryDock", Qt::RightDockWidgetArea));
+        sized.append(constants);
+        widths.append(right);
+    }
+    add("BitfieldDock", Qt::BottomDockWidgetArea);
+    window.show();
+    window.resizeDocks(sized, widths, Qt::Horizontal);
+    window.layout()->activate();
     return window.saveState(DockStateVersion);
 }
 
@@ -84,6 +119,29 @@ private slots:
         bool restored = !ok;
         QCOMPARE(openDockNamesFromState(state, &restored), names);
         QCOMPARE(restored, ok);
+    }
+
+    void sideWidthsOfAState_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::newRow("a tab group on the right") << stateWithSides(0, 340) << 0 << 340;
+        QTest::newRow("both sides") << stateWithSides(250, 300) << 250 << 300;
+        QTest::newRow("the bit field alone") << stateWithSides(0, 0) << 0 << 0;
+        QTest::newRow("random bytes") << QByteArray::fromHex("0badf00d0badf00d0badf00d") << 0 << 0;
+        QTest::newRow("empty") << QByteArray() << 0 << 0;
+    }
+
+    // The widths a state gives the side areas where there is room for them.
+    void sideWidthsOfAState()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        const SideDockWidths widths = sideDockWidthsFromState(state);
+        QCOMPARE(widths.left, left);
+        QCOMPARE(widths.right, right);
     }
 
     void columnOrders_data()

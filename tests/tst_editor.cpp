@@ -31,6 +31,8 @@ private slots:
     void emptyHeight_data();
     void emptyHeight();
     void fiveLinesNeverScroll();
+    void typingIntoLongLine_data();
+    void typingIntoLongLine();
     void zoomLimits();
     void returnAndEscape();
     void tabInsertsNothing();
@@ -161,6 +163,52 @@ void TestEditor::fiveLinesNeverScroll()
     QCOMPARE(editor->height(), five);
     editor->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
     QCOMPARE(editor->height(), five);
+}
+
+void TestEditor::typingIntoLongLine_data()
+{
+    // A line of about `characters` characters ("1 + 2 + 3 + …"), the cursor
+    // moved left from its end by `left` keys, then the digits typed, each
+    // key's press and release at once.
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("five lines, one left") << 200 << 1 << "5";
+    QTest::newRow("past five lines, one left") << 500 << 1 << "5";
+    QTest::newRow("past five lines, two digits") << 500 << 1 << "57";
+    QTest::newRow("past five lines, three left") << 500 << 3 << "8";
+    QTest::newRow("past five lines, at the end") << 500 << 0 << "9";
+    QTest::newRow("twenty lines, one left") << 2000 << 1 << "5";
+}
+
+void TestEditor::typingIntoLongLine()
+{
+    QFETCH(int, characters);
+    QFETCH(int, left);
+    QFETCH(QString, digits);
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    editor->setText(QStringLiteral("1\n2\n3\n4\n5"));
+    const int fiveLines = editor->height();
+    const QString line = longSum(characters, QStringLiteral(" + "));
+    editor->setText(line);
+    editor->setCursorPosition(int(line.size()));
+    // The view lays the text out and paints it before the keys come.
+    QTest::qWait(20);
+    for (int k = 0; k < left; ++k)
+        QTest::keyClick(editor, Qt::Key_Left);
+    const int position = editor->cursorPosition();
+    for (QChar digit : digits)
+        QTest::keyClick(editor, digit.toLatin1());
+    QCOMPARE(editor->text(), line.left(position) + digits + line.mid(position));
+    QCOMPARE(editor->cursorPosition(), position + int(digits.size()));
+    // The height is that of five lines at most, and the cursor is in view.
+    QVERIFY(editor->height() <= fiveLines);
+    QVERIFY2(editor->viewport()->rect().contains(editor->cursorRect()),
+             qPrintable(QStringLiteral("cursor %1,%2 %3x%4 in a viewport of %5x%6")
+                            .arg(editor->cursorRect().x()).arg(editor->cursorRect().y())
+                            .arg(editor->cursorRect().width()).arg(editor->cursorRect().height())
+                            .arg(editor->viewport()->width()).arg(editor->viewport()->height())));
 }
 
 void TestEditor::zoomLimits()

@@ -2,13 +2,15 @@
 // refusal of an imported file with its message, in the order of the checks;
 // imported names made unique across the open windows and the sessions
 // folder; the file an import writes; the three exports, a whole file name
-// typed into the export dialog, which keeps its extension once, and a failed
-// export that keeps the old file; the sessions folder opened; and every import and
+// typed into the export dialog, which keeps its extension once, every entry
+// of a session longer than the history view's window in the plain-text and
+// HTML exports, and a failed export that keeps the old file; the sessions folder opened; and every import and
 // export request of a pane's display reaching its dialog. The fixtures are
 // written out here as JSON text; the messages are the program's own texts.
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "historyentry.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <functional>
 #include <unistd.h>
 
@@ -291,6 +294,59 @@ private slots:
         }
     }
 
+    // A session longer than the history view's window of 800 entries
+    // exports every entry, oldest first: "e<k>" over "= <k>", the entries'
+    // own lines, each entry followed by an empty line.
+    void exportHoldsEveryEntry_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("plain text, 1000 entries") << int(WindowLayouts::ExportKind::PlainText) << 1000 << 1000;
+        QTest::newRow("HTML, 1000 entries") << int(WindowLayouts::ExportKind::Html) << 1000 << 1000;
+        QTest::newRow("plain text, 2500 entries, no limit") << int(WindowLayouts::ExportKind::PlainText) << 2500 << 0;
+        QTest::newRow("HTML, 2500 entries, no limit") << int(WindowLayouts::ExportKind::Html) << 2500 << 0;
+    }
+
+    void exportHoldsEveryEntry()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, entries);
+        QFETCH(int, limit);
+        Session *session = window->panes()->currentSession();
+        session->setHistorySizeLimit(limit);
+        QStringList expected;
+        for (int k = 0; k < entries; ++k) {
+            const QStringList lines{QStringLiteral("e%1").arg(k), QStringLiteral("= %1").arg(k)};
+            HistoryEntry entry(lines.first(), Quantity(k), lines.first(), HistoryEntryContext());
+            entry.setRenderedLines(lines);
+            session->addHistoryEntry(entry);
+            expected << lines << QString();
+        }
+        ResultDisplay *display = window->panes()->currentDisplay();
+        display->refresh();
+        QCOMPARE(display->shownEntryCount(), ResultDisplay::MaximumShownEntries);
+
+        const QString path = QDir(files.path()).filePath(QStringLiteral("every.%1").arg(kind));
+        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        const QString written = QString::fromUtf8(readAll(path));
+        if (WindowLayouts::ExportKind(kind) == WindowLayouts::ExportKind::PlainText) {
+            QCOMPARE(written, expected.join(QLatin1Char('\n')));
+            return;
+        }
+        // The page's text, read back, holds the same lines in the same order.
+        QVERIFY(written.startsWith(QLatin1String("<!DOCTYPE")));
+        QTextDocument page;
+        page.setHtml(written);
+        QStringList shown = page.toPlainText().split(QLatin1Char('\n'));
+        QStringList wanted = expected;
+        shown.removeAll(QString());
+        wanted.removeAll(QString());
+        QCOMPARE(shown.size(), wanted.size());
+        QCOMPARE(shown, wanted);
+        QCOMPARE(written.count(QLatin1String("-qt-paragraph-type:empty")), entries);
+    }
+
     // The export dialog proposes "<base>.<extension>" with the base
     // selected; a whole file name typed over it keeps its extension once.
     void typedNameKeepsItsExtensionOnce_data()
@@ -345,14 +401,22 @@ private slots:
     void failedExportKeepsOldFile_data()
     {
         QTest::addColumn<int>("failure"); // AtomicWriteFailure; None: a read-only folder
-        QTest::newRow("read-only folder") << int(AtomicWriteFailure::None);
-        QTest::newRow("disk full at the flush") << int(AtomicWriteFailure::FailedFlush);
-        QTest::newRow("partial write") << int(AtomicWriteFailure::PartialWrite);
+        QTest::addColumn<int>("kind");
+        const int json = int(WindowLayouts::ExportKind::Json);
+        QTest::newRow("read-only folder") << int(AtomicWriteFailure::None) << json;
+        QTest::newRow("disk full at the flush") << int(AtomicWriteFailure::FailedFlush) << json;
+        QTest::newRow("partial write") << int(AtomicWriteFailure::PartialWrite) << json;
+        // The history exports hand their blocks on as they are made.
+        QTest::newRow("HTML, partial write") << int(AtomicWriteFailure::PartialWrite)
+                                             << int(WindowLayouts::ExportKind::Html);
+        QTest::newRow("plain text, disk full at the flush") << int(AtomicWriteFailure::FailedFlush)
+                                                            << int(WindowLayouts::ExportKind::PlainText);
     }
 
     void failedExportKeepsOldFile()
     {
         QFETCH(int, failure);
+        QFETCH(int, kind);
         const QString folder = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(QStringLiteral("old.json"));
@@ -366,7 +430,7 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure(failure));
         enter(window, QStringLiteral("1+1"));
         MessageRecorder recorder;
-        QVERIFY(!window->layouts()->exportSessionTo(WindowLayouts::ExportKind::Json, path));
+        QVERIFY(!window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(recorder.titles, QStringList{"Error"});

@@ -408,8 +408,11 @@ private slots:
         QCOMPARE(names, (QStringList{"b", "c"}));
         QVERIFY(!creatingLayoutWindows());
         QVERIFY(layoutWindowsCreated());
-        // The stored document is the whole one again.
-        QCOMPARE(Settings::instance()->sessionLayoutJson, document);
+        // The stored document is the whole one again (or, once a setting
+        // was written with it, the writer's record of the same three
+        // windows), not the one-window document of a further window.
+        QCOMPARE(layoutWindowTabNames(Settings::instance()->sessionLayoutJson),
+                 (QList<QStringList>{{"a"}, {"b"}, {"c"}}));
 
         // A second restoring window of the process opens none.
         MainWindow *late = startRestoredWindow();

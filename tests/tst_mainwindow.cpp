@@ -691,15 +691,25 @@ private slots:
         QCOMPARE(tab.value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")).toString(),
                  QStringLiteral("draft"));
         QVERIFY(tab.contains(QStringLiteral("scroll")));
-        // Editors are not captured unless asked for.
-        window->layouts()->saveSessionLayout(false, false);
-        const QJsonObject plain =
-            QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8()).object();
-        const QJsonObject plainTab = plain.value(QStringLiteral("windows"))
-                                         .toArray().at(0).toObject()
-                                         .value(QStringLiteral("root")).toObject()
-                                         .value(QStringLiteral("tabs")).toArray().at(0).toObject();
-        QVERIFY(!plainTab.contains(QStringLiteral("editor")));
+        // The first tab of the layout written now.
+        const auto writtenTab = [this](bool captureEditors) {
+            window->layouts()->saveSessionLayout(false, captureEditors);
+            return QJsonDocument::fromJson(Settings::instance()->sessionLayoutJson.toUtf8())
+                .object().value(QStringLiteral("windows"))
+                .toArray().at(0).toObject()
+                .value(QStringLiteral("root")).toObject()
+                .value(QStringLiteral("tabs")).toArray().at(0).toObject();
+        };
+        // A line on disk stays there at every layout written, asked or not,
+        // until the editor is empty.
+        QCOMPARE(writtenTab(false).value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")),
+                 QJsonValue(QStringLiteral("draft")));
+        window->panes()->currentEditor()->setText(QString());
+        QCOMPARE(writtenTab(false).value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")),
+                 QJsonValue(QString()));
+        // With no line on disk, editors are not captured unless asked for.
+        window->panes()->currentEditor()->setText(QStringLiteral("again"));
+        QVERIFY(!writtenTab(false).contains(QStringLiteral("editor")));
     }
 
     void displayTakesColorScheme_data()

@@ -65,7 +65,7 @@ QString unescaped(QString text)
 QHash<QString, QString> exampleRows(const QString &page)
 {
     static const QRegularExpression row(
-        QStringLiteral("<tr><td><code>(.*?)</code></td><td class=\"result\">(.*?)</td>"));
+        QStringLiteral("<tr><td><code>(.*?)</code>(?:<br>[^<]*)?</td><td class=\"result\">(.*?)</td></tr>"));
     QHash<QString, QString> rows;
     for (const QRegularExpressionMatch &m : row.globalMatch(page))
         rows.insert(unescaped(m.captured(1)), unescaped(m.captured(2)));
@@ -162,8 +162,13 @@ private slots:
         QTest::newRow("start keyword") << "SELECT Name FROM IndexTable WHERE Name = 'Quarkulator';" << "Quarkulator";
         QTest::newRow("every function") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'function.%';"
                                         << "150";
-        QTest::newRow("every constant") << "SELECT COUNT(*) FROM IndexTable WHERE Identifier LIKE 'constant.%';"
-                                        << "394";
+        QTest::newRow("every constant")
+            << "SELECT COUNT(DISTINCT FileId) FROM IndexTable WHERE Identifier LIKE 'constant.%';" << "394";
+        // The mathematical constants also under the names the editor knows.
+        QTest::newRow("constants by their editor names")
+            << "SELECT COUNT(*) FROM IndexTable WHERE Identifier IN ('constant.pi', 'constant.π', "
+               "'constant.e', 'constant.ℯ');"
+            << "4";
     }
 
     void builtCollectionListsPages()
@@ -229,17 +234,27 @@ private slots:
     }
 
     // Every function's page shows at least one example with the result
-    // lines the calculator gave when the manual was built.
+    // lines the calculator gave when the manual was built, in a table of two
+    // columns without an empty cell.
     void everyFunctionPageHasAnExample()
     {
         const QUrl home = ManualServer::instance()->homeUrl();
         const QStringList identifiers = FunctionRepo::instance()->getAsciiIdentifiers();
         QCOMPARE(identifiers.size(), 150);
+        // Two columns, every cell of them filled; a note stands under its line.
+        static const QRegularExpression emptyCell(QStringLiteral("<t[hd][^>]*>\\s*</t[hd]>"));
+        static const QRegularExpression cell(QStringLiteral("<t[hd][ >]"));
         for (const QString &identifier : identifiers) {
             const QString page = pageText(functionPage(home, identifier));
             QVERIFY2(page.contains(QStringLiteral("<h2>Examples</h2>")), qPrintable(identifier));
-            QVERIFY2(!exampleRows(page).isEmpty(), qPrintable(identifier));
+            const QHash<QString, QString> rows = exampleRows(page);
+            QVERIFY2(!rows.isEmpty(), qPrintable(identifier));
+            QVERIFY2(!emptyCell.match(page).hasMatch(), qPrintable(identifier));
+            const QString table = page.section(QStringLiteral("<table"), 1).section(QStringLiteral("</table>"), 0, 0);
+            QCOMPARE(int(table.count(cell)), 2 * (int(rows.size()) + 1));
         }
+        QVERIFY(pageText(functionPage(home, QStringLiteral("and")))
+                    .contains(QStringLiteral("<code>and(12; 10)</code><br>1100 and 1010 in binary</td>")));
     }
 
     // A sample of the examples' results against independent values: exact
@@ -363,16 +378,37 @@ private slots:
         server->setHelpModule(QStringLiteral("quark_helpengine"));
     }
 
-    // F1 on a function's name opens its page in the manual window.
-    void contextHelpOpensTheFunctionPage()
+    // F1 on a function's name opens its page in the manual window, on the
+    // name of a constant the editor knows (pi, π, e, ℯ) the constant's page.
+    void contextHelpOpensThePage_data()
     {
-        MainWindow *w = windowWithEditor(QStringLiteral("2 + sin(3)"), 6);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a function") << QStringLiteral("2 + sin(3)") << 6 << QStringLiteral("sin")
+                                    << QStringLiteral("Sine");
+        QTest::newRow("pi") << QStringLiteral("2 * pi") << 5 << QStringLiteral(u"pi (π)")
+                            << QStringLiteral("Value: 3.14159265358979323846");
+        QTest::newRow("π") << QStringLiteral(u"π / 2") << 1 << QStringLiteral(u"pi (π)")
+                           << QStringLiteral("Value: 3.14159265358979323846");
+        QTest::newRow("e") << QStringLiteral("e^2") << 1 << QStringLiteral("Euler's number (e)")
+                           << QStringLiteral("Value: 2.71828182845904523536");
+    }
+
+    void contextHelpOpensThePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        MainWindow *w = windowWithEditor(text, position);
         w->help()->showContextHelp(w->panes()->currentEditor());
         ManualWindow *manual = w->help()->manualWindowObject();
         QVERIFY(manual);
-        QCOMPARE(manual->source(), ManualServer::instance()->urlForTopic(QStringLiteral("sin")));
-        QCOMPARE(manual->windowTitle(), QStringLiteral("sin - Quarkulator Manual"));
-        QVERIFY(manual->toPlainText().contains(QStringLiteral("Sine")));
+        QVERIFY(manual->source().isValid());
+        QCOMPARE(manual->windowTitle(), title + QStringLiteral(" - Quarkulator Manual"));
+        QVERIFY2(manual->toPlainText().contains(shown), qPrintable(manual->toPlainText().left(300)));
         closeManual(w);
     }
 

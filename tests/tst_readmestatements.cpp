@@ -651,6 +651,67 @@ public:
         return error.endsWith(QStringLiteral(": ") + RecursionMessage) ? QString() : error;
     }
 
+    // F1 in the editor opens the page of the function at the cursor, and of
+    // pi and e, which the catalogue names with their symbols.
+    QString contextHelpPages()
+    {
+        MainWindow *w = fixture.window;
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        Editor *editor = w->panes()->currentEditor();
+        const auto catalogueName = [](const char *valueStart) {
+            for (const Constants::Constant &c : Constants::instance()->list())
+                if (c.unit.isEmpty() && c.value.startsWith(QLatin1String(valueStart)))
+                    return c.name;
+            return QString();
+        };
+        struct Line {
+            QString text;
+            int cursor;
+            QString title;
+        };
+        const QList<Line> lines{{QStringLiteral("2 + sin(3)"), 5, QStringLiteral("sin")},
+                                {QStringLiteral("2 * pi"), 5, catalogueName("3.14159265358979")},
+                                {QStringLiteral("e^2"), 1, catalogueName("2.71828182845904")}};
+        QString fault;
+        for (const Line &line : lines) {
+            editor->setText(line.text);
+            editor->setCursorPosition(line.cursor);
+            editor->setFocus(Qt::OtherFocusReason);
+            if (!QTest::qWaitFor([editor] { return editor->hasFocus(); }, 5000))
+                return QStringLiteral("the editor did not take the focus");
+            w->help()->showContextHelp(editor);
+            ManualWindow *manual = w->help()->manualWindowObject();
+            const QString shown = manual ? manual->windowTitle() : QString();
+            if (line.title.isEmpty() || shown != line.title + QStringLiteral(" - Quarkulator Manual"))
+                fault += QStringLiteral("%1: \"%2\"; ").arg(line.text, shown);
+            if (manual)
+                manual->close();
+        }
+        editor->clear();
+        return fault;
+    }
+
+    // The instance lock file, the runtime folder's lock that guards where no
+    // data folder can: made while the program runs, gone once it has ended.
+    QString instanceLockRemoved()
+    {
+        QTemporaryDir runtime;
+        if (!runtime.isValid())
+            return QStringLiteral("no temporary folder");
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString serverName = QStringLiteral("quarkulator-single-instance-readmestatement");
+        auto guard = std::make_unique<SingleInstance>(runtime.path());
+        if (guard->start(serverName, LaunchRequest()) != SingleInstance::BecamePrimary)
+            return QStringLiteral("the guard did not become the running instance");
+        const QString lock = runtime.filePath(singleInstanceLockFileName(serverName));
+        if (!QFileInfo(lock).fileName().startsWith(QLatin1String("quarkulator-instance-")) || !QFileInfo::exists(lock))
+            return QStringLiteral("no lock file %1 while it runs").arg(lock);
+        guard.reset();
+        return QFileInfo::exists(lock) ? QStringLiteral("%1 is left after the end").arg(lock) : QString();
+    }
+
     // Every interface language of the README's list gets the English manual.
     QString manualInEnglish()
     {
@@ -730,8 +791,16 @@ private:
             {CrashSection, QStringLiteral("A layout of more than %1 windows").arg(LayoutLimits::MaxWindows), {}},
             {CrashSection, QStringLiteral("a window of more than %1 panes").arg(LayoutLimits::MaxPanes), {}},
             {CrashSection, QStringLiteral("splits nested more than %1 deep").arg(LayoutLimits::MaxSplitDepth), {}},
+            {FeaturesSection,
+             QStringLiteral("`F1` in the editor opens the manual's page of the function at the cursor, or of "
+                            "`pi` or `e` there"),
+             &T::contextHelpPages},
             {LimitsSection, QStringLiteral("The manual is in English whatever the interface language"),
              &T::manualInEnglish},
+            {LimitsSection,
+             QStringLiteral("the instance lock file `quarkulator-instance-<hash>.lock` beside the socket, each "
+                            "locked with `flock` and removed as the program ends"),
+             &T::instanceLockRemoved},
             {LimitsSection,
              QStringLiteral("**Settings \u203A Editing \u203A Autocomplete \u203A Units** is stored but not used: "
                             "inside square brackets the completion offers the unit names whichever way it is set"),

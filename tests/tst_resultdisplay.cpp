@@ -4,7 +4,12 @@
 // text, the HTML export, scroll positions and font steps; the hover action
 // buttons, double clicks, modifier wheel turns and the context menu; the
 // scroll animation, the scroll-to-bottom button, the fading bands, the
-// colour fallbacks and the painted buttons (grab() probes).
+// colour fallbacks and the painted buttons (grab() probes); where a long
+// line wraps (between its elements, a number kept whole, a number wider
+// than the line cut at its digit groups), as the display lays it out.
+//
+// Wrap places are marked by hand in the lines of the tables ("|" between
+// elements, "^" between digit groups).
 //
 // Expected documents are written out by hand from the entries' stored lines
 // or from values worked out on paper (sin 30° = 1/2, 255 = 0xFF, 2.5 rounded
@@ -17,16 +22,18 @@
 #include "appearance/colorutils.h"
 #include "appearance/menuappearance.h"
 #include "display/displaygeometry.h"
+#include "display/historyexport.h"
 
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/syntaxhighlighter.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "quantity.h"
 #include "session.h"
 #include "settings.h"
+#include "text/resultlinebreaks.h"
 #include "units.h"
 
 #include <QApplication>
@@ -39,6 +46,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -84,8 +92,7 @@ QString numberedText(int first, int last)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The 25 result settings and the process-wide letters of rounding, unit
-// exponent style, imaginary unit and angle, as one list.
+// The 25 result settings, as one list.
 QList<int> resultSettingsState()
 {
     const Settings *s = Settings::instance();
@@ -95,8 +102,7 @@ QList<int> resultSettingsState()
             s->quaternaryEnabled,   s->quinaryEnabled,       s->secondaryType,       s->tertiaryType,
             s->quaternaryType,      s->quinaryType,          s->secondaryPrecision,  s->tertiaryPrecision,
             s->quaternaryPrecision, s->quinaryPrecision,     s->secondaryComplexForm, s->tertiaryComplexForm,
-            s->quaternaryComplexForm, s->quinaryComplexForm, unitExponentStyleLetter(), resultRoundingLetter(),
-            ComplexNumber::imaginaryUnit().unicode(), ComplexNumber::angleUnit()};
+            s->quaternaryComplexForm, s->quinaryComplexForm};
 }
 
 // An entry of one expression line and `results` result lines "= 1" .. "= n".
@@ -219,6 +225,28 @@ bool holdsColor(const QImage &image, const QRect &area, const QColor &color, int
 }
 
 
+// A line with its wrap places marked: "|" between elements, "^" between
+// digit groups; the marks are taken out and their places kept.
+struct MarkedLine {
+    QString text;
+    QList<qsizetype> between;
+    QList<qsizetype> groups;
+};
+
+MarkedLine unmarked(const QString &marked)
+{
+    MarkedLine line;
+    for (const QChar c : marked) {
+        if (c == u'|')
+            line.between.append(line.text.size());
+        else if (c == u'^')
+            line.groups.append(line.text.size());
+        else
+            line.text.append(c);
+    }
+    return line;
+}
+
 } // namespace
 
 class TestResultDisplay : public QObject
@@ -255,8 +283,16 @@ private slots:
     void clipboardText_data();
     void clipboardText();
     void exportHtml();
+    void exportMatchesView_data();
+    void exportMatchesView();
     void scrollPositions();
     void scrollPositionInsideWrappedBlock();
+    void wrapPlaces_data();
+    void wrapPlaces();
+    void lineEnds_data();
+    void lineEnds();
+    void numbersStayWhole_data();
+    void numbersStayWhole();
     void endKeptWhileViewChanges_data();
     void endKeptWhileViewChanges();
     void fontSteps();
@@ -309,11 +345,6 @@ void TestResultDisplay::cleanup()
 {
     *Settings::instance() = m_saved;
     Settings::instance()->applyNumberFormatStyle();
-    setResultRoundingLetter(Settings::instance()->resultRoundingMode);
-    setUnitExponentStyleLetter(Settings::instance()->unitNegativeExponentStyle);
-    ComplexNumber::setImaginaryUnit(QLatin1Char(Settings::instance()->imaginaryUnit));
-    ComplexNumber::setAngleUnit(Settings::instance()->angleMode);
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 // ---- window and refresh paths ----------------------------------------------------------------
@@ -606,7 +637,6 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
     Settings *s = Settings::instance();
     s->angleMode = angle;
     s->mainType = notation;
-    Units::setAngleMode(Settings::instance()->angleMode);
     Session session;
     Evaluator *e = session.evaluator.get();
     e->setExpression(e->normalizeInput(typed, settingsNow()));
@@ -616,7 +646,6 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
 
     s->angleMode = 'r';
     s->mainType = 'g';
-    Units::setAngleMode(Settings::instance()->angleMode);
     const QList<int> before = resultSettingsState();
     QCOMPARE(ResultDisplay::entryLines(*session.historyEntryAt(0), e, settingsNow()), lines);
     QCOMPARE(resultSettingsState(), before);
@@ -655,10 +684,6 @@ void TestResultDisplay::settingsRestoredAfterFormatting()
     s->tertiaryComplexForm = 't';
     s->quaternaryComplexForm = 'c';
     s->quinaryComplexForm = 'p';
-    setUnitExponentStyleLetter('f');
-    setResultRoundingLetter('e');
-    ComplexNumber::setImaginaryUnit(QLatin1Char('j'));
-    ComplexNumber::setAngleUnit('g');
     const QList<int> before = resultSettingsState();
 
     HistoryEntryContext context;
@@ -839,7 +864,12 @@ void TestResultDisplay::exportHtml()
     ResultDisplay display;
     display.setSession(&session);
     display.rehighlight();
-    const QString html = display.exportHtml();
+    QByteArray exported;
+    QVERIFY(display.exportHtml([&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    }));
+    const QString html = QString::fromUtf8(exported);
     // The coloured runs split the lines into spans; the text read back from
     // the HTML holds every line.
     QTextDocument parsed;
@@ -852,6 +882,78 @@ void TestResultDisplay::exportHtml()
     const QString background = display.syntaxHighlighter()->scheme().color(ColorScheme::Background).name();
     QVERIFY(html.contains(background));
     QCOMPARE(display.palette().color(QPalette::Base).name(), background);
+}
+
+void TestResultDisplay::exportMatchesView_data()
+{
+    // Entries exported a run at a time give what the view's own document
+    // exports, whatever the length of the runs.
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("runLength");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("plain text, runs of 1") << false << 1 << false;
+    QTest::newRow("plain text, runs of 7") << false << 7 << false;
+    QTest::newRow("plain text, one run") << false << int(HistoryExportRunLength) << false;
+    QTest::newRow("plain text, empty history") << false << 7 << true;
+    QTest::newRow("HTML, runs of 1") << true << 1 << false;
+    QTest::newRow("HTML, runs of 7") << true << 7 << false;
+    QTest::newRow("HTML, one run") << true << int(HistoryExportRunLength) << false;
+    QTest::newRow("HTML, empty history") << true << 7 << true;
+}
+
+void TestResultDisplay::exportMatchesView()
+{
+    QFETCH(bool, html);
+    QFETCH(int, runLength);
+    QFETCH(bool, empty);
+    // Calculations whose simplified lines the view marks, stored lines with
+    // a no-break space before a unit, and numbered entries.
+    Session session;
+    Evaluator *e = session.evaluator.get();
+    const QStringList typed{"x = 3", "2*x + 3*x", "1+2", "pi/2", "4*x - x"};
+    for (const QString &text : empty ? QStringList() : typed) {
+        e->setExpression(e->normalizeInput(text, settingsNow()));
+        const Quantity result = e->evaluateAndStoreAns(settingsNow());
+        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), settingsNow()));
+    }
+    if (!empty) {
+        session.addHistoryEntry(linesEntry(QStringLiteral("1:30"), Quantity(1),
+                                           {QStringLiteral("90\u00A0[min]"), QStringLiteral("= 5400\u00A0s")}));
+        for (int k = 0; k < 20; ++k)
+            session.addHistoryEntry(numberedEntry(k));
+    }
+    ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
+    options.simplifyResultExpressions = true;
+    ResultDisplay display(nullptr, options);
+    display.setSession(&session);
+    QCOMPARE(display.shownEntryCount(), session.historySize());
+
+    QByteArray exported;
+    const ByteBlockWriter collect = [&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    };
+    if (html) {
+        QVERIFY(writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), collect, runLength));
+        QCOMPARE(QString::fromUtf8(exported), display.syntaxHighlighter()->asHtml());
+        QCOMPARE(exported.contains("5400"), !empty);
+    } else {
+        QVERIFY(writeHistoryPlainText(session, options.highlight.context, collect, runLength));
+        QCOMPARE(QString::fromUtf8(exported), display.document()->toPlainText());
+        QCOMPARE(exported.contains("= 5400 s"), !empty);
+    }
+    // A writer that refuses a block stops the export.
+    int offered = 0;
+    const ByteBlockWriter refuse = [&offered](QByteArrayView) {
+        ++offered;
+        return false;
+    };
+    const bool completed =
+        html ? writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), refuse, runLength)
+             : writeHistoryPlainText(session, options.highlight.context, refuse, runLength);
+    // Only an empty plain text has no block to refuse.
+    QCOMPARE(completed, !html && empty);
+    QCOMPARE(offered, html || !empty ? 1 : 0);
 }
 
 void TestResultDisplay::scrollPositions()
@@ -959,6 +1061,138 @@ void TestResultDisplay::scrollPositionInsideWrappedBlock()
     QCOMPARE(display.scrollPosition(), (ScrollAnchor{0, 0}));
     display.restoreScrollPosition(taken);
     QCOMPARE(display.scrollPosition(), taken);
+}
+
+// Where a line may wrap: between its elements (after a separator and its
+// space, at an operator with its spaces, before a unit), never inside a
+// number, whose digit groups are the places it wraps at when it must.
+void TestResultDisplay::wrapPlaces_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("a list of numbers without grouping")
+        << QStringLiteral("= |{3^333^333.^333^333^333^333^333^333^3; |222^222^222.^222^222^222^222^222^222^22}");
+    QTest::newRow("groups of spaces") << QStringLiteral("= |1 ^234 ^567.^123 ^45");
+    QTest::newRow("comma groups, an ungrouped fraction") << QStringLiteral("= |1,^234,^567.^123^45");
+    QTest::newRow("a decimal comma") << QStringLiteral("= |1.^234.^567,^123.^45");
+    QTest::newRow("hexadecimal by four") << QStringLiteral("= |0xFF^FFFF^FFFF");
+    QTest::newRow("an exponent stays with its number") << QStringLiteral("= |3.^333^333^333^3e-7");
+    QTest::newRow("a power of ten stays with its number") << QStringLiteral(u"= |1.^234^5×10⁻⁷");
+    QTest::newRow("operators with their spaces") << QStringLiteral("= |12^345 |+ |67^890i");
+    QTest::newRow("a unit") << QStringLiteral("= |9^828.^032 |m");
+    QTest::newRow("a minus sign stays with its number") << QStringLiteral(u"= |{−1^234; |−5}");
+    QTest::newRow("a separator without a space") << QStringLiteral("= |{1;|2}");
+    QTest::newRow("no-break spaces between groups")
+        << QStringLiteral(u"= |1\u00A0^234\u202F^567");
+}
+
+void TestResultDisplay::wrapPlaces()
+{
+    QFETCH(QString, marked);
+    const MarkedLine line = unmarked(marked);
+    const ResultLineBreaks breaks = resultLineBreaks(line.text);
+    QCOMPARE(breaks.betweenElements, line.between);
+    QCOMPARE(breaks.withinNumbers, line.groups);
+}
+
+// The end of each line, in a face where every character is one unit wide
+// and a line holds `width` of them: the last place between elements that
+// fits, unless the number past it would not fit a line of its own either.
+void TestResultDisplay::lineEnds_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<qsizetype>>("starts");
+    QTest::newRow("a list wraps after its separator") << QStringLiteral("= |{333; |222}") << 8
+                                                      << QList<qsizetype>{0, 8};
+    QTest::newRow("a number that fits a line moves to the next")
+        << QStringLiteral("= |12^345") << 5 << QList<qsizetype>{0, 2};
+    QTest::newRow("a number wider than a line starts at once, cut at a group")
+        << QStringLiteral("= |1^234^567^890") << 6 << QList<qsizetype>{0, 6};
+    QTest::newRow("the rest of a cut number, then the next element")
+        << QStringLiteral("= |1^234^567^890; |5") << 6 << QList<qsizetype>{0, 6, 9};
+    QTest::newRow("a group wider than the line is cut where the line ends")
+        << QStringLiteral("= |0xFFFF^FFFF") << 4 << QList<qsizetype>{0, 2, 6, 8};
+}
+
+void TestResultDisplay::lineEnds()
+{
+    QFETCH(QString, marked);
+    QFETCH(int, width);
+    QFETCH(QList<qsizetype>, starts);
+    const MarkedLine line = unmarked(marked);
+    const ResultLineBreaks breaks = resultLineBreaks(line.text);
+    QCOMPARE(breaks.betweenElements, line.between);
+    QCOMPARE(breaks.withinNumbers, line.groups);
+    const qsizetype length = line.text.size();
+    const FitsOneLine fits = [width](qsizetype from, qsizetype to) { return to - from <= width; };
+    QList<qsizetype> laidOut;
+    for (qsizetype start = 0; start < length;) {
+        laidOut.append(start);
+        start = resultLineEnd(breaks, start, std::min(start + width, length), length, fits);
+    }
+    QCOMPARE(laidOut, starts);
+}
+
+// The display's own lines of a long result, in a view whose lines hold the
+// given share of the widest number of the line (measured in the view's font):
+// every line after the first starts at a marked place, so no number that
+// fits a line is cut and a wider one is cut at its groups only.
+void TestResultDisplay::numbersStayWhole_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("minimumLines");
+    QTest::newRow("a list, each number fitting a line")
+        << QStringLiteral("= {3333333.3333333333333333333; |222222222.22222222222222222222; "
+                          "|27272727.272727272727272727273; |3076923.0769230769230769230769; "
+                          "|294117.64705882352941176471; |31578947.368421052631578947368; "
+                          "|304347826.08695652173913043478; |2758620.6896551724137931034483}")
+        << 1.3 << 5;
+    QTest::newRow("a number wider than the line")
+        << QStringLiteral("= 1^234^567^890^123^456^789^012^345^678^901^234^567^890.^123^456^789^012") << 0.3 << 4;
+    QTest::newRow("grouped numbers beside each other")
+        << QStringLiteral("= {1 234 567.123 45; |9 876 543.210 98; |1 111 111.111 11}") << 1.6 << 2;
+}
+
+void TestResultDisplay::numbersStayWhole()
+{
+    QFETCH(QString, marked);
+    QFETCH(double, share);
+    QFETCH(int, minimumLines);
+    const MarkedLine line = unmarked(marked);
+    Session session;
+    session.addHistoryEntry(linesEntry(QStringLiteral("x"), Quantity(1), {QStringLiteral("x"), line.text}));
+    ResultDisplay display;
+    QVERIFY(showOver(display, session, QSize(400, 400)));
+
+    // The widest number of the line in the view's font.
+    const QFontMetricsF metrics(display.document()->defaultFont());
+    qreal widest = 0;
+    for (const auto &[start, end] : resultLineBreaks(line.text).numbers)
+        widest = std::max(widest, metrics.horizontalAdvance(line.text.mid(start, end - start)));
+    QVERIFY(widest > 0);
+    const qreal margin = display.document()->documentMargin();
+    const int room = int(std::ceil(widest * share));
+    display.resize(display.width() - display.viewport()->width() + room + int(std::ceil(2 * margin)), 400);
+    QApplication::processEvents();
+
+    const QTextBlock block = display.document()->findBlockByNumber(1);
+    QCOMPARE(block.text(), line.text);
+    display.document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    QVERIFY2(layout->lineCount() >= minimumLines, qPrintable(QString::number(layout->lineCount())));
+    QList<qsizetype> allowed = line.between + line.groups;
+    QStringList shown;
+    for (int k = 0; k < layout->lineCount(); ++k) {
+        const QTextLine l = layout->lineAt(k);
+        shown << line.text.mid(l.textStart(), l.textLength());
+        QVERIFY2(l.naturalTextWidth() <= room + 1, qPrintable(shown.join(QStringLiteral(" / "))));
+        if (k > 0)
+            QVERIFY2(allowed.contains(l.textStart()), qPrintable(shown.join(QStringLiteral(" / "))));
+    }
+    // A number wider than the line starts on the first line, after "= ".
+    if (line.between.isEmpty())
+        QVERIFY2(layout->lineAt(0).textLength() > 2, qPrintable(shown.join(QStringLiteral(" / "))));
 }
 
 // A view sent to its end stays at its end when its viewport becomes lower

@@ -11,8 +11,11 @@
 // otherwise), a terminate signal ends the program with a failure that names
 // the files on standard error, and Quit Anyway with success. A process killed
 // right after its first calculation comes back with that session's tab and
-// its history. Saves still queued when the application ends are written
-// before the process exits, the newest body of each file. Two tabs restored
+// its history; one killed once a line typed without Return, an opened dock
+// or a shown or hidden status bar reached the settings file comes back with
+// the line in its editor and the window as it looked. Saves still queued
+// when the application ends are written before the process exits, the
+// newest body of each file. Two tabs restored
 // and left as they were are not written again when the program ends (by
 // Ctrl+Q or a terminate signal), so a read-only data folder asks nothing and
 // ends with success; a tab that changed (a calculation, its history limit, a
@@ -21,6 +24,7 @@
 // own data folders (test mode).
 #include "contexttestsupport.h"
 #include "disktestsupport.h"
+#include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/unsavedfiles.h"
@@ -38,12 +42,15 @@
 #include "mainwindow/sessionpanes.h"
 #include "mainwindow/sessiontabcommands.h"
 #include "tabs/sessiontabbar.h"
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -357,6 +364,102 @@ int restartAfterKill()
     return ok ? 0 : ScenarioFailed;
 }
 
+// The environment variable that tells the change-then-kill phases their
+// case: "line", "lineAfterCalculation", "dock", "statusBarShown" or
+// "statusBarHidden".
+constexpr const char *KillCaseVariable = "QUARKULATOR_TEST_KILL_CASE";
+// The line typed without Return in the line cases.
+const QString UnfinishedLine = QStringLiteral("12 + 3");
+
+// The layout document the settings file holds, as the next start reads it.
+QJsonObject storedLayoutWindow()
+{
+    const QSettings ini(Settings::filePath(), QSettings::IniFormat);
+    const QString text = ini.value(QStringLiteral("Quarkulator/Layout/SessionLayoutJson")).toString();
+    return QJsonDocument::fromJson(text.toUtf8())
+        .object().value(QStringLiteral("windows")).toArray().at(0).toObject();
+}
+
+// A first start makes one change, as a user makes it, and waits until the
+// settings file holds it; then the process waits to be killed. The view
+// cases begin with a calculation, so that a layout stands on disk before
+// the change.
+int changeThenKilled()
+{
+    const QString killCase = qEnvironmentVariable(KillCaseVariable);
+    MainWindow *window = startRestoredWindow();
+    const QString file = sessionFilePath(window->panes()->currentSession()->name);
+    if (killCase != QLatin1String("line")) {
+        enter(window, QStringLiteral("6*7"));
+        if (!expect(QTest::qWaitFor([&] { return historyEntriesIn(file) == 1; }, 10000), "the calculation is on disk"))
+            return ScenarioFailed;
+    }
+    std::function<bool()> onDisk;
+    if (killCase == QLatin1String("line") || killCase == QLatin1String("lineAfterCalculation")) {
+        Editor *editor = window->panes()->currentEditor();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("12+3"));
+        if (!expect(editor->text() == UnfinishedLine, "the line is typed"))
+            return ScenarioFailed;
+        onDisk = [] {
+            return QJsonDocument(storedLayoutWindow()).toJson().contains(UnfinishedLine.toUtf8());
+        };
+    } else if (killCase == QLatin1String("dock")) {
+        window->action(QStringLiteral("viewFunctions"))->trigger();
+        onDisk = [] {
+            return storedLayoutWindow().value(QStringLiteral("openDocks")).toArray().contains(
+                QStringLiteral("FunctionsDock"));
+        };
+    } else if (killCase == QLatin1String("statusBarShown") || killCase == QLatin1String("statusBarHidden")) {
+        QAction *statusBar = window->action(QStringLiteral("viewStatusBar"));
+        statusBar->trigger();
+        const auto shownOnDisk = [](bool shown) {
+            return [shown] { return storedLayoutWindow().value(QStringLiteral("statusBarVisible")).toBool() == shown; };
+        };
+        if (killCase == QLatin1String("statusBarHidden")) {
+            if (!expect(QTest::qWaitFor(shownOnDisk(true), 10000), "the shown status bar is on disk"))
+                return ScenarioFailed;
+            statusBar->trigger();
+        }
+        onDisk = shownOnDisk(killCase == QLatin1String("statusBarShown"));
+    } else {
+        return ScenarioFailed;
+    }
+    if (!expect(QTest::qWaitFor(onDisk, 10000), "the change is in the settings file"))
+        return ScenarioFailed;
+    std::printf("%s\n", KilledScenarioReady);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// The start after the kill shows what the first start showed when it was
+// killed: the line in the editor, the dock open, the status bar as it was.
+int changeBackAfterKill()
+{
+    const QString killCase = qEnvironmentVariable(KillCaseVariable);
+    MainWindow *window = startRestoredWindow();
+    bool ok = expect(window->panes()->currentSession()->name == QStringLiteral("Untitled-1"),
+                     "the first session is shown");
+    if (killCase == QLatin1String("line") || killCase == QLatin1String("lineAfterCalculation")) {
+        const Editor *editor = window->panes()->currentEditor();
+        ok &= expect(editor->text() == UnfinishedLine, "the unfinished line is back in the editor");
+        ok &= expect(editor->cursorPosition() == int(UnfinishedLine.size()), "the cursor is where it was");
+        ok &= expect(window->panes()->currentSession()->historySize() == (killCase == QLatin1String("line") ? 0 : 1),
+                     "the history is as it was");
+    } else if (killCase == QLatin1String("dock")) {
+        const QDockWidget *dock = window->findChild<QDockWidget *>(QStringLiteral("FunctionsDock"));
+        ok &= expect(dock && !dock->isHidden(), "the dock is open");
+    } else {
+        const QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        const bool shown = bar && !bar->isHidden();
+        ok &= expect(shown == (killCase == QLatin1String("statusBarShown")), "the status bar is as it was");
+        ok &= expect(window->action(QStringLiteral("viewStatusBar"))->isChecked() == shown,
+                     "its View entry says so");
+    }
+    delete window;
+    return ok ? 0 : ScenarioFailed;
+}
+
 // The saves queued at the end: a burst on one file and one save each of
 // three others, large bodies so that the writes are still queued or running
 // when the application ends; each file's newest session name.
@@ -625,6 +728,8 @@ const Scenarios &killPhases()
     static const Scenarios table{
         {QStringLiteral("firstCalculationThenKilled"), firstCalculationThenKilled},
         {QStringLiteral("restartAfterKill"), restartAfterKill},
+        {QStringLiteral("changeThenKilled"), changeThenKilled},
+        {QStringLiteral("changeBackAfterKill"), changeBackAfterKill},
         {QStringLiteral("queueSavesThenEnd"), queueSavesThenEnd},
         {QStringLiteral("queuedSavesWritten"), queuedSavesWritten},
         {QStringLiteral("twoTabsThenClose"), twoTabsThenClose},
@@ -726,34 +831,53 @@ private slots:
         }
     }
 
-    // A first start, one calculation, kill -9 right after its file is
-    // written, and a start again: the tab is back with its calculation.
-    void killedAfterFirstCalculation()
+    // A first start makes a change, is killed with kill -9 once the change
+    // is on disk, and a start again shows it: the first calculation's tab
+    // with its history; a line typed without Return, in a new session or
+    // after a calculation; a dock opened; the status bar shown or hidden.
+    void killedAfterAChange_data()
     {
-        QTemporaryDir home;
-        QProcess first;
-        first.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
-        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        first.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--scenario"), QStringLiteral("firstCalculationThenKilled")});
-        QVERIFY(first.waitForStarted(10000));
-        QByteArray said;
-        while (!said.contains(KilledScenarioReady) && first.state() == QProcess::Running
-               && first.waitForReadyRead(120000))
-            said += first.readAllStandardOutput();
-        QVERIFY2(said.contains(KilledScenarioReady), said.constData());
-        first.kill();
-        QVERIFY(first.waitForFinished(ProcessEndWaitMs));
-        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("restart");
+        QTest::addColumn<QString>("killCase");
+        QTest::newRow("first calculation") << "firstCalculationThenKilled" << "restartAfterKill" << "";
+        QTest::newRow("line typed in a new session") << "changeThenKilled" << "changeBackAfterKill" << "line";
+        QTest::newRow("line typed after a calculation")
+            << "changeThenKilled" << "changeBackAfterKill" << "lineAfterCalculation";
+        QTest::newRow("dock opened") << "changeThenKilled" << "changeBackAfterKill" << "dock";
+        QTest::newRow("status bar shown") << "changeThenKilled" << "changeBackAfterKill" << "statusBarShown";
+        QTest::newRow("status bar hidden") << "changeThenKilled" << "changeBackAfterKill" << "statusBarHidden";
+    }
 
-        QProcess restart;
-        restart.setProcessEnvironment(scenarioEnvironment(home.path(), home.path()));
-        restart.setProcessChannelMode(QProcess::ForwardedChannels);
-        restart.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--scenario"), QStringLiteral("restartAfterKill")});
-        QVERIFY(restart.waitForFinished(ProcessEndWaitMs));
-        QCOMPARE(restart.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(restart.exitCode(), 0);
+    void killedAfterAChange()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, restart);
+        QFETCH(QString, killCase);
+        QTemporaryDir home;
+        QProcessEnvironment env = scenarioEnvironment(home.path(), home.path());
+        env.insert(QString::fromLatin1(KillCaseVariable), killCase);
+        QProcess killed;
+        killed.setProcessEnvironment(env);
+        killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        killed.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), first});
+        QVERIFY(killed.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains(KilledScenarioReady) && killed.state() == QProcess::Running
+               && killed.waitForReadyRead(120000))
+            said += killed.readAllStandardOutput();
+        QVERIFY2(said.contains(KilledScenarioReady), said.constData());
+        killed.kill();
+        QVERIFY(killed.waitForFinished(ProcessEndWaitMs));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+
+        QProcess restarted;
+        restarted.setProcessEnvironment(env);
+        restarted.setProcessChannelMode(QProcess::ForwardedChannels);
+        restarted.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--scenario"), restart});
+        QVERIFY(restarted.waitForFinished(ProcessEndWaitMs));
+        QCOMPARE(restarted.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(restarted.exitCode(), 0);
     }
 
     // Saves queued just before the application ends are all written, each

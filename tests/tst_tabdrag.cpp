@@ -4,7 +4,8 @@
 // and the place of a torn-off window as tables of hand-computed values;
 // then a bar and a pane on screen (offscreen): the in-bar reorder by pointer
 // moves, the start of the platform drag once the pointer leaves the bar, the
-// bar's drop index, and the pane's zone marker for session-tab drags only.
+// bar's drop index (where its marker shows), and the pane's zone marker for
+// session-tab drags only.
 #include "testhelper.h"
 #include "tabbartestsupport.h"
 
@@ -433,8 +434,9 @@ private slots:
         QTest::mouseRelease(bar, Qt::LeftButton, {}, beyond);
     }
 
-    // A drop uses the tab under the pointer, or the end past the last tab,
-    // whatever the marker showed; other drags are refused.
+    // A drop takes the insertion point the marker shows: before the tab
+    // under the pointer, after it in its right half, the end past the last
+    // tab; other drags are refused.
     // Where a torn-off window opens: a quarter of its width left of the
     // pointer and 18 px above it, moved into the screen's available area,
     // whose left and top edges a larger window keeps.
@@ -470,16 +472,22 @@ private slots:
     {
         QTest::addColumn<bool>("sessionTab");
         QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("rightHalf");
         QTest::addColumn<int>("expected");
-        QTest::newRow("right half of B") << true << 1 << 1;
-        QTest::newRow("past the last tab") << true << -1 << 3;
-        QTest::newRow("plain text") << false << 1 << -2;
+        QTest::newRow("left half of A") << true << 0 << false << 0;
+        QTest::newRow("right half of A") << true << 0 << true << 1;
+        QTest::newRow("left half of B") << true << 1 << false << 1;
+        QTest::newRow("right half of B") << true << 1 << true << 2;
+        QTest::newRow("right half of C") << true << 2 << true << 3;
+        QTest::newRow("past the last tab") << true << -1 << true << 3;
+        QTest::newRow("plain text") << false << 1 << true << -2;
     }
 
     void dropOnBar()
     {
         QFETCH(bool, sessionTab);
         QFETCH(int, tab);
+        QFETCH(bool, rightHalf);
         QFETCH(int, expected);
         BarFixture f({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 900);
         f.bar->setExpanding(false);
@@ -491,14 +499,16 @@ private slots:
             dropped = name;
             index = i;
         };
-        const QPoint pos = tab >= 0 ? f.bar->tabRect(tab).center() + QPoint(f.bar->tabRect(tab).width() / 4, 0)
+        const int quarter = tab >= 0 ? f.bar->tabRect(tab).width() / 4 : 0;
+        const QPoint pos = tab >= 0 ? f.bar->tabRect(tab).center() + QPoint(rightHalf ? quarter : -quarter, 0)
                                     : QPoint(f.bar->tabRect(2).right() + 40, 10);
         std::unique_ptr<QMimeData> data(dragData(QStringLiteral("Moved"), sessionTab));
         QDragMoveEvent move(pos, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         deliver(f.bar, &move);
         QCOMPARE(move.isAccepted(), sessionTab);
+        // The drop takes the place the marker shows.
         if (sessionTab)
-            QCOMPARE(f.bar->dropIndicatorIndex, tab >= 0 ? tab + 1 : 3);
+            QCOMPARE(f.bar->dropIndicatorIndex, expected);
         QDropEvent drop(QPointF(pos), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         deliver(f.bar, &drop);
         QCOMPARE(index, expected);

@@ -674,6 +674,41 @@ private slots:
             QVERIFY2(boxes.first().contains(QStringLiteral("foo.json")), qPrintable(boxes.first()));
     }
 
+    // The standard prompts' file dialogs are the program's own widget
+    // dialogs, as the session import and export show them, never the
+    // platform's native one.
+    void standardFileDialogsAreTheProgramsOwn_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("Import Theme") << false;
+        QTest::newRow("Export Theme") << true;
+    }
+
+    void standardFileDialogsAreTheProgramsOwn()
+    {
+        QFETCH(bool, save);
+        int shown = 0;
+        bool own = false;
+        ModalResponder responder([&](QWidget *top) {
+            auto *files = qobject_cast<QFileDialog *>(top);
+            if (!files)
+                return;
+            ++shown;
+            own = files->testOption(QFileDialog::DontUseNativeDialog) &&
+                  files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) != nullptr;
+            files->reject();
+        });
+        StandardThemePrompts standard;
+        const QString filter = QStringLiteral("Theme file (*.json);;All files (*)");
+        const QString answer =
+            save ? standard.saveFileName(&owner, QStringLiteral("Export Theme"), outside.path(), filter,
+                                         QStringLiteral("json"))
+                 : standard.openFileName(&owner, QStringLiteral("Import Theme"), outside.path(), filter);
+        QVERIFY(answer.isEmpty());
+        QCOMPARE(shown, 1);
+        QVERIFY(own);
+    }
+
     // ---- the free steps -------------------------------------------------------------------------
 
     void exportFileName_data()

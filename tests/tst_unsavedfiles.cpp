@@ -10,8 +10,10 @@
 // skipped elsewhere, saying so), the state label keeps saying how many files
 // are unsaved and why until the retry, without any further calculation, has
 // written every one; a quit exports the unsaved sessions on request; and a
-// quit's question goes by itself once the retry has written everything.
-// Offscreen, with its own data folders (test mode).
+// quit's question goes by itself once the retry has written everything. A
+// tab switch writes every file whose write failed once, with the timer held
+// off. Offscreen, with its own data folders (test mode).
+#include "atomicfile.h"
 #include "disktestsupport.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
@@ -26,12 +28,17 @@
 #include "testhelper.h"
 #include "windowtestsupport.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/sessiontabcommands.h"
+#include "mainwindow/windowpersistence.h"
+#include "tabs/panetree.h"
+#include "tabs/sessiontabbar.h"
 
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -544,6 +551,87 @@ private slots:
             !privateTab);
         window->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, privateTab);
         closeWindow(window);
+    }
+
+    // A tab switch writes the due save of the tab left and every file whose
+    // last write failed, without the retry timer (held off here) and
+    // without a further change: the writes failed once (an injected
+    // failure of the atomic writer), then the disk took writes again.
+    void tabSwitchWritesFailedFilesAgain_data()
+    {
+        QTest::addColumn<QString>("failed"); // "left": the tab switched from; "earlier": a tab
+                                             // left before; "settings": the settings file
+        QTest::addColumn<bool>("lineDue");   // a line entered just before the switch
+        QTest::newRow("the tab left failed") << "left" << false;
+        QTest::newRow("a tab left earlier failed") << "earlier" << false;
+        QTest::newRow("the settings failed") << "settings" << false;
+        QTest::newRow("a line still due at the switch") << "left" << true;
+    }
+
+    void tabSwitchWritesFailedFilesAgain()
+    {
+        QFETCH(QString, failed);
+        QFETCH(bool, lineDue);
+        const int interval = UnsavedFiles::instance()->retryInterval();
+        UnsavedFiles::instance()->setRetryInterval(3600 * 1000);
+        const bool privateTab = Settings::instance()->openPrivateTabOnStartup;
+        const auto restore = qScopeGuard([this, interval, privateTab] {
+            setAtomicWriteFailure(AtomicWriteFailure::None);
+            UnsavedFiles::instance()->setRetryInterval(interval);
+            if (window)
+                window->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, privateTab);
+        });
+        window = startRestoredWindow();
+        const auto switchTo = [this](const QString &name) {
+            SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
+            for (int i = 0; bar && i < bar->count(); ++i)
+                if (bar->tabText(i) == name)
+                    bar->setCurrentIndex(i);
+            return window->panes()->currentSession()->name == name;
+        };
+        const QString first = window->panes()->currentSession()->name;
+        const QString firstPath = sessionFilePath(first);
+        enter(window, QStringLiteral("1+2"));
+        QTRY_COMPARE(historyEntriesIn(firstPath), 1);
+        window->tabCommands()->openNewSessionTab();
+        const QString second = window->panes()->currentSession()->name;
+        const QString secondPath = sessionFilePath(second);
+        QVERIFY(second != first);
+        enter(window, QStringLiteral("2+3"));
+        QTRY_COMPARE(historyEntriesIn(secondPath), 1);
+        QVERIFY(switchTo(first));
+        waitForPendingSaves();
+        QTRY_VERIFY(UnsavedFiles::instance()->isEmpty());
+
+        // The writes fail: a calculation in the first tab, or a setting.
+        setAtomicWriteFailure(AtomicWriteFailure::BeforeWrite);
+        const QString failedPath = failed == u"settings" ? Settings::filePath() : firstPath;
+        if (failed == u"settings")
+            window->windowSettings()->choose(SettingsEntry::OpenPrivateTabOnStartup, !privateTab);
+        else
+            enter(window, QStringLiteral("3+4"));
+        QTRY_VERIFY(UnsavedFiles::instance()->contains(failedPath));
+        // Left for the second tab while the writes still fail.
+        if (failed == u"earlier")
+            QVERIFY(switchTo(second));
+        waitForPendingSaves();
+        QCoreApplication::processEvents();
+        QVERIFY(UnsavedFiles::instance()->contains(failedPath));
+
+        // The disk takes writes again; one switch writes everything.
+        setAtomicWriteFailure(AtomicWriteFailure::None);
+        if (lineDue)
+            enter(window, QStringLiteral("5+6"));
+        QVERIFY(switchTo(failed == u"earlier" ? first : second));
+        QTRY_VERIFY_WITH_TIMEOUT(UnsavedFiles::instance()->isEmpty(), 5000);
+        waitForPendingSaves();
+        QCOMPARE(historyEntriesIn(firstPath), failed == u"settings" ? 1 : lineDue ? 3 : 2);
+        QCOMPARE(historyEntriesIn(secondPath), 1);
+        if (failed == u"settings") {
+            QSettings written(Settings::filePath(), QSettings::IniFormat);
+            QCOMPARE(written.value(QStringLiteral("Quarkulator/General/OpenPrivateTabOnStartup")).toBool(),
+                     !privateTab);
+        }
     }
 
     void quitQuestionGoesOnceRetrySaved_data()

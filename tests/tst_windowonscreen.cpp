@@ -42,21 +42,6 @@ QString describe(const QRect &frame)
     return QStringLiteral("frame at %1,%2, %3 × %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
 }
 
-// The window's frame once it has stopped changing (the deferred steps after
-// a dock or keypad change run over a few turns of the event loop).
-QRect settledFrame(const QWidget *w)
-{
-    QRect last = w->frameGeometry();
-    int still = 0;
-    for (int turn = 0; turn < 100 && still < 5; ++turn) {
-        QTest::qWait(40);
-        const QRect now = w->frameGeometry();
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-    return last;
-}
-
 // A custom keypad of rows × columns, every cell a button.
 CustomKeypadLayout fullGrid(int rows, int columns)
 {
@@ -165,15 +150,6 @@ class TestWindowOnScreen : public QObject
     QTemporaryDir home;
     MainWindow *window = nullptr;
 
-    // The window started as at start-up from the settings, shown and active.
-    MainWindow *start()
-    {
-        auto *w = startRestoredWindow(60000);
-        w->show();
-        if (!QTest::qWaitForWindowExposed(w) || !QTest::qWaitForWindowActive(w))
-            qWarning("window not shown and active");
-        return w;
-    }
 
     // Places the window at the width it allows nearest to `width`, its right
     // edge `gap` pixels inside the screen's.
@@ -197,11 +173,7 @@ private slots:
         s->keypadMode = 1;
         s->keypadZoomPercent = 100;
         s->customKeypad = Settings::defaultCustomKeypad();
-        s->windowGeometry.clear();
-        s->windowState.clear();
-        s->windowPositionSave = true;
-        for (const DockKind &kind : dockKinds())
-            s->*kind.openFlag = false;
+        resetWindowPlacementSettings();
     }
 
     void cleanup()
@@ -259,7 +231,7 @@ private slots:
         if (panes > 0)
             s->sessionLayoutJson = panesSideBySide(panes);
 
-        window = start();
+        window = startShownWindow();
         QCOMPARE(window->screen()->availableGeometry(), DesktopScreen);
         if (rightEdgeGap >= 0)
             placeAtRightEdge(window, 700, rightEdgeGap);
@@ -311,7 +283,7 @@ private slots:
         s->customKeypad = fullGrid(4, 20);
         for (const DockKind &kind : dockKinds())
             s->*kind.openFlag = docksOpen;
-        window = start();
+        window = startShownWindow();
         placeAtRightEdge(window, 1, 20);
         window->move(window->x(), 40);
         const QSize before = settledFrame(window).size();

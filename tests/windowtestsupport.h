@@ -1,10 +1,12 @@
 // What the tests of whole windows share: a home of the test's own whose
 // settings file already holds the number format style, so that no window
 // asks its first-run question; a window started as at start-up and waited
-// for until restored; further windows closed again after each test; and a
-// line entered as a user enters it.
+// for until restored; further windows closed again after each test; a
+// line entered as a user enters it; the window placement settings of a
+// first start; and a window's frame once it has settled.
 #pragma once
 
+#include "docks/docktable.h"
 #include "editor/editor.h"
 #include "mainwindow/mainwindow.h"
 #include "sessionfiles.h"
@@ -62,6 +64,18 @@ inline void resetWindowTestState()
     s->autoAns = false;
 }
 
+// No saved window geometry or dock state, window positions kept, and no
+// dock flagged open: a window starts at its first-start size and place.
+inline void resetWindowPlacementSettings()
+{
+    Settings *s = Settings::instance();
+    s->windowGeometry.clear();
+    s->windowState.clear();
+    s->windowPositionSave = true;
+    for (const DockKind &kind : dockKinds())
+        s->*kind.openFlag = false;
+}
+
 // A restoring window as at start-up, waited for until restored (a warning
 // when it is not within timeoutMs).
 inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
@@ -70,6 +84,18 @@ inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
     w->showWhenReady();
     if (!QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring(); }, timeoutMs))
         qWarning("window did not finish restoring");
+    return w;
+}
+
+// A window started as at start-up from the settings, shown and active (a
+// warning when it is not within timeoutMs).
+inline MainWindow *startShownWindow(int timeoutMs = 60000)
+{
+    MainWindow *w = startRestoredWindow(timeoutMs);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowExposed(w, timeoutMs) || !QTest::qWaitForWindowActive(w, timeoutMs))
+        qWarning("window not shown and active");
     return w;
 }
 
@@ -123,4 +149,19 @@ inline void enter(MainWindow *w, const QString &line)
     e->setText(QString());
     e->insert(line);
     QTest::keyClick(e, Qt::Key_Return);
+}
+
+// The window's frame once it has stopped changing (the deferred steps after
+// a dock or keypad change run over a few turns of the event loop).
+inline QRect settledFrame(const QWidget *w)
+{
+    QRect last = w->frameGeometry();
+    int still = 0;
+    for (int turn = 0; turn < 100 && still < 5; ++turn) {
+        QTest::qWait(40);
+        const QRect now = w->frameGeometry();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
 }

@@ -7,6 +7,9 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &caption, const QS
     : QFileDialog(parent, caption, folder, filter)
 {
     Q_ASSERT(!extension.isEmpty() && !extension.startsWith(QLatin1Char('.')));
+    // The program's own dialog on every desktop: a native one has no name
+    // field to mend and does not follow the interface language.
+    setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setDefaultSuffix(extension);

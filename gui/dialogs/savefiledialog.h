@@ -6,7 +6,8 @@
 // keeps it once, and that name is the one the dialog asks about when a file
 // of it exists and the one it answers.
 //
-// Invariants: the dialog saves (AcceptSave, any file); only a name that
+// Invariants: the dialog saves (AcceptSave, any file) and is the program's
+// own widget dialog, never the platform's native one; only a name that
 // ends with the extension twice is changed, and only by dropping the last
 // one. Errors: none of its own. GUI thread only.
 #pragma once

@@ -10,8 +10,10 @@
 QString StandardThemePrompts::openFileName(QWidget *parent, const QString &caption,
                                            const QString &folder, const QString &filter)
 {
-    // The dialog the static helper would show, in the interface language.
+    // The program's own dialog, as the session import shows it: in the
+    // interface language on every desktop.
     QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     FileDialogLocale::adapt(&dialog);

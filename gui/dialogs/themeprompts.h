@@ -2,7 +2,8 @@
 // yes-or-no question, the error box and the colour picker, behind one small
 // interface so that the dialog's import, export and colour editing can be
 // driven with scripted answers. StandardThemePrompts shows the ordinary
-// modal dialogs.
+// modal dialogs, its file dialogs the program's own (never the platform's
+// native one), as the session import and export show them.
 //
 // Invariants: every prompt is modal and answers once; a cancelled prompt
 // answers an empty path, No or an invalid colour. Errors: none of its own;

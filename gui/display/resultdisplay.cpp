@@ -4,10 +4,11 @@
 #include "complexnumber.h"
 #include "displaygeometry.h"
 #include "editor/syntaxhighlighter.h"
-#include "engineletters.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "historyexport.h"
 #include "historyentry.h"
+#include "resultdocumentlayout.h"
 #include "quantity.h"
 #include "quantityformatting.h"
 #include "resultlines.h"
@@ -91,6 +92,10 @@ ResultDisplayOptions ResultDisplayOptions::fromRecord(const Settings &record)
 ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &options)
     : QPlainTextEdit(parent), displayOptions(options)
 {
+    // A document whose lines wrap between elements and keep numbers whole.
+    auto *lines = new QTextDocument(this);
+    lines->setDocumentLayout(new ResultDocumentLayout(lines));
+    setDocument(lines);
     highlighter = new SyntaxHighlighter(this, false, displayOptions.highlight);
 
     scrollToBottomButton = new QToolButton(this);
@@ -114,6 +119,8 @@ ResultDisplay::ResultDisplay(QWidget *parent, const ResultDisplayOptions &option
     // every appended entry for as long as the view lives.
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
+    // Lines are measured at any character, then wrapped by the document
+    // layout's rules.
     setWordWrapMode(QTextOption::WrapAnywhere);
     setMouseTracking(true);
 
@@ -291,23 +298,33 @@ void ResultDisplay::fullRebuild(int n, int start, int scrollValue)
     clearHoverFeedback();
     shownEntryEnd = n;
     shownEntryStart = start;
-    Evaluator *evaluator = session->evaluator.get();
     const EvalContext &now = displayOptions.highlight.context;
     QList<QStringList> lines;
-    lines.reserve(n - start);
-    QStringList all;
-    for (int i = start; i < n; ++i) {
-        lines.append(entryLines(*session->historyEntryAt(i), evaluator, now));
-        all += lines.constLast();
-        all.append(QString());
-    }
-    setPlainText(all.join(QLatin1Char('\n')));
+    setPlainText(entriesText(*session, start, n, now, &lines));
     markEntryLines(lines, now);
     verticalScrollBar()->setValue(scrollValue);
     entryMapDirty = true;
     updateEntryHighlights();
     updateScrollButtonVisibility();
     noteRendered();
+}
+
+QString ResultDisplay::entriesText(Session &session, int from, int to, const EvalContext &now,
+                                   QList<QStringList> *lines)
+{
+    Q_ASSERT(from >= 0 && from <= to && to <= session.historySize());
+    Evaluator *evaluator = session.evaluator.get();
+    if (lines)
+        lines->reserve(to - from);
+    QStringList all;
+    for (int i = from; i < to; ++i) {
+        const QStringList entry = entryLines(*session.historyEntryAt(i), evaluator, now);
+        all += entry;
+        all.append(QString());
+        if (lines)
+            lines->append(entry);
+    }
+    return all.join(QLatin1Char('\n'));
 }
 
 void ResultDisplay::appendEntry(int index)
@@ -401,7 +418,6 @@ QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator
 {
     // The entry is written under its own context; the settings stay as they are.
     const EvalContext context = entry.context().evalContext(now);
-    const EngineModeScope engine(context);
     return ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), entry.result(),
                                               evaluator, false, !full, context);
 }
@@ -507,18 +523,28 @@ void ResultDisplay::markEntryLines(const QList<QStringList> &lines, const EvalCo
 {
     if (!session)
         return;
-    const int n = session->historySize();
-    const int s = std::max(0, n - windowSize());
-    Evaluator *evaluator = session->evaluator.get();
-    QTextBlock block = document()->firstBlock();
-    for (int k = 0; k < lines.size() && s + k < n && block.isValid(); ++k) {
+    const int s = std::max(0, session->historySize() - windowSize());
+    markEntryBlocks(document(), highlighter, *session, s, lines, displayOptions.simplifyResultExpressions, now);
+}
+
+void ResultDisplay::markEntryBlocks(QTextDocument *document, QSyntaxHighlighter *highlighter, Session &session,
+                                    int first, const QList<QStringList> &lines, bool simplifyResultExpressions,
+                                    const EvalContext &now)
+{
+    Q_ASSERT(document && highlighter && first >= 0);
+    const int n = session.historySize();
+    Evaluator *evaluator = session.evaluator.get();
+    QTextBlock block = document->firstBlock();
+    for (int k = 0; k < lines.size() && first + k < n && block.isValid(); ++k) {
         const QStringList &entryLines = lines.at(k);
-        const QString marked = markedResultLine(*session->historyEntryAt(s + k), evaluator, entryLines,
-                                                displayOptions.simplifyResultExpressions, now);
+        const QString marked = markedResultLine(*session.historyEntryAt(first + k), evaluator, entryLines,
+                                                simplifyResultExpressions, now);
         for (int j = 0; block.isValid(); ++j) {
             const bool empty = block.text().isEmpty();
-            if (isMarkedLine(entryLines, j, marked))
-                markBlock(block.blockNumber());
+            if (isMarkedLine(entryLines, j, marked)) {
+                block.setUserData(new SyntaxHighlightBlockData);
+                highlighter->rehighlightBlock(block);
+            }
             block = block.next();
             if (empty)
                 break;
@@ -575,9 +601,14 @@ int ResultDisplay::entryAt(const QPoint &viewportPoint)
 
 // ---- export and scroll position -------------------------------------------------------------------
 
-QString ResultDisplay::exportHtml() const
+bool ResultDisplay::exportPlainText(const ByteBlockWriter &write) const
 {
-    return highlighter->asHtml();
+    return !session || writeHistoryPlainText(*session, displayOptions.highlight.context, write);
+}
+
+bool ResultDisplay::exportHtml(const ByteBlockWriter &write) const
+{
+    return !session || writeHistoryHtml(*session, displayOptions, highlighter->scheme(), write);
 }
 
 ResultDisplay::ScrollPosition ResultDisplay::scrollPosition() const

@@ -38,6 +38,7 @@
 // and the session's history and ignored when stale. GUI thread only.
 #pragma once
 
+#include "atomicfile.h"
 #include "editor/syntaxhighlighter.h"
 #include "evalcontext.h"
 #include "scrollanchor.h"
@@ -130,15 +131,33 @@ public:
     // The text of q to put on the clipboard, written under now.
     static QString resultClipboardText(const Quantity &q, const EvalContext &now);
 
+    // The document text of the session's entries from .. to - 1 as the view
+    // holds them: each entry's lines (entryLines under now), then one empty
+    // line; lines (when given) gets each entry's lines.
+    static QString entriesText(Session &session, int from, int to, const EvalContext &now,
+                               QList<QStringList> *lines);
+
     // ---- document marks ----
     // Attaches the simplified-expression mark to a block and rehighlights it.
     void markBlock(int blockNumber);
     // Marks the simplified lines of all shown entries; one list per entry,
     // written under now.
     void markEntryLines(const QList<QStringList> &lines, const EvalContext &now);
+    // Marks the simplified lines of a document that holds the entries from
+    // first on as entriesText writes them (lines: theirs), rehighlighting
+    // each marked block with highlighter.
+    static void markEntryBlocks(QTextDocument *document, QSyntaxHighlighter *highlighter, Session &session,
+                                int first, const QList<QStringList> &lines, bool simplifyResultExpressions,
+                                const EvalContext &now);
 
     // ---- export and scroll position ----
-    QString exportHtml() const;
+    // Writes the session's whole history (every entry, oldest first,
+    // whatever the view shows) to write as plain text or as an HTML page in
+    // the view's colours, the file's UTF-8 bytes in blocks
+    // (historyexport.h); nothing without a session. False when write
+    // refused a block.
+    bool exportPlainText(const ByteBlockWriter &write) const;
+    bool exportHtml(const ByteBlockWriter &write) const;
     ScrollPosition scrollPosition() const;
     void restoreScrollPosition(const ScrollPosition &position);
     // INT_MAX: the bottom, kept while the range grows or shrinks (lines laid

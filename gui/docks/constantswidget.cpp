@@ -59,7 +59,7 @@ ConstantsWidget::ConstantsWidget(QWidget *parent, const InitialState &state) : Q
     searchEdit->setClearButtonEnabled(true);
     searchEdit->setMinimumWidth(10 * fontMetrics().horizontalAdvance(u'X'));
     connect(searchEdit, &QLineEdit::textChanged, this, &ConstantsWidget::triggerFilter);
-    QWidget *searchRow = makeDockSearchRow(this, searchLabel, searchEdit, 6);
+    searchRow = makeDockSearchRow(this, searchLabel, searchEdit, 6);
 
     // The tree.
     tree = new QTreeWidget(this);
@@ -612,6 +612,8 @@ void ConstantsWidget::changeEvent(QEvent *event)
 QSize ConstantsWidget::minimumSizeHint() const
 {
     QSize hint = QWidget::minimumSizeHint();
-    hint.setWidth(MinimumHintWidth);
+    const int oneColumn =
+        2 * tree->frameWidth() + searchEdit->minimumWidth() + tree->verticalScrollBar()->sizeHint().width();
+    hint.setWidth(std::max({MinimumHintWidth, searchRow->minimumSizeHint().width(), oneColumn}));
     return hint;
 }

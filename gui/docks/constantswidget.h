@@ -112,6 +112,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 public:
+    // As narrow as the widget gets: the search row whole (its label and a
+    // field for ten characters) and a column of the tree as wide as that
+    // field beside the tree's scroll bar; the combo boxes cut their texts.
     QSize minimumSizeHint() const override;
 
 private:
@@ -141,6 +144,7 @@ private:
     ThemedLineEdit *searchEdit = nullptr;
     QTimer *filterTimer = nullptr;
     QLabel *searchLabel = nullptr;
+    QWidget *searchRow = nullptr;
     QTreeWidget *tree = nullptr;
     QLabel *noMatchLabel = nullptr;
     QWidget *comboContainer = nullptr;

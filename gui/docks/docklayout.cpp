@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QTreeWidget>
 
@@ -33,29 +34,92 @@ QStringList dockNamesFromFlags(const QList<bool> &flags)
     return names;
 }
 
+namespace {
+
+// A hidden main window of its own with one plain dock per row of the dock
+// table, all hidden, in which a state can show what it holds without
+// touching a real window.
+struct ScratchDockWindow {
+    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+    QList<QDockWidget *> docks;
+
+    ScratchDockWindow()
+    {
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        for (const QString &name : dockObjectNames()) {
+            auto *dock = new QDockWidget(window.get());
+            dock->setObjectName(name);
+            dock->setAttribute(Qt::WA_DontShowOnScreen);
+            window->addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->hide();
+            docks.append(dock);
+        }
+    }
+
+    bool restore(const QByteArray &state) { return window->restoreState(state, DockStateVersion); }
+};
+
+} // namespace
+
 QStringList openDockNamesFromState(const QByteArray &state, bool *ok)
 {
     Q_ASSERT(ok);
-    // A window of its own with one plain dock per row, hidden, so that the
-    // state can say which of them it shows without touching a real window.
-    auto scratch = std::make_unique<QMainWindow>();
-    scratch->setAttribute(Qt::WA_DontShowOnScreen);
-    QList<QDockWidget *> scratchDocks;
-    for (const QString &name : dockObjectNames()) {
-        auto *dock = new QDockWidget(scratch.get());
-        dock->setObjectName(name);
-        dock->setAttribute(Qt::WA_DontShowOnScreen);
-        scratch->addDockWidget(Qt::RightDockWidgetArea, dock);
-        dock->hide();
-        scratchDocks.append(dock);
-    }
-    *ok = scratch->restoreState(state, DockStateVersion);
+    ScratchDockWindow scratch;
+    *ok = scratch.restore(state);
     QStringList names;
     if (*ok)
-        for (const QDockWidget *dock : std::as_const(scratchDocks))
+        for (const QDockWidget *dock : std::as_const(scratch.docks))
             if (!dock->isHidden())
                 names.append(dock->objectName());
     return names;
+}
+
+int SideDockWidths::of(Qt::DockWidgetArea area) const
+{
+    return area == Qt::LeftDockWidgetArea ? left : area == Qt::RightDockWidgetArea ? right : 0;
+}
+
+SideDockWidths SideDockWidths::expandedTo(const SideDockWidths &other) const
+{
+    return {qMax(left, other.left), qMax(right, other.right)};
+}
+
+QDockWidget *sideAreaDock(const QMainWindow *window, Qt::DockWidgetArea area)
+{
+    Q_ASSERT(window);
+    QDockWidget *widest = nullptr;
+    for (QDockWidget *dock : window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (dock->isVisible() && !dock->isFloating() && window->dockWidgetArea(dock) == area &&
+            (!widest || dock->width() > widest->width()))
+            widest = dock;
+    return widest;
+}
+
+SideDockWidths sideDockWidths(const QMainWindow *window)
+{
+    SideDockWidths widths;
+    if (const QDockWidget *dock = sideAreaDock(window, Qt::LeftDockWidgetArea))
+        widths.left = dock->width();
+    if (const QDockWidget *dock = sideAreaDock(window, Qt::RightDockWidgetArea))
+        widths.right = dock->width();
+    return widths;
+}
+
+SideDockWidths sideDockWidthsFromState(const QByteArray &state)
+{
+    ScratchDockWindow scratch;
+    scratch.window->setCentralWidget(new QWidget);
+    if (!scratch.restore(state))
+        return {};
+    // Far wider and higher than any screen: the central area takes what the
+    // side areas leave, so each area gets the width the state gave it. A
+    // tabbed dock that is not the current tab is never laid out; the current
+    // one shows its group's width.
+    scratch.window->resize(1 << 14, 1 << 12);
+    scratch.window->show();
+    if (QLayout *layout = scratch.window->layout())
+        layout->activate();
+    return sideDockWidths(scratch.window.get());
 }
 
 bool isValidColumnOrder(const QJsonArray &order, int count)

@@ -1,6 +1,7 @@
 // Dock layout rules without a real window: the names of the docks of the
-// dock table (docktable.h), which docks a saved window state shows, the check
-// of a stored column order, the tree-header orders of a dock, and the
+// dock table (docktable.h), which docks a saved window state shows and how
+// wide it makes the side areas, the widths of a window's side areas, the
+// check of a stored column order, the tree-header orders of a dock, and the
 // arithmetic of widening a window for a side dock.
 //
 // Every walk by name follows the dock table's order. The object names are
@@ -26,6 +27,7 @@
 #include <QStringList>
 
 class QDockWidget;
+class QMainWindow;
 class QTreeWidget;
 
 // The version every saved window state is written and read with.
@@ -43,6 +45,29 @@ QStringList dockNamesFromFlags(const QList<bool> &flags);
 // window; *ok tells whether the state could be restored at all (empty list
 // when not).
 QStringList openDockNamesFromState(const QByteArray &state, bool *ok);
+
+// The widths of a main window's left and right dock areas: each the width of
+// the area's shown docked docks (docks tabbed or stacked in one area share
+// its width), 0 for an area that shows none.
+struct SideDockWidths {
+    int left = 0;
+    int right = 0;
+
+    // The width of the left or right area; 0 for any other area.
+    int of(Qt::DockWidgetArea area) const;
+    // Each area at the wider of the two widths.
+    SideDockWidths expandedTo(const SideDockWidths &other) const;
+    bool isEmpty() const { return left <= 0 && right <= 0; }
+};
+
+// The widths the window's side areas have now.
+SideDockWidths sideDockWidths(const QMainWindow *window);
+// The shown docked dock of the window's area with the greatest width, the
+// one a resize of the area goes through; null when the area shows none.
+QDockWidget *sideAreaDock(const QMainWindow *window, Qt::DockWidgetArea area);
+// The widths state gives the side areas where the window has room for them,
+// read in a hidden scratch window; empty when the state cannot be restored.
+SideDockWidths sideDockWidthsFromState(const QByteArray &state);
 
 // order is a permutation of 0 … count-1 given as JSON numbers.
 bool isValidColumnOrder(const QJsonArray &order, int count);

@@ -494,6 +494,13 @@ void Editor::adjustHeight()
 {
     if (adjustingHeight)
         return;
+    // Inside a typed key's undo block the layout still holds the lines of
+    // the text before the key: measuring them (and keeping a cursor past
+    // their end visible) waits until the block is closed.
+    if (typingInProgress) {
+        measurementsPending = true;
+        return;
+    }
     adjustingHeight = true;
     updateHeight();
     if (scrollable)
@@ -642,8 +649,24 @@ void Editor::restartCursorBlink()
     } else {
         cursorBlinkTimer->stop();
     }
-    if (painted)
+    if (!painted)
+        return;
+    // The caret's place is measured in the layout, which a typed key's
+    // change reaches only when its undo block is closed.
+    if (typingInProgress)
+        measurementsPending = true;
+    else
         viewport()->update(thinCursorRect());
+}
+
+void Editor::runDeferredMeasurements()
+{
+    if (!measurementsPending)
+        return;
+    Q_ASSERT(!typingInProgress);
+    measurementsPending = false;
+    adjustHeight();
+    restartCursorBlink();
 }
 
 void Editor::stopCursorBlink()

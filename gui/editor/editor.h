@@ -28,6 +28,11 @@
 //   of the editor; the constant search controller exists only while its
 //   popup is open.
 // - Every printable key is one undo step.
+// - The text's layout is measured (the height, the cursor kept visible, the
+//   caret's place) only while no typed edit is open: inside a typed key's
+//   undo block the document has not yet handed its change to the layout,
+//   whose lines still hold the text before the key; what is asked for then
+//   runs once the block is closed.
 // Error discipline: nothing fails; a refused key is accepted and changes
 // nothing. GUI thread only.
 #pragma once
@@ -319,6 +324,9 @@ protected:
     void doSetTextCursor(const QTextCursor &cursor) override;
 
 private:
+    // The undo block and typing flag of one typed key or commit (editor_input.cpp).
+    class TypingScope;
+
     // Lays the text out left to right whatever the widget's direction.
     void keepTextLeftToRight();
     void triggerKeyBinding(const QString &id);
@@ -333,6 +341,9 @@ private:
     // Applies a text edit computed by the typing rules.
     void applyTextEdit(const TextEdit &edit);
     int heightAddition() const;
+    // The height and the caret's place asked for while a typed edit was
+    // open, now that it is closed.
+    void runDeferredMeasurements();
     QTextCharFormat matchingBracketFormat() const;
     void markBrackets(int first, int second);
 
@@ -400,6 +411,8 @@ private:
     bool historyNavigationEnabled = true;
     bool scrollable = false;
     bool adjustingHeight = false;
+    // A measurement of the layout was asked for while a typed edit was open.
+    bool measurementsPending = false;
     bool mouseSelecting = false;
     bool autoCalcPaused = false;
     bool imeAfterOperand = false;

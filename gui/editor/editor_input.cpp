@@ -25,37 +25,42 @@
 #include <QTextLayout>
 #include <QTimer>
 
-namespace {
-
-// Restores typingInProgress and closes the undo block when a key press ends.
-class TypingScope
+// Sets typingInProgress and opens the undo block of a typed key or commit;
+// when the key press ends, closes the block, restores the flag and runs the
+// layout measurements that waited for the block to close.
+class Editor::TypingScope
 {
 public:
-    TypingScope(bool &flag, bool printable, QTextCursor cursor)
-        : flag(flag)
-        , saved(flag)
+    TypingScope(Editor &editor, bool typing, QTextCursor cursor)
+        : editor(editor)
+        , saved(editor.typingInProgress)
         , cursor(std::move(cursor))
-        , editBlock(printable)
+        , editBlock(typing)
     {
-        flag = printable;
+        editor.typingInProgress = typing;
         if (editBlock)
             this->cursor.beginEditBlock();
     }
     ~TypingScope()
     {
+        // Closing the block hands the change to the document's layout.
         if (editBlock)
             cursor.endEditBlock();
-        flag = saved;
+        editor.typingInProgress = saved;
+        if (!saved)
+            editor.runDeferredMeasurements();
     }
     TypingScope(const TypingScope &) = delete;
     TypingScope &operator=(const TypingScope &) = delete;
 
 private:
-    bool &flag;
+    Editor &editor;
     bool saved;
     QTextCursor cursor;
     bool editBlock;
 };
+
+namespace {
 
 // The key produces text that the typing rules see.
 bool producesPrintableText(const QKeyEvent *event)
@@ -222,7 +227,7 @@ void Editor::keyPressEvent(QKeyEvent *event)
 
     // Printable text is typed as one undo step.
     const bool printable = producesPrintableText(event);
-    const TypingScope scope(typingInProgress, printable, textCursor());
+    const TypingScope scope(*this, printable, textCursor());
 
     // Cursor movement pauses the preview.
     const int key = event->key();
@@ -448,7 +453,7 @@ void Editor::inputMethodEvent(QInputMethodEvent *event)
 
     // A commit or a replacement is typing, in one undo step.
     const bool typing = !event->commitString().isEmpty() || event->replacementLength() != 0;
-    const TypingScope scope(typingInProgress, typing, cursor);
+    const TypingScope scope(*this, typing, cursor);
 
     ComposedInput input;
     input.text = content;

@@ -47,6 +47,8 @@ QList<QTextLayout::FormatRange> blockSelections(const QTextBlock &block,
                    && block.contains(selection.cursor.position())) {
             // A full-width selection marks the line that holds its cursor.
             const QTextLine line = block.layout()->lineForTextPosition(selection.cursor.position() - blockStart);
+            if (!line.isValid())
+                continue;
             range.start = line.textStart();
             range.length = line.textLength();
             if (range.start + range.length == blockLength - 1)

@@ -133,6 +133,17 @@ SyntaxHighlighter::SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllow
     rehighlight();
 }
 
+SyntaxHighlighter::SyntaxHighlighter(QTextDocument *document, const HighlightOptions &options,
+                                     const ColorScheme &scheme, Evaluator *evaluatorArg)
+    : QSyntaxHighlighter(document), highlightOptions(options), colorScheme(scheme),
+      evaluator(evaluatorArg ? evaluatorArg : Evaluator::instance(highlightOptions.context))
+{
+    Q_ASSERT(document);
+    // Changes of the text wait for a first pass that Qt runs on the next
+    // turn of the event loop; the text there now is coloured at once.
+    rehighlight();
+}
+
 void SyntaxHighlighter::setColorScheme(const ColorScheme &scheme)
 {
     colorScheme = scheme;
@@ -205,6 +216,7 @@ void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &co
 
 void SyntaxHighlighter::colorizeBlock(const QString &text, const EvalContext &now)
 {
+    const EngineContext engine = now.engine();
     Q_ASSERT(!text.isEmpty());
     const HighlightOptions &options = highlightOptions;
     const int length = int(text.size());
@@ -235,8 +247,10 @@ void SyntaxHighlighter::colorizeBlock(const QString &text, const EvalContext &no
                         continue;
                     if (options.digitGroupingIntegerPartOnly && i > 0) {
                         const Token &previous = tokens.at(i - 1);
-                        if ((previous.type == Token::ArgumentSeparator || previous.type == Token::Operator)
-                            && !previous.text.isEmpty() && isRadixPointCharacter(previous.text.at(0)))
+                        if ((previous.type == Token::ArgumentSeparator ||
+                             previous.type == Token::Operator) &&
+                            !previous.text.isEmpty() &&
+                            isRadixPointCharacter(previous.text.at(0), engine))
                             continue;
                     }
                     spaceNumberToken(text, token.position, token.size);
@@ -266,6 +280,7 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
     if (tokens.isEmpty())
         return;
     const HighlightOptions &options = highlightOptions;
+    const EngineContext engine = options.context.engine();
     const QSet<QString> &builtIns = builtInFunctions();
     const auto isFunction = [&](const QString &name) {
         return evaluator->definitions().hasUserFunction(name) || builtIns.contains(name.toLower());
@@ -356,9 +371,10 @@ void SyntaxHighlighter::colorizeTokens(const QString &text, const TokenList &tok
             bool fractionPart = false;
             if (options.digitGroupingIntegerPartOnly && i > 0) {
                 const Token &previous = tokens.at(i - 1);
-                fractionPart = (previous.type == Token::ArgumentSeparator
-                                || previous.type == Token::Operator)
-                    && !previous.text.isEmpty() && isRadixPointCharacter(previous.text.at(0));
+                fractionPart = (previous.type == Token::ArgumentSeparator ||
+                                previous.type == Token::Operator) &&
+                               !previous.text.isEmpty() &&
+                               isRadixPointCharacter(previous.text.at(0), engine);
             }
             if (!fractionPart)
                 spaceNumberToken(text, start, size);
@@ -383,6 +399,7 @@ const QSet<QString> &SyntaxHighlighter::builtInFunctions()
 
 void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int size)
 {
+    const EngineContext engine = highlightOptions.context.engine();
     const int end = std::min(start + size, int(text.size()));
     start = std::max(start, 0);
     if (start >= end)
@@ -420,19 +437,19 @@ void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int siz
         if (digit) {
             if (runStart < 0) {
                 runStart = i;
-                followsRadix = i > 0 && isRadixPointCharacter(text.at(i - 1));
+                followsRadix = i > 0 && isRadixPointCharacter(text.at(i - 1), engine);
             }
             continue;
         }
-        const bool radix = isRadixPointCharacter(ch);
-        const bool rejected = !radix && isInvalidExpressionCharacter(ch);
+        const bool radix = isRadixPointCharacter(ch, engine);
+        const bool rejected = !radix && isInvalidExpressionCharacter(ch, engine);
         if (runStart >= 0 && !endsDigitRun(ch)) {
             if (radix && radixPosition < 0 && !followsRadix && nextIsDigit) {
                 radixPosition = i;
                 continue;
             }
-            if (rejected && i + 1 < end
-                && (nextIsDigit || isInvalidExpressionCharacter(text.at(i + 1)))) {
+            if (rejected && i + 1 < end &&
+                (nextIsDigit || isInvalidExpressionCharacter(text.at(i + 1), engine))) {
                 continue;
             }
         }
@@ -461,6 +478,7 @@ void SyntaxHighlighter::spaceNumberToken(const QString &text, int start, int siz
 
 void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, bool fromRight, int n)
 {
+    const EngineContext engine = highlightOptions.context.engine();
     Q_ASSERT(n > 0);
     from = std::max(from, 0);
     to = std::min(to, int(text.size()));
@@ -477,11 +495,11 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
 
     if (fromRight) {
         int last = to - 1;
-        while (last >= from && isInvalidExpressionCharacter(text.at(last)))
+        while (last >= from && isInvalidExpressionCharacter(text.at(last), engine))
             --last;
         int counted = 0;
         for (int i = last - 1; i >= from; --i) {
-            if (isInvalidExpressionCharacter(text.at(i)))
+            if (isInvalidExpressionCharacter(text.at(i), engine))
                 continue;
             if (++counted % n == 0)
                 space(i);
@@ -489,7 +507,7 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
     } else {
         int counted = 0;
         for (int i = from; i < to; ++i) {
-            if (isInvalidExpressionCharacter(text.at(i)))
+            if (isInvalidExpressionCharacter(text.at(i), engine))
                 continue;
             if (++counted % n == 0)
                 space(i);
@@ -499,6 +517,7 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
 
 void SyntaxHighlighter::groupDigits(const QString &text, const EvalContext &now)
 {
+    const EngineContext engine = now.engine();
     const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);
     if (separator.isEmpty())
         return;
@@ -574,7 +593,7 @@ void SyntaxHighlighter::groupDigits(const QString &text, const EvalContext &now)
         }
 
         markGroupSeparators(digitsStart, digitsEnd, n, false, now);
-        if (digitsEnd < end && isRadixPointCharacter(text.at(digitsEnd))) {
+        if (digitsEnd < end && isRadixPointCharacter(text.at(digitsEnd), engine)) {
             int fractionEnd = digitsEnd + 1;
             while (fractionEnd < end && isDigitOfBase(text.at(fractionEnd), base))
                 ++fractionEnd;
@@ -604,9 +623,12 @@ void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fracti
 
 QString SyntaxHighlighter::asHtml() const
 {
-    const QColor background = colorScheme.color(ColorScheme::Background);
+    return highlightedDocumentHtml(document(), colorScheme.color(ColorScheme::Background));
+}
+
+QString SyntaxHighlighter::highlightedDocumentHtml(QTextDocument *source, const QColor &background)
+{
     QTextDocument copy;
-    QTextDocument *source = document();
     if (source) {
         QTextCursor whole(source);
         whole.select(QTextCursor::Document);

@@ -89,6 +89,12 @@ public:
     // Colours `edit`'s document with options; separator grouping only when allowed.
     SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed,
                       const HighlightOptions &options = HighlightOptions());
+    // Colours a document of no widget (a history export's), text and all,
+    // with options, scheme and evaluator (null: the process-wide one) as a
+    // result display's highlighter does; the document's child from now on;
+    // no separator grouping, no palette.
+    SyntaxHighlighter(QTextDocument *document, const HighlightOptions &options, const ColorScheme &scheme,
+                      Evaluator *evaluator);
 
     // Takes the settings to read from now on; nothing is rehighlighted.
     void setOptions(const HighlightOptions &options) { highlightOptions = options; }
@@ -106,6 +112,11 @@ public:
     const ColorScheme &scheme() const { return colorScheme; }
     // The highlighted document as an HTML page with the background in its head.
     QString asHtml() const;
+    // The HTML page of a document that a highlighter has coloured: its
+    // text in gray, each highlighted range in its colours, every block
+    // unbroken on the background, the background in the page's head. An
+    // empty document gives the page of an empty document.
+    static QString highlightedDocumentHtml(QTextDocument *source, const QColor &background);
 
     // "⁻" as "-" and each superscript digit as its ASCII digit; same length.
     static QString superscriptToAscii(const QString &text);

@@ -394,8 +394,11 @@ void DockManager::resetArrangement()
             scratch.tabifyDockWidget(previousRight, copy);
         previousRight = copy;
     }
-    window->restoreState(scratch.saveState(1), 1);
+    const QByteArray state = scratch.saveState(1);
+    window->restoreState(state, 1);
     applyDockCorners(window);
+    // The docks take the arrangement's widths, not those they had.
+    emit dockLayoutRestored(state);
 }
 
 // ---- showing and hiding -------------------------------------------------------------------------
@@ -489,6 +492,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
     if (!on) {
         target->hideDock(row);
         target->syncViewActions();
+        emit target->viewChosen();
         return;
     }
     target->showDock(row, true);
@@ -503,6 +507,7 @@ void DockManager::toggleDockFromView(DockRow row, bool on)
             target->fitDockWidthLater(shown, area, 0);
     }
     target->syncViewActions();
+    emit target->viewChosen();
 }
 
 void DockManager::handleDockWidgetVisibilityChanged(bool visible)
@@ -691,6 +696,8 @@ void DockManager::restoreDockLayout(const QByteArray &state, const QStringList &
             each->hide();
     applyDockCorners(window);
     syncViewActions();
+    if (dockStateRestored)
+        emit dockLayoutRestored(state);
     // At a first start the constants dock opens wide enough for its columns.
     if (initializing && state.isEmpty() && dock(DockRow::Constants)) {
         QPointer<QDockWidget> constants(dock(DockRow::Constants));
@@ -880,6 +887,7 @@ bool DockManager::hideOnClose(QObject *watched, QEvent *e)
         QDockWidget *closing = dock(row);
         if (closing && watched == closing) {
             hideDock(row);
+            emit viewChosen();
             return true;
         }
     }

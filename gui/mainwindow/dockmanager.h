@@ -237,8 +237,14 @@ signals:
     void windowContentChanging();
     // The window is about to grow so that a dock's contents fit.
     void windowGrowing();
+    // A saved dock layout (or the default arrangement) was restored: its
+    // side areas are to keep the widths the state gives them.
+    void dockLayoutRestored(const QByteArray &state);
     // A dock was just tabbed, docked elsewhere or floated.
     void windowContentChanged();
+    // The user opened or closed a dock (its View entry or its close button):
+    // what the window shows is to be recorded.
+    void viewChosen();
 
 private slots:
     void handleDockWidgetVisibilityChanged(bool visible);

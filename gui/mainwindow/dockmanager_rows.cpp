@@ -66,7 +66,8 @@ QDockWidget *buildConstantsDock(DockManager &manager, bool takeFocus)
     const ConstantsWidget::InitialState state{settings->constantsDockDomain, settings->constantsDockSubdomain,
                                               settings->constantsDockSearchText};
     auto *dock = newGenericDock<ConstantsWidget>(manager, DockRow::Constants, state);
-    // The constants may be narrower than the other docks.
+    // The constants may be narrower than the other docks, as far as their
+    // search field and one column allow (their minimum size hint).
     dock->setMinimumWidth(120);
     ConstantsWidget *contents = dock->widget();
     QObject::connect(contents, &ConstantsWidget::constantSelected, &manager, &DockManager::constantChosen);

@@ -61,9 +61,6 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The engine's letters follow the settings.
-    applyEngineLetters(EvalContext::fromSettings(*Settings::instance()));
-
     createCollaborators(std::move(layoutDocument));
     connectCollaboratorSignals();
     connectSessionSaving();
@@ -224,6 +221,8 @@ void MainWindow::connectCollaboratorSignals()
 void MainWindow::connectSessionSaving()
 {
     connect(persistenceObject, &WindowPersistence::saveDue, this, [this] { savingObject->flushDeferredSave(); });
+    // The editors' unfinished lines reach the layout on disk.
+    connect(persistenceObject, &WindowPersistence::draftSaveDue, layoutsObject, &WindowLayouts::saveEditorDrafts);
     // From the first write of a session's file on, the saved layout names
     // it, so that a restart after a crash shows it.
     connect(savingObject, &SessionSaving::sessionSaveScheduled, layoutsObject, &WindowLayouts::nameSessionInLayout);
@@ -310,11 +309,13 @@ void MainWindow::createCentralArea()
     connect(windowSettingsObject, &WindowSettings::radixCharacterChanged, keypadPanelObject, &KeypadPanel::handleRadixCharacterChange);
 
     // Whatever changes what the window shows, the window stays inside its
-    // screen; a restored geometry places it anew.
+    // screen and the docks beside the panes keep their widths; a restored
+    // geometry places it anew.
     auto *fit = new ScreenFit(this, isWaylandPlatform());
     connect(keypadPanelObject, &KeypadPanel::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowContentChanging, fit, &ScreenFit::contentChanging);
     connect(dockManager, &DockManager::windowGrowing, fit, &ScreenFit::contentGrowing);
+    connect(dockManager, &DockManager::dockLayoutRestored, fit, &ScreenFit::keepDockWidthsOf);
     connect(dockManager, &DockManager::windowContentChanged, fit, &ScreenFit::contentChanged);
     connect(sessionPanes, &SessionPanes::paneCreated, fit, [fit] { fit->contentChanging(); });
     connect(layoutsObject, &WindowLayouts::geometryRestored, fit, &ScreenFit::placedAnew);
@@ -344,6 +345,8 @@ void MainWindow::connectWindowLayouts()
     connect(layoutsObject, &WindowLayouts::variablesChanged, this, &MainWindow::variablesChanged);
     connect(layoutsObject, &WindowLayouts::functionsChanged, this, &MainWindow::functionsChanged);
     connect(layoutsObject, &WindowLayouts::unitsChanged, this, &MainWindow::unitsChanged);
+    // A dock the user opened or closed is recorded in the layout.
+    connect(dockManager, &DockManager::viewChosen, layoutsObject, &WindowLayouts::noteViewChosen);
 }
 
 void MainWindow::setInitialWindowState()

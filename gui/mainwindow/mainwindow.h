@@ -335,8 +335,9 @@ private:
 
     // ---- events and focus (mainwindow_events.cpp, mainwindow_focus.cpp) ------
 public:
-    // The widgets focus cycling visits: pane editors, then the line edits and
-    // item views of the shown docks.
+    // The widgets focus cycling visits: pane editors, then for each open dock
+    // (a tab behind another included) its line edits, item views and other
+    // scrolling views, or its first focusable widget when it has none.
     QList<QWidget *> focusChain() const;
     // Moves the focus one step along focusChain (+1 forward, -1 back), with
     // wrap-around; nothing with fewer than two widgets.

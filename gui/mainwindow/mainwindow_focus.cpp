@@ -1,7 +1,8 @@
 // Main window: keyboard focus navigation and focus restore.
 //
-// F6 and Shift+F6 step through the pane editors and the docks' inputs and
-// lists; when the window loses the activation it remembers which widget had
+// F6 and Shift+F6 step through the pane editors and the docks' inputs,
+// lists and pages (a dock behind another in its tab group comes to the front
+// as its turn comes); when the window loses the activation it remembers which widget had
 // the focus and gives the focus back when it is activated again; a click
 // into a dock keeps the focus there even when a pane tries to take it back.
 // The state is the process-wide focus record beside the window registry.
@@ -23,6 +24,7 @@
 #include "sessiontabcommands.h"
 #include "windowregistry.h"
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -43,6 +45,34 @@ constexpr int DockPressReassertDelays[] = {0, 50};
 bool isFocusable(const QWidget *widget, const QWidget *window)
 {
     return widget && widget->isEnabled() && widget->isVisibleTo(window) && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// The stops of one dock's content: its text fields, then its lists, then its
+// other scrolling views (the formula book's page); a dock with none of those
+// (the bit field) has its first focusable widget.
+QList<QWidget *> dockFocusStops(QWidget *content, const QWidget *window)
+{
+    QList<QWidget *> stops;
+    auto add = [&stops, window](QWidget *w) {
+        if (isFocusable(w, window) && !stops.contains(w))
+            stops.append(w);
+    };
+    for (QLineEdit *edit : content->findChildren<QLineEdit *>())
+        add(edit);
+    for (QAbstractItemView *view : content->findChildren<QAbstractItemView *>())
+        add(view);
+    if (auto *scrolling = qobject_cast<QAbstractScrollArea *>(content); scrolling && !qobject_cast<QAbstractItemView *>(content))
+        add(scrolling);
+    for (QAbstractScrollArea *area : content->findChildren<QAbstractScrollArea *>())
+        if (!qobject_cast<QAbstractItemView *>(area))
+            add(area);
+    if (stops.isEmpty()) {
+        add(content);
+        for (QWidget *w : content->findChildren<QWidget *>())
+            if (stops.isEmpty())
+                add(w);
+    }
+    return stops;
 }
 
 // The result display of the pane that holds the editor, or null.
@@ -71,10 +101,8 @@ QList<QWidget *> MainWindow::focusChain() const
         QWidget *content = dock->widget();
         if (!content || !content->isEnabled() || !content->isVisibleTo(this))
             continue;
-        for (QLineEdit *edit : content->findChildren<QLineEdit *>())
-            add(edit);
-        for (QAbstractItemView *view : content->findChildren<QAbstractItemView *>())
-            add(view);
+        for (QWidget *stop : dockFocusStops(content, this))
+            add(stop);
     }
     return chain;
 }
@@ -110,6 +138,11 @@ void MainWindow::cycleFocus(int direction)
 
     setFocusCycleTarget(nullptr);
     setFocusedDockInput(nullptr);
+    // A dock behind another in its tab group (shown, but laid out outside
+    // the window) comes to the front first.
+    if (QDockWidget *dock = docks()->ownsWidget(target);
+        dock && !dock->isFloating() && !tabifiedDockWidgets(dock).isEmpty() && !rect().intersects(dock->geometry()))
+        dock->raise();
     if (docks()->ownsWidget(target)) {
         // A dock widget holds the focus for a moment against the pane.
         const int cycleGeneration = setFocusCycleTarget(target);

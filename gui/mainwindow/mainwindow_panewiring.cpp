@@ -21,6 +21,7 @@
 #include "editor/editor.h"
 #include "historyscroll.h"
 #include "quantity.h"
+#include "session.h"
 #include "sessionpanes.h"
 #include "sessiontabcommands.h"
 #include "windowlayouts.h"
@@ -139,6 +140,15 @@ const PaneWiring::Row PaneWiring::rows[] = {
         QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, ep = QPointer(e)] {
             if (activeOrFocused(w, ep))
                 w->calculation()->handleEditorTextChange();
+        });
+    }},
+    // An unfinished line of a regular session reaches the layout on disk
+    // within the bound a calculation reaches its file in.
+    {EveryPane, [](MainWindow *w, ResultDisplay *d, Editor *e) {
+        QObject::connect(e, &QPlainTextEdit::textChanged, w, [w, dp = QPointer(d), ep = QPointer(e)] {
+            const Session *shown = dp ? dp->currentSession() : nullptr;
+            if (shown && !shown->isPrivate && ep)
+                w->layouts()->noteEditorLineChanged(ep->document()->isEmpty());
         });
     }},
     {EveryPane, [](MainWindow *w, ResultDisplay *, Editor *e) {

@@ -274,6 +274,7 @@ struct ViewHandlers {
         onTarget(owner, true, [on](MainWindow *target) {
             target->windowSettings()->setStatusBarVisible(on);
             target->windowSettings()->change(&Settings::statusBarVisible, on);
+            target->layouts()->noteViewChosen();
         });
     }
 
@@ -550,6 +551,8 @@ void MainWindow::createFixedConnections()
             [this](const QString &path, bool ok, const QString &message) {
                 layouts()->noteFileSaveResult(path, ok, message);
             });
+    // The layout goes into the record before the record goes to the file.
+    connect(record, &WindowSettings::recordAboutToBeWritten, layouts(), &WindowLayouts::putLayoutIntoRecord);
     // The first pane's activations run before its other effects.
     connectFirstPaneActivation();
     ActionWiring::connectRows(this, appearanceRows);

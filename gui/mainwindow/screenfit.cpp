@@ -4,6 +4,7 @@
 #include "keypad/keypadrules.h"
 #include "mainwindow/screenboundedarea.h"
 
+#include <QDockWidget>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -35,7 +36,7 @@ ScreenFit::ScreenFit(QMainWindow *windowArg, bool placesItself)
 ScreenFit::Sizes ScreenFit::sizesNow() const
 {
     const QWidget *central = window->centralWidget();
-    return {window->size(), window->minimumSize(), central ? central->size() : QSize(0, 0)};
+    return {window->size(), window->minimumSize(), central ? central->size() : QSize(0, 0), sideDockWidths(window)};
 }
 
 bool ScreenFit::canFit() const
@@ -80,23 +81,32 @@ void ScreenFit::contentChanged()
 void ScreenFit::placedAnew()
 {
     grown = QSize(0, 0);
+    // The restored geometry is the room the restored docks had.
+    restoredDockState.clear();
     if (!canFit())
         return;
     settleLayouts();
     keepInside();
 }
 
+void ScreenFit::keepDockWidthsOf(const QByteArray &state)
+{
+    restoredDockState = state;
+    contentChanged();
+}
+
 void ScreenFit::settleLayouts()
 {
     // The bounded areas measure their room as the window stands now, then
     // the central area's layout and the window's take the new minimums.
+    const bool wasFitting = fitting;
     fitting = true;
     ScreenBoundedArea::remeasureAll(window);
     if (QWidget *central = window->centralWidget(); central && central->layout())
         central->layout()->activate();
     if (QLayout *layout = window->layout())
         layout->activate();
-    fitting = false;
+    fitting = wasFitting;
 }
 
 void ScreenFit::settle()
@@ -116,9 +126,15 @@ void ScreenFit::settle()
     // The room of the bounded areas follows every change, also in a window
     // not shown yet.
     settleLayouts();
-    if (!canFit())
+    if (!canFit()) {
+        // A window shown maximised or full screen has no room to give.
+        if (window->isVisible())
+            restoredDockState.clear();
         return;
+    }
     if (systemPlaces) {
+        // The docks share the room the window system gave the window.
+        restoredDockState.clear();
         if (wasMeasured && !resizedOtherwise)
             keepSizeBefore();
         keepInside();
@@ -132,7 +148,8 @@ void ScreenFit::settle()
         // is taken off the count). A change that freed room inside the
         // window (the central area grew more than the window did, or the
         // minimum shrank) gives the count back as far as the minimum allows:
-        // what the window grew by was for what it showed.
+        // what the window grew by was for what it showed. The docks still
+        // shown then take back what this took from them (below).
         const QSize delta = now.window - before.window;
         grown = (grown + delta).expandedTo(QSize(0, 0));
         const QSize freed(qMax(now.central.width() - before.central.width() - delta.width(),
@@ -148,7 +165,55 @@ void ScreenFit::settle()
             fitting = false;
         }
     }
+    // The side areas keep the widths of a layout restored meanwhile, else
+    // those they had before the change: what the window gave back was room
+    // for what went, not for the docks that stay.
+    const bool restored = !restoredDockState.isEmpty();
+    const SideDockWidths restoredWidths = takeRestoredDockWidths();
+    keepSideWidths(restored ? restoredWidths : wasMeasured ? before.sides : SideDockWidths());
     keepInside();
+}
+
+SideDockWidths ScreenFit::takeRestoredDockWidths()
+{
+    if (restoredDockState.isEmpty())
+        return {};
+    const SideDockWidths widths = sideDockWidthsFromState(restoredDockState);
+    restoredDockState.clear();
+    return widths;
+}
+
+void ScreenFit::keepSideWidths(const SideDockWidths &wanted)
+{
+    QList<QDockWidget *> docks;
+    QList<int> widths;
+    for (const Qt::DockWidgetArea area : {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea}) {
+        QDockWidget *dock = wanted.of(area) > 0 ? sideAreaDock(window, area) : nullptr;
+        if (dock && dock->width() < wanted.of(area)) {
+            docks.append(dock);
+            widths.append(wanted.of(area));
+        }
+    }
+    if (docks.isEmpty())
+        return;
+    fitting = true;
+    // The central area gives what it can spare, the window grows for the rest.
+    window->resizeDocks(docks, widths, Qt::Horizontal);
+    settleLayouts();
+    int lacking = 0;
+    for (qsizetype i = 0; i < docks.size(); ++i)
+        lacking += std::max(0, widths.at(i) - docks.at(i)->width());
+    const WindowGrowth growth =
+        windowGrowth(lacking, window->frameGeometry(), window->screen()->availableGeometry());
+    if (growth.grow > 0) {
+        if (growth.moveLeft > 0)
+            window->move(window->x() - growth.moveLeft, window->y());
+        window->resize(window->width() + growth.grow, window->height());
+        grown.rwidth() += growth.grow;
+        window->resizeDocks(docks, widths, Qt::Horizontal);
+        settleLayouts();
+    }
+    fitting = false;
 }
 
 void ScreenFit::keepSizeBefore()
@@ -191,9 +256,15 @@ void ScreenFit::keepInside()
 bool ScreenFit::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == window) {
-        if (e->type() == QEvent::Show)
-            // A window shown is placed inside its screen.
+        if (e->type() == QEvent::Show) {
+            // A window shown (not yet on the screen) gives a restored dock
+            // layout its room first, then is placed inside its screen.
+            if (!systemPlaces && !restoredDockState.isEmpty() && canFit()) {
+                settleLayouts();
+                keepSideWidths(takeRestoredDockWidths());
+            }
             contentChanged();
+        }
         else if (e->type() == QEvent::Resize && !queued && !fitting)
             // Sized otherwise than by a change of what it shows: the growth
             // so far is part of the size the window was given.

@@ -20,14 +20,24 @@
 // as far as its minimum allows. A window the user made wider keeps its
 // width.
 //
+// The docks beside the central area keep their widths through a change: a
+// side area that the change (or the shrinking after it) left narrower than
+// before takes its width back from the central area as far as that allows,
+// and the window grows within the screen for the rest, as it does when a
+// dock opens; a change of the keypad thus resizes the keypad's room alone.
+// A restored dock layout (or the default arrangement of a reset) is held to
+// the widths it gives its side areas instead, in the same way, unless a
+// restored geometry places the window for it.
+//
 // Where the window system places windows itself and tells no program where
 // they are (Wayland), the window cannot be moved and its place is unknown:
 // the compositor keeps it where it put it. There the fit keeps the window
 // within the size it had when a change began, the size the window system
 // placed inside the output: a change that would make it larger shrinks it
 // back, as far as its minimum allows, and the window's docks and bounded
-// areas share that room (the bounded areas measure their room within it,
-// ScreenBoundedArea::setRoomBound, and scroll where it is short). A window
+// areas share that room, the docks without keeping their widths (the
+// bounded areas measure their room within it, ScreenBoundedArea::
+// setRoomBound, and scroll where it is short). A window
 // larger than its screen is made no larger than the screen; it is never
 // moved.
 //
@@ -39,6 +49,9 @@
 // Error discipline: nothing fails. GUI thread only.
 #pragma once
 
+#include "docks/docklayout.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 
@@ -71,16 +84,22 @@ public slots:
     // The window was placed anew (a saved geometry restored): fitted now,
     // and what it grew by before is no longer to be given back.
     void placedAnew();
+    // A saved dock layout was restored into the window: its side areas are
+    // to get the widths the state gave them once the window is fitted,
+    // unless the window is placed anew before.
+    void keepDockWidthsOf(const QByteArray &state);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    // The window's size, minimum size and central area's size.
+    // The window's size, minimum size and central area's size, and the
+    // widths of its side dock areas.
     struct Sizes {
         QSize window;
         QSize minimum;
         QSize central;
+        SideDockWidths sides;
     };
     Sizes sizesNow() const;
     // The window can be fitted: shown, in its normal state, on a screen.
@@ -90,6 +109,13 @@ private:
     void settle();
     // The window's layouts follow every change made so far.
     void settleLayouts();
+    // The side areas given back the widths they are to keep: first from
+    // the central area's room, then from room the window grows by within
+    // the screen (counted as growth to give back).
+    void keepSideWidths(const SideDockWidths &wanted);
+    // The widths the restored dock layout gives the side areas, once (empty
+    // when none is pending).
+    SideDockWidths takeRestoredDockWidths();
     // The frame brought inside the screen's available area.
     void keepInside();
     // Where the window system places the window: the window no larger than
@@ -111,4 +137,6 @@ private:
     // The fit is resizing or moving the window itself.
     bool fitting = false;
     QSize grown{0, 0};
+    // A restored dock layout whose side widths are still to be kept.
+    QByteArray restoredDockState;
 };

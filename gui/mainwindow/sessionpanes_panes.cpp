@@ -264,8 +264,8 @@ QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
-    if (persistence->isSaveRequested())
-        saving->flushDeferredSave();
+    // Its due save now, and what could not be saved written again.
+    saving->flushBeforeSwitch();
     captureEditorText();
     if (display && paneTree.shownSession(display) == session->name)
         historyScroll->rememberScroll(session->name, display);

@@ -38,21 +38,34 @@ void SessionSaving::startDeferredSave()
 
 void SessionSaving::flushDeferredSave()
 {
+    const QString scheduled = writeDueSave();
+    // Every change is also a moment to write again what could not be saved.
+    if (!scheduled.isEmpty() && !UnsavedFiles::instance()->isEmpty())
+        emit unsavedFilesRetryDue(scheduled);
+}
+
+void SessionSaving::flushBeforeSwitch()
+{
+    const QString scheduled = writeDueSave();
+    if (!UnsavedFiles::instance()->isEmpty())
+        emit unsavedFilesRetryDue(scheduled);
+}
+
+QString SessionSaving::writeDueSave()
+{
     if (!persistence->takeSaveRequest())
-        return;
+        return QString();
     Session *session = panes->currentSession();
     if (!session || session->isPrivate)
-        return;
+        return QString();
     panes->captureEditorText();
     const QString path = currentSessionFilePath(*session);
     // A switch away from a session nobody changed leaves its file alone.
     if (isFileCurrent(*session, path))
-        return;
+        return QString();
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
-    // Every change is also a moment to write again what could not be saved.
-    if (!UnsavedFiles::instance()->isEmpty())
-        emit unsavedFilesRetryDue(path);
+    return path;
 }
 
 QString SessionSaving::currentSessionFilePath(const Session &session)

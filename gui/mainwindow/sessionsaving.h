@@ -47,19 +47,30 @@ public:
     // and the file is there. Such a session is not written again.
     static bool isFileCurrent(Session &session, const QString &path);
 
+    // The window switches away from its current session: a due save of it
+    // is written now, and every file whose last write failed is written
+    // again (but the one just scheduled), whether a save was due or not.
+    void flushBeforeSwitch();
+
 signals:
     // The deferred save has scheduled the write of the named session's file.
     void sessionSaveScheduled(const QString &sessionName);
-    // The deferred save wrote path while files could not be saved: they are
-    // to be written again, except that one.
+    // Files could not be saved and the deferred save or a switch asks for
+    // them to be written again, except writtenPath, just scheduled (empty:
+    // none was).
     void unsavedFilesRetryDue(const QString &writtenPath);
 
 public slots:
     // Writes the current session when a deferred save is due (the
-    // persistence's timer ran out, or a caller needs the file now).
+    // persistence's timer ran out, or a caller needs the file now); when it
+    // scheduled a write, the files whose last write failed are written again.
     void flushDeferredSave();
 
 private:
+    // Schedules the write of the current session when a save is due and
+    // its file does not hold it already; the path scheduled, else empty.
+    QString writeDueSave();
+
     // The file the deferred save writes session to; named again only when
     // the session's name or the sessions folder changed since the last one.
     QString currentSessionFilePath(const Session &session);

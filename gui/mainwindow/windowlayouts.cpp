@@ -320,7 +320,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
                                       const LayoutRestoreResult &result)
 {
     // Nothing could be read: the window keeps the session it was built with.
-    if (result.loaded.isEmpty() && result.unreadable.isEmpty()) {
+    if (result.loaded.isEmpty() && result.unreadable.isEmpty() && result.fileless.isEmpty()) {
         panes->finishSessionRestore(false);
         return;
     }
@@ -334,7 +334,8 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     for (const QString &name : result.order) {
         // A session read on first use defines nothing until then: a layout
         // may keep thousands of them.
-        const bool deferred = !result.unreadable.contains(name) && !result.loaded.contains(name);
+        const bool deferred = !result.unreadable.contains(name) && !result.loaded.contains(name)
+                              && !result.fileless.contains(name);
         auto *s = new Session(&GlobalDefinitions::sharedNames(),
                               deferred ? Session::Start::Unread : Session::Start::WithBuiltIns);
         if (result.unreadable.contains(name)) {
@@ -348,6 +349,9 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
                 s->isPrivate = true;
             else
                 settingsOwner->adoptLegacyDefinitions(*s);
+            s->setName(name);
+        } else if (result.fileless.contains(name)) {
+            // Empty, as it was: its tab's line comes back in its pane.
             s->setName(name);
         } else {
             s->setName(name);

@@ -101,8 +101,22 @@ public:
     // ---- the layout document and the window's state ----------------------
     // Records every open window (scroll positions and editors captured
     // when asked) into the settings' layout and writes it to the settings
-    // file; a failed write is listed with the unsaved files.
+    // file; a failed write is listed with the unsaved files. Once an
+    // unfinished editor line has been written, every layout written records
+    // the editors, so that none drops the line from the disk, until one
+    // finds every editor empty.
     void saveSessionLayout(bool captureScroll = false, bool captureEditors = false);
+    // The user opened or closed a dock or showed or hid the status bar: the
+    // layout is put into the settings record with the next write of the
+    // settings file, which is asked for.
+    void noteViewChosen();
+    // The same document put into the settings record alone, for the write
+    // of the whole settings file about to follow, when a view was chosen
+    // since a layout was last recorded: the view settings written there
+    // (open docks, the status bar) and the layout's record of them reach
+    // the file together. Nothing while a window still waits for its
+    // restore, or once the state is persisted (the shutdown wrote it).
+    void putLayoutIntoRecord();
     // Writes the layout when the stored one does not name the regular
     // session sessionName yet (a window's first session before any change
     // of tabs), unless a window still waits for its restore; then at the
@@ -152,7 +166,15 @@ public:
     // and leaves the file as it was. True when written.
     bool exportSessionTo(ExportKind kind, const QString &path);
 
+    // An editor of a regular session now holds a line (or none, empty): the
+    // layout that records the editors is due, timed as a session save is,
+    // unless the editor is empty and the stored layout holds no line.
+    void noteEditorLineChanged(bool empty);
+
 public slots:
+    // The editors' unfinished lines fell due: the layout is written with
+    // them, or, while a window still waits for its restore, once it is done.
+    void saveEditorDrafts();
     // A session write finished (any window's): the outcome for one of this
     // window's session files goes to the record of unsaved files, and a
     // failed session stays due for saving.
@@ -181,6 +203,15 @@ private:
     // The sessions the stored layout names, for the whole process: those
     // of the last layout written, with those of every layout read since.
     static QSet<QString> &sessionsNamedByLayout();
+    // The stored layout holds an unfinished editor line (the process's).
+    static bool &layoutHoldsEditorLines();
+    // A view was chosen in some window since a layout was last recorded.
+    static bool &viewChosenSinceLayout();
+    // The layout document of every open window, with the process's record
+    // of what it names and whether it holds editor lines brought up to date.
+    QString recordedLayout(bool captureScroll, bool captureEditors);
+    // Some pane's editor of an open window holds text.
+    static bool anyEditorHoldsText();
     // The loaded, regular session of any window whose file is path, or null.
     static Session *unsavedSessionAt(const QString &path);
     // The results of the session writes that have ended, handed on now.

@@ -11,6 +11,7 @@
 #include "windowlayouts.h"
 
 #include "display/resultdisplay.h"
+#include "editor/editor.h"
 #include "docks/docklayout.h"
 #include "mainwindow/dockmanager.h"
 #include "docks/docktable.h"
@@ -24,7 +25,9 @@
 #include "panelayout.h"
 #include "sessionpanes.h"
 #include "statelabel.h"
+#include "tabs/panetree.h"
 #include "windowlifecycle.h"
+#include "windowpersistence.h"
 #include "windowregistry.h"
 #include <QAction>
 #include <QApplication>
@@ -39,8 +42,27 @@
 
 void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
 {
+    settingsOwner->saveLayoutDocument(recordedLayout(captureScroll, captureEditors));
+}
+
+void WindowLayouts::noteViewChosen()
+{
+    viewChosenSinceLayout() = true;
+    settingsOwner->requestSave();
+}
+
+void WindowLayouts::putLayoutIntoRecord()
+{
+    if (!viewChosenSinceLayout() || isAnyWindowRestoring() || lifecycle->hasPersistedState())
+        return;
+    settingsOwner->putLayoutDocument(recordedLayout(false, false));
+}
+
+QString WindowLayouts::recordedLayout(bool captureScroll, bool captureEditors)
+{
+    // A line already on disk stays there until the editors are empty.
     const bool editorsCaptured =
-        captureEditors || lifecycle->hasPersistedState() || isShutdownInProgress();
+        captureEditors || lifecycle->hasPersistedState() || isShutdownInProgress() || layoutHoldsEditorLines();
     const QList<MainWindow *> windows = WindowRegistry::liveWindows();
     if (captureScroll)
         for (MainWindow *w : windows)
@@ -57,7 +79,8 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
         if (w->panes()->currentSession())
             written.append(w->layouts()->layoutWindowState(w == window, editorsCaptured));
     }
-    settingsOwner->saveLayoutDocument(QString::fromUtf8(writeLayoutDocument(written, privateNames)));
+    layoutHoldsEditorLines() = editorsCaptured && anyEditorHoldsText();
+    viewChosenSinceLayout() = false;
 
     // What the stored layout names from now on.
     QSet<QString> &named = sessionsNamedByLayout();
@@ -66,12 +89,54 @@ void WindowLayouts::saveSessionLayout(bool captureScroll, bool captureEditors)
         for (const QString &name : w.tabNames)
             if (!privateNames.contains(name))
                 named.insert(name);
+    return QString::fromUtf8(writeLayoutDocument(written, privateNames));
 }
 
 QSet<QString> &WindowLayouts::sessionsNamedByLayout()
 {
     static QSet<QString> named;
     return named;
+}
+
+bool &WindowLayouts::layoutHoldsEditorLines()
+{
+    static bool holds = false;
+    return holds;
+}
+
+bool &WindowLayouts::viewChosenSinceLayout()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+bool WindowLayouts::anyEditorHoldsText()
+{
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        for (ResultDisplay *d : w->panes()->displays())
+            if (const Editor *e = paneEditor(d); e && !e->document()->isEmpty())
+                return true;
+    return false;
+}
+
+void WindowLayouts::noteEditorLineChanged(bool empty)
+{
+    // An empty editor changes what is on disk only where a line stands there.
+    if (!empty || layoutHoldsEditorLines())
+        persistence->requestDraftSave();
+}
+
+void WindowLayouts::saveEditorDrafts()
+{
+    if (!persistence->takeDraftSaveRequest() || lifecycle->hasPersistedState())
+        return;
+    // A window still waiting for its restore would write its placeholder
+    // session over the saved layout; the lines wait for it.
+    if (isAnyWindowRestoring()) {
+        persistence->requestDraftSave();
+        return;
+    }
+    saveSessionLayout(false, true);
 }
 
 void WindowLayouts::nameSessionInLayout(const QString &sessionName)

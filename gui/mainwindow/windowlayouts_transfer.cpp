@@ -20,7 +20,6 @@
 #include "windowlifecycle.h"
 #include "windowpersistence.h"
 #include "windowregistry.h"
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,7 +31,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 
@@ -201,9 +199,9 @@ void WindowLayouts::runExportDialog(ExportKind kind)
         break;
     }
     const QString baseName = sessionFileBaseName(session->name);
+    // The widget dialog (as every SaveFileDialog): its file name field is the
+    // one selected below.
     SaveFileDialog dialog(window, caption, folder, filter, suffix);
-    // The widget dialog: its file name field is the one selected below.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.selectFile(baseName + QLatin1Char('.') + suffix);
     FileDialogLocale::adapt(&dialog);
     QPointer<QFileDialog> shown(&dialog);
@@ -229,28 +227,23 @@ bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
     ResultDisplay *display = panes->currentDisplay();
     if (!session)
         return false;
-    QByteArray bytes;
+    // The whole history, whatever part of it the display shows, in the
+    // display's form and colours, written as it is made.
+    ByteBlockSource source;
     switch (kind) {
     case ExportKind::Html:
-        if (display)
-            bytes = display->exportHtml().toUtf8();
+        source = [display](const ByteBlockWriter &write) { return !display || display->exportHtml(write); };
         break;
     case ExportKind::Json:
         panes->captureEditorText();
-        bytes = sessionJsonExport(*session);
+        source = [bytes = sessionJsonExport(*session)](const ByteBlockWriter &write) { return write(bytes); };
         break;
-    case ExportKind::PlainText: {
-        // What the display shows, with the platform's line ends.
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly | QIODevice::Text);
-        QTextStream out(&buffer);
-        if (display)
-            out << display->document()->toPlainText();
-        out.flush();
+    case ExportKind::PlainText:
+        source = [display](const ByteBlockWriter &write) { return !display || display->exportPlainText(write); };
         break;
     }
-    }
-    if (writeFileAtomically(path, bytes))
+    const bool written = writeFileAtomically(path, source);
+    if (written)
         return true;
     QMessageBox::critical(window, QCoreApplication::translate("MainWindow", "Error"),
                           QCoreApplication::translate("MainWindow", "Can't write to file %1").arg(path), QMessageBox::Ok);

@@ -72,10 +72,16 @@ void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<Loa
     }
 }
 
+// The tab entry records an editor line that is not blank.
+bool holdsUnfinishedLine(const QJsonObject &tab)
+{
+    return !tab.value(QStringLiteral("editor")).toObject().value(QStringLiteral("text")).toString().trimmed().isEmpty();
+}
+
 // The body of the layout read thread: the visible sessions first, the
 // others only when a visible one failed (so that panes can fall back to
-// them); a missing file drops its item altogether, one that is there but
-// could not be read is reported.
+// them); a missing file drops its item altogether unless its tab holds an
+// unfinished line, one that is there but could not be read is reported.
 LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
                                     bool restoreHistory)
 {
@@ -97,8 +103,15 @@ LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const
     for (int i = 0; i < items.size(); ++i) {
         const LayoutRestoreItem &item = items.at(i);
         const LoadingSlot &slot = loadSlots.at(i);
-        if (slot.done && !slot.ok && !slot.unreadable)
+        if (slot.done && !slot.ok && !slot.unreadable) {
+            // A session that had no file yet when its line was typed comes
+            // back with the line; any other missing file drops its tab.
+            if (!holdsUnfinishedLine(item.tab))
+                continue;
+            result.fileless.insert(item.name);
+            result.order.append(item.name);
             continue;
+        }
         if (slot.unreadable) {
             result.unreadable.insert(item.name, UnreadableSessionFile{item.path, slot.reason});
             result.order.append(item.name);
@@ -146,13 +159,40 @@ void setIdealThreadCountForReading(int count)
 WindowPersistence::WindowPersistence(QObject *window)
     : QObject(window), clock(steadyMilliseconds)
 {
-    deferredSaveTimer = new QTimer(this);
-    deferredSaveTimer->setSingleShot(true);
-    deferredSaveTimer->setInterval(saveDelayMs);
-    connect(deferredSaveTimer, &QTimer::timeout, this, &WindowPersistence::saveDue);
+    for (BoundedWrite *write : {&sessionSave, &draftSave}) {
+        write->timer = new QTimer(this);
+        write->timer->setSingleShot(true);
+        write->timer->setInterval(saveDelayMs);
+    }
+    connect(sessionSave.timer, &QTimer::timeout, this, &WindowPersistence::saveDue);
+    connect(draftSave.timer, &QTimer::timeout, this, &WindowPersistence::draftSaveDue);
 }
 
-// ---- deferred save ----------------------------------------------------------------------------
+// ---- deferred writes --------------------------------------------------------------------------
+
+void WindowPersistence::BoundedWrite::request(qint64 now)
+{
+    if (firstDueAt < 0)
+        firstDueAt = now;
+    due = true;
+    const qint64 untilBound = firstDueAt + saveBoundMs - now;
+    timer->start(int(qBound(qint64(0), untilBound, qint64(saveDelayMs))));
+}
+
+bool WindowPersistence::BoundedWrite::take()
+{
+    const bool wasDue = due;
+    due = false;
+    firstDueAt = -1;
+    return wasDue;
+}
+
+void WindowPersistence::BoundedWrite::cancel()
+{
+    timer->stop();
+    due = false;
+    firstDueAt = -1;
+}
 
 void WindowPersistence::setClock(Clock replacement)
 {
@@ -162,34 +202,31 @@ void WindowPersistence::setClock(Clock replacement)
 
 void WindowPersistence::requestSave()
 {
-    // One clock reading per change; the timer runs saveDelayMs after this
-    // change, or less when the first unsaved change's bound comes sooner.
-    const qint64 now = clock();
-    if (firstUnsavedAt < 0)
-        firstUnsavedAt = now;
-    saveRequested = true;
-    const qint64 untilBound = firstUnsavedAt + saveBoundMs - now;
-    deferredSaveTimer->start(int(qBound(qint64(0), untilBound, qint64(saveDelayMs))));
+    // One clock reading per change.
+    sessionSave.request(clock());
 }
 
 bool WindowPersistence::takeSaveRequest()
 {
-    const bool due = saveRequested;
-    saveRequested = false;
-    firstUnsavedAt = -1;
-    return due;
+    return sessionSave.take();
 }
 
 void WindowPersistence::cancelSave()
 {
-    deferredSaveTimer->stop();
-    saveRequested = false;
-    firstUnsavedAt = -1;
+    sessionSave.cancel();
 }
 
 bool WindowPersistence::isSaveTimerActive() const
 {
-    return deferredSaveTimer->isActive();
+    return sessionSave.timer->isActive();
+}
+
+void WindowPersistence::requestDraftSave()
+{
+    // A keystroke's cost: one reading of the steady clock and a timer
+    // started again. (The test clock, which benchmarks move by seconds
+    // between keystrokes, times the session save alone.)
+    draftSave.request(steadyMilliseconds());
 }
 
 // ---- scroll memory ------------------------------------------------------------------------------

@@ -1,19 +1,22 @@
 // What a main window keeps to bring its sessions to disk and back: the
 // deferred save that folds a burst of changes into one write (and still
 // writes within saveBoundMs of the first change however long the burst goes
-// on), the scroll memory of every session's history view and the background
-// threads that read session files at start-up. (The files that could not be
-// saved are one record for the process: unsavedfiles.h.)
+// on), the same deferral for the unfinished lines of its editors (written
+// with the layout), the scroll memory of every session's history view and
+// the background threads that read session files at start-up. (The files
+// that could not be saved are one record for the process: unsavedfiles.h.)
 //
 // A WindowPersistence is a plain QObject owned by its window; it touches no
 // widget and no Session. The window decides what to save and applies what
 // was read; this object times the save, remembers, and reads files off the
 // GUI thread.
 //
-// Invariants: saveRequested is true from requestSave until the save is taken
-// (takeSaveRequest) or cancelled; the timer runs only while a save is due.
-// firstUnsavedAt holds the clock time of the first change since the last
-// save taken (-1: none), and the timer never runs past it + saveBoundMs.
+// Invariants: a deferred write (the session save, the editors' lines) is due
+// from its first request until it is taken or cancelled, and its timer runs
+// only while it is due; firstDueAt holds the clock time of the first request
+// since the write was last taken (-1: none), and the timer never runs past
+// it + saveBoundMs. The session save is timed on the clock a test may
+// replace, the editors' lines on the steady clock.
 // A scroll value of INT_MAX stands for a view scrolled to its end.
 // Threads: the read threads work on copies and on their own loading slots;
 // their results come back through a queued call to the continuation given,
@@ -32,6 +35,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -47,13 +51,15 @@ struct UnreadableSessionFile {
 
 // What the layout read thread hands back: the read bodies (their histories
 // raw), the deferred paths and the files that are there but could not be
-// read, by session name, the scroll memory of the kept items, and the kept
-// names in document order. The deferred paths are a hash: a layout may name
-// thousands.
+// read, by session name, the sessions without a file whose tab holds an
+// unfinished line (they come back empty, with the line), the scroll memory
+// of the kept items, and the kept names in document order. The deferred
+// paths are a hash: a layout may name thousands.
 struct LayoutRestoreResult {
     QMap<QString, SessionFileBody> loaded;
     QHash<QString, QString> deferredPaths;
     QMap<QString, UnreadableSessionFile> unreadable;
+    QSet<QString> fileless;
     QHash<QString, ScrollAnchor> anchors;
     QHash<QString, int> values;
     QStringList order;
@@ -81,7 +87,7 @@ public:
     using Clock = std::function<qint64()>;
 
     explicit WindowPersistence(QObject *window);
-    // Replaces the clock the save bound is measured with (tests).
+    // Replaces the clock the session save's bound is measured with (tests).
     void setClock(Clock clock);
 
     // ---- deferred save ----
@@ -91,14 +97,22 @@ public:
     void requestSave();
     // Marks a save as due without starting the timer (a bulk evaluation, a
     // failed write: the next change or quit saves it).
-    void markSaveDue() { saveRequested = true; }
-    bool isSaveRequested() const { return saveRequested; }
+    void markSaveDue() { sessionSave.due = true; }
+    bool isSaveRequested() const { return sessionSave.due; }
     // Clears a due save and answers whether there was one.
     bool takeSaveRequest();
     // Stops the timer and drops a due save (the file is written or deleted
     // by the caller).
     void cancelSave();
     bool isSaveTimerActive() const;
+
+    // ---- the editors' unfinished lines ----
+    // An editor's line changed: the layout that records it is due, timed as
+    // the session save is (draftSaveDue once the timer runs out).
+    void requestDraftSave();
+    bool isDraftSaveRequested() const { return draftSave.due; }
+    // Clears a due write of the lines and answers whether there was one.
+    bool takeDraftSaveRequest() { return draftSave.take(); }
 
     // ---- scroll memory: per session name ----
     ScrollAnchor scrollAnchor(const QString &name) const { return savedScrollAnchors.value(name); }
@@ -130,12 +144,27 @@ public:
 signals:
     // The deferred save is due now.
     void saveDue();
+    // The editors' lines are to be written now.
+    void draftSaveDue();
 
 private:
-    QTimer *deferredSaveTimer = nullptr;
-    bool saveRequested = false;
+    // One deferred write and its timer (a child of the persistence).
+    struct BoundedWrite {
+        QTimer *timer = nullptr;
+        bool due = false;
+        qint64 firstDueAt = -1;
+        // Due from now; the timer runs saveDelayMs from now, or less when
+        // the bound of the first request not yet taken comes sooner.
+        void request(qint64 now);
+        // Clears the write and answers whether it was due.
+        bool take();
+        // Stops the timer and drops the write.
+        void cancel();
+    };
+
+    BoundedWrite sessionSave;
+    BoundedWrite draftSave;
     Clock clock;
-    qint64 firstUnsavedAt = -1;
     QHash<QString, ScrollAnchor> savedScrollAnchors;
     QHash<QString, int> savedScrollValues;
 };

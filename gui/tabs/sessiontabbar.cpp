@@ -802,7 +802,9 @@ void SessionTabBar::updateReorderDrag(const QPoint &pos)
 
 void SessionTabBar::runExternalDrag(const QPoint &pos)
 {
-    // The tab goes back in place before its picture is taken.
+    // The tab goes back in place before its picture is taken; its tool tip
+    // does not follow the drag.
+    hideToolTipPopup();
     reordering = false;
     reorderTargetIndex = -1;
     refreshCloseButtons();
@@ -828,10 +830,25 @@ void SessionTabBar::runExternalDrag(const QPoint &pos)
         pressedIndex = -1;
         pressedSessionName.clear();
         dropIndicatorIndex = -1;
-        update();
+        settleAfterDrag();
     }
     --paneFocus().tabDragDepth;
     flushPendingDeletions();
+}
+
+void SessionTabBar::settleAfterDrag()
+{
+    // The platform drag held the pointer: the bar saw no leave and no
+    // hover meanwhile. The hover and the tool tip follow where the pointer
+    // is now, and the row is laid out afresh for the bar as it stands, so
+    // that every name that has room shows whole.
+    hideToolTipPopup();
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    updateHoveredTab(rect().contains(pointer) ? pointer : QPoint(-1, -1));
+    planMade = false;
+    setIconSize(iconSize());
+    refreshCloseButtons();
+    update();
 }
 
 void SessionTabBar::dragEnterEvent(QDragEnterEvent *event)
@@ -861,11 +878,9 @@ void SessionTabBar::dropEvent(QDropEvent *event)
         return;
     const QString name = sessionNameFromPayload(event->mimeData()->data(sessionTabMimeType()));
     auto *sourceBar = qobject_cast<SessionTabBar *>(event->source());
-    // The tab under the pointer, whatever the marker showed; past the last
-    // tab, the end of the bar.
-    int index = tabAt(event->position().toPoint());
-    if (index < 0)
-        index = count();
+    // Where the marker shows: before the tab under the pointer, after it in
+    // its trailing half; past the last tab, the end of the bar.
+    const int index = dropInsertionIndex(event->position().toPoint());
     if (onTabDropped)
         onTabDropped(sourceBar, name, index);
     dropIndicatorIndex = -1;
@@ -894,7 +909,7 @@ int SessionTabBar::indexOfSession() const
     return pressedIndex;
 }
 
-void SessionTabBar::updateDropIndicator(const QPoint &pos)
+int SessionTabBar::dropInsertionIndex(const QPoint &pos) const
 {
     const QPoint q = clampToTabStrip(this, pos);
     int i = tabAt(q);
@@ -903,6 +918,12 @@ void SessionTabBar::updateDropIndicator(const QPoint &pos)
     // In the trailing half of a tab the insertion point is after it.
     if (i < count() && readingX(q.x()) > readingRect(tabRect(i)).center().x())
         ++i;
+    return i;
+}
+
+void SessionTabBar::updateDropIndicator(const QPoint &pos)
+{
+    const int i = dropInsertionIndex(pos);
     if (i != dropIndicatorIndex) {
         dropIndicatorIndex = i;
         update();

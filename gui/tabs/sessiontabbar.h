@@ -134,6 +134,10 @@ public:
     void updateHoveredTab(const QPoint &pos);
     // The tab the pressed name has now, or `pressedIndex` when none has it.
     int indexOfSession() const;
+    // The insertion point a drag over pos marks and a drop at pos takes:
+    // before the tab under the pointer, after it in its trailing half; 0
+    // before the first tab, the tab count past the last one.
+    int dropInsertionIndex(const QPoint &pos) const;
     // Marks the insertion point of an external drag at pos.
     void updateDropIndicator(const QPoint &pos);
     // One step of the in-bar reorder with the pointer at pos.
@@ -199,6 +203,9 @@ private:
     bool pointerLeftBar(const QPoint &pos, const QPoint &globalPos) const;
     // Runs the platform drag of the pressed tab, from the pointer at pos.
     void runExternalDrag(const QPoint &pos);
+    // After a platform drag: the hover, the tool tip and the row's layout
+    // as for the pointer and the bar now.
+    void settleAfterDrag();
     // Appends a tab for each name.
     void appendTabs(const QStringList &names);
 

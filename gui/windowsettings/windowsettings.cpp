@@ -206,7 +206,6 @@ void WindowSettings::enableComplexNumbers(bool)
     s->complexNumbers = true;
     s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
     s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
-    applyEngineLetters(EvalContext::fromSettings(*s));
     if (!allOn)
         handSettingsToWidgets();
 }
@@ -233,7 +232,6 @@ void WindowSettings::applyRounding(bool)
     const bool known = isRoundingLetter(letter);
     checkAction(groupActionWithData(actions->group(QStringLiteral("roundingModeGroup")),
                                     known ? letter : 'a'));
-    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // The unit exponent entry (superscript unless 'f'); the engine follows 's'
@@ -243,7 +241,6 @@ void WindowSettings::applyUnitExponentStyle(bool)
     const char letter = settings->unitNegativeExponentStyle;
     checkAction(groupActionWithData(actions->group(QStringLiteral("unitNotationGroup")),
                                     letter == 'f' ? 'f' : 's'));
-    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // Switches whose slot runs when their entry is checked: on checks the entry,
@@ -425,7 +422,6 @@ bool WindowSettings::resetRecord()
         return false;
     // The reset wrote the whole record.
     cancelRequestedSave();
-    applyEngineLetters(EvalContext::fromSettings(*s));
     handSettingsToWidgets();
     return true;
 }
@@ -433,6 +429,7 @@ bool WindowSettings::resetRecord()
 bool WindowSettings::saveNow()
 {
     cancelRequestedSave();
+    emit recordAboutToBeWritten();
     QString errorText;
     const bool saved = settings->save(&errorText);
     reportSave(saved, errorText);
@@ -447,12 +444,17 @@ void WindowSettings::reportSave(bool saved, const QString &errorText)
                                  .arg(QFileInfo(iniPath).fileName(), errorText));
 }
 
+void WindowSettings::putLayoutDocument(const QString &document)
+{
+    if (settings->sessionLayoutJson == document)
+        return;
+    settings->sessionLayoutJson = document;
+    emit settingChanged();
+}
+
 bool WindowSettings::saveLayoutDocument(const QString &document)
 {
-    if (settings->sessionLayoutJson != document) {
-        settings->sessionLayoutJson = document;
-        emit settingChanged();
-    }
+    putLayoutDocument(document);
     // A layout that did not reach the file leaves the settings file unsaved;
     // only a save of the whole record (which holds the layout) ends that, so
     // success is not told.

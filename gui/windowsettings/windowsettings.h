@@ -255,6 +255,9 @@ public:
     // the only key written, into the settings file; a failure is told as
     // saveNow tells it. The rest of the record is not written here.
     bool saveLayoutDocument(const QString &document);
+    // The session layout document written into the record alone: the next
+    // write of the settings file takes it there with every other setting.
+    void putLayoutDocument(const QString &document);
 
     // The record back to its defaults, written to the settings file, and
     // the engine's process-wide state that follows it; false, with the
@@ -355,6 +358,11 @@ signals:
     void settingChanged();
     // The settings file was written (ok) or not (message tells why).
     void settingsFileWritten(const QString &path, bool ok, const QString &message);
+    // The whole record goes to the settings file now (saveNow): the session
+    // layout document, which records the same windows as the view settings
+    // do, may be put into the record first (putLayoutDocument), so that one
+    // write takes both.
+    void recordAboutToBeWritten();
 
 private:
     void createStatusBar();

@@ -3,7 +3,9 @@
 // above the editor; with the number format style 5 ("1,234,567") and
 // "InputDigitGrouping", typing "1234567" shows separator pixels in the gaps
 // between the digit groups, and style 9 ("1 234 567") the gaps alone; after
-// Alt+T and Escape, typed keys go into the editor and open no menu. The
+// Alt+T and Escape, typed keys go into the editor and open no menu; digits
+// typed into the last line of a pasted line of hundreds of characters,
+// each key's press and release at once, stand where the cursor was. The
 // keys come from xdotool through the X server; the pixels are grabbed from
 // the server and kept as PNG files with the test output.
 //
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -94,6 +97,70 @@ private slots:
         waitForPendingSaves();
         delete window;
         window = nullptr;
+    }
+
+    // A long line pasted with Ctrl+V, the cursor moved into its last line
+    // with Left and digits typed, every key's press and release sent at
+    // once (xdotool without delay, as from a fast keyboard): the program
+    // keeps running, the digits stand where the cursor was, the editor
+    // keeps the height of five lines with the cursor in view, and the
+    // screen shows the typed digit left of the caret.
+    void typedIntoPastedLongLine_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("400 characters") << 400 << 1 << "5";
+        QTest::newRow("500 characters") << 500 << 1 << "5";
+        QTest::newRow("500 characters, two digits") << 500 << 1 << "57";
+        QTest::newRow("1000 characters, three left") << 1000 << 3 << "8";
+    }
+
+    void typedIntoPastedLongLine()
+    {
+        QFETCH(int, characters);
+        QFETCH(int, left);
+        QFETCH(QString, digits);
+        Editor *editor = window->panes()->currentEditor();
+        editor->setText(QStringLiteral("1\n2\n3\n4\n5"));
+        const int fiveLines = editor->height();
+        editor->setText(QString());
+        const QString line = longSum(characters, QStringLiteral("+"));
+        QApplication::clipboard()->setText(line);
+        const QString id = QString::number(window->winId());
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->hasFocus(), 20000);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+v")}));
+        QTRY_VERIFY_WITH_TIMEOUT(editor->text().size() >= line.size(), 20000);
+        // The paste may space the operators.
+        const QString pasted = editor->text();
+        QCOMPARE(QString(pasted).remove(QLatin1Char(' ')), line);
+        QTest::qWait(300);
+
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0")};
+        for (int k = 0; k < left; ++k)
+            keys.append(QStringLiteral("Left"));
+        for (QChar digit : digits)
+            keys.append(QString(digit));
+        QVERIFY(xdotool(keys));
+        const int position = int(pasted.size()) - left;
+        const QString typed = pasted.left(position) + digits + pasted.mid(position);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->text(), typed, 20000);
+        QCOMPARE(editor->cursorPosition(), position + int(digits.size()));
+        QTest::qWait(300);
+        QVERIFY(editor->height() <= fiveLines);
+        const QRect caret = editor->cursorRect();
+        QVERIFY(editor->viewport()->rect().contains(caret));
+
+        // The last typed digit is drawn just left of the caret.
+        const QImage shot = grabScreen();
+        saveShot(shot, QStringLiteral("editor-long-line-%1-%2.png").arg(characters).arg(left * 10 + int(digits.size())));
+        QTextCursor before = editor->textCursor();
+        before.setPosition(position + int(digits.size()) - 1);
+        const QRect digitRect(editor->cursorRect(before).topLeft(), caret.bottomLeft() - QPoint(1, 0));
+        const QRect onViewport = digitRect.translated(editor->viewport()->mapToGlobal(QPoint(0, 0)));
+        const QPoint plain = editor->viewport()->mapToGlobal(QPoint(editor->viewport()->width() - 4, caret.center().y()));
+        QVERIFY2(inkPixels(shot, onViewport, plain) > 4, "no digit drawn before the caret");
     }
 
     void resultLabelAboveEditorWhileTyping()

@@ -6,7 +6,9 @@
 // left editor meanwhile, and when a context menu was open at the
 // activation) and the accent frame is on the right pane only. A window
 // closed with a restore pending is left alone (and, under ASan, never read
-// after it is gone).
+// after it is gone). F6, pressed through the X server, stops only at parts
+// the window shows (a dock behind another in its tab group comes to the
+// front at its turn) and reaches every open dock.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -17,13 +19,17 @@
 #include "appearance/themecolors.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
+#include "docks/docktable.h"
+#include "mainwindow/dockmanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowregistry.h"
 #include "settings.h"
 #include "mainwindow/sessionpanes.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
+#include <QSet>
 
 namespace {
 
@@ -201,6 +207,71 @@ private slots:
         QTest::qWait(400);
         QVERIFY(isFocusedIn(right));
         QCOMPARE(paneFocus().activeDisplayTracker.data(), right);
+    }
+
+    void f6ReachesEveryOpenDock_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("Constants and History in one tab group")
+            << QStringList{QStringLiteral("viewConstants"), QStringLiteral("viewHistory")};
+        QTest::newRow("the Formula Book alone") << QStringList{QStringLiteral("viewFormulaBook")};
+        QTest::newRow("the Bitfield alone") << QStringList{QStringLiteral("viewBitfield")};
+        QTest::newRow("every dock")
+            << QStringList{QStringLiteral("viewFormulaBook"),   QStringLiteral("viewConstants"),
+                           QStringLiteral("viewFunctions"),     QStringLiteral("viewVariables"),
+                           QStringLiteral("viewUserFunctions"), QStringLiteral("viewUserUnits"),
+                           QStringLiteral("viewHistory"),       QStringLiteral("viewBitfield")};
+    }
+
+    // From the left editor F6 goes once round the cycle: every stop is a
+    // widget the screen shows, in a dock that shows, and the stops together
+    // reach every open dock; then the focus is back in the left editor.
+    void f6ReachesEveryOpenDock()
+    {
+        QFETCH(QStringList, actions);
+        // The docks an earlier test left open closed first.
+        for (const DockKind &kind : dockKinds())
+            window->docks()->hideDock(kind.row);
+        for (const QString &id : actions) {
+            window->action(id)->trigger();
+            QTest::qWait(300);
+        }
+        QSet<QDockWidget *> open;
+        for (QDockWidget *dock : window->docks()->dockList())
+            if (!dock->isHidden())
+                open.insert(dock);
+        QCOMPARE(open.size(), actions.size());
+        left->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(isFocusedIn(left));
+        QTest::qWait(400);
+
+        const int stops = int(window->focusChain().size());
+        QSet<QDockWidget *> reached;
+        for (int step = 1; step <= stops; ++step) {
+            QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F6")}));
+            QTest::qWait(250);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(focused, qPrintable(QStringLiteral("no focus after %1 F6").arg(step)));
+            const QString what = QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char(' ')
+                                 + focused->objectName();
+            QVERIFY2(focused->isVisible() && focused->window() == window, qPrintable(what));
+            const QRect onScreen = screenRect(focused);
+            QVERIFY2(window->frameGeometry().contains(onScreen.center()),
+                     qPrintable(what + QStringLiteral(" at %1,%2 %3 × %4 in a window at %5,%6 %7 × %8")
+                                           .arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height())
+                                           .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                                           .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+            if (QDockWidget *dock = window->docks()->ownsWidget(focused)) {
+                QVERIFY2(dock->isVisible(), qPrintable(what + QStringLiteral(" in ") + dock->objectName()));
+                reached.insert(dock);
+                if (step == stops - 1)
+                    saveShot(grabScreen(), QStringLiteral("focus-f6-%1.png")
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
+            }
+        }
+        QCOMPARE(reached, open);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F6")}));
+        QTRY_VERIFY(isFocusedIn(left) || isFocusedIn(right));
     }
 
     void closedWithRestorePending()

@@ -5,7 +5,10 @@
 // sits in a new pane at the right. A tab dragged straight along its row into
 // the row of the pane beside it moves there, at the place it is let go. A
 // tab let go over the desktop opens its own window at that point, beside the
-// old window.
+// old window. A tab dragged out of its row and back lands where the drop
+// marker showed it would, between the tabs the marker stood between, in
+// either direction and at either end of the row; its tool tip does not go
+// with the drag, and every name the row has room for shows whole after it.
 //
 // Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
 #include <QtTest/QtTest>
@@ -21,6 +24,7 @@
 #include "tabs/panetree.h"
 #include "tabs/sessionpane.h"
 #include "mainwindow/sessionpanes.h"
+#include "tabs/panefocus.h"
 #include "tabs/sessiontabbar.h"
 
 #include <QApplication>
@@ -91,6 +95,51 @@ int tabNamed(const SessionTabBar *bar, const QString &name)
     return tab;
 }
 
+// A restored window at (40, 40) of the width, 480 high, shown active with
+// `tabs` sessions in its one pane, the first one current; null on failure
+// (the test has failed then).
+MainWindow *showWindowWithTabs(int width, int tabs)
+{
+    MainWindow *window = startRestoredWindow(60000);
+    if (window->lifecycle()->isRestoring())
+        return nullptr;
+    window->resize(width, 480);
+    window->move(40, 40);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window, 60000))
+        return nullptr;
+    window->activateWindow();
+    for (int i = 1; i < tabs; ++i)
+        window->action(QStringLiteral("sessionNewTab"))->trigger();
+    if (!QTest::qWaitFor([&] { return window->panes()->paneSessionNames(window->panes()->currentDisplay()).size() == tabs; },
+                         10000))
+        return nullptr;
+    SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
+    bar->setCurrentIndex(0);
+    QTest::qWait(500);
+    return window;
+}
+
+// The names of the bar's tabs in order.
+QStringList tabNames(const SessionTabBar *bar)
+{
+    QStringList names;
+    for (int i = 0; i < bar->count(); ++i)
+        names.append(bar->tabText(i));
+    return names;
+}
+
+// The xdotool run that presses at start, leaves the bar downwards, comes
+// back over drop from below, rests there for rest seconds and lets go.
+QString dragOutAndBack(const QPoint &start, const QPoint &drop, double rest)
+{
+    return QStringLiteral("xdotool mousemove %1 sleep 0.3 mousedown 1 sleep 0.3 mousemove %2 sleep 0.3 "
+                          "mousemove %3 sleep 0.3 mousemove %4 sleep 0.3 mousemove %5 sleep %6 mouseup 1")
+        .arg(pointText(start), pointText(start + QPoint(0, 12)), pointText(start + QPoint(0, 60)),
+             pointText(drop + QPoint(0, 60)), pointText(drop))
+        .arg(rest);
+}
+
 } // namespace
 
 class ScreenshotTabDrag : public QObject
@@ -99,8 +148,18 @@ class ScreenshotTabDrag : public QObject
 
 private:
     QTemporaryDir home;
+    // The window of a test that closes it in cleanup, also when it failed.
+    MainWindow *shownWindow = nullptr;
 
 private slots:
+    void cleanup()
+    {
+        if (shownWindow) {
+            closeWindow(shownWindow);
+            resetWindowTestState();
+        }
+    }
+
     void initTestCase()
     {
         const QString missing = startOnXServer(home);
@@ -248,6 +307,105 @@ private slots:
                  qPrintable(right->document()->toPlainText()));
         closeWindow(window);
         resetWindowTestState();
+    }
+
+    // Five tabs in one pane; tab `from` is dragged out of the row and back
+    // over the left or right half of tab `over`, and let go while the marker
+    // shows. The expected order lists the tabs by their first places.
+    void dropsWhereTheMarkerShows_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("over");
+        QTest::addColumn<bool>("rightHalf");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first onto the left half of the third") << 0 << 2 << false << QList<int>{1, 0, 2, 3, 4};
+        QTest::newRow("first onto the right half of the third") << 0 << 2 << true << QList<int>{1, 2, 0, 3, 4};
+        QTest::newRow("first onto the right half of the last") << 0 << 4 << true << QList<int>{1, 2, 3, 4, 0};
+        QTest::newRow("second onto the right half of the fourth") << 1 << 3 << true << QList<int>{0, 2, 3, 1, 4};
+        QTest::newRow("last onto the left half of the first") << 4 << 0 << false << QList<int>{4, 0, 1, 2, 3};
+        QTest::newRow("last onto the right half of the first") << 4 << 0 << true << QList<int>{0, 4, 1, 2, 3};
+        QTest::newRow("fourth onto the right half of the second") << 3 << 1 << true << QList<int>{0, 1, 3, 2, 4};
+        QTest::newRow("second onto its own right half") << 1 << 1 << true << QList<int>{0, 1, 2, 3, 4};
+    }
+
+    void dropsWhereTheMarkerShows()
+    {
+        QFETCH(int, from);
+        QFETCH(int, over);
+        QFETCH(bool, rightHalf);
+        QFETCH(QList<int>, order);
+        resetWindowTestState();
+        shownWindow = showWindowWithTabs(736, 5);
+        QVERIFY(shownWindow);
+        MainWindow *window = shownWindow;
+        SessionTabBar *bar = window->panes()->tree().tabBar(window->panes()->currentDisplay());
+        QVERIFY(bar && bar->isVisible());
+        const QStringList before = tabNames(bar);
+        QStringList expected;
+        for (int i : order)
+            expected.append(before.at(i));
+
+        const QRect target = bar->tabRect(over);
+        const QPoint start = bar->mapToGlobal(bar->tabRect(from).center());
+        const QPoint drop = bar->mapToGlobal(
+            QPoint(target.center().x() + (rightHalf ? 1 : -1) * target.width() / 4, target.center().y()));
+        // While the pointer rests over the drop point: the marker, read from
+        // the screen, and the tabs it stands between.
+        QImage during;
+        int marker = -1;
+        bool toolTipShown = false;
+        QTimer watch;
+        watch.setInterval(50);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (paneFocus().tabDragDepth <= 0)
+                return;
+            toolTipShown = toolTipShown || (bar->toolTipPopup && bar->toolTipPopup->isVisible());
+            if (!during.isNull() || (QCursor::pos() - drop).manhattanLength() > 2)
+                return;
+            QTest::qWait(300);
+            marker = bar->dropIndicatorIndex;
+            during = grabScreen();
+        });
+        watch.start();
+        QProcess tool;
+        tool.start(QStringLiteral("sh"), {QStringLiteral("-c"), dragOutAndBack(start, drop, 1.2)});
+        QVERIFY(tool.waitForStarted(10000));
+        QVERIFY(QTest::qWaitFor([&tool] { return tool.state() == QProcess::NotRunning; }, ProcessEndWaitMs));
+        QCOMPARE(tool.exitCode(), 0);
+        watch.stop();
+        QVERIFY2(!during.isNull(), "the pointer never rested over the drop point during the drag");
+        saveShot(during, QStringLiteral("tab-drop-marker-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY(marker >= 0 && marker <= bar->count());
+        QVERIFY2(!toolTipShown, "the tab's tool tip went with the drag");
+
+        // The marker as drawn: a line in the highlight colour at the leading
+        // edge of the tab it stands before (the trailing edge of the last).
+        const int markerX = marker < bar->count() ? bar->tabRect(marker).left() : bar->tabRect(bar->count() - 1).right() + 1;
+        const QPoint onMarker = bar->mapToGlobal(QPoint(markerX, bar->height() / 2));
+        const QColor highlight = bar->palette().brush(QPalette::Highlight).color();
+        bool drawn = false;
+        for (int dx = -2; dx <= 2 && !drawn; ++dx)
+            drawn = QColor(during.pixel(onMarker + QPoint(dx, 0))).rgb() == highlight.rgb();
+        QVERIFY2(drawn, qPrintable(describe(during, onMarker) + QStringLiteral(" wanted ") + highlight.name()));
+        const QString leftOfMarker = marker > 0 ? before.at(marker - 1) : QString();
+        const QString rightOfMarker = marker < before.size() ? before.at(marker) : QString();
+
+        // After the release, with the pointer away from the row.
+        QVERIFY(movePointer(QPoint(600, 900)));
+        QTest::qWait(500);
+        saveShot(grabScreen(), QStringLiteral("tab-dropped-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        QCOMPARE(tabNames(bar), expected);
+        const QString moved = before.at(from);
+        const int at = int(tabNames(bar).indexOf(moved));
+        if (leftOfMarker != moved && rightOfMarker != moved) {
+            QCOMPARE(at > 0 ? bar->tabText(at - 1) : QString(), leftOfMarker);
+            QCOMPARE(at + 1 < bar->count() ? bar->tabText(at + 1) : QString(), rightOfMarker);
+        }
+        QCOMPARE(window->panes()->paneSessionNames(window->panes()->currentDisplay()), expected);
+        // No tool tip left behind, and every name whole: the row has room.
+        QVERIFY(!bar->toolTipPopup || !bar->toolTipPopup->isVisible());
+        for (int i = 0; i < bar->count(); ++i)
+            QCOMPARE(bar->shownTabText(i), bar->tabText(i));
     }
 
     // A tab dragged out of the window and let go over the desktop opens its

@@ -8,11 +8,15 @@
 // (constant-<row>.html), manual-en_US.qhp and manual-en_US.qhcp. The start
 // page is listed under the keyword "Quarkulator", each function under the
 // identifier "function.<identifier>" and each constant under
-// "constant.<name>". Pages come from the function library and the constants
+// "constant.<name>"; a pure number whose symbol (in brackets after its
+// name) is a built-in variable of the calculator is listed under that
+// variable's names too ("constant.pi" and "constant.π" for "pi (π)"), so that context
+// help on the name in the editor finds its page. Pages come from the function library and the constants
 // catalogue themselves, so the manual always lists what the program has.
 //
 // Each function page shows the example lines that the examples file gives
-// for it, each with the result lines the calculator gives for it: every line
+// for it (a line's note under it), each with the result lines the
+// calculator gives for it: every line
 // is evaluated here, under the default settings (a settings record read from
 // an empty home of its own, so the builder's preferences play no part), and
 // its results are written as the history would show them. So the examples
@@ -40,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -106,7 +111,6 @@ bool evaluateExample(const QString &typed, const EvalContext &context, QStringLi
     // A calculator of its own for every line: no line sees another's ans.
     Evaluator evaluator;
     defineBuiltInVariables(evaluator, context);
-    const EngineModeScope engine(context);
     evaluator.setExpression(evaluator.normalizeInput(typed, context));
     const Quantity result = evaluator.evaluateAndStoreAns(context);
     if (!evaluator.error().isEmpty()) {
@@ -149,8 +153,8 @@ struct Keyword {
     QString ref;
 };
 
-// The "Examples" section of a function's page: each example line with the
-// calculator's result lines and its note. Reports and marks the run failed
+// The "Examples" section of a function's page: a table of two columns, each
+// example line (its note under it) beside the calculator's result lines. Reports and marks the run failed
 // when the function has no example or one of them fails.
 QString examplesTable(const QString &identifier, const EvalContext &context)
 {
@@ -173,11 +177,14 @@ QString examplesTable(const QString &identifier, const EvalContext &context)
         QStringList shown;
         for (const QString &line : std::as_const(lines))
             shown.append(escaped(line));
-        rows += QStringLiteral("<tr><td><code>%1</code></td><td class=\"result\">%2</td><td>%3</td></tr>\n")
-                    .arg(escaped(example.typed), shown.join(QStringLiteral("<br>")), escaped(example.note));
+        // A note says under the line what it shows; the table has no column
+        // that most rows would leave empty.
+        const QString note = example.note.isEmpty() ? QString() : QStringLiteral("<br>%1").arg(escaped(example.note));
+        rows += QStringLiteral("<tr><td><code>%1</code>%3</td><td class=\"result\">%2</td></tr>\n")
+                    .arg(escaped(example.typed), shown.join(QStringLiteral("<br>")), note);
     }
     return QStringLiteral("<h2>Examples</h2>\n<table class=\"examples\" border=\"1\" cellpadding=\"4\" "
-                          "cellspacing=\"0\">\n<tr><th>you type</th><th>you get</th><th></th></tr>\n%1</table>\n"
+                          "cellspacing=\"0\">\n<tr><th>you type</th><th>you get</th></tr>\n%1</table>\n"
                           "<p>Results as the calculator gives them with the default settings: Angle Mode "
                           "Radian, automatic precision.</p>\n")
         .arg(rows);
@@ -220,10 +227,38 @@ void writeFunctionPages(QList<Keyword> *keywords, QStringList *files)
     files->append(QStringLiteral("functions.html"));
 }
 
+// The names the editor knows a constant by: for a pure number whose symbol
+// (the text in brackets at the end of its name) names a built-in variable,
+// the built-in variables that hold that variable's value; none otherwise (a
+// constant with a unit is no built-in variable, whatever its symbol).
+QStringList editorNamesOf(const Constants::Constant &constant, const QList<Variable> &builtIn)
+{
+    static const QRegularExpression symbolAtEnd(QStringLiteral("\\(([^()]+)\\)$"));
+    const QRegularExpressionMatch m = symbolAtEnd.match(constant.name);
+    if (!constant.unit.isEmpty() || !m.hasMatch())
+        return {};
+    const auto named = std::find_if(builtIn.cbegin(), builtIn.cend(),
+                                    [&](const Variable &v) { return v.identifier == m.captured(1); });
+    if (named == builtIn.cend())
+        return {};
+    QStringList names;
+    for (const Variable &v : builtIn)
+        if (v.value == named->value)
+            names.append(v.identifier);
+    return names;
+}
+
 // One page per constant, and the list by domain and subdomain.
 void writeConstantPages(QList<Keyword> *keywords, QStringList *files)
 {
     const QList<Constants::Constant> &constants = Constants::instance()->list();
+    // The calculator's built-in variables under the default settings.
+    Evaluator evaluator;
+    defineBuiltInVariables(evaluator, EvalContext::fromSettings(*Settings::instance()));
+    QList<Variable> builtIn;
+    for (const Variable &v : evaluator.definitions().variables())
+        if (v.type == Variable::BuiltIn)
+            builtIn.append(v);
     QString list;
     QString currentGroup;
     for (qsizetype row = 0; row < constants.size(); ++row) {
@@ -240,6 +275,8 @@ void writeConstantPages(QList<Keyword> *keywords, QStringList *files)
         writeFile(file, page(c.name, body));
         files->append(file);
         keywords->append({c.name, QStringLiteral("constant.") + c.name, file});
+        for (const QString &name : editorNamesOf(c, builtIn))
+            keywords->append({name, QStringLiteral("constant.") + name, file});
         if (group != currentGroup) {
             list += (currentGroup.isEmpty() ? QString() : QStringLiteral("</ul>\n"))
                 + QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(escaped(group));
