@@ -417,11 +417,6 @@ void askSessionBusForRegistrarHere()
     (void)waitForProbe(true);
 }
 
-void runSessionBusProbe()
-{
-    (void)waitForProbe(true);
-}
-
 SessionBusAnswer sessionBusAnswer()
 {
     return waitForProbe(true);

@@ -56,12 +56,11 @@ struct SessionBusAnswer {
     MenuRegistrar registrar = MenuRegistrar::Unknown;
 };
 
-// Runs the probe on the calling thread; what it finds is told to the
-// callers below as it comes: whether the bus answers first, the registrar
-// after it. The probe has two steps, the greeting (whether the bus answers)
-// and the registrar's question, each run once, by the first thread that
-// comes to it; a caller waits for a step that another thread runs.
-void runSessionBusProbe();
+// The probe has two steps, the greeting (whether the bus answers) and the
+// registrar's question, each run once, by the first thread that comes to
+// it; a caller waits for a step that another thread runs. What they find is
+// told to the callers below as it comes: whether the bus answers first, the
+// registrar after it.
 // The greeting on the calling thread, unless another thread took it.
 void greetSessionBusHere();
 // The registrar's question on the calling thread, after the greeting,
