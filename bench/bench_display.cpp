@@ -4,8 +4,6 @@
 // of its scroll animation with the fading bands and the hover buttons painted;
 // the heap a view and a saved session's history add per 1,000 calculations;
 // the export of a whole history of 800 and of 100,000 entries.
-#include "appearance/colorscheme.h"
-#include "display/historyexport.h"
 #include "display/resultdisplay.h"
 #include "editor/syntaxhighlighter.h"
 #include "editor/editor.h"
@@ -20,6 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <malloc.h>
@@ -321,13 +323,18 @@ bool resetPeakResidentMemory()
 // (5) The export of a session's whole history, as Session > Export writes
 // it: arg 0 plain text, 1 HTML; arg 1 the entries, calculations that carry
 // their result lines as the window's calculations do (distinct
-// expressions), with unlimited history. Timed: making the file's bytes
-// from the session's entries (historyexport.h), each block counted and
-// dropped as the atomic writer hands it on. Reported beside the time: the
-// file's size and how far the resident memory rose above its level before
-// the export at its peak (output_MB, peak_rss_growth_MB). With 800 entries the view's own
-// document shows all of them, so BM_ExportViewDocument times the former
-// export of the same entries: the view's document written out.
+// expressions), with unlimited history. Timed: from the start of the export
+// to the file written whole through the atomic writer (a file of a folder
+// of its own), with the application's event loop turning all the while, as
+// it does in the window. Reported beside the time: the file's size, how far
+// the resident memory rose above its level before the export at its peak
+// (output_MB, peak_rss_growth_MB), and the longest time the event loop did
+// not turn during the export (gui_block_max_ms): a timer of 1 ms notes every
+// turn, and the longest gap between two turns, or between the last one and
+// the end, is the longest the window would not have answered. With 800
+// entries the view's own document shows all of them, so
+// BM_ExportViewDocument times the former export of the same entries: the
+// view's document written out.
 Session &exportSession(int entries)
 {
     static std::unique_ptr<Session> session;
@@ -348,43 +355,87 @@ Session &exportSession(int entries)
     return *session;
 }
 
+// What one export gave: the file was written, and the longest time the event
+// loop did not turn, in milliseconds.
+struct ExportRun {
+    bool written = false;
+    double longestBlockMs = 0;
+};
+
+// Exports the whole history of the display's session to path, as html or
+// plain text, while the event loop turns, and waits for its end.
+ExportRun exportWhileLoopTurns(ResultDisplay &display, bool html, const QString &path)
+{
+    ExportRun run;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTurn);
+        lastTurn = now;
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        const ByteBlockSource source = [&](const ByteBlockWriter &write) {
+            return html ? display.exportHtml(write) : display.exportPlainText(write);
+        };
+        run.written = writeFileAtomically(path, source);
+        loop.quit();
+    });
+    clock.start();
+    probe.start();
+    loop.exec();
+    probe.stop();
+    longest = std::max(longest, clock.nsecsElapsed() - lastTurn);
+    run.longestBlockMs = double(longest) / 1e6;
+    return run;
+}
+
 void BM_ExportHistory(benchmark::State &state)
 {
     const bool html = state.range(0) != 0;
     Session &session = exportSession(int(state.range(1)));
-    const ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
-    const ColorScheme scheme = activeColorScheme(options.highlight.colorSchemeName, options.highlight.customColorSchemeJson);
+    ResultDisplay display;
+    display.resize(600, 800);
+    display.setSession(&session);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(html ? QStringLiteral("history.html") : QStringLiteral("history.txt"));
     double outputMB = 0;
     double peakGrowthMB = 0;
+    double longestBlockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        QFile::remove(path);
         malloc_trim(0);
         const double before = statusMB("VmRSS:");
         const bool peakReset = resetPeakResidentMemory();
         state.ResumeTiming();
-        // The blocks are counted and dropped, as the atomic writer hands
-        // them to the file.
-        qsizetype bytes = 0;
-        const ByteBlockWriter count = [&bytes](QByteArrayView block) {
-            bytes += block.size();
-            return true;
-        };
-        if (html)
-            writeHistoryHtml(session, options, scheme, count);
-        else
-            writeHistoryPlainText(session, options.highlight.context, count);
+        const ExportRun run = exportWhileLoopTurns(display, html, path);
         state.PauseTiming();
-        outputMB = double(bytes) / 1e6;
+        if (!run.written) {
+            state.SkipWithError("the export was not written");
+            break;
+        }
+        outputMB = double(QFileInfo(path).size()) / 1e6;
         if (peakReset)
             peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM:") - before);
+        longestBlockMs = std::max(longestBlockMs, run.longestBlockMs);
         state.ResumeTiming();
     }
     state.counters["output_MB"] = outputMB;
     state.counters["peak_rss_growth_MB"] = peakGrowthMB;
+    state.counters["gui_block_max_ms"] = longestBlockMs;
 }
+// Five repetitions, each reported on its own to a file (--benchmark_out), so
+// that runs of two builds taken in turn give one minimum and one median.
 BENCHMARK(BM_ExportHistory)
     ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})
-    ->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 
 void BM_ExportViewDocument(benchmark::State &state)
 {
