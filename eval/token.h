@@ -13,8 +13,11 @@
 // the list. normalizeNumberLiteral answers a null string for a literal whose
 // separators do not form valid digit groups.
 //
-// GUI thread only (the shared tables are built once, on first use, under the
-// usual thread-safe static initialisation).
+// Threads: the scanner and the character classes read only tables built once,
+// on first use, under the usual thread-safe static initialisation, the stored
+// radix character (an atomic byte, engineletters.h) and the system locale,
+// and keep their recent scans per thread, so they run on any thread (the
+// history export's writer scans there).
 #pragma once
 
 #include <QList>

@@ -2,10 +2,13 @@
 
 #include "dfconv.h"
 
+#include <atomic>
+
 namespace {
 char roundingLetter = 'a';
 char exponentStyleLetter = 's';
-char radixCharacterByte = 0;
+// Read by the scanner on other threads too (see the header).
+std::atomic<char> radixCharacterByte{0};
 } // namespace
 
 char resultRoundingLetter()
@@ -55,10 +58,10 @@ void setUnitExponentStyleLetter(char letter)
 
 char storedRadixCharacter()
 {
-    return radixCharacterByte;
+    return radixCharacterByte.load(std::memory_order_relaxed);
 }
 
 void setStoredRadixCharacter(char radix)
 {
-    radixCharacterByte = (radix == ',' || radix == '.' || radix == '*') ? radix : 0;
+    radixCharacterByte.store((radix == ',' || radix == '.' || radix == '*') ? radix : 0, std::memory_order_relaxed);
 }

@@ -6,8 +6,10 @@
 // rounding letter (which also drives the number engine's output rounding),
 // the unit exponent style letter and the radix character. They are read at
 // every call by the code that formats numbers and units. Like the rest of the
-// engine's global state they are used from the GUI thread only and are not
-// locked.
+// engine's global state they are set on the GUI thread only and are not
+// locked; the radix character alone is also read on other threads (the
+// expression scanner, which the history export's writer runs), so it is
+// held as an atomic byte.
 #pragma once
 
 // Rounding of displayed digits: 'a' half away from zero, 'e' half even,
