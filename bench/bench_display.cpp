@@ -5,6 +5,7 @@
 // the heap a view and a saved session's history add per 1,000 calculations;
 // the export of a whole history of 800 and of 100,000 entries.
 #include "display/resultdisplay.h"
+#include "display/sessionexport.h"
 #include "editor/syntaxhighlighter.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -362,9 +364,12 @@ struct ExportRun {
     double longestBlockMs = 0;
 };
 
-// Exports the whole history of the display's session to path, as html or
-// plain text, while the event loop turns, and waits for its end.
-ExportRun exportWhileLoopTurns(ResultDisplay &display, bool html, const QString &path)
+// The end of an export: whether it wrote its file.
+using ExportDone = std::function<void(bool written)>;
+
+// Runs one export while the event loop turns: start, on the loop's first
+// turn, starts it and has done called at its end.
+ExportRun exportWhileLoopTurns(const std::function<void(const ExportDone &done)> &start)
 {
     ExportRun run;
     QEventLoop loop;
@@ -380,11 +385,10 @@ ExportRun exportWhileLoopTurns(ResultDisplay &display, bool html, const QString 
         lastTurn = now;
     });
     QTimer::singleShot(0, &loop, [&] {
-        const ByteBlockSource source = [&](const ByteBlockWriter &write) {
-            return html ? display.exportHtml(write) : display.exportPlainText(write);
-        };
-        run.written = writeFileAtomically(path, source);
-        loop.quit();
+        start([&](bool written) {
+            run.written = written;
+            loop.quit();
+        });
     });
     clock.start();
     probe.start();
@@ -395,15 +399,13 @@ ExportRun exportWhileLoopTurns(ResultDisplay &display, bool html, const QString 
     return run;
 }
 
-void BM_ExportHistory(benchmark::State &state)
+// Times exports to a file of a folder of its own with the counters above;
+// start as for exportWhileLoopTurns, the path given.
+void timeExports(benchmark::State &state, const QString &fileName,
+                 const std::function<void(const QString &path, const ExportDone &done)> &start)
 {
-    const bool html = state.range(0) != 0;
-    Session &session = exportSession(int(state.range(1)));
-    ResultDisplay display;
-    display.resize(600, 800);
-    display.setSession(&session);
     QTemporaryDir folder;
-    const QString path = folder.filePath(html ? QStringLiteral("history.html") : QStringLiteral("history.txt"));
+    const QString path = folder.filePath(fileName);
     double outputMB = 0;
     double peakGrowthMB = 0;
     double longestBlockMs = 0;
@@ -414,7 +416,7 @@ void BM_ExportHistory(benchmark::State &state)
         const double before = statusMB("VmRSS:");
         const bool peakReset = resetPeakResidentMemory();
         state.ResumeTiming();
-        const ExportRun run = exportWhileLoopTurns(display, html, path);
+        const ExportRun run = exportWhileLoopTurns([&](const ExportDone &done) { start(path, done); });
         state.PauseTiming();
         if (!run.written) {
             state.SkipWithError("the export was not written");
@@ -430,12 +432,49 @@ void BM_ExportHistory(benchmark::State &state)
     state.counters["peak_rss_growth_MB"] = peakGrowthMB;
     state.counters["gui_block_max_ms"] = longestBlockMs;
 }
+
+// Calls done with the export's outcome once it has ended.
+void whenFinished(SessionExport *job, const ExportDone &done)
+{
+    QObject::connect(job, &SessionExport::finished, job, [done](bool written) { done(written); });
+}
+
+void BM_ExportHistory(benchmark::State &state)
+{
+    const bool html = state.range(0) != 0;
+    Session &session = exportSession(int(state.range(1)));
+    ResultDisplay display;
+    display.resize(600, 800);
+    display.setSession(&session);
+    timeExports(state, html ? QStringLiteral("history.html") : QStringLiteral("history.txt"),
+                [&](const QString &path, const ExportDone &done) {
+                    whenFinished(SessionExport::startHistory(
+                                     session, html ? SessionExport::Form::Html : SessionExport::Form::PlainText,
+                                     display.options(), display.syntaxHighlighter()->scheme(), path),
+                                 done);
+                });
+}
 // Five repetitions, each reported on its own to a file (--benchmark_out), so
 // that runs of two builds taken in turn give one minimum and one median.
+void withRepetitionsOnRecord(benchmark::internal::Benchmark *bench)
+{
+    bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+}
 BENCHMARK(BM_ExportHistory)
-    ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+    ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})->Apply(withRepetitionsOnRecord);
+
+// The JSON export of the same sessions (the session's body, indented), the
+// session saved once before, as the window saves it after a calculation.
+void BM_ExportSessionJson(benchmark::State &state)
+{
+    Session &session = exportSession(int(state.range(0)));
+    benchmark::DoNotOptimize(session.serializeToCompactJson().size());
+    timeExports(state, QStringLiteral("session.json"), [&](const QString &path, const ExportDone &done) {
+        whenFinished(SessionExport::startJson(session, path), done);
+    });
+}
+BENCHMARK(BM_ExportSessionJson)->Arg(800)->Arg(100000)->Apply(withRepetitionsOnRecord);
 
 void BM_ExportViewDocument(benchmark::State &state)
 {

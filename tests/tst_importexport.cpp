@@ -321,7 +321,9 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, fileName);
-        enter(window, QStringLiteral("6*7"));
+        for (const char *line : {"x = 2.5", "f(t) = t^2 + x", "[furlong_s] = [furlong/s]", "f(3) + 1e300", "sqrt(-2)",
+                                 "100 [km/h] -> [m/s]", "{1; 2} * 3", "6*7"})
+            enter(window, QString::fromLatin1(line));
         window->panes()->currentEditor()->setText(QStringLiteral("1+"));
         const QString path = QDir(files.path()).filePath(fileName);
         QVERIFY(writeFile(path, QByteArray(100000, 'x')));
@@ -340,10 +342,14 @@ private slots:
             QVERIFY(bytes.contains("<html") || bytes.contains("<!DOCTYPE"));
             break;
         case WindowLayouts::ExportKind::Json: {
-            // Indented, with the session's name.
+            // Indented, with the session's name: the session's body as Qt's
+            // JSON writer indents it.
             QVERIFY(bytes.contains("\n    \""));
             const QJsonObject body = QJsonDocument::fromJson(bytes).object();
             QCOMPARE(body.value(QStringLiteral("session")).toString(), window->panes()->currentSession()->name);
+            QJsonObject serialized;
+            window->panes()->currentSession()->serialize(serialized);
+            QCOMPARE(bytes, QJsonDocument(serialized).toJson(QJsonDocument::Indented));
             break;
         }
         case WindowLayouts::ExportKind::PlainText:

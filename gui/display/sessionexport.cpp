@@ -3,10 +3,10 @@
 // batches, and a writer thread that takes its turn among the exports.
 #include "sessionexport.h"
 
-#include "atomicfile.h"
 #include "historyexport.h"
 #include "resultdisplay.h"
 #include "session.h"
+#include "sessionbodytext.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -187,8 +187,18 @@ SessionExport *SessionExport::startHistory(Session &session, Form form, const Re
     if (form == Form::Html)
         page = std::make_shared<const HistoryPageForm>(options, scheme, FunctionNames::of(*source->copy->evaluator));
     job->source = std::move(source);
-    job->startWriter(true, std::move(page), QByteArray());
+    job->startWriter(true, std::move(page), nullptr);
     QTimer::singleShot(0, job, &SessionExport::feed);
+    return job;
+}
+
+SessionExport *SessionExport::startJson(Session &session, const QString &path)
+{
+    Q_ASSERT(!path.isEmpty());
+    auto *job = new SessionExport(path);
+    job->startWriter(false, nullptr,
+                     [text = session.compactBodyText()](const ByteBlockWriter &write) { return text.writeIndented(write); });
+    job->queue->close();
     return job;
 }
 
@@ -196,22 +206,23 @@ SessionExport *SessionExport::startBytes(const QByteArray &bytes, const QString 
 {
     Q_ASSERT(!path.isEmpty());
     auto *job = new SessionExport(path);
-    job->startWriter(false, nullptr, bytes);
+    job->startWriter(false, nullptr, [bytes](const ByteBlockWriter &write) { return write(bytes); });
     job->queue->close();
     return job;
 }
 
-void SessionExport::startWriter(bool history, std::shared_ptr<const HistoryPageForm> form, const QByteArray &bytes)
+void SessionExport::startWriter(bool history, std::shared_ptr<const HistoryPageForm> form, ByteBlockSource body)
 {
+    Q_ASSERT(history || body);
     const quint64 turn = drawTurn();
-    thread.reset(QThread::create([queue = queue, target = path, history, form, bytes, turn] {
+    thread.reset(QThread::create([queue = queue, target = path, history, form, body, turn] {
         waitForTurn(turn);
         QString errorText;
         const bool written = writeFileAtomically(
             target,
             [&](const ByteBlockWriter &write) {
                 if (!history)
-                    return write(bytes);
+                    return body(write);
                 HistoryTextWriter writer = form ? HistoryTextWriter(form, write) : HistoryTextWriter(write);
                 HistoryExportEntries batch;
                 while (queue->take(&batch)) {

@@ -1,16 +1,18 @@
 // The export of a session to a file, written off the GUI thread.
 //
 // A SessionExport writes one export (a session's history as plain text or as
-// an HTML page, historyexport.h, or bytes made beforehand, such as the JSON
-// export) through the atomic writer on a thread of its own while the window
-// goes on. When it starts it takes a copy of the session (which shares the
+// an HTML page, historyexport.h, the session as indented JSON, or bytes made
+// beforehand) through the atomic writer on a thread of its own while the
+// window goes on. When it starts it takes a copy of the session (which shares the
 // entries with the session until either changes), so that what the user
 // does meanwhile (new calculations, removed entries, another history limit,
 // a closed tab or window) leaves the exported entries as they were at the
 // start. The entries' texts are taken from that copy on the GUI thread, a
 // batch at a time and a few milliseconds per turn of the event loop at most,
 // and handed to the writer thread through a queue of a few batches; the
-// page's form is taken once at the start.
+// page's form is taken once at the start. The JSON export takes the
+// session's compact body text at the start (its pieces shared with the
+// session's saves) and indents it on the writer thread.
 //
 // Invariants:
 // - Exports write one at a time in the order they were started, so a later
@@ -25,6 +27,8 @@
 // error text); nothing is shown here. GUI thread; the writer thread reads
 // only values.
 #pragma once
+
+#include "atomicfile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -55,6 +59,9 @@ public:
     // for HTML as a result display with options and scheme colours it.
     static SessionExport *startHistory(Session &session, Form form, const ResultDisplayOptions &options,
                                        const ColorScheme &scheme, const QString &path);
+    // Starts the export of session as indented JSON (Session::serialize's
+    // body) to path.
+    static SessionExport *startJson(Session &session, const QString &path);
     // Starts writing bytes to path.
     static SessionExport *startBytes(const QByteArray &bytes, const QString &path);
     ~SessionExport() override;
@@ -75,9 +82,9 @@ private:
     struct HistorySource;
 
     explicit SessionExport(const QString &path);
-    // Starts the writer thread, with the history's page form (null: plain
-    // text) or the bytes.
-    void startWriter(bool history, std::shared_ptr<const HistoryPageForm> form, const QByteArray &bytes);
+    // Starts the writer thread: the history from the queue, with its page's
+    // form (null: plain text), or else what body writes there.
+    void startWriter(bool history, std::shared_ptr<const HistoryPageForm> form, ByteBlockSource body);
     // One turn of taking the entries' texts; the next is scheduled.
     void feed();
     // Takes and queues every text still to come, waiting for room.

@@ -219,9 +219,7 @@ void WindowLayouts::runExportDialog(ExportKind kind)
 
 QByteArray sessionJsonExport(Session &session)
 {
-    QJsonObject body;
-    session.serialize(body);
-    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+    return session.compactBodyText().indented();
 }
 
 bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
@@ -247,7 +245,7 @@ bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
         break;
     case ExportKind::Json:
         panes->captureEditorText();
-        job = SessionExport::startBytes(sessionJsonExport(*session), path);
+        job = SessionExport::startJson(*session, path);
         break;
     }
     stateLabel->showText(QCoreApplication::translate("MainWindow", "Exporting the session to %1...")
