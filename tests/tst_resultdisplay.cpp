@@ -290,6 +290,7 @@ private slots:
     void exportHtml();
     void exportMatchesView_data();
     void exportMatchesView();
+    void exportKeepsTextOfObjectMarks();
     void scrollPositions();
     void scrollPositionInsideWrappedBlock();
     void wrapPlaces_data();
@@ -1064,6 +1065,25 @@ void TestResultDisplay::exportMatchesView()
     // Only an empty plain text has no block to refuse.
     QCOMPARE(completed, !html && empty);
     QCOMPARE(offered, html || !empty ? 1 : 0);
+}
+
+void TestResultDisplay::exportKeepsTextOfObjectMarks()
+{
+    // A run of text that holds an object replacement character keeps its
+    // text in the page, which Qt's writer drops whole.
+    Session session;
+    session.addHistoryEntry(storedEntry(QStringLiteral("a\uFFFCb + 1"), QStringLiteral("= 2")));
+    ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
+    ResultDisplay display(nullptr, options);
+    display.setSession(&session);
+    QByteArray exported;
+    QVERIFY(writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), [&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    }));
+    const QByteArray run = QStringLiteral("\uFFFCb + 1").toUtf8();
+    QVERIFY(exported.contains(run));
+    QVERIFY(!display.syntaxHighlighter()->asHtml().toUtf8().contains("b + 1"));
 }
 
 void TestResultDisplay::scrollPositions()
