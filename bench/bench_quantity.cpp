@@ -13,14 +13,17 @@
 
 namespace {
 
+// The engine context of the evaluator's arithmetic: the default letters.
+const EngineContext engine;
+
 // number times the value of a unit name, as the evaluator builds "5 m".
 Quantity valueIn(int number, const char *unitName)
 {
     Quantity unit;
-    const bool found = Units::resolveUnit(QString::fromUtf8(unitName), 'r', &unit);
+    const bool found = Units::resolveUnit(QString::fromUtf8(unitName), engine, &unit);
     Q_ASSERT(found);
     (void)found;
-    return Quantity(number) * unit;
+    return Quantity(number).times(unit, engine);
 }
 
 enum class Op { Add, Multiply, Divide };
@@ -28,9 +31,9 @@ enum class Op { Add, Multiply, Divide };
 Quantity apply(Op op, const Quantity &a, const Quantity &b)
 {
     switch (op) {
-    case Op::Add: return a + b;
-    case Op::Multiply: return a * b;
-    case Op::Divide: return a / b;
+    case Op::Add: return a.plus(b, engine);
+    case Op::Multiply: return a.times(b, engine);
+    case Op::Divide: return a.dividedBy(b, engine);
     }
     return a;
 }
@@ -78,11 +81,11 @@ BENCHMARK_CAPTURE(BM_Quantity, Divide_10km_2h, Op::Divide, 10, "km", 2, "h");
 // runs once (on the sum without its display unit).
 void BM_FindDisplayUnit(benchmark::State &state)
 {
-    Quantity sum = valueIn(5, "m") + valueIn(3, "ft");
+    Quantity sum = valueIn(5, "m").plus(valueIn(3, "ft"), engine);
     sum.stripUnits();
     for (auto _ : state) {
         Quantity copy = sum;
-        Units::findDisplayUnit(copy);
+        Units::findDisplayUnit(copy, engine);
         benchmark::DoNotOptimize(copy);
     }
 }
@@ -117,9 +120,9 @@ void BM_ResolveUnit(benchmark::State &state, const char *name)
 {
     const QString text = QString::fromUtf8(name);
     Quantity out;
-    Units::resolveUnit(text, 'r', &out);
+    Units::resolveUnit(text, engine, &out);
     for (auto _ : state) {
-        bool found = Units::resolveUnit(text, 'r', &out);
+        bool found = Units::resolveUnit(text, engine, &out);
         benchmark::DoNotOptimize(found);
         benchmark::DoNotOptimize(out);
     }

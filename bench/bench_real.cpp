@@ -57,7 +57,7 @@ void BM_RealFormat(benchmark::State &state, bool third, RealNumber::Format forma
 {
     const RealNumber x = third ? RealNumber(1) / RealNumber(3) : RealNumber(TextA);
     for (auto _ : state) {
-        QString text = RealMath::format(x, format);
+        QString text = RealMath::format(x, format, EngineContext());
         benchmark::DoNotOptimize(text);
     }
 }

@@ -835,32 +835,33 @@ ComplexNumber lnGamma(const ComplexNumber &x)
 
 // ---- text -------------------------------------------------------------------
 
-QString format(const ComplexNumber &z, const ComplexNumber::Format &format)
+QString format(const ComplexNumber &z, const ComplexNumber::Format &format,
+               const EngineContext &engine)
 {
     const RealNumber::Format &realFormat = format;
     if (z.isNan())
         return QStringLiteral("NaN");
     if (z.isRealAsShown())
-        return RealMath::format(z.re, realFormat);
+        return RealMath::format(z.re, realFormat, engine);
 
-    const QChar unit = ComplexNumber::imaginaryUnit();
+    const QChar unit = QLatin1Char(engine.imaginaryUnit);
     switch (format.form) {
     case ComplexNumber::Format::FormExponential:
     case ComplexNumber::Format::FormTrigonometric:
     case ComplexNumber::Format::FormCis:
     case ComplexNumber::Format::FormPhasor: {
-        const QString m = RealMath::format(abs(z).re, realFormat);
+        const QString m = RealMath::format(abs(z).re, realFormat, engine);
         const RealNumber phi = RealMath::arctan2(z.re, z.im);
         if (format.form == ComplexNumber::Format::FormExponential) {
             // The exponent is always in radians, whatever the angle unit.
             QString p;
-            if (ComplexNumber::angleUnit() == 'r')
+            if (engine.angleUnit == 'r')
                 p = NumberFormatting::exactFormPiMultiple(phi);
             if (p.isEmpty())
-                p = RealMath::format(phi, realFormat);
+                p = RealMath::format(phi, realFormat, engine);
             return joinPolar(m, QStringLiteral("exp(") + joinPolar(unit, p) + QLatin1Char(')'));
         }
-        QString a = formatAngle(phi, format);
+        QString a = formatAngle(phi, format, engine);
         if (format.form == ComplexNumber::Format::FormTrigonometric)
             return joinPolar(m, QStringLiteral("(cos(%1) + %2)")
                                     .arg(a, joinPolar(unit, QStringLiteral("sin(%1)").arg(a))));
@@ -871,37 +872,38 @@ QString format(const ComplexNumber &z, const ComplexNumber::Format &format)
         return m + QStringLiteral(" ") + QChar(Glyph::angleSign) + QStringLiteral(" ") + a;
     }
     default: {
-        const QString r = z.re.isZero() ? QString() : RealMath::format(z.re, realFormat);
+        const QString r = z.re.isZero() ? QString() : RealMath::format(z.re, realFormat, engine);
         QString s, t;
         if (z.im.isPositive()) {
             s = z.re.isZero() ? QString() : QStringLiteral("+");
-            t = RealMath::format(z.im, realFormat);
+            t = RealMath::format(z.im, realFormat, engine);
         } else {
             s = QStringLiteral("-");
-            t = RealMath::format(-z.im, realFormat);
+            t = RealMath::format(-z.im, realFormat, engine);
         }
         return r + s + t + unit;
     }
     }
 }
 
-QString formatAngle(const RealNumber &angle, const ComplexNumber::Format &format)
+QString formatAngle(const RealNumber &angle, const ComplexNumber::Format &format,
+                    const EngineContext &engine)
 {
     const RealNumber::Format &realFormat = format;
-    switch (ComplexNumber::angleUnit()) {
+    switch (engine.angleUnit) {
     case 'r': {
         const QString exact = NumberFormatting::exactFormPiMultiple(angle);
-        return exact.isEmpty() ? RealMath::format(angle, realFormat) : exact;
+        return exact.isEmpty() ? RealMath::format(angle, realFormat, engine) : exact;
     }
     case 'd':
-        return RealMath::format(RealMath::rad2deg(angle), realFormat);
+        return RealMath::format(RealMath::rad2deg(angle), realFormat, engine);
     case 'g':
-        return RealMath::format(RealMath::rad2gon(angle), realFormat);
+        return RealMath::format(RealMath::rad2gon(angle), realFormat, engine);
     case 't':
     case 'v':
-        return RealMath::format(angle / (RealNumber(2) * RealMath::pi()), realFormat);
+        return RealMath::format(angle / (RealNumber(2) * RealMath::pi()), realFormat, engine);
     default:
-        return RealMath::format(angle, realFormat);
+        return RealMath::format(angle, realFormat, engine);
     }
 }
 

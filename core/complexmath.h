@@ -128,12 +128,16 @@ ComplexNumber lnGamma(const ComplexNumber &x);
 
 // z as text: "NaN" when a part is NaN; the real text alone when the imaginary
 // part is near zero; otherwise the layout of format.form (cartesian 3+4j,
-// exponential, trigonometric, cis or phasor), every number written by
-// RealMath::format with the real fields of format.
-QString format(const ComplexNumber &z, const ComplexNumber::Format &format);
-// An angle given in radians, written in the current angle unit (without a
-// unit symbol); in radians an exact multiple of pi is written as such.
-QString formatAngle(const RealNumber &angle, const ComplexNumber::Format &format);
+// exponential, trigonometric, cis or phasor) with the engine context's
+// imaginary unit and, in the polar forms, its angle unit, every number
+// written by RealMath::format with the real fields of format.
+QString format(const ComplexNumber &z, const ComplexNumber::Format &format,
+               const EngineContext &engine);
+// An angle given in radians, written in the engine context's angle unit
+// (without a unit symbol); in radians an exact multiple of pi is written as
+// such.
+QString formatAngle(const RealNumber &angle, const ComplexNumber::Format &format,
+                    const EngineContext &engine);
 
 } // namespace ComplexMath
 

@@ -1,4 +1,4 @@
-// ComplexNumber: value type, operators, formats and the process-wide letters.
+// ComplexNumber: value type, operators, formats and the JSON form.
 
 #include "complexnumber.h"
 
@@ -14,9 +14,6 @@
 #include "realmath.h"
 
 namespace {
-
-char16_t imaginaryUnitLetter = u'j';
-char angleUnitLetter = 'r';
 
 // Both operands effectively real (no NaN part, imaginary part near zero).
 bool bothEffectivelyReal(const ComplexNumber &z, const ComplexNumber &w)
@@ -41,7 +38,7 @@ constexpr int32_t StoredDigits = 78;
 // significant digits. The value is rounded to those digits here, half to
 // even, so the digit output has nothing left to round and the text does not
 // depend on the user's output rounding mode.
-QString storedText(const RealNumber &x)
+QString storedText(const RealNumber &x, const EngineContext &engine)
 {
     RealNumber rounded = x;
     if (!rounded.isNan() && !rounded.isZero())
@@ -52,7 +49,7 @@ QString storedText(const RealNumber &x)
     RealNumber::Format format = RealNumber::Format::Scientific()
         + RealNumber::Format::Precision(StoredDigits - 1);
     format.trim = true;
-    return RealMath::format(rounded, format);
+    return RealMath::format(rounded, format, engine);
 }
 
 // An all-unset format with the given complex form.
@@ -324,42 +321,9 @@ int32_t ComplexNumber::toInt() const
     return im.isNearZero() ? re.toInt() : 0;
 }
 
-// ---- process-wide letters -------------------------------------------------------
-
-void ComplexNumber::setImaginaryUnit(QChar c)
-{
-    imaginaryUnitLetter = c.toLower() == QLatin1Char('j') ? u'j' : u'i';
-}
-
-QChar ComplexNumber::imaginaryUnit()
-{
-    return QChar(imaginaryUnitLetter);
-}
-
-void ComplexNumber::setAngleUnit(char c)
-{
-    switch (c) {
-    case 'd':
-    case 'g':
-    case 'r':
-    case 't':
-    case 'v':
-        angleUnitLetter = c;
-        break;
-    default:
-        angleUnitLetter = 'r';
-        break;
-    }
-}
-
-char ComplexNumber::angleUnit()
-{
-    return angleUnitLetter;
-}
-
 // ---- JSON -----------------------------------------------------------------------
 
-void ComplexNumber::toJson(QJsonObject &json) const
+void ComplexNumber::toJson(QJsonObject &json, const EngineContext &engine) const
 {
     // Scientific notation keeps every digit of tiny and huge values alike;
     // fixed notation would turn values below its last decimal into 0. A
@@ -370,13 +334,13 @@ void ComplexNumber::toJson(QJsonObject &json) const
         text = QStringLiteral("NaN");
     } else {
         if (!re.isZero() || im.isZero())
-            text = storedText(re);
+            text = storedText(re, engine);
         if (!im.isZero()) {
             if (im.isNegative())
-                text += QLatin1Char('-') + storedText(-im);
+                text += QLatin1Char('-') + storedText(-im, engine);
             else
-                text += (re.isZero() ? QString() : QStringLiteral("+")) + storedText(im);
-            text += imaginaryUnit();
+                text += (re.isZero() ? QString() : QStringLiteral("+")) + storedText(im, engine);
+            text += QLatin1Char(engine.imaginaryUnit);
         }
     }
     json[QStringLiteral("value")] = text;

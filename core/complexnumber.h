@@ -6,10 +6,9 @@
 // layout to RealNumber::Format. The function library is ComplexMath
 // (complexmath.h), which also holds the text forms and the parser.
 //
-// Two process-wide letters live here: the imaginary unit written after
-// imaginary parts ("j" until set) and the angle unit used by the polar text
-// forms ("r" until set). The layers above set them from the settings. Like
-// the rest of the number engine they are used on the GUI thread only.
+// The texts take the letters they are written with (the imaginary unit, the
+// angle unit of the polar forms, the rounding of shown digits) from the
+// engine context their caller passes (enginecontext.h); a value keeps none.
 //
 // "Effectively real" below means: neither part NaN and an imaginary part
 // below 10^-79 in magnitude.
@@ -20,6 +19,7 @@
 #include <QChar>
 #include <QStringView>
 
+#include "enginecontext.h"
 #include "realnumber.h"
 
 class QJsonObject;
@@ -93,17 +93,10 @@ public:
     // The real part's toInt when the imaginary part is near zero, else 0.
     int32_t toInt() const;
 
-    // Stores 'j' for 'j' or 'J', 'i' for any other character.
-    static void setImaginaryUnit(QChar c);
-    static QChar imaginaryUnit();
-    // Stores c when it is one of 'd', 'g', 'r', 't', 'v'; otherwise 'r'.
-    static void setAngleUnit(char c);
-    static char angleUnit();
-
     // The JSON form {"value": text}: the cartesian text in scientific
-    // notation with every digit the reader keeps. Other members are left
-    // alone.
-    void toJson(QJsonObject &json) const;
+    // notation with every digit the reader keeps, the imaginary part followed
+    // by the engine context's imaginary unit. Other members are left alone.
+    void toJson(QJsonObject &json, const EngineContext &engine) const;
     // Reads "value" (fixed or scientific text, "," accepted as the radix
     // point); 0 when the member is missing.
     static ComplexNumber fromJson(const QJsonObject &json);

@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include "engineletters.h"
 #include "glyphs.h"
 #include "realmath.h"
 #include "unitvalues.h"
@@ -121,7 +120,8 @@ void appendBaseUnitTerm(QList<UnitTerm> &terms, int baseDimension, const Rationa
 }
 
 void composeUnitName(const Quantity::Dimension &dimension, const AngleContent &angle,
-                     bool angleCase, QString *name, ComplexNumber *value)
+                     bool angleCase, const EngineContext &engine, QString *name,
+                     ComplexNumber *value)
 {
     Q_ASSERT(name && value);
     QList<UnitTerm> terms;
@@ -134,7 +134,7 @@ void composeUnitName(const Quantity::Dimension &dimension, const AngleContent &a
         Q_ASSERT(isInteger(angle.angleExponent));
         appendUnitTerm(angleTerms, angleTermName(angle.firstAngleKind), angle.angleExponent);
         const int kind = angle.firstAngleKind == NoAngle ? DegreeAngle : angle.firstAngleKind;
-        const ComplexNumber size = angleUnitValue(kind, angleMode()).numericValue();
+        const ComplexNumber size = angleUnitValue(kind, engine.angleUnit).numericValue();
         unitValue = ComplexNumber(RealMath::raise(size.re, angle.angleExponent.numerator));
         terms = angleTerms;
     }
@@ -228,7 +228,7 @@ void composeUnitName(const Quantity::Dimension &dimension, const AngleContent &a
             terms = alternative;
     }
 
-    *name = writeTerms(terms, unitExponentStyleLetter()).trimmed();
+    *name = writeTerms(terms, engine.unitExponentStyle).trimmed();
     *value = unitValue;
 }
 

@@ -6,9 +6,9 @@
 // with special names factored out of the dimension (20 factor units in a
 // fixed order), SI base units for what remains, and, for dimensions with
 // current and mass, an alternative in coulomb and joule when that is simpler.
-// The terms are written in the process-wide unit-exponent style: 's' puts
-// every exponent in superscript after its name and joins the terms with "·";
-// 'f' writes the terms with negative exponents as a denominator after "/".
+// The terms are written in the engine context's unit exponent style: 's'
+// puts every exponent in superscript after its name and joins the terms with
+// "·"; 'f' writes the terms with negative exponents as a denominator after "/".
 //
 // Also here: the test for unit names whose dimension is shared with a unit of
 // another kind (hertz/becquerel, gray/sievert), and the small text functions
@@ -20,7 +20,7 @@
 // angle unit whose size enters the value.
 //
 // Error discipline: nothing reports an error; the functions are pure apart
-// from their one-time tables. GUI thread only.
+// from their one-time tables, which any thread may read.
 #pragma once
 
 #include <QList>
@@ -40,10 +40,11 @@ namespace Units {
 const QList<PreferredUnit> &factorUnits();
 
 // The composed name and unit value of the cleaned dimension, with an angle
-// term from angle when angleCase holds. Reads the unit-exponent style and the
-// angle mode.
+// term from angle when angleCase holds: its size in the engine context's
+// angle unit, the name in its unit exponent style.
 void composeUnitName(const Quantity::Dimension &dimension, const AngleContent &angle,
-                     bool angleCase, QString *name, ComplexNumber *value);
+                     bool angleCase, const EngineContext &engine, QString *name,
+                     ComplexNumber *value);
 
 // The name of the angle term of an angle kind: "radian", "deg", "gon", "tr",
 // "arcmin", "arcsec", "mas", "uas"; "deg" for an unknown kind.

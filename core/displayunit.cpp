@@ -3,12 +3,13 @@
 #include "displayunit.h"
 
 #include "composedunitname.h"
-#include "engineletters.h"
 #include "realmath.h"
 #include "unitvalues.h"
 #include "units.h"
 
 namespace Units {
+
+using namespace ValueArithmetic;
 
 namespace {
 
@@ -228,17 +229,13 @@ QList<ScaledCandidate> buildScaledCandidates(const Quantity::Dimension &dimensio
     return list;
 }
 
-// The candidate lists built so far, one per dimension. They are emptied when
-// the angle mode changes; the unit table itself is fixed for the process
-// (units a user defines live in the evaluator and never enter this choice).
+// The candidate lists built so far, one per dimension and per thread. The
+// unit table and the unit values are fixed for the process (units a user
+// defines live in the evaluator and never enter this choice), so a list once
+// built stays as it is.
 const QList<ScaledCandidate> &scaledCandidates(const Quantity::Dimension &dimension)
 {
-    static QHash<Quantity::Dimension, QList<ScaledCandidate>> lists;
-    static char builtForAngleMode = 0;
-    if (builtForAngleMode != angleMode()) {
-        lists.clear();
-        builtForAngleMode = angleMode();
-    }
+    thread_local QHash<Quantity::Dimension, QList<ScaledCandidate>> lists;
     auto it = lists.constFind(dimension);
     if (it == lists.constEnd())
         it = lists.insert(dimension, buildScaledCandidates(dimension));
@@ -281,10 +278,18 @@ bool chooseScaledDisplayUnit(Quantity &q, const Quantity::Dimension &dimension)
     return true;
 }
 
-void findDisplayUnit(Quantity &q)
+void findDisplayUnit(Quantity &q, const EngineContext &engine)
 {
     const QString currentName = q.unitName();
     q.cleanDimension();
+    // The first choice builds the table, once for every thread; it is only
+    // read afterwards.
+    static const bool built = [] {
+        if (!preferredUnits() || preferredUnits()->isEmpty())
+            buildPreferredUnits();
+        return true;
+    }();
+    Q_UNUSED(built);
     PreferredUnitTable *table = preferredUnits();
     if (!table || table->isEmpty()) {
         buildPreferredUnits();
@@ -319,7 +324,7 @@ void findDisplayUnit(Quantity &q)
         const auto it = table->constFind(dimension);
         if (it != table->constEnd()) {
             QString name = it.value().name;
-            if (unitExponentStyleLetter() == 's')
+            if (engine.superscriptExponents())
                 name = slashToNegativeExponents(name);
             q.setDisplayUnit(it.value().value.numericValue(), name);
             return;
@@ -329,7 +334,7 @@ void findDisplayUnit(Quantity &q)
     // A name composed from the dimension.
     QString name;
     ComplexNumber value;
-    composeUnitName(dimension, angle, angleCase, &name, &value);
+    composeUnitName(dimension, angle, angleCase, engine, &name, &value);
     q.setDisplayUnit(value, name);
 }
 

@@ -12,20 +12,23 @@
 //   4. a name composed from the dimension (composedunitname.h).
 //
 // Invariants: the preferred-unit table is built on the first choice and never
-// changes afterwards; its names are stored once and written in the
-// process-wide unit-exponent style ('s' superscripts, 'f' fractions) when they
-// are used. Step 2 walks a candidate list per dimension (the units and
-// prefixed symbols of that dimension in table order, with their values and
-// decimal exponents), built on the first choice for the dimension and emptied
-// when the angle mode changes; it divides only by the candidates whose
-// exponent lies near the number's, the others cannot read in [1, 1000). The choice never changes a quantity's value, format or rows, and
-// its dimension only by removing zero exponents.
+// changes afterwards; its names are stored once and written in the unit
+// exponent style of the caller's engine context ('s' superscripts, 'f'
+// fractions) when they are used. Step 2 walks a candidate list per dimension
+// (the units and prefixed symbols of that dimension in table order, with
+// their values and decimal exponents), built on the first choice for the
+// dimension; it divides only by the candidates whose exponent lies near the
+// number's, the others cannot read in [1, 1000). The choice never changes a
+// quantity's value, format or rows, and its dimension only by removing zero
+// exponents.
 //
 // Error discipline: nothing reports an error. A unit with a zero or complex
 // value gets no magnitude class and is never chosen by magnitude.
 //
-// Threads: GUI thread only; the table and the constant lists are unguarded
-// (the lists use one-time initialisation).
+// Threads: any number at once. The table is built once under a one-time
+// initialisation and only read afterwards (a table a test changes by
+// addPreferredUnit is changed on one thread); each thread builds candidate
+// lists of its own.
 #pragma once
 
 #include <QHash>
@@ -72,8 +75,10 @@ void buildPreferredUnits();
 // The magnitude class of value in units of unitValue (tolerant comparisons).
 MagnitudeClass magnitudeClass(const RealNumber &value, const ComplexNumber &unitValue);
 
-// Chooses and sets q's display unit (steps above); cleans q's dimension.
-void findDisplayUnit(Quantity &q);
+// Chooses and sets q's display unit (steps above), named under the engine
+// context (its unit exponent style, and its angle unit for angle terms);
+// cleans q's dimension.
+void findDisplayUnit(Quantity &q, const EngineContext &engine);
 // q's value equals exactly one of mile per hour, kilometre per hour, knot
 // (first match in that order): writes its identifier and value to the
 // non-null outputs and answers true.

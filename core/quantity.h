@@ -27,7 +27,10 @@
 //
 // Unit names (joining, dividing, simplifying, classifying) are plain text
 // functions; they consult the unit catalogue (units.h) only to recognise
-// names. GUI thread only: the catalogue's tables are process-wide.
+// names. The arithmetic of two quantities names the display unit of its
+// result under the engine context its caller passes (the unit exponent style
+// and the angle unit of angle terms), so it has no operators of its own;
+// scaling by a plain number has.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +42,7 @@
 #include <QString>
 
 #include "complexnumber.h"
+#include "enginecontext.h"
 #include "rational.h"
 #include "realnumber.h"
 
@@ -174,10 +178,12 @@ public:
     // ---- text and JSON form ----------------------------------------------------
 
     // The text a user reads: the number in format f (the quantity's own set
-    // fields win) and its display unit, or an array in braces.
-    static QString format(const Quantity &q, Format f = Format());
-    // Adds the JSON members of this quantity to json.
-    void serialize(QJsonObject &json) const;
+    // fields win) under the engine context's letters and its display unit,
+    // or an array in braces.
+    static QString format(const Quantity &q, const Format &f, const EngineContext &engine);
+    // Adds the JSON members of this quantity to json; complex values are
+    // written with the engine context's imaginary unit.
+    void serialize(QJsonObject &json, const EngineContext &engine) const;
     static Quantity deSerialize(const QJsonObject &json);
 
     // ---- simple operators ------------------------------------------------------
@@ -209,14 +215,15 @@ public:
 
     // ---- arithmetic ------------------------------------------------------------
 
-    Quantity operator+(const Quantity &other) const;
-    Quantity operator-(const Quantity &other) const;
-    Quantity &operator+=(const Quantity &other);
-    Quantity &operator-=(const Quantity &other);
-    Quantity operator*(const Quantity &other) const;
-    Quantity &operator*=(const Quantity &other);
-    Quantity operator/(const Quantity &other) const;
-    Quantity &operator/=(const Quantity &other);
+    // Sum, difference, product and quotient of two quantities, the display
+    // unit of the result named under the engine context.
+    Quantity plus(const Quantity &other, const EngineContext &engine) const;
+    Quantity minus(const Quantity &other, const EngineContext &engine) const;
+    Quantity times(const Quantity &other, const EngineContext &engine) const;
+    Quantity dividedBy(const Quantity &other, const EngineContext &engine) const;
+    // Adds other to a scalar in place (its format stays); an array takes the
+    // full sum. Returns this quantity.
+    Quantity &accumulate(const Quantity &other, const EngineContext &engine);
 
     bool operator==(const Quantity &other) const;
     bool operator!=(const Quantity &other) const;
@@ -242,8 +249,8 @@ public:
     static QString simplifyJouleUnitName(const QString &name);
     // The form in which a display-unit name is printed.
     static QString prettyUnitName(const QString &name);
-    // name divided by second, in the unit exponent style.
-    static QString perSecondUnitName(const QString &name);
+    // name divided by second, in the engine context's unit exponent style.
+    static QString perSecondUnitName(const QString &name, const EngineContext &engine);
 
     // ---- unit classes and temperature scales ------------------------------------
 
@@ -265,13 +272,13 @@ public:
     // between 1 and 1000; outputs written only when true.
     bool prefixedDisplayUnit(const Quantity &result, ComplexNumber *unitValue = nullptr,
                              QString *name = nullptr) const;
-    // The display unit of the sum or difference sum of this and other;
-    // outputs written only when true.
-    bool sumDisplayUnit(const Quantity &other, const Quantity &sum,
+    // The display unit of the sum or difference sum of this and other, named
+    // under the engine context; outputs written only when true.
+    bool sumDisplayUnit(const Quantity &other, const Quantity &sum, const EngineContext &engine,
                         ComplexNumber *unitValue = nullptr, QString *name = nullptr) const;
     // Sets this quantity's display unit to other's unit value under other's
     // name divided by second; returns this quantity.
-    Quantity &perSecondDisplayUnit(const Quantity &other);
+    Quantity &perSecondDisplayUnit(const Quantity &other, const EngineContext &engine);
 
     // An array with f applied to every element, the kind kept (a list is
     // rebuilt by fromList, a matrix by fromRows).
@@ -287,11 +294,11 @@ private:
     static Quantity bitOperation(int op, const Quantity &l, const Quantity &r);
     // A temperature t in scale 1 (Celsius) or 2 (Fahrenheit) back in kelvin.
     static ComplexNumber kelvinFromScale(const RealNumber &t, int scale);
-    Quantity scalarProduct(const Quantity &other) const;
-    Quantity matrixProduct(const Quantity &other) const;
-    Quantity scalarQuotient(const Quantity &other) const;
-    Quantity addScalars(const Quantity &other) const;
-    Quantity subtractScalars(const Quantity &other) const;
+    Quantity scalarProduct(const Quantity &other, const EngineContext &engine) const;
+    Quantity matrixProduct(const Quantity &other, const EngineContext &engine) const;
+    Quantity scalarQuotient(const Quantity &other, const EngineContext &engine) const;
+    Quantity addScalars(const Quantity &other, const EngineContext &engine) const;
+    Quantity subtractScalars(const Quantity &other, const EngineContext &engine) const;
     // Adds sign * each exponent of d to this map; false (map unchanged) when
     // an exponent leaves the 32-bit range.
     bool combineDimension(const Dimension &d, bool subtract);

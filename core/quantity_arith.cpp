@@ -33,15 +33,17 @@ int unitIdOfName(const QString &name)
     return Units::unitId(Units::normalizedUnitName(name));
 }
 
-// The display unit the catalogue finds for q without its own display unit.
-// False (outputs untouched) when it finds none.
-bool foundDisplayUnit(const Quantity &q, QString *name, ComplexNumber *value)
+// The display unit the catalogue finds for q without its own display unit,
+// named under the engine context. False (outputs untouched) when it finds
+// none.
+bool foundDisplayUnit(const Quantity &q, const EngineContext &engine, QString *name,
+                      ComplexNumber *value)
 {
     Q_ASSERT(name && value);
     Quantity copy = q;
     copy.stripUnits();
     copy.cleanDimension();
-    Units::findDisplayUnit(copy);
+    Units::findDisplayUnit(copy, engine);
     if (!copy.hasUnit() || copy.unitName().isEmpty())
         return false;
     *name = copy.unitName();
@@ -159,7 +161,7 @@ bool isTimeDimension(const Quantity &q)
 
 // ---- addition and subtraction ---------------------------------------------------------
 
-Quantity Quantity::addScalars(const Quantity &other) const
+Quantity Quantity::addScalars(const Quantity &other, const EngineContext &engine) const
 {
     if (!sameDimension(*this, other))
         return nanWithError(NumberErrorDimensionMismatch);
@@ -198,15 +200,15 @@ Quantity Quantity::addScalars(const Quantity &other) const
         return s;
     ComplexNumber unitValue;
     QString name;
-    if (sumDisplayUnit(other, s, &unitValue, &name))
+    if (sumDisplayUnit(other, s, engine, &unitValue, &name))
         s.setDisplayUnit(unitValue, name);
     return s;
 }
 
-Quantity Quantity::operator+(const Quantity &other) const
+Quantity Quantity::plus(const Quantity &other, const EngineContext &engine) const
 {
     if (!isArray() && !other.isArray())
-        return addScalars(other);
+        return addScalars(other, engine);
     if (isArray() != other.isArray()) {
         const Quantity &scalar = isArray() ? other : *this;
         return nanWithError(scalar.hasUnit() || !scalar.m_dimension.isEmpty() ? 24 : 25);
@@ -223,13 +225,13 @@ Quantity Quantity::operator+(const Quantity &other) const
         QList<Quantity> row;
         row.reserve(lr.size());
         for (qsizetype k = 0; k < lr.size(); ++k)
-            row.append(lr.at(k) + rr.at(k));
+            row.append(lr.at(k).plus(rr.at(k), engine));
         sums.append(row);
     }
     return sums.size() == 1 ? fromList(sums.first()) : fromRows(sums);
 }
 
-Quantity Quantity::subtractScalars(const Quantity &other) const
+Quantity Quantity::subtractScalars(const Quantity &other, const EngineContext &engine) const
 {
     Quantity s = *this;
     s.m_format = Format();
@@ -253,24 +255,24 @@ Quantity Quantity::subtractScalars(const Quantity &other) const
         return s;
     ComplexNumber unitValue;
     QString name;
-    if (sumDisplayUnit(other, s, &unitValue, &name))
+    if (sumDisplayUnit(other, s, engine, &unitValue, &name))
         s.setDisplayUnit(unitValue, name);
     return s;
 }
 
-Quantity Quantity::operator-(const Quantity &other) const
+Quantity Quantity::minus(const Quantity &other, const EngineContext &engine) const
 {
     if (isArray() || other.isArray())
-        return *this + (-other);
-    return subtractScalars(other);
+        return plus(-other, engine);
+    return subtractScalars(other, engine);
 }
 
 // Accumulates a scalar in place (the format of this value stays). Arrays
 // take the full sum, so that their rows are never left unchanged silently.
-Quantity &Quantity::operator+=(const Quantity &other)
+Quantity &Quantity::accumulate(const Quantity &other, const EngineContext &engine)
 {
     if (isArray() || other.isArray())
-        return *this = *this + other;
+        return *this = plus(other, engine);
     if (!sameDimension(*this, other))
         return *this = nanWithError(NumberErrorDimensionMismatch);
     // The unit-name classes matter only when both operands are shown in a
@@ -304,14 +306,9 @@ Quantity &Quantity::operator+=(const Quantity &other)
         return *this;
     ComplexNumber unitValue;
     QString name;
-    if (sumDisplayUnit(other, *this, &unitValue, &name))
+    if (sumDisplayUnit(other, *this, engine, &unitValue, &name))
         setDisplayUnit(unitValue, name);
     return *this;
-}
-
-Quantity &Quantity::operator-=(const Quantity &other)
-{
-    return *this = *this - other;
 }
 
 // ---- comparison ------------------------------------------------------------------------------
@@ -375,17 +372,17 @@ bool Quantity::operator>=(const Quantity &other) const
 
 // ---- multiplication ------------------------------------------------------------------------
 
-Quantity Quantity::operator*(const Quantity &other) const
+Quantity Quantity::times(const Quantity &other, const EngineContext &engine) const
 {
     if (!isArray() && !other.isArray())
-        return scalarProduct(other);
+        return scalarProduct(other, engine);
     if (!isArray() && (hasUnit() || !m_dimension.isEmpty()))
         return nanWithError(NumberErrorDimensionless);
     if (!other.isArray() && (other.hasUnit() || !other.m_dimension.isEmpty()))
         return nanWithError(NumberErrorDimensionless);
     if (isArray() && other.isArray()) {
         if (isMatrix() || other.isMatrix())
-            return matrixProduct(other);
+            return matrixProduct(other, engine);
         return nanWithError(NumberErrorUndefined);
     }
     const bool arrayLeft = isArray();
@@ -397,7 +394,7 @@ Quantity Quantity::operator*(const Quantity &other) const
         QList<Quantity> out;
         out.reserve(row.size());
         for (const Quantity &e : row)
-            out.append(arrayLeft ? e * scalar : scalar * e);
+            out.append(arrayLeft ? e.times(scalar, engine) : scalar.times(e, engine));
         products.append(out);
     }
     return products.size() == 1 ? fromList(products.first()) : fromRows(products);
@@ -405,7 +402,7 @@ Quantity Quantity::operator*(const Quantity &other) const
 
 // The matrix product; a list on the left is one row, a list on the right a
 // column when its length fits, otherwise one row. Entries accumulate with +=.
-Quantity Quantity::matrixProduct(const Quantity &other) const
+Quantity Quantity::matrixProduct(const Quantity &other, const EngineContext &engine) const
 {
     Q_ASSERT(isArray() && other.isArray());
     const qsizetype n = isMatrix() ? m_matrix.size() : 1;
@@ -443,9 +440,9 @@ Quantity Quantity::matrixProduct(const Quantity &other) const
                 row.append(Quantity(0));
                 continue;
             }
-            Quantity entry = leftAt(i, 0) * rightAt(0, j);
+            Quantity entry = leftAt(i, 0).times(rightAt(0, j), engine);
             for (qsizetype t = 1; t < k; ++t)
-                entry += leftAt(i, t) * rightAt(t, j);
+                entry.accumulate(leftAt(i, t).times(rightAt(t, j), engine), engine);
             row.append(entry);
         }
         result.append(row);
@@ -455,11 +452,6 @@ Quantity Quantity::matrixProduct(const Quantity &other) const
     if (n == 1)
         return fromList(result.first());
     return fromRows(result);
-}
-
-Quantity &Quantity::operator*=(const Quantity &other)
-{
-    return *this = *this * other;
 }
 
 namespace {
@@ -518,7 +510,7 @@ const NamedProductRule namedProductRules[] = {
 // A display name for a product without one: the first named product whose
 // rule holds (left out when either name holds an angle term), a per-second
 // angle, the joined names of two units, or candela steradian as lumen.
-void nameProduct(Quantity &p, const Quantity &l, const Quantity &r)
+void nameProduct(Quantity &p, const Quantity &l, const Quantity &r, const EngineContext &engine)
 {
     const QString nameL = l.unitName();
     const QString nameR = r.unitName();
@@ -548,9 +540,9 @@ void nameProduct(Quantity &p, const Quantity &l, const Quantity &r)
         },
         [] { return identifierOf(24); }};
     if (angleL && isPerSecondDimension(r))
-        p.perSecondDisplayUnit(l);
+        p.perSecondDisplayUnit(l, engine);
     else if (angleR && isPerSecondDimension(l))
-        p.perSecondDisplayUnit(r);
+        p.perSecondDisplayUnit(r, engine);
     else if (l.hasUnit() && r.hasUnit() && !p.isDimensionless()
              && !(l.matchesDimension(metreDimension()) && r.matchesDimension(metreDimension())))
         p.setDisplayUnit(l.unit() * r.unit(), Quantity::joinUnitNames(nameL, nameR));
@@ -561,31 +553,33 @@ void nameProduct(Quantity &p, const Quantity &l, const Quantity &r)
 // A plain angle factor puts its name in front of the other operand's. A
 // partner without a display unit is named by the unit the catalogue finds
 // for it, with that unit's value.
-void prefixPlainAngle(Quantity &p, const Quantity &angle, const Quantity &other, bool angleFirst)
+void prefixPlainAngle(Quantity &p, const Quantity &angle, const Quantity &other, bool angleFirst,
+                      const EngineContext &engine)
 {
     if (isPerSecondDimension(other)) {
-        p.perSecondDisplayUnit(angle);
+        p.perSecondDisplayUnit(angle, engine);
         return;
     }
     QString name = other.unitName();
     ComplexNumber value = other.unit();
     if (name.isEmpty())
-        foundDisplayUnit(other, &name, &value);
+        foundDisplayUnit(other, engine, &name, &value);
     const ComplexNumber unitValue = angleFirst ? angle.unit() * value : value * angle.unit();
     p.setDisplayUnit(unitValue, Quantity::joinUnitNames(angle.unitName(), name));
 }
 
 // An angle term in one operand's name, the other operand without a unit: the
 // catalogue's unit for that operand joins the name.
-void nameAngleTermProduct(Quantity &p, const Quantity &l, const Quantity &r)
+void nameAngleTermProduct(Quantity &p, const Quantity &l, const Quantity &r,
+                          const EngineContext &engine)
 {
     QString found;
     ComplexNumber foundValue;
     if (l.hasUnit() && !r.hasUnit() && !r.isDimensionless() && containsAngleUnitTerm(l.unitName())) {
-        if (foundDisplayUnit(r, &found, &foundValue))
+        if (foundDisplayUnit(r, engine, &found, &foundValue))
             p.setDisplayUnit(l.unit() * foundValue, Quantity::joinUnitNames(l.unitName(), found));
     } else if (r.hasUnit() && !l.hasUnit() && !l.isDimensionless() && containsAngleUnitTerm(r.unitName())) {
-        if (foundDisplayUnit(l, &found, &foundValue))
+        if (foundDisplayUnit(l, engine, &found, &foundValue))
             p.setDisplayUnit(foundValue * r.unit(), Quantity::joinUnitNames(r.unitName(), found));
     }
 }
@@ -603,7 +597,7 @@ void tidyProductUnitName(Quantity &p)
 
 } // namespace
 
-Quantity Quantity::scalarProduct(const Quantity &r) const
+Quantity Quantity::scalarProduct(const Quantity &r, const EngineContext &engine) const
 {
     const Quantity &l = *this;
     // Two plain numbers (no unit, no dimension): no rule below names or
@@ -645,7 +639,7 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
         }
     }
     if (!p.hasUnit())
-        nameProduct(p, l, r);
+        nameProduct(p, l, r, engine);
 
     // A dimensionless partner hands its display unit through.
     if (!p.hasUnit()) {
@@ -659,12 +653,12 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
     }
 
     if (angleL && l.isDimensionless() && !r.isArray() && !r.getDimension().isEmpty())
-        prefixPlainAngle(p, l, r, true);
+        prefixPlainAngle(p, l, r, true, engine);
     else if (angleR && r.isDimensionless() && !l.isDimensionless())
-        prefixPlainAngle(p, r, l, false);
+        prefixPlainAngle(p, r, l, false, engine);
 
     if (!p.hasUnit() && !p.getDimension().isEmpty())
-        nameAngleTermProduct(p, l, r);
+        nameAngleTermProduct(p, l, r, engine);
     if (p.hasUnit())
         tidyProductUnitName(p);
     return p;
@@ -672,10 +666,10 @@ Quantity Quantity::scalarProduct(const Quantity &r) const
 
 // ---- division ---------------------------------------------------------------------------------
 
-Quantity Quantity::operator/(const Quantity &other) const
+Quantity Quantity::dividedBy(const Quantity &other, const EngineContext &engine) const
 {
     if (!isArray() && !other.isArray())
-        return scalarQuotient(other);
+        return scalarQuotient(other, engine);
     if (!isArray())
         return nanWithError(hasUnit() || !m_dimension.isEmpty() ? 24 : 25);
     if (other.isArray())
@@ -688,18 +682,13 @@ Quantity Quantity::operator/(const Quantity &other) const
         QList<Quantity> out;
         out.reserve(row.size());
         for (const Quantity &e : row)
-            out.append(e / other);
+            out.append(e.dividedBy(other, engine));
         quotients.append(out);
     }
     return quotients.size() == 1 ? fromList(quotients.first()) : fromRows(quotients);
 }
 
-Quantity &Quantity::operator/=(const Quantity &other)
-{
-    return *this = *this / other;
-}
-
-Quantity Quantity::scalarQuotient(const Quantity &r) const
+Quantity Quantity::scalarQuotient(const Quantity &r, const EngineContext &engine) const
 {
     const Quantity &l = *this;
     if (r.getDimension().isEmpty() && r.m_numericValue.isNearReal() && l.hasUnit()
@@ -737,7 +726,7 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
             return p;
         }
         if (l.hasUnit() && Units::isAngleUnitName(nameL) && isTimeDimension(r)) {
-            p.perSecondDisplayUnit(l);
+            p.perSecondDisplayUnit(l, engine);
             return p;
         }
 
@@ -746,7 +735,7 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
                 && containsAngleUnitTerm(nameL)) {
                 QString found;
                 ComplexNumber foundValue;
-                const bool hasFound = foundDisplayUnit(p, &found, &foundValue);
+                const bool hasFound = foundDisplayUnit(p, engine, &found, &foundValue);
                 const QString n = angleTermName(firstAngleUnitTerm(nameL), found);
                 if (!n.isEmpty()) {
                     p.setDisplayUnit(hasFound ? foundValue : *l.m_unit / r.unit(), n);
@@ -756,7 +745,7 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
         } else if (!p.isDimensionless()) {
             QString found;
             ComplexNumber foundValue;
-            const bool hasFound = foundDisplayUnit(p, &found, &foundValue);
+            const bool hasFound = foundDisplayUnit(p, engine, &found, &foundValue);
             if (containsAngleUnitTerm(nameL) || containsAngleUnitTerm(nameR)) {
                 QString t = firstAngleUnitTerm(nameL);
                 if (t.isEmpty())
@@ -789,7 +778,7 @@ Quantity Quantity::scalarQuotient(const Quantity &r) const
         if (r.hasUnit() && Units::isAngleUnitName(nameR) && !p.isDimensionless()) {
             QString found;
             ComplexNumber foundValue;
-            if (foundDisplayUnit(l, &found, &foundValue))
+            if (foundDisplayUnit(l, engine, &found, &foundValue))
                 p.setDisplayUnit(foundValue / *r.m_unit, divideUnitNames(found, nameR));
         }
     } else if (r.hasUnit() && Units::isAngleUnitName(nameR)) {

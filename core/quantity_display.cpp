@@ -125,18 +125,19 @@ bool speedDisplayUnit(const ComplexNumber &ratio, QString *name, ComplexNumber *
     return false;
 }
 
-Quantity displayUnitOrFound(const Quantity &q)
+Quantity displayUnitOrFound(const Quantity &q, const EngineContext &engine)
 {
     Quantity copy = q;
     if (!q.hasUnit()) {
         copy.stripUnits();
         copy.cleanDimension();
-        Units::findDisplayUnit(copy);
+        Units::findDisplayUnit(copy, engine);
     }
     return copy;
 }
 
-bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum, ComplexNumber *unitValue,
+bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum,
+                              const EngineContext &engine, ComplexNumber *unitValue,
                               QString *name) const
 {
     if (sum.isDimensionless())
@@ -183,8 +184,8 @@ bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum, Comple
         }
     }
 
-    const Quantity a2 = displayUnitOrFound(*this);
-    const Quantity b2 = displayUnitOrFound(other);
+    const Quantity a2 = displayUnitOrFound(*this, engine);
+    const Quantity b2 = displayUnitOrFound(other, engine);
     if (!a2.hasUnit() || !b2.hasUnit())
         return false;
     RealNumber ignored;
@@ -194,7 +195,7 @@ bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum, Comple
         return false;
     Quantity s2 = sum;
     s2.stripUnits();
-    Units::findDisplayUnit(s2);
+    Units::findDisplayUnit(s2, engine);
 
     ComplexNumber bestValue = a2.unit();
     QString bestName = a2.unitName();
@@ -219,8 +220,8 @@ bool Quantity::sumDisplayUnit(const Quantity &other, const Quantity &sum, Comple
     return true;
 }
 
-Quantity &Quantity::perSecondDisplayUnit(const Quantity &other)
+Quantity &Quantity::perSecondDisplayUnit(const Quantity &other, const EngineContext &engine)
 {
-    setDisplayUnit(other.unit(), perSecondUnitName(other.unitName()));
+    setDisplayUnit(other.unit(), perSecondUnitName(other.unitName(), engine));
     return *this;
 }

@@ -50,10 +50,10 @@ int32_t fieldFromName(const std::array<const char *, N> &names, const QString &t
 }
 
 // The lossless text of a complex value, as ComplexNumber writes it.
-QString storedValueText(const ComplexNumber &value)
+QString storedValueText(const ComplexNumber &value, const EngineContext &engine)
 {
     QJsonObject json;
-    value.toJson(json);
+    value.toJson(json, engine);
     return json.value(kValue).toString();
 }
 
@@ -122,7 +122,7 @@ Quantity::Format Quantity::Format::deSerialize(const QJsonObject &json)
 
 // ---- quantity -------------------------------------------------------------------------
 
-void Quantity::serialize(QJsonObject &json) const
+void Quantity::serialize(QJsonObject &json, const EngineContext &engine) const
 {
     if (isArray()) {
         QJsonArray rowsJson;
@@ -130,7 +130,7 @@ void Quantity::serialize(QJsonObject &json) const
             QJsonArray rowJson;
             for (const Quantity &element : row) {
                 QJsonObject elementJson;
-                element.serialize(elementJson);
+                element.serialize(elementJson, engine);
                 rowJson.append(elementJson);
             }
             rowsJson.append(rowJson);
@@ -140,7 +140,7 @@ void Quantity::serialize(QJsonObject &json) const
         return;
     }
 
-    json[kVal] = storedValueText(m_numericValue);
+    json[kVal] = storedValueText(m_numericValue, engine);
 
     if (!m_dimension.isEmpty()) {
         QJsonObject dimensionJson;
@@ -154,7 +154,7 @@ void Quantity::serialize(QJsonObject &json) const
 
     if (hasUnit()) {
         QJsonObject unitJson;
-        m_unit->toJson(unitJson);
+        m_unit->toJson(unitJson, engine);
         json[kUnit] = unitJson;
         json[kUnitName] = m_unitName;
     }

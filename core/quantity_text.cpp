@@ -25,23 +25,25 @@ QString braced(const QString &text)
 // The text of a plain value as dividing it by its unit value 1 leaves it:
 // the value itself when its parts have no more digits than a quotient is
 // rounded to, so that neither a division nor a copy is needed.
-QString formatOverOne(const ComplexNumber &value, const Quantity::Format &merged)
+QString formatOverOne(const ComplexNumber &value, const Quantity::Format &merged,
+                      const EngineContext &engine)
 {
     const auto fits = [](const RealNumber &x) {
         return dfloat_length(x.number()) <= RealNumber::ResultDigits;
     };
     if (fits(value.re) && fits(value.im))
-        return ComplexMath::format(value, merged);
-    return ComplexMath::format(value / ComplexNumber(1), merged);
+        return ComplexMath::format(value, merged, engine);
+    return ComplexMath::format(value / ComplexNumber(1), merged, engine);
 }
 
 // The text of q with a display unit of its own: the number in that unit,
 // then the unit's name.
-QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged);
+QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged,
+                        const EngineContext &engine);
 
 } // namespace
 
-QString Quantity::format(const Quantity &q, Format f)
+QString Quantity::format(const Quantity &q, const Format &f, const EngineContext &engine)
 {
     if (q.isArray()) {
         // Every element merges its own format over the caller's; the array's
@@ -52,7 +54,7 @@ QString Quantity::format(const Quantity &q, Format f)
             QStringList elementTexts;
             elementTexts.reserve(row.size());
             for (const Quantity &element : row)
-                elementTexts.append(format(element, f));
+                elementTexts.append(format(element, f, engine));
             rowTexts.append(braced(elementTexts.join(elementSeparator())));
         }
         if (q.m_isMatrix)
@@ -64,19 +66,20 @@ QString Quantity::format(const Quantity &q, Format f)
 
     // A plain number is written as it is: no unit to find, name or divide by.
     if (!q.hasUnit() && q.isDimensionless())
-        return formatOverOne(q.m_numericValue, merged);
+        return formatOverOne(q.m_numericValue, merged, engine);
     if (!q.hasUnit()) {
         Quantity found(q);
         found.cleanDimension();
-        Units::findDisplayUnit(found);
-        return formatInOwnUnit(found, merged);
+        Units::findDisplayUnit(found, engine);
+        return formatInOwnUnit(found, merged, engine);
     }
-    return formatInOwnUnit(q, merged);
+    return formatInOwnUnit(q, merged, engine);
 }
 
 namespace {
 
-QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged)
+QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged,
+                        const EngineContext &engine)
 {
     const QString unitText = Quantity::prettyUnitName(q.unitName());
     QString suffix;
@@ -94,7 +97,7 @@ QString formatInOwnUnit(const Quantity &q, const Quantity::Format &merged)
             shown.re = converted;
     }
 
-    const QString number = ComplexMath::format(shown, merged);
+    const QString number = ComplexMath::format(shown, merged, engine);
     if (suffix.isEmpty())
         return number;
     if (shown.re.isZero() || shown.im.isZero())

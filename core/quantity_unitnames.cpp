@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 
-#include "engineletters.h"
 #include "glyphs.h"
 #include "lookalike.h"
 #include "units.h"
@@ -194,10 +193,10 @@ QString Quantity::superscriptUnitPower(const QString &name, int n)
     return result;
 }
 
-QString Quantity::perSecondUnitName(const QString &name)
+QString Quantity::perSecondUnitName(const QString &name, const EngineContext &engine)
 {
     const QString second = Units::unitIdentifier(1);
-    if (unitExponentStyleLetter() == 's')
+    if (engine.superscriptExponents())
         return joinUnitNames(name, second + SuperMinus + superscriptDigit(1));
     return divideUnitNames(name, second);
 }

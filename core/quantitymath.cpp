@@ -7,18 +7,7 @@
 #include "realmath_distributions.h"
 #include "realmath_ieee754.h"
 
-namespace QuantityMath {
-
-unsigned char complexNumbersEnabled = 1;
-
-} // namespace QuantityMath
-
 namespace {
-
-bool complexOn()
-{
-    return QuantityMath::complexNumbersEnabled != 0;
-}
 
 // A copy of the scalar x whose value is v: dimension, display unit and
 // format of x kept.
@@ -40,14 +29,14 @@ Quantity elementwise(const Quantity &x, F f)
 }
 
 // The common shape: every argument dimensionless (NumberErrorDimensionless
-// otherwise), then the complex function of the values or the real function of
-// the real parts.
+// otherwise), then the complex function of the values (complex numbers on)
+// or the real function of the real parts.
 template <typename CF, typename RF, typename... Q>
-Quantity common(CF complexFunction, RF realFunction, const Q &...args)
+Quantity common(const EngineContext &engine, CF complexFunction, RF realFunction, const Q &...args)
 {
     if (!(args.isDimensionless() && ...))
         return Quantity::nanWithError(NumberErrorDimensionless);
-    if (complexOn())
+    if (engine.complexNumbers)
         return Quantity(complexFunction(args.numericValue()...));
     return Quantity(ComplexNumber(realFunction(args.numericValue().re...)));
 }
@@ -98,19 +87,20 @@ Quantity i()
 
 // ---- copies with a new value ------------------------------------------------------
 
-Quantity abs(const Quantity &x)
+Quantity abs(const Quantity &x, const EngineContext &engine)
 {
-    return elementwise(x, [](const Quantity &s) {
+    return elementwise(x, [&engine](const Quantity &s) {
         const ComplexNumber v = s.numericValue();
-        return withValue(s, complexOn() ? ComplexMath::abs(v) : ComplexNumber(RealMath::abs(v.re)));
+        return withValue(s, engine.complexNumbers ? ComplexMath::abs(v)
+                                                  : ComplexNumber(RealMath::abs(v.re)));
     });
 }
 
-Quantity conj(const Quantity &x)
+Quantity conj(const Quantity &x, const EngineContext &engine)
 {
-    return elementwise(x, [](const Quantity &s) {
+    return elementwise(x, [&engine](const Quantity &s) {
         const ComplexNumber v = s.numericValue();
-        return withValue(s, complexOn() ? ComplexMath::conj(v) : ComplexNumber(v.re));
+        return withValue(s, engine.complexNumbers ? ComplexMath::conj(v) : ComplexNumber(v.re));
     });
 }
 
@@ -144,10 +134,11 @@ Quantity phase(const Quantity &x)
 // ---- one argument -------------------------------------------------------------------
 
 #define QUANTITY_UNARY(name, complexName, realName)                                         \
-    Quantity name(const Quantity &x)                                                        \
+    Quantity name(const Quantity &x, const EngineContext &engine)                           \
     {                                                                                       \
-        return common([](const ComplexNumber &a) { return ComplexMath::complexName(a); },   \
-                      [](const RealNumber &a) { return RealMath::realName(a); }, x);        \
+        return common(                                                                      \
+            engine, [](const ComplexNumber &a) { return ComplexMath::complexName(a); },     \
+            [](const RealNumber &a) { return RealMath::realName(a); }, x);                  \
     }
 
 QUANTITY_UNARY(arccos, arccos, arccos)
@@ -187,9 +178,10 @@ QUANTITY_UNARY(radiansToGradians, rad2gon, rad2gon)
 // ---- two to four arguments ------------------------------------------------------------
 
 #define QUANTITY_BINARY(name, complexName, realName)                                        \
-    Quantity name(const Quantity &a, const Quantity &b)                                     \
+    Quantity name(const Quantity &a, const Quantity &b, const EngineContext &engine)        \
     {                                                                                       \
         return common(                                                                      \
+            engine,                                                                         \
             [](const ComplexNumber &x, const ComplexNumber &y) {                            \
                 return ComplexMath::complexName(x, y);                                      \
             },                                                                              \
@@ -216,9 +208,11 @@ QUANTITY_BINARY(poissonPmf, poissonPmf, poissonPmf)
 #undef QUANTITY_BINARY
 
 #define QUANTITY_TERNARY(name)                                                              \
-    Quantity name(const Quantity &a, const Quantity &b, const Quantity &c)                  \
+    Quantity name(const Quantity &a, const Quantity &b, const Quantity &c,                  \
+                  const EngineContext &engine)                                              \
     {                                                                                       \
         return common(                                                                      \
+            engine,                                                                         \
             [](const ComplexNumber &x, const ComplexNumber &y, const ComplexNumber &z) {    \
                 return ComplexMath::name(x, y, z);                                          \
             },                                                                              \
@@ -237,9 +231,11 @@ QUANTITY_TERNARY(decodeIeee754)
 #undef QUANTITY_TERNARY
 
 #define QUANTITY_QUATERNARY(name)                                                           \
-    Quantity name(const Quantity &a, const Quantity &b, const Quantity &c, const Quantity &d) \
+    Quantity name(const Quantity &a, const Quantity &b, const Quantity &c, const Quantity &d, \
+                  const EngineContext &engine)                                              \
     {                                                                                       \
         return common(                                                                      \
+            engine,                                                                         \
             [](const ComplexNumber &w, const ComplexNumber &x, const ComplexNumber &y,      \
                const ComplexNumber &z) { return ComplexMath::name(w, x, y, z); },           \
             [](const RealNumber &w, const RealNumber &x, const RealNumber &y,               \
@@ -293,21 +289,23 @@ Quantity encodeIeee754(const Quantity &x, const Quantity &exponentBits,
 
 // ---- powers and roots -----------------------------------------------------------------
 
-Quantity sqrt(const Quantity &x)
+Quantity sqrt(const Quantity &x, const EngineContext &engine)
 {
     const ComplexNumber v = x.numericValue();
-    const Quantity result(complexOn() ? ComplexMath::sqrt(v) : ComplexNumber(RealMath::sqrt(v.re)));
+    const Quantity result(engine.complexNumbers ? ComplexMath::sqrt(v)
+                                                : ComplexNumber(RealMath::sqrt(v.re)));
     return scaleDimension(result, x, Rational(1, 2));
 }
 
-Quantity cbrt(const Quantity &x)
+Quantity cbrt(const Quantity &x, const EngineContext &engine)
 {
     const ComplexNumber v = x.numericValue();
-    const Quantity result(complexOn() ? ComplexMath::cbrt(v) : ComplexNumber(RealMath::cbrt(v.re)));
+    const Quantity result(engine.complexNumbers ? ComplexMath::cbrt(v)
+                                                : ComplexNumber(RealMath::cbrt(v.re)));
     return scaleDimension(result, x, Rational(1, 3));
 }
 
-Quantity root(const Quantity &n, const Quantity &x)
+Quantity root(const Quantity &n, const Quantity &x, const EngineContext &engine)
 {
     if (!n.isArray() && !n.isDimensionless())
         return Quantity::nanWithError(NumberErrorDimensionless);
@@ -324,9 +322,9 @@ Quantity root(const Quantity &n, const Quantity &x)
     if (N == RealNumber(1))
         return x;
     if (N == RealNumber(2))
-        return sqrt(x);
+        return sqrt(x, engine);
     if (N == RealNumber(3) && x.isReal())
-        return cbrt(x);
+        return cbrt(x, engine);
 
     // The real root whenever there is one, whatever the switch.
     const ComplexNumber v = x.numericValue();
@@ -336,7 +334,7 @@ Quantity root(const Quantity &n, const Quantity &x)
     if (v.isReal() && (!v.isNegative() || odd)) {
         const RealNumber magnitude = RealMath::raise(RealMath::abs(v.re), exponent);
         value = ComplexNumber(v.isNegative() ? -magnitude : magnitude);
-    } else if (complexOn()) {
+    } else if (engine.complexNumbers) {
         value = ComplexMath::raise(v, ComplexNumber(exponent));
     } else {
         return Quantity::nanWithError(NumberErrorOutOfDomain);
@@ -350,18 +348,18 @@ Quantity root(const Quantity &n, const Quantity &x)
     return scaleDimension(result, x, Rational(1, k));
 }
 
-Quantity raise(const Quantity &x, const Quantity &y)
+Quantity raise(const Quantity &x, const Quantity &y, const EngineContext &engine)
 {
     if (!y.isArray() && !y.isDimensionless())
         return Quantity::nanWithError(NumberErrorDimensionless);
     const ComplexNumber xv = x.numericValue();
     const ComplexNumber yv = y.numericValue();
-    if (!x.isDimensionless() && !y.isReal() && complexOn())
+    if (!x.isDimensionless() && !y.isReal() && engine.complexNumbers)
         return Quantity::nanWithError(NumberErrorDimensionless);
 
     // A real base and exponent with a real power go through the real power
     // inside ComplexMath::raise, so integer powers stay exact.
-    Quantity result(complexOn() ? ComplexMath::raise(xv, yv)
+    Quantity result(engine.complexNumbers ? ComplexMath::raise(xv, yv)
                                 : ComplexNumber(RealMath::raise(xv.re, yv.re)));
     const Rational q(yv.re);
     const RealNumber tolerance = rationalTolerance();
@@ -370,7 +368,7 @@ Quantity raise(const Quantity &x, const Quantity &y)
         if (x.isArray() || !x.hasUnit() || !q.valid)
             return result;
         const ComplexNumber difference = ComplexNumber(q.toReal()) - yv;
-        const ComplexNumber distance = complexOn() ? ComplexMath::abs(difference)
+        const ComplexNumber distance = engine.complexNumbers ? ComplexMath::abs(difference)
                                                    : ComplexNumber(RealMath::abs(difference.re));
         if (distance < ComplexNumber(tolerance) && q.denominator == 1 && q.numerator != 0)
             result.setDisplayUnit(ComplexMath::raise(x.unit(), q.numerator),

@@ -157,9 +157,9 @@ struct DigitConversion
     char fractionDigits[LongestDigitRun];
     DfioDigitText digitText;
 
-    // Converts value with the digit count; false when the digits cannot be
-    // produced.
-    bool run(const DecimalFloat *value, int base, int notation, int digits)
+    // Converts value with the digit count under the output rounding mode;
+    // false when the digits cannot be produced.
+    bool run(const DecimalFloat *value, int base, int notation, int digits, int32_t rounding)
     {
         // The digit output works on a copy it may change; 80 digits are plenty
         // for any text and keep the conversions inside their buffers.
@@ -180,7 +180,8 @@ struct DigitConversion
         digitText.fracDigits.text = fractionDigits;
         digitText.exponent = 0;
 
-        const int code = dfconv_float_to_digits(&digitText, &copy, digits, base, notation);
+        const int code =
+            dfconv_float_to_digits(&digitText, &copy, digits, base, notation, rounding);
         dfloat_free(&copy);
         // Formatting never reports an error; a failed conversion is no text.
         dfloat_get_error();
@@ -192,12 +193,12 @@ struct DigitConversion
 // when it fits. *produced (when given) tells whether there was a text at all;
 // without one the result is a null text.
 QString digitsText(const DecimalFloat *value, int base, int notation, int digits, int options,
-                   bool *produced = nullptr)
+                   int32_t rounding, bool *produced = nullptr)
 {
     if (produced)
         *produced = false;
     DigitConversion conversion;
-    if (!conversion.run(value, base, notation, digits))
+    if (!conversion.run(value, base, notation, digits, rounding))
         return QString();
     // Room for the longest digit runs of both parts, sign, prefixes and exponent.
     char buffer[2 * LongestDigitRun + 64];
@@ -273,11 +274,12 @@ bool exactFixedText(const DecimalFloat *value, int digits, bool trim, QString *t
 
 // The decimal fixed text with `digits` fraction digits, rounded as the
 // conversion rounds: the value cut to the digits it keeps, its magnitude
-// rounded to the last place shown under the output rounding mode, and the
+// rounded to the last place shown under the output rounding mode rounding, and the
 // result written by exactFixedText. False (text untouched) where that
 // cannot write it or the first digit lies beyond the last place: the
 // conversion then decides.
-bool roundedFixedText(const DecimalFloat *value, int digits, bool trim, QString *text)
+bool roundedFixedText(const DecimalFloat *value, int digits, bool trim, int32_t rounding,
+                      QString *text)
 {
     if (dfloat_is_nan(value) || dfloat_is_zero(value) || digits < 0 || digits > DecimalPartDigits)
         return false;
@@ -291,7 +293,8 @@ bool roundedFixedText(const DecimalFloat *value, int digits, bool trim, QString 
     dfloat_abs(&copy);
     const int32_t p = int32_t(places);
     bool written = false;
-    if (p >= dfloat_length(&copy) || dfloat_round(&copy, &copy, p, dfconv_output_rounding(&copy, p, sign))) {
+    if (p >= dfloat_length(&copy) ||
+        dfloat_round(&copy, &copy, p, dfconv_output_rounding(&copy, p, sign, rounding))) {
         if (sign < 0)
             dfloat_negate(&copy);
         written = exactFixedText(&copy, digits, trim, text);
@@ -300,12 +303,13 @@ bool roundedFixedText(const DecimalFloat *value, int digits, bool trim, QString 
     return written;
 }
 
-QString fixedText(const DecimalFloat *value, int base, int digits, int options)
+QString fixedText(const DecimalFloat *value, int base, int digits, int options, int32_t rounding)
 {
     if (base == 10 && (options & ~int(DFIO_TRIM_ZEROS)) == FixedOptions) {
         const bool trim = (options & DFIO_TRIM_ZEROS) != 0;
         QString text;
-        const bool written = exactFixedText(value, digits, trim, &text) || roundedFixedText(value, digits, trim, &text);
+        const bool written = exactFixedText(value, digits, trim, &text) ||
+                             roundedFixedText(value, digits, trim, rounding, &text);
         // Formatting reports no error, as the conversion does not.
         dfloat_get_error();
         if (written)
@@ -313,10 +317,11 @@ QString fixedText(const DecimalFloat *value, int base, int digits, int options)
     }
 
     bool produced = false;
-    const QString text = digitsText(value, base, DFCONV_FIXED, digits, options, &produced);
+    const QString text =
+        digitsText(value, base, DFCONV_FIXED, digits, options, rounding, &produced);
     // A number too long for fixed notation is written in scientific notation.
     if (!produced)
-        return digitsText(value, base, DFCONV_SCIENTIFIC, AutomaticDigits, options);
+        return digitsText(value, base, DFCONV_SCIENTIFIC, AutomaticDigits, options, rounding);
     return text;
 }
 
@@ -324,7 +329,7 @@ QString fixedText(const DecimalFloat *value, int base, int digits, int options)
 
 namespace RealMath {
 
-QString format(const RealNumber &x, RealNumber::Format fmt)
+QString format(const RealNumber &x, const RealNumber::Format &fmt, const EngineContext &engine)
 {
     using Format = RealNumber::Format;
 
@@ -343,7 +348,7 @@ QString format(const RealNumber &x, RealNumber::Format fmt)
         fixed.precision = fmt.precision;
         fixed.trim = fmt.trim;
         fixed.paddedBits = fmt.paddedBits;
-        QString text = format(quotient, fixed);
+        QString text = format(quotient, fixed, engine);
         if (fmt.forcedExponent != 0)
             text += QStringLiteral("e%1").arg(fmt.forcedExponent);
         return text;
@@ -370,33 +375,38 @@ QString format(const RealNumber &x, RealNumber::Format fmt)
     const int extra = base != 10 ? NonDecimalOptions : 0;
     const int trimFlag = (automatic || fmt.trim) ? int(DFIO_TRIM_ZEROS) : 0;
     const DecimalFloat *value = x.number();
+    const int32_t rounding = engine.outputRoundingMode();
 
     QString text;
     switch (fmt.mode) {
     case Format::ModeFixed:
     case Format::ModeSexagesimal:
-        text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
+        text = fixedText(value, base, digits, FixedOptions | extra | trimFlag, rounding);
         break;
     case Format::ModeScientific:
-        text = digitsText(value, base, DFCONV_SCIENTIFIC, digits, ScientificOptions | extra | trimFlag);
+        text = digitsText(value, base, DFCONV_SCIENTIFIC, digits,
+                          ScientificOptions | extra | trimFlag, rounding);
         break;
     case Format::ModeEngineering: {
         const bool shortForm = p <= 1;
         const int options = EngineeringOptions | extra
             | ((fmt.trim || shortForm) ? int(DFIO_TRIM_ZEROS | DFIO_NO_LONE_POINT) : 0);
-        text = digitsText(value, base, DFCONV_ENGINEERING, shortForm ? AutomaticDigits : p, options);
+        text = digitsText(value, base, DFCONV_ENGINEERING, shortForm ? AutomaticDigits : p, options,
+                          rounding);
         break;
     }
     default: {
         // General: fixed for moderate magnitudes, scientific otherwise.
         const int32_t e = dfloat_exponent(value);
         if (e >= 15 || e < -9) {
-            text = digitsText(value, base, DFCONV_SCIENTIFIC, digits, ScientificOptions | extra | trimFlag);
+            text = digitsText(value, base, DFCONV_SCIENTIFIC, digits,
+                              ScientificOptions | extra | trimFlag, rounding);
         } else if (e < 0 && p >= 0 && e < -p) {
             text = digitsText(value, base, DFCONV_SCIENTIFIC, p,
-                              ScientificOptions | extra | (fmt.trim ? int(DFIO_TRIM_ZEROS) : 0));
+                              ScientificOptions | extra | (fmt.trim ? int(DFIO_TRIM_ZEROS) : 0),
+                              rounding);
         } else {
-            text = fixedText(value, base, digits, FixedOptions | extra | trimFlag);
+            text = fixedText(value, base, digits, FixedOptions | extra | trimFlag, rounding);
         }
         break;
     }
@@ -404,10 +414,11 @@ QString format(const RealNumber &x, RealNumber::Format fmt)
     return padDigits(text, base, fmt.paddedBits);
 }
 
-char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options)
+char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options,
+                   int32_t rounding)
 {
     DigitConversion conversion;
-    if (!conversion.run(value, base, notation, digits))
+    if (!conversion.run(value, base, notation, digits, rounding))
         return nullptr;
     const int32_t length = dfio_format(nullptr, 0, &conversion.digitText, base, uint32_t(options));
     if (length <= 0)

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "dfloat.h"
+#include "enginecontext.h"
 #include "realnumber.h"
 
 namespace RealMath {
@@ -132,14 +133,17 @@ RealNumber ashr(const RealNumber &x, const RealNumber &n);
 // ---- text ------------------------------------------------------------------
 
 // x written as text in the given format (unset fields take the defaults:
-// decimal, general notation, automatic precision). Never fails; a value that
-// cannot be written in the requested form gives an empty text.
-QString format(const RealNumber &x, RealNumber::Format format = RealNumber::Format());
+// decimal, general notation, automatic precision), its digits rounded by the
+// engine context's rounding letter. Never fails; a value that cannot be
+// written in the requested form gives an empty text.
+QString format(const RealNumber &x, const RealNumber::Format &format, const EngineContext &engine);
 // The C-level call behind format: value's digits in base 2, 8, 10 or 16, in
-// notation 0 scientific, 1 fixed or 2 engineering, with the digit count and
-// the printer's option word. Returns a NUL-terminated text allocated with
-// malloc (the caller frees it), or null when the digits cannot be produced.
-char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options);
+// notation 0 scientific, 1 fixed or 2 engineering, with the digit count, the
+// printer's option word and the output rounding mode (DfconvRoundingMode).
+// Returns a NUL-terminated text allocated with malloc (the caller frees it),
+// or null when the digits cannot be produced.
+char *formatDigits(const DecimalFloat *value, int base, int notation, int digits, int options,
+                   int32_t rounding);
 // Pads the digits of a binary, octal or hexadecimal text with leading zeros
 // to at least paddedBits bits (-1: to whole bytes; widths above 65536 bits
 // count as 65536). Other texts are returned unchanged.

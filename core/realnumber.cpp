@@ -57,12 +57,17 @@ const char *scanInto(DecimalFloat *value, NumberError *error, const char *text)
 // is made; before that only plain decimal text can be read.
 void RealNumber::prepareTables()
 {
-    tablesReady = true;
-    // A RealNumber made during static initialisation may come before the
-    // library's own start-up; dfconst_init does nothing when it already ran.
-    if (!dfconst_ready())
-        dfconst_init();
-    dfio_init_tables();
+    // One thread prepares; another one that arrives meanwhile waits for it.
+    static const bool prepared = [] {
+        // A RealNumber made during static initialisation may come before the
+        // library's own start-up; dfconst_init does nothing when it already ran.
+        if (!dfconst_ready())
+            dfconst_init();
+        dfio_init_tables();
+        return true;
+    }();
+    (void)prepared;
+    tablesReady.store(true, std::memory_order_release);
 }
 
 RealNumber::RealNumber(int32_t n)

@@ -17,10 +17,12 @@
 //   RealNumber::CompareDigits (82) digits,
 // - a value whose decimal exponent lies below RealNumber::NearZeroExponent
 //   (-79) counts as near zero.
-// Errors travel in the value; nothing throws. GUI thread only: the library's
-// pending error and limits are process-wide and unguarded.
+// Errors travel in the value; nothing throws. Threads: any number at once,
+// each computing with values of its own or only reading shared ones; the
+// library's pending error and limits belong to the calling thread.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 
@@ -194,13 +196,13 @@ public:
     // Makes sure the scanner's token tables exist; every constructor calls it.
     static void ensureTables()
     {
-        if (!tablesReady)
+        if (!tablesReady.load(std::memory_order_acquire))
             prepareTables();
     }
 
 private:
-    // Set by prepareTables, the first time a value is made.
-    inline static bool tablesReady = false;
+    // Set by prepareTables, the first time a value is made (on any thread).
+    inline static std::atomic<bool> tablesReady = false;
     static void prepareTables();
 
     struct Record

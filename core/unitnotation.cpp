@@ -160,7 +160,7 @@ QString unprefixedUnitSymbol(const QString &spelling)
 {
     if (!Units::hasUnitName(spelling))
         return QString();
-    static QHash<QString, QString> cache;
+    thread_local QHash<QString, QString> cache;
     const auto it = cache.constFind(spelling);
     if (it != cache.constEnd())
         return it.value();

@@ -17,8 +17,9 @@
 //
 // Error discipline: none needed; every function answers with text.
 //
-// State: one process-wide cache of the symbols of unprefixed spellings,
-// filled on first use of each spelling and never cleared. GUI thread only.
+// State: a cache of the symbols of unprefixed spellings on each thread,
+// filled on first use of each spelling and never cleared, so that any number
+// of threads may write notations at once.
 #pragma once
 
 #include <QChar>

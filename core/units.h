@@ -4,15 +4,15 @@
 // (eight base dimensions, 137 unit ids, kind ids), the unit table with one
 // record per unit, the SI and binary prefix tables, the registry of every
 // accepted spelling of a unit (prefixed ones included) with its lookups, the
-// angle units and the process-wide angle mode, the resolution of a unit
-// spelling to its value, and the small helpers with which the display-unit
-// choice scores and compares unit names.
+// angle units, the resolution of a unit spelling to its value (angle units
+// in the angle unit of the caller's engine context), and the small helpers
+// with which the display-unit choice scores and compares unit names.
 //
 // Invariants:
 // - Every table, index and registry is built once, on first use, from the
 //   unit table and the prefix tables, and never changes afterwards. Only the
 //   resolution caches grow, and only the angle cache is ever dropped (when a
-//   resolution asks for another angle mode).
+//   resolution asks for another angle unit or exponent style).
 // - Every walk over all units goes through sortedUnitIds() in ascending id
 //   order, so whenever two units could answer a question the lower id wins.
 //   Nothing walks the unit table in its hash order.
@@ -25,9 +25,9 @@
 // false with the output untouched, the default record, the dimensionless 1);
 // arithmetic errors travel inside the returned Quantity values.
 //
-// Threads: GUI thread only. The lazily built tables are function-local
-// statics (safe against concurrent first calls); the caches and the angle
-// mode are not locked.
+// Threads: any number at once. The lazily built tables are function-local
+// statics (safe against concurrent first calls) and only read afterwards;
+// each thread keeps resolution caches of its own.
 //
 // Unit values (one accessor per unit identifier, Units::second() ...) are
 // declared in unitvalues.h, the display-unit choice in displayunit.h.
@@ -339,12 +339,10 @@ bool isAngleUnitName(const QString &name);
 // One unit of the kind expressed in the mode's angle unit, shown under the
 // mode's symbol; the dimensionless 0 without display unit for kinds outside 1..8.
 Quantity angleUnitValue(int kind, char mode);
-// The process-wide angle-mode letter: 'r' until set.
-void setAngleMode(char mode);
-char angleMode();
 // A scalar shown in an angle unit becomes the same angle as a plain number of
-// radians without display unit (true); anything else is left alone (false).
-bool angleValue(Quantity *q);
+// radians without display unit (true), converted under the engine context;
+// anything else is left alone (false).
+bool angleValue(Quantity *q, const EngineContext &engine);
 QString degreeAlias(); // "deg"
 
 // ---- prefixes ---------------------------------------------------------------------
@@ -430,10 +428,11 @@ bool convertFromBase(const QString &name, const RealNumber &value, RealNumber *r
 // The registered spelling's unit value times its prefix, without the
 // display-unit rules; false (out untouched) when the name is not registered.
 bool findUnit(const QString &name, Quantity *out = nullptr);
-// The evaluator's lookup: false when the name is not registered; otherwise the
-// angle mode becomes mode and, when out is set, it receives the resolved value
-// (angle units in that mode, the display-unit rules applied).
-bool resolveUnit(const QString &name, char mode, Quantity *out);
+// The evaluator's lookup: false when the name is not registered; otherwise
+// true and, when out is set, it receives the resolved value (angle units in
+// the engine context's angle unit, display units named under its exponent
+// style, the display-unit rules applied).
+bool resolveUnit(const QString &name, const EngineContext &engine, Quantity *out);
 // The unit's value scaled by the entry's prefix.
 Quantity entryValue(const NameEntry &entry);
 // entryValue with the display unit chosen for the spelling as typed.
@@ -442,8 +441,9 @@ Quantity namedUnitValue(const QString &name, const NameEntry &entry);
 // micro case-sensitively) in the given mode; false when out is null or no
 // form matches.
 bool resolvePrefixedAngleUnit(const QString &name, char mode, Quantity *out);
-// angleSymbol + " second⁻¹" in superscript style, else angleSymbol + " / second".
-QString angleUnitPerSecondName(const QString &angleSymbol);
+// angleSymbol + " second⁻¹" in the engine context's superscript style, else
+// angleSymbol + " / second".
+QString angleUnitPerSecondName(const QString &angleSymbol, const EngineContext &engine);
 // Typed spelling -> display-unit name ("J" -> "joule", "degC" -> "°C" ...).
 QHash<QString, QString> buildDisplayNameOverrides();
 

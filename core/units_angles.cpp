@@ -1,6 +1,6 @@
 // Angle units: the angle-mode letters and symbols, the angle kind of a name,
-// mode-relative angle values, the process-wide angle mode and the conversion
-// of an angle shown in an angle unit into plain radians.
+// mode-relative angle values and the conversion of an angle shown in an
+// angle unit into plain radians.
 #include "units.h"
 
 #include "glyphs.h"
@@ -8,10 +8,6 @@
 #include "unitvalues.h"
 
 namespace Units {
-
-namespace {
-char g_angleMode = 'r';
-} // namespace
 
 QString angleUnitSymbol(char mode)
 {
@@ -83,22 +79,13 @@ Quantity angleUnitValue(int kind, char mode)
     case 'v': divisor = turn(); break;
     default: divisor = radian(); break;
     }
-    Quantity value = numerator / divisor;
+    // The quotient's own name is replaced at once: any context names it alike.
+    Quantity value = numerator.dividedBy(divisor, EngineContext());
     value.setDisplayUnit(ComplexNumber(RealNumber(1)), angleUnitSymbol(mode));
     return value;
 }
 
-void setAngleMode(char mode)
-{
-    g_angleMode = mode;
-}
-
-char angleMode()
-{
-    return g_angleMode;
-}
-
-bool angleValue(Quantity *q)
+bool angleValue(Quantity *q, const EngineContext &engine)
 {
     if (!q || q->isArray() || !q->hasUnit())
         return false;
@@ -107,26 +94,26 @@ bool angleValue(Quantity *q)
     case RadianAngle:
         break;
     case DegreeAngle:
-        *q = QuantityMath::degreesToRadians(*q);
+        *q = QuantityMath::degreesToRadians(*q, engine);
         break;
     case GradianAngle:
-        *q = QuantityMath::gradiansToRadians(*q);
+        *q = QuantityMath::gradiansToRadians(*q, engine);
         break;
     case TurnAngle:
-        *q *= Quantity(2) * QuantityMath::pi();
+        *q = q->times(Quantity(2).times(QuantityMath::pi(), engine), engine);
         break;
     case ArcminuteAngle:
-        *q = QuantityMath::degreesToRadians(*q) / 60;
+        *q = QuantityMath::degreesToRadians(*q, engine) / 60;
         break;
     case ArcsecondAngle:
-        *q = QuantityMath::degreesToRadians(*q) / 3600;
+        *q = QuantityMath::degreesToRadians(*q, engine) / 3600;
         break;
     case MilliarcsecondAngle:
-        *q = QuantityMath::degreesToRadians(*q) / 3600000;
+        *q = QuantityMath::degreesToRadians(*q, engine) / 3600000;
         break;
     case MicroarcsecondAngle:
         // Beyond the 32-bit range: read from text.
-        *q = QuantityMath::degreesToRadians(*q) / RealNumber("3600000000");
+        *q = QuantityMath::degreesToRadians(*q, engine) / RealNumber("3600000000");
         break;
     default:
         return false;

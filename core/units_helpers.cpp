@@ -179,7 +179,9 @@ bool matchPrefixedAngleUnit(const QString &prefixText, const Quantity &prefixVal
     const int kind = angleUnitKind(match.name.mid(prefixText.size()));
     if (kind == NoAngle)
         return false;
-    *match.out = prefixValue * angleUnitValue(kind, match.mode);
+    // A plain factor times a dimensionless angle keeps the angle's own name,
+    // under any context.
+    *match.out = prefixValue.times(angleUnitValue(kind, match.mode), EngineContext());
     return true;
 }
 

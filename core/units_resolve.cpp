@@ -3,7 +3,6 @@
 // display-unit rules, mode-relative angle units and two caches.
 #include "units.h"
 
-#include "engineletters.h"
 #include "lookalike.h"
 #include "unitvalues.h"
 
@@ -51,8 +50,10 @@ Quantity entryValue(const NameEntry &entry)
     Quantity value = unitValue(entry.unitId);
     if (!entry.prefix)
         return value;
+    // A plain factor times a unit value: the product's name is the prefixed
+    // unit's, under any context.
     if (!value.isArray() && value.hasUnit())
-        return entry.prefix->value * value;
+        return entry.prefix->value.times(value, EngineContext());
     return value * entry.prefix->value.numericValue();
 }
 
@@ -87,9 +88,9 @@ bool findUnit(const QString &name, Quantity *out)
     return true;
 }
 
-QString angleUnitPerSecondName(const QString &angleSymbol)
+QString angleUnitPerSecondName(const QString &angleSymbol, const EngineContext &engine)
 {
-    if (unitExponentStyleLetter() == 's')
+    if (engine.superscriptExponents())
         return angleSymbol + QLatin1Char(' ') + unitIdentifier(1) + QStringLiteral("\u207B\u00B9");
     return angleSymbol + QStringLiteral(" / ") + unitIdentifier(1);
 }
@@ -114,25 +115,30 @@ bool resolvePrefixedAngleUnit(const QString &name, char mode, Quantity *out)
     return false;
 }
 
-bool resolveUnit(const QString &name, char mode, Quantity *out)
+bool resolveUnit(const QString &name, const EngineContext &engine, Quantity *out)
 {
     const QHash<QString, NameEntry> &names = nameRegistry().names;
     auto found = names.constFind(name);
     if (found == names.constEnd())
         return false;
     const NameEntry entry = found.value();
-    setAngleMode(mode);
     if (!out)
         return true;
 
-    static QHash<QString, Quantity> generalCache;
-    static QHash<QString, Quantity> angleCache;
-    static char angleCacheMode = 0; // none yet
+    // Each thread keeps caches of its own, so that two evaluations side by
+    // side never share one; the angle cache holds one angle unit and one
+    // exponent style at a time (the revolution per minute is named in it).
+    thread_local QHash<QString, Quantity> generalCache;
+    thread_local QHash<QString, Quantity> angleCache;
+    thread_local char angleCacheMode = 0; // none yet
+    thread_local char angleCacheStyle = 0;
 
+    const char mode = engine.angleUnit;
     const bool angleDependent = isAngleDependent(name, entry);
-    if (angleDependent && angleCacheMode != mode) {
+    if (angleDependent && (angleCacheMode != mode || angleCacheStyle != engine.unitExponentStyle)) {
         angleCache.clear();
         angleCacheMode = mode;
+        angleCacheStyle = engine.unitExponentStyle;
     }
     QHash<QString, Quantity> &cache = angleDependent ? angleCache : generalCache;
     auto cached = cache.constFind(name);
@@ -146,8 +152,8 @@ bool resolveUnit(const QString &name, char mode, Quantity *out)
     if (angleDependent && resolvePrefixedAngleUnit(name, mode, &value)) {
         // prefix + angle unit in this mode
     } else if (entry.unitId == 131) {
-        value = angleUnitValue(TurnAngle, mode) / minute();
-        value.setDisplayUnit(value.unit(), angleUnitPerSecondName(angleUnitSymbol(mode)));
+        value = angleUnitValue(TurnAngle, mode).dividedBy(minute(), engine);
+        value.setDisplayUnit(value.unit(), angleUnitPerSecondName(angleUnitSymbol(mode), engine));
     } else if (angleDependent && (kind = angleUnitKind(name)) != NoAngle) {
         value = angleUnitValue(kind, mode);
     } else {

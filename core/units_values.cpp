@@ -11,13 +11,39 @@
 
 namespace Units {
 
+namespace ValueArithmetic {
+
+Quantity operator+(const Quantity &a, const Quantity &b)
+{
+    return a.plus(b, EngineContext());
+}
+
+Quantity operator-(const Quantity &a, const Quantity &b)
+{
+    return a.minus(b, EngineContext());
+}
+
+Quantity operator*(const Quantity &a, const Quantity &b)
+{
+    return a.times(b, EngineContext());
+}
+
+Quantity operator/(const Quantity &a, const Quantity &b)
+{
+    return a.dividedBy(b, EngineContext());
+}
+
+} // namespace ValueArithmetic
+
+using namespace ValueArithmetic;
+
 namespace {
 
-// The one cache of every accessor, keyed by the accessor's own identifier.
-// It only grows and lives until the process ends.
+// The cache of every accessor, keyed by the accessor's own identifier, one
+// per thread. It only grows and lives as long as its thread.
 QMap<QString, Quantity> &valueCache()
 {
-    static QMap<QString, Quantity> cache;
+    thread_local QMap<QString, Quantity> cache;
     return cache;
 }
 

@@ -13,9 +13,11 @@
 //   units (the definitions form no cycle), which fill the cache first.
 // - An accessor never holds an iterator or reference into the cache across
 //   the definition it runs: the definition inserts other entries meanwhile.
-// - A value carries the display unit that the quantity operators of its
-//   definition leave on it; the joule's value is shown in "joule" (unit value
+// - A value carries the display unit that the quantity arithmetic of its
+//   definition leaves on it; the joule's value is shown in "joule" (unit value
 //   equal to its own numeric value), and values scaled from it keep that.
+//   Those names come out alike under every engine context, so the values are
+//   computed under the default one (the arithmetic below).
 // - The Hartree energy unit is the one table value that is not cached.
 //
 // Error discipline: nothing here reports an error. Ids and identifiers the
@@ -23,7 +25,8 @@
 // complex 0, the empty string, the empty list); an arithmetic error inside a
 // definition would travel, as NaN, in the cached value.
 //
-// Threads: GUI thread only; the cache is not locked.
+// Threads: each thread keeps a cache of its own, filled on its first calls,
+// so that accessors may run on several threads at once.
 #pragma once
 
 #include <QList>
@@ -223,5 +226,20 @@ RealNumber kelvinToFahrenheit(const RealNumber &x);
 // The extra symbols of degree Celsius (23) and degree Fahrenheit (66), in
 // table order; empty for any other id.
 QList<QString> alternativeSymbols(int id);
+
+// ---- arithmetic of unit values ---------------------------------------------------------
+// Sums, differences, products and quotients of quantities under the default
+// engine context, for values whose names depend on no setting: the
+// catalogue's own. A source takes them with a using-directive; everywhere
+// else the caller's context names a result (Quantity::plus, minus, times,
+// dividedBy).
+namespace ValueArithmetic {
+
+Quantity operator+(const Quantity &a, const Quantity &b);
+Quantity operator-(const Quantity &a, const Quantity &b);
+Quantity operator*(const Quantity &a, const Quantity &b);
+Quantity operator/(const Quantity &a, const Quantity &b);
+
+} // namespace ValueArithmetic
 
 } // namespace Units

@@ -8,21 +8,21 @@
 
 namespace BuiltinHelpers {
 
-Quantity wrongArgumentCount(Function *function)
+Quantity wrongArgumentCount(FunctionCall *function)
 {
     Q_ASSERT(function);
     function->setError(NumberErrorWrongArgCount);
     return Quantity(ComplexNumber::nan(NumberErrorWrongArgCount));
 }
 
-Quantity domainFailure(Function *function)
+Quantity domainFailure(FunctionCall *function)
 {
     Q_ASSERT(function);
     function->setError(NumberErrorOutOfDomain);
     return Quantity::nanWithError(NoNumberError);
 }
 
-char angleMode(const Function *function)
+char angleMode(const FunctionCall *function)
 {
     Q_ASSERT(function);
     return function->context().angleMode;
@@ -30,46 +30,50 @@ char angleMode(const Function *function)
 
 Quantity fullCircle()
 {
-    return Quantity(2) * QuantityMath::pi();
+    // Scaled by a plain number: no display unit to name.
+    return QuantityMath::pi() * 2;
 }
 
-bool angleArgument(const Function *function, Quantity *theta)
+bool angleArgument(const FunctionCall *function, Quantity *theta)
 {
-    Q_ASSERT(theta);
-    if (Units::angleValue(theta))
+    Q_ASSERT(function && theta);
+    const EngineContext &engine = function->engine();
+    if (Units::angleValue(theta, engine))
         return true;
     switch (angleMode(function)) {
     case 'd':
         if (!theta->isReal())
             return false;
-        *theta = QuantityMath::degreesToRadians(*theta);
+        *theta = QuantityMath::degreesToRadians(*theta, engine);
         return true;
     case 'g':
         if (!theta->isReal())
             return false;
-        *theta = QuantityMath::gradiansToRadians(*theta);
+        *theta = QuantityMath::gradiansToRadians(*theta, engine);
         return true;
     case 't':
     case 'v':
         if (!theta->isReal())
             return false;
-        *theta = *theta * fullCircle();
+        *theta = theta->times(fullCircle(), engine);
         return true;
     default:
         return true;
     }
 }
 
-Quantity angleResult(const Function *function, const Quantity &radians)
+Quantity angleResult(const FunctionCall *function, const Quantity &radians)
 {
+    Q_ASSERT(function);
+    const EngineContext &engine = function->engine();
     switch (angleMode(function)) {
     case 'd':
-        return QuantityMath::radiansToDegrees(radians);
+        return QuantityMath::radiansToDegrees(radians, engine);
     case 'g':
-        return QuantityMath::radiansToGradians(radians);
+        return QuantityMath::radiansToGradians(radians, engine);
     case 't':
     case 'v':
-        return radians / fullCircle();
+        return radians.dividedBy(fullCircle(), engine);
     default:
         return radians;
     }

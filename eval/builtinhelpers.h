@@ -12,18 +12,18 @@
 
 #include "quantity.h"
 
-class Function;
+class FunctionCall;
 
 namespace BuiltinHelpers {
 
 // Writes NumberErrorWrongArgCount into function and returns a NaN carrying it.
-Quantity wrongArgumentCount(Function *function);
+Quantity wrongArgumentCount(FunctionCall *function);
 // Writes NumberErrorOutOfDomain into function and returns a NaN carrying
 // NoNumberError.
-Quantity domainFailure(Function *function);
+Quantity domainFailure(FunctionCall *function);
 
 // The angle-mode letter of the running call's context.
-char angleMode(const Function *function);
+char angleMode(const FunctionCall *function);
 // One full circle in radians: the quantity product 2 · pi.
 Quantity fullCircle();
 
@@ -31,8 +31,8 @@ Quantity fullCircle();
 // carries an angle unit is converted by its unit, any other value by the
 // angle mode. False (theta unspecified) when the mode is not radian and the
 // value is not real.
-bool angleArgument(const Function *function, Quantity *theta);
+bool angleArgument(const FunctionCall *function, Quantity *theta);
 // Turns a result in radians into the current angle unit.
-Quantity angleResult(const Function *function, const Quantity &radians);
+Quantity angleResult(const FunctionCall *function, const Quantity &radians);
 
 } // namespace BuiltinHelpers

@@ -28,12 +28,12 @@ enum RoundingKind {
     RoundFloor = 4,    // floor
 };
 
-Quantity forwardUnary(Function *function, const QList<Quantity> &arguments,
-                      Quantity (*f)(const Quantity &))
+Quantity forwardUnary(FunctionCall *function, const QList<Quantity> &arguments,
+                      Quantity (*f)(const Quantity &, const EngineContext &))
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return f(arguments.at(0));
+    return f(arguments.at(0), function->engine());
 }
 
 // r rounded half away from zero at d decimal places (d < 0: to 10^-d).
@@ -55,7 +55,8 @@ RealNumber roundHalfAwayFromZero(const RealNumber &r, int d)
 }
 
 // The body of round, roundeven, trunc, ceil and floor.
-Quantity roundingFunction(Function *function, const QList<Quantity> &arguments, RoundingKind kind)
+Quantity roundingFunction(FunctionCall *function, const QList<Quantity> &arguments,
+                          RoundingKind kind)
 {
     const int maximumCount = kind <= RoundTruncate ? 2 : 1;
     if (arguments.isEmpty() || arguments.size() > maximumCount)
@@ -122,65 +123,67 @@ Quantity roundingFunction(Function *function, const QList<Quantity> &arguments, 
 
 } // namespace
 
-Quantity functionAbs(Function *function, const QList<Quantity> &arguments)
+Quantity functionAbs(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forwardUnary(function, arguments, QuantityMath::abs);
 }
 
-Quantity functionCbrt(Function *function, const QList<Quantity> &arguments)
+Quantity functionCbrt(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forwardUnary(function, arguments, QuantityMath::cbrt);
 }
 
-Quantity functionSqrt(Function *function, const QList<Quantity> &arguments)
+Quantity functionSqrt(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forwardUnary(function, arguments, QuantityMath::sqrt);
 }
 
-Quantity functionFrac(Function *function, const QList<Quantity> &arguments)
+Quantity functionFrac(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forwardUnary(function, arguments, QuantityMath::frac);
 }
 
-Quantity functionInteger(Function *function, const QList<Quantity> &arguments)
+Quantity functionInteger(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forwardUnary(function, arguments, QuantityMath::integer);
 }
 
-Quantity functionSgn(Function *function, const QList<Quantity> &arguments)
+Quantity functionSgn(FunctionCall *function, const QList<Quantity> &arguments)
 {
-    return forwardUnary(function, arguments, QuantityMath::sgn);
+    return forwardUnary(function, arguments, [](const Quantity &x, const EngineContext &) {
+        return QuantityMath::sgn(x);
+    });
 }
 
 // The degree n first, then the radicand x.
-Quantity functionRoot(Function *function, const QList<Quantity> &arguments)
+Quantity functionRoot(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::root(arguments.at(0), arguments.at(1));
+    return QuantityMath::root(arguments.at(0), arguments.at(1), function->engine());
 }
 
-Quantity functionRound(Function *function, const QList<Quantity> &arguments)
+Quantity functionRound(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return roundingFunction(function, arguments, RoundHalfAway);
 }
 
-Quantity functionRoundeven(Function *function, const QList<Quantity> &arguments)
+Quantity functionRoundeven(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return roundingFunction(function, arguments, RoundHalfEven);
 }
 
-Quantity functionTrunc(Function *function, const QList<Quantity> &arguments)
+Quantity functionTrunc(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return roundingFunction(function, arguments, RoundTruncate);
 }
 
-Quantity functionCeil(Function *function, const QList<Quantity> &arguments)
+Quantity functionCeil(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return roundingFunction(function, arguments, RoundCeiling);
 }
 
-Quantity functionFloor(Function *function, const QList<Quantity> &arguments)
+Quantity functionFloor(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return roundingFunction(function, arguments, RoundFloor);
 }

@@ -18,18 +18,18 @@ constexpr int litreUnitId = 48;
 
 // q as a multiple of unit: a plain number counts in that unit, a quantity
 // must have the unit's dimension. False when it has another dimension.
-bool inUnitOf(Quantity *q, const Quantity &unit)
+bool inUnitOf(Quantity *q, const Quantity &unit, const EngineContext &engine)
 {
     Q_ASSERT(q);
     if (q->isDimensionless()) {
-        *q = *q * unit;
+        *q = q->times(unit, engine);
         return true;
     }
     return q->getDimension() == unit.getDimension();
 }
 
 // Writes NumberErrorOutOfDomain and answers a NaN carrying it.
-Quantity refuse(Function *function)
+Quantity refuse(FunctionCall *function)
 {
     function->setError(NumberErrorOutOfDomain);
     return Quantity::nanWithError(NumberErrorOutOfDomain);
@@ -38,19 +38,20 @@ Quantity refuse(Function *function)
 } // namespace
 
 // n / V shown in mol/L; plain numbers count as moles and litres.
-Quantity functionMolarity(Function *function, const QList<Quantity> &arguments)
+Quantity functionMolarity(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
     const Quantity mole = Units::mole();
     const Quantity litre = Units::litre();
+    const EngineContext &engine = function->engine();
     Quantity n = arguments.at(0);
-    if (!inUnitOf(&n, mole))
+    if (!inUnitOf(&n, mole, engine))
         return refuse(function);
     Quantity volume = arguments.at(1);
-    if (!inUnitOf(&volume, litre))
+    if (!inUnitOf(&volume, litre, engine))
         return refuse(function);
-    Quantity result = n / volume;
+    Quantity result = n.dividedBy(volume, engine);
     if (result.isNan())
         return result;
     result.setDisplayUnit(mole.numericValue() / litre.numericValue(),
@@ -58,14 +59,14 @@ Quantity functionMolarity(Function *function, const QList<Quantity> &arguments)
     return result;
 }
 
-Quantity functionMass(Function *function, const QList<Quantity> &arguments)
+Quantity functionMass(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
     return refuse(function);
 }
 
-Quantity functionMolmass(Function *function, const QList<Quantity> &arguments)
+Quantity functionMolmass(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);

@@ -13,7 +13,7 @@ namespace {
 
 // x shown in the given complex form: the form merged over x's own format, so
 // every other field x's format set stays.
-Quantity withComplexForm(Function *function, const QList<Quantity> &arguments,
+Quantity withComplexForm(FunctionCall *function, const QList<Quantity> &arguments,
                          const ComplexNumber::Format &form)
 {
     if (arguments.size() != 1)
@@ -25,56 +25,56 @@ Quantity withComplexForm(Function *function, const QList<Quantity> &arguments,
 
 } // namespace
 
-Quantity functionReal(Function *function, const QList<Quantity> &arguments)
+Quantity functionReal(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     return QuantityMath::real(arguments.at(0));
 }
 
-Quantity functionImag(Function *function, const QList<Quantity> &arguments)
+Quantity functionImag(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     return QuantityMath::imag(arguments.at(0));
 }
 
-Quantity functionConj(Function *function, const QList<Quantity> &arguments)
+Quantity functionConj(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return QuantityMath::conj(arguments.at(0));
+    return QuantityMath::conj(arguments.at(0), function->engine());
 }
 
 // The argument of x's value in the current angle unit.
-Quantity functionPhase(Function *function, const QList<Quantity> &arguments)
+Quantity functionPhase(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     return angleResult(function, QuantityMath::phase(arguments.at(0)));
 }
 
-Quantity functionRectform(Function *function, const QList<Quantity> &arguments)
+Quantity functionRectform(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return withComplexForm(function, arguments, ComplexNumber::Format::Cartesian());
 }
 
-Quantity functionExpform(Function *function, const QList<Quantity> &arguments)
+Quantity functionExpform(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return withComplexForm(function, arguments, ComplexNumber::Format::Exponential());
 }
 
-Quantity functionTrigform(Function *function, const QList<Quantity> &arguments)
+Quantity functionTrigform(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return withComplexForm(function, arguments, ComplexNumber::Format::Trigonometric());
 }
 
-Quantity functionCisform(Function *function, const QList<Quantity> &arguments)
+Quantity functionCisform(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return withComplexForm(function, arguments, ComplexNumber::Format::Cis());
 }
 
-Quantity functionPhasorform(Function *function, const QList<Quantity> &arguments)
+Quantity functionPhasorform(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return withComplexForm(function, arguments, ComplexNumber::Format::Phasor());
 }

@@ -29,7 +29,7 @@ constexpr int64_t lastTimeStamp = 253402300799;
 
 // The integer part of a real value as 64 bits; false when it lies beyond
 // limit in size.
-bool integerPart(const RealNumber &value, int64_t limit, int64_t *out)
+bool integerPart(const RealNumber &value, int64_t limit, const EngineContext &engine, int64_t *out)
 {
     Q_ASSERT(out);
     if (value.isNan())
@@ -38,11 +38,13 @@ bool integerPart(const RealNumber &value, int64_t limit, int64_t *out)
     if (RealNumber(0) < RealMath::abs(whole) - RealNumber(QByteArray::number(qlonglong(limit)).constData()))
         return false;
     bool ok = false;
-    *out = RealMath::format(whole, RealNumber::Format::Fixed() + RealNumber::Format::Precision(0)).toLongLong(&ok);
+    *out = RealMath::format(whole, RealNumber::Format::Fixed() + RealNumber::Format::Precision(0),
+                            engine)
+               .toLongLong(&ok);
     return ok;
 }
 
-Quantity outOfRange(Function *function)
+Quantity outOfRange(FunctionCall *function)
 {
     function->setError(NumberErrorEvalBreak);
     return Quantity::nanWithError(NumberErrorEvalBreak);
@@ -67,18 +69,18 @@ QDateTime localDateTime(const QDate &date, const QTime &time)
 } // namespace
 
 // The date number yyyymmdd.hhmmss of a time stamp, shown with six decimals.
-Quantity functionDatetime(Function *function, const QList<Quantity> &arguments)
+Quantity functionDatetime(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return wrongArgumentCount(function);
     int64_t t = 0;
-    if (!integerPart(arguments.at(0).numericValue().re, lastTimeStamp, &t))
+    if (!integerPart(arguments.at(0).numericValue().re, lastTimeStamp, function->engine(), &t))
         return outOfRange(function);
     QDateTime moment;
     if (arguments.size() == 2) {
         int64_t offset = 0;
         const RealNumber hours = arguments.at(1).numericValue().re;
-        if (!integerPart(hours * RealNumber(3600), lastTimeStamp, &offset))
+        if (!integerPart(hours * RealNumber(3600), lastTimeStamp, function->engine(), &offset))
             return outOfRange(function);
         t += offset;
         if (t < 0 || t > lastTimeStamp)
@@ -99,7 +101,7 @@ Quantity functionDatetime(Function *function, const QList<Quantity> &arguments)
 }
 
 // The time stamp of a date number yyyymmdd.hhmmss.
-Quantity functionEpoch(Function *function, const QList<Quantity> &arguments)
+Quantity functionEpoch(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return wrongArgumentCount(function);
@@ -107,9 +109,11 @@ Quantity functionEpoch(Function *function, const QList<Quantity> &arguments)
         if (!a.isReal())
             return domainFailure(function);
 
-    const QString text = RealMath::format(arguments.at(0).numericValue().re,
-                                          RealNumber::Format::Fixed() + RealNumber::Format::Decimal()
-                                              + RealNumber::Format::Precision(6));
+    const QString text =
+        RealMath::format(arguments.at(0).numericValue().re,
+                         RealNumber::Format::Fixed() + RealNumber::Format::Decimal() +
+                             RealNumber::Format::Precision(6),
+                         function->engine());
     const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() != 2 || parts.at(0).size() != 8 || parts.at(1).size() != 6)
         return domainFailure(function);
@@ -130,8 +134,9 @@ Quantity functionEpoch(Function *function, const QList<Quantity> &arguments)
     QDateTime moment;
     if (arguments.size() == 2) {
         int64_t offset = 0;
-        if (!integerPart(arguments.at(1).numericValue().re * RealNumber(3600), lastTimeStamp, &offset)
-            || offset < INT32_MIN || offset > INT32_MAX)
+        if (!integerPart(arguments.at(1).numericValue().re * RealNumber(3600), lastTimeStamp,
+                         function->engine(), &offset) ||
+            offset < INT32_MIN || offset > INT32_MAX)
             return domainFailure(function);
         const QTimeZone zone{int(offset)};
         if (!zone.isValid())

@@ -29,7 +29,8 @@ Quantity withRealFormat(const Quantity &x, const RealNumber::Format &format)
     return result;
 }
 
-Quantity reformat(Function *function, const QList<Quantity> &arguments, const RealNumber::Format &format)
+Quantity reformat(FunctionCall *function, const QList<Quantity> &arguments,
+                  const RealNumber::Format &format)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
@@ -37,7 +38,7 @@ Quantity reformat(Function *function, const QList<Quantity> &arguments, const Re
 }
 
 // binpad, octpad, hexpad: n padded to whole bytes or to the given bits.
-Quantity paddedBaseText(Function *function, const QList<Quantity> &arguments,
+Quantity paddedBaseText(FunctionCall *function, const QList<Quantity> &arguments,
                         const RealNumber::Format &baseFormat)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
@@ -62,7 +63,7 @@ Quantity paddedBaseText(Function *function, const QList<Quantity> &arguments,
 
 // The exponent that eng is asked to show: 0, a power of ten 10^k or the
 // integer k itself, k a multiple of 3. False for anything else.
-bool smallIntegerArgument(const Quantity &q, int *k)
+bool smallIntegerArgument(const Quantity &q, const EngineContext &engine, int *k)
 {
     Q_ASSERT(k);
     if (!q.isReal() || !q.isDimensionless())
@@ -73,8 +74,11 @@ bool smallIntegerArgument(const Quantity &q, int *k)
         return true;
     }
     if (v.isPositive()) {
-        const QString text = RealMath::format(v, RealNumber::Format::Scientific() + RealNumber::Format::Decimal()
-                                                     + RealNumber::Format::Precision(-1));
+        const QString text =
+            RealMath::format(v,
+                             RealNumber::Format::Scientific() + RealNumber::Format::Decimal() +
+                                 RealNumber::Format::Precision(-1),
+                             engine);
         const qsizetype e = text.indexOf(QLatin1Char('e'));
         if (e > 0 && text.left(e) == QLatin1String("1")) {
             bool ok = false;
@@ -99,55 +103,55 @@ bool smallIntegerArgument(const Quantity &q, int *k)
 
 // ---- base conversion ---------------------------------------------------------------
 
-Quantity functionBin(Function *function, const QList<Quantity> &arguments)
+Quantity functionBin(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Binary());
 }
 
-Quantity functionOct(Function *function, const QList<Quantity> &arguments)
+Quantity functionOct(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Octal());
 }
 
-Quantity functionHex(Function *function, const QList<Quantity> &arguments)
+Quantity functionHex(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Hexadecimal());
 }
 
-Quantity functionDec(Function *function, const QList<Quantity> &arguments)
+Quantity functionDec(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Decimal());
 }
 
-Quantity functionBinpad(Function *function, const QList<Quantity> &arguments)
+Quantity functionBinpad(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return paddedBaseText(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Binary());
 }
 
-Quantity functionOctpad(Function *function, const QList<Quantity> &arguments)
+Quantity functionOctpad(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return paddedBaseText(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Octal());
 }
 
-Quantity functionHexpad(Function *function, const QList<Quantity> &arguments)
+Quantity functionHexpad(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return paddedBaseText(function, arguments, RealNumber::Format::Fixed() + RealNumber::Format::Hexadecimal());
 }
 
 // ---- number formatting ---------------------------------------------------------------
 
-Quantity functionSci(Function *function, const QList<Quantity> &arguments)
+Quantity functionSci(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Scientific() + RealNumber::Format::Decimal());
 }
 
-Quantity functionDms(Function *function, const QList<Quantity> &arguments)
+Quantity functionDms(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments, RealNumber::Format::Sexagesimal() + RealNumber::Format::Decimal());
 }
 
 // Rational display: precision -999.
-Quantity functionRat(Function *function, const QList<Quantity> &arguments)
+Quantity functionRat(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return reformat(function, arguments,
                     RealNumber::Format::Decimal() + RealNumber::Format::General()
@@ -156,7 +160,7 @@ Quantity functionRat(Function *function, const QList<Quantity> &arguments)
 
 // Engineering notation, optionally with the exponent forced to k where x's
 // format forces none.
-Quantity functionEng(Function *function, const QList<Quantity> &arguments)
+Quantity functionEng(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return wrongArgumentCount(function);
@@ -165,7 +169,7 @@ Quantity functionEng(Function *function, const QList<Quantity> &arguments)
         RealNumber::Format::Engineering() + RealNumber::Format::Decimal() + RealNumber::Format(x.getFormat());
     if (arguments.size() == 2) {
         int k = 0;
-        if (!smallIntegerArgument(arguments.at(1), &k))
+        if (!smallIntegerArgument(arguments.at(1), function->engine(), &k))
             return domainFailure(function);
         format = format + RealNumber::Format::ForcedExponent(k);
     }
@@ -176,7 +180,7 @@ Quantity functionEng(Function *function, const QList<Quantity> &arguments)
 
 // The bare number: as shown in the display unit when there is one, else in
 // base units; no dimension, unit or format.
-Quantity functionNumval(Function *function, const QList<Quantity> &arguments)
+Quantity functionNumval(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);

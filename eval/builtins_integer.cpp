@@ -20,11 +20,11 @@ namespace {
 
 // The remainder with the sign of the modulo: r = a % m, moved by m when its
 // sign differs from m's.
-Quantity flooredRemainder(const Quantity &a, const Quantity &m)
+Quantity flooredRemainder(const Quantity &a, const Quantity &m, const EngineContext &engine)
 {
     Quantity r = a % m;
     if (!r.isNan() && !r.isZero() && r.isNegative() != m.isNegative())
-        r += m;
+        r.accumulate(m, engine);
     return r;
 }
 
@@ -56,8 +56,9 @@ RealNumber multiplyModulo(const RealNumber &a, const RealNumber &b, const RealNu
 
 // Folds the arguments into start with op: two or more arguments. The first
 // failure ends the fold, so its code is the one reported.
-template<typename Op>
-Quantity foldBits(Function *function, const QList<Quantity> &arguments, const Quantity &start, Op op)
+template <typename Op>
+Quantity foldBits(FunctionCall *function, const QList<Quantity> &arguments, const Quantity &start,
+                  Op op)
 {
     if (arguments.size() < 2)
         return wrongArgumentCount(function);
@@ -71,8 +72,8 @@ Quantity foldBits(Function *function, const QList<Quantity> &arguments, const Qu
 }
 
 // gcd or lcm of two or more plain integers.
-Quantity foldIntegers(Function *function, const QList<Quantity> &arguments,
-                      Quantity (*f)(const Quantity &, const Quantity &))
+Quantity foldIntegers(FunctionCall *function, const QList<Quantity> &arguments,
+                      Quantity (*f)(const Quantity &, const Quantity &, const EngineContext &))
 {
     if (arguments.size() < 2)
         return wrongArgumentCount(function);
@@ -81,7 +82,7 @@ Quantity foldIntegers(Function *function, const QList<Quantity> &arguments,
             return domainFailure(function);
     Quantity accumulator = arguments.first();
     for (qsizetype k = 1; k < arguments.size() && !accumulator.isNan(); ++k)
-        accumulator = f(accumulator, arguments.at(k));
+        accumulator = f(accumulator, arguments.at(k), function->engine());
     return accumulator;
 }
 
@@ -89,40 +90,40 @@ Quantity foldIntegers(Function *function, const QList<Quantity> &arguments,
 
 // ---- integer arithmetic ------------------------------------------------------------
 
-Quantity functionMod(Function *function, const QList<Quantity> &arguments)
+Quantity functionMod(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
     return arguments.at(0) % arguments.at(1);
 }
 
-Quantity functionEmod(Function *function, const QList<Quantity> &arguments)
+Quantity functionEmod(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return flooredRemainder(arguments.at(0), arguments.at(1));
+    return flooredRemainder(arguments.at(0), arguments.at(1), function->engine());
 }
 
-Quantity functionIdiv(Function *function, const QList<Quantity> &arguments)
+Quantity functionIdiv(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::idiv(arguments.at(0), arguments.at(1));
+    return QuantityMath::idiv(arguments.at(0), arguments.at(1), function->engine());
 }
 
-Quantity functionGcd(Function *function, const QList<Quantity> &arguments)
+Quantity functionGcd(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return foldIntegers(function, arguments, QuantityMath::gcd);
 }
 
-Quantity functionLcm(Function *function, const QList<Quantity> &arguments)
+Quantity functionLcm(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return foldIntegers(function, arguments, QuantityMath::lcm);
 }
 
 // b^e reduced to the range between 0 and m (sign of m), by squaring and
 // multiplying (Knuth, TAOCP vol. 2, 4.6.3, algorithm A).
-Quantity functionPowmod(Function *function, const QList<Quantity> &arguments)
+Quantity functionPowmod(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 3)
         return wrongArgumentCount(function);
@@ -161,61 +162,61 @@ Quantity functionPowmod(Function *function, const QList<Quantity> &arguments)
 
 // ---- bitwise -------------------------------------------------------------------------
 
-Quantity functionAnd(Function *function, const QList<Quantity> &arguments)
+Quantity functionAnd(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return foldBits(function, arguments, Quantity(-1),
                     [](const Quantity &a, const Quantity &b) { return a & b; });
 }
 
-Quantity functionOr(Function *function, const QList<Quantity> &arguments)
+Quantity functionOr(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return foldBits(function, arguments, Quantity(0),
                     [](const Quantity &a, const Quantity &b) { return a | b; });
 }
 
-Quantity functionXor(Function *function, const QList<Quantity> &arguments)
+Quantity functionXor(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return foldBits(function, arguments, Quantity(0),
                     [](const Quantity &a, const Quantity &b) { return a ^ b; });
 }
 
-Quantity functionNot(Function *function, const QList<Quantity> &arguments)
+Quantity functionNot(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
     return ~arguments.at(0);
 }
 
-Quantity functionMask(Function *function, const QList<Quantity> &arguments)
+Quantity functionMask(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::mask(arguments.at(0), arguments.at(1));
+    return QuantityMath::mask(arguments.at(0), arguments.at(1), function->engine());
 }
 
-Quantity functionUnmask(Function *function, const QList<Quantity> &arguments)
+Quantity functionUnmask(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::signExtend(arguments.at(0), arguments.at(1));
+    return QuantityMath::signExtend(arguments.at(0), arguments.at(1), function->engine());
 }
 
-Quantity functionShl(Function *function, const QList<Quantity> &arguments)
+Quantity functionShl(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::ashift(arguments.at(0), -arguments.at(1));
+    return QuantityMath::ashift(arguments.at(0), -arguments.at(1), function->engine());
 }
 
-Quantity functionShr(Function *function, const QList<Quantity> &arguments)
+Quantity functionShr(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return QuantityMath::ashift(arguments.at(0), arguments.at(1));
+    return QuantityMath::ashift(arguments.at(0), arguments.at(1), function->engine());
 }
 
 // The one bits among the 256 bits of n (two's complement for negative n).
-Quantity functionPopcount(Function *function, const QList<Quantity> &arguments)
+Quantity functionPopcount(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);

@@ -30,26 +30,26 @@ bool isSquareMatrix(const Quantity &q)
     return q.isMatrix() && q.rows() == q.columns();
 }
 
-RealNumber magnitude(const Quantity &e)
+RealNumber magnitude(const Quantity &e, const EngineContext &engine)
 {
-    return QuantityMath::abs(e).numericValue().re;
+    return QuantityMath::abs(e, engine).numericValue().re;
 }
 
 // The rows under elimination with, for each row, the size of the largest
 // term that went into it: the original elements, then |f| times the scale of
 // every row subtracted f times. An element that cancels down to below 10^-75
 // of its row's scale (the engine keeps 81 digits) is rounding residue, not a
-// value, and counts as zero. Row operations keep the scales in step.
+// value, and counts as zero. Row operations keep the scales in step and
+// work under the engine context of the call.
 class Elimination
 {
 public:
-    explicit Elimination(const Rows &rows)
-        : a(rows)
+    Elimination(const Rows &rows, const EngineContext &engine) : a(rows), engine(engine)
     {
         for (const QList<Quantity> &row : rows) {
             RealNumber largest(0);
             for (const Quantity &e : row) {
-                const RealNumber m = magnitude(e);
+                const RealNumber m = magnitude(e, engine);
                 if (!m.isNan() && largest < m)
                     largest = m;
             }
@@ -62,7 +62,7 @@ public:
         const Quantity &e = a.at(row).at(column);
         if (e.isZero())
             return true;
-        const RealNumber m = magnitude(e);
+        const RealNumber m = magnitude(e, engine);
         return !m.isNan() && !(m_scale.at(row) * m_tolerance < m);
     }
 
@@ -87,8 +87,8 @@ public:
     void divideRow(qsizetype r, const Quantity s, qsizetype from)
     {
         for (qsizetype c = from; c < a.at(r).size(); ++c)
-            a[r][c] /= s;
-        const RealNumber m = magnitude(s);
+            a[r][c] = a.at(r).at(c).dividedBy(s, engine);
+        const RealNumber m = magnitude(s, engine);
         if (!m.isNan() && !m.isZero())
             m_scale[r] = m_scale.at(r) / m;
     }
@@ -97,13 +97,14 @@ public:
     void subtractRow(qsizetype l, const Quantity f, qsizetype r, qsizetype from)
     {
         for (qsizetype c = from; c < a.at(l).size(); ++c)
-            a[l][c] -= f * a.at(r).at(c);
-        const RealNumber term = magnitude(f) * m_scale.at(r);
+            a[l][c] = a.at(l).at(c).minus(f.times(a.at(r).at(c), engine), engine);
+        const RealNumber term = magnitude(f, engine) * m_scale.at(r);
         if (!term.isNan() && m_scale.at(l) < term)
             m_scale[l] = term;
     }
 
     Rows a;
+    const EngineContext engine;
 
 private:
     QList<RealNumber> m_scale;
@@ -111,11 +112,12 @@ private:
 };
 
 // Covariance (or correlation) matrix of the columns; rows are observations.
-Quantity covarianceOrCorrelation(Function *function, const QList<Quantity> &arguments, bool correlation,
-                                 int sample)
+Quantity covarianceOrCorrelation(FunctionCall *function, const QList<Quantity> &arguments,
+                                 bool correlation, int sample)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix() || arguments.first().rows() < 2)
         return domainFailure(function);
+    const EngineContext &engine = function->engine();
     const Rows rows = arguments.first().matrix();
     const qsizetype n = rows.size();
     const qsizetype columns = rows.first().size();
@@ -126,43 +128,47 @@ Quantity covarianceOrCorrelation(Function *function, const QList<Quantity> &argu
     for (qsizetype k = 0; k < columns; ++k) {
         Quantity sum(0);
         for (const QList<Quantity> &row : rows)
-            sum += row.at(k);
-        mean.append(sum / count);
+            sum.accumulate(row.at(k), engine);
+        mean.append(sum.dividedBy(count, engine));
     }
     Rows cov(columns, QList<Quantity>(columns));
     for (qsizetype i = 0; i < columns; ++i)
         for (qsizetype j = 0; j < columns; ++j) {
             Quantity sum(0);
             for (const QList<Quantity> &row : rows)
-                sum += (row.at(i) - mean.at(i)) * (row.at(j) - mean.at(j));
-            cov[i][j] = sum / divisor;
+                sum.accumulate(row.at(i)
+                                   .minus(mean.at(i), engine)
+                                   .times(row.at(j).minus(mean.at(j), engine), engine),
+                               engine);
+            cov[i][j] = sum.dividedBy(divisor, engine);
         }
     if (!correlation)
         return Quantity::fromRows(cov);
     Rows corr(columns, QList<Quantity>(columns));
     for (qsizetype i = 0; i < columns; ++i)
         for (qsizetype j = 0; j < columns; ++j)
-            corr[i][j] = cov.at(i).at(j) / QuantityMath::sqrt(cov.at(i).at(i) * cov.at(j).at(j));
+            corr[i][j] = cov.at(i).at(j).dividedBy(
+                QuantityMath::sqrt(cov.at(i).at(i).times(cov.at(j).at(j), engine), engine), engine);
     return Quantity::fromRows(corr);
 }
 
 } // namespace
 
-Quantity functionRows(Function *function, const QList<Quantity> &arguments)
+Quantity functionRows(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
     return Quantity(int32_t(arguments.first().rows()));
 }
 
-Quantity functionCols(Function *function, const QList<Quantity> &arguments)
+Quantity functionCols(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
     return Quantity(int32_t(arguments.first().columns()));
 }
 
-Quantity functionShape(Function *function, const QList<Quantity> &arguments)
+Quantity functionShape(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isArray())
         return domainFailure(function);
@@ -172,14 +178,14 @@ Quantity functionShape(Function *function, const QList<Quantity> &arguments)
     return Quantity::fromList({Quantity(int32_t(a.rows())), Quantity(int32_t(a.columns()))});
 }
 
-Quantity functionFlatten(Function *function, const QList<Quantity> &arguments)
+Quantity functionFlatten(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
     return Quantity::fromList(arguments.first().elements());
 }
 
-Quantity functionTranspose(Function *function, const QList<Quantity> &arguments)
+Quantity functionTranspose(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
@@ -191,19 +197,19 @@ Quantity functionTranspose(Function *function, const QList<Quantity> &arguments)
     return Quantity::fromRows(transposed);
 }
 
-Quantity functionTrace(Function *function, const QList<Quantity> &arguments)
+Quantity functionTrace(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !isSquareMatrix(arguments.first()))
         return domainFailure(function);
     const Rows rows = arguments.first().matrix();
     Quantity sum(0);
     for (qsizetype k = 0; k < rows.size(); ++k)
-        sum += rows.at(k).at(k);
+        sum.accumulate(rows.at(k).at(k), function->engine());
     return sum;
 }
 
 // Sum of the products of corresponding elements, without conjugation.
-Quantity functionDot(Function *function, const QList<Quantity> &arguments)
+Quantity functionDot(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
@@ -213,13 +219,14 @@ Quantity functionDot(Function *function, const QList<Quantity> &arguments)
         return domainFailure(function);
     const QList<Quantity> x = a.elements();
     const QList<Quantity> y = b.elements();
+    const EngineContext &engine = function->engine();
     Quantity sum(0);
     for (qsizetype k = 0; k < x.size(); ++k)
-        sum += x.at(k) * y.at(k);
+        sum.accumulate(x.at(k).times(y.at(k), engine), engine);
     return sum;
 }
 
-Quantity functionCross(Function *function, const QList<Quantity> &arguments)
+Quantity functionCross(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
@@ -229,28 +236,33 @@ Quantity functionCross(Function *function, const QList<Quantity> &arguments)
         return domainFailure(function);
     const QList<Quantity> x = a.elements();
     const QList<Quantity> y = b.elements();
-    return Quantity::fromList({x.at(1) * y.at(2) - x.at(2) * y.at(1), x.at(2) * y.at(0) - x.at(0) * y.at(2),
-                               x.at(0) * y.at(1) - x.at(1) * y.at(0)});
+    const EngineContext &engine = function->engine();
+    // x_i y_j - x_j y_i, the component of the third index.
+    const auto component = [&](int i, int j) {
+        return x.at(i).times(y.at(j), engine).minus(x.at(j).times(y.at(i), engine), engine);
+    };
+    return Quantity::fromList({component(1, 2), component(2, 0), component(0, 1)});
 }
 
 // The square root of the sum of the squared elements (no conjugation).
-Quantity functionNorm(Function *function, const QList<Quantity> &arguments)
+Quantity functionNorm(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isArray())
         return domainFailure(function);
+    const EngineContext &engine = function->engine();
     Quantity sum(0);
     for (const Quantity &e : arguments.first().elements())
-        sum += e * e;
-    return QuantityMath::sqrt(sum);
+        sum.accumulate(e.times(e, engine), engine);
+    return QuantityMath::sqrt(sum, engine);
 }
 
 // Gaussian elimination with the first usable pivot (Golub and Van Loan,
 // Matrix Computations, 3.2).
-Quantity functionDet(Function *function, const QList<Quantity> &arguments)
+Quantity functionDet(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !isSquareMatrix(arguments.first()))
         return domainFailure(function);
-    Elimination e(arguments.first().matrix());
+    Elimination e(arguments.first().matrix(), function->engine());
     const qsizetype n = e.a.size();
     Quantity det(1);
     bool negate = false;
@@ -263,15 +275,15 @@ Quantity functionDet(Function *function, const QList<Quantity> &arguments)
             negate = !negate;
         }
         const Quantity p = e.a.at(j).at(j);
-        det *= p;
+        det = det.times(p, e.engine);
         for (qsizetype l = j + 1; l < n; ++l)
-            e.subtractRow(l, e.a.at(l).at(j) / p, j, j);
+            e.subtractRow(l, e.a.at(l).at(j).dividedBy(p, e.engine), j, j);
     }
     return negate ? -det : det;
 }
 
 // Gauss-Jordan elimination beside the identity (Golub and Van Loan, 3.2).
-Quantity functionInv(Function *function, const QList<Quantity> &arguments)
+Quantity functionInv(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !isSquareMatrix(arguments.first()))
         return domainFailure(function);
@@ -282,7 +294,7 @@ Quantity functionInv(Function *function, const QList<Quantity> &arguments)
     for (qsizetype k = 0; k < n; ++k)
         for (qsizetype j = 0; j < n; ++j)
             augmented[k].append(Quantity(j == k ? 1 : 0));
-    Elimination e(rows);
+    Elimination e(rows, function->engine());
     e.a = augmented;
     for (qsizetype c = 0; c < n; ++c) {
         const qsizetype i = e.pivotRow(c, c);
@@ -305,11 +317,11 @@ Quantity functionInv(Function *function, const QList<Quantity> &arguments)
 }
 
 // The number of pivots of the reduced row echelon form.
-Quantity functionRank(Function *function, const QList<Quantity> &arguments)
+Quantity functionRank(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 1 || !arguments.first().isMatrix())
         return domainFailure(function);
-    Elimination e(arguments.first().matrix());
+    Elimination e(arguments.first().matrix(), function->engine());
     const qsizetype rows = e.a.size();
     const qsizetype columns = e.a.first().size();
     int32_t rank = 0;
@@ -330,22 +342,22 @@ Quantity functionRank(Function *function, const QList<Quantity> &arguments)
     return Quantity(rank);
 }
 
-Quantity functionCovp(Function *function, const QList<Quantity> &arguments)
+Quantity functionCovp(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return covarianceOrCorrelation(function, arguments, false, 0);
 }
 
-Quantity functionCovs(Function *function, const QList<Quantity> &arguments)
+Quantity functionCovs(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return covarianceOrCorrelation(function, arguments, false, 1);
 }
 
-Quantity functionCorrp(Function *function, const QList<Quantity> &arguments)
+Quantity functionCorrp(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return covarianceOrCorrelation(function, arguments, true, 0);
 }
 
-Quantity functionCorrs(Function *function, const QList<Quantity> &arguments)
+Quantity functionCorrs(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return covarianceOrCorrelation(function, arguments, true, 1);
 }

@@ -39,102 +39,106 @@ Quantity distributionResult(const QList<Quantity> &arguments, const Quantity &re
     }
 }
 
-Quantity forward1(Function *function, const QList<Quantity> &arguments,
-                  Quantity (*f)(const Quantity &))
+Quantity forward1(FunctionCall *function, const QList<Quantity> &arguments,
+                  Quantity (*f)(const Quantity &, const EngineContext &))
 {
     if (arguments.size() != 1)
         return wrongArgumentCount(function);
-    return distributionResult(arguments, f(arguments.at(0)));
+    return distributionResult(arguments, f(arguments.at(0), function->engine()));
 }
 
-Quantity forward2(Function *function, const QList<Quantity> &arguments,
-                  Quantity (*f)(const Quantity &, const Quantity &))
+Quantity forward2(FunctionCall *function, const QList<Quantity> &arguments,
+                  Quantity (*f)(const Quantity &, const Quantity &, const EngineContext &))
 {
     if (arguments.size() != 2)
         return wrongArgumentCount(function);
-    return distributionResult(arguments, f(arguments.at(0), arguments.at(1)));
+    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), function->engine()));
 }
 
-Quantity forward3(Function *function, const QList<Quantity> &arguments,
-                  Quantity (*f)(const Quantity &, const Quantity &, const Quantity &))
+Quantity forward3(FunctionCall *function, const QList<Quantity> &arguments,
+                  Quantity (*f)(const Quantity &, const Quantity &, const Quantity &,
+                                const EngineContext &))
 {
     if (arguments.size() != 3)
         return wrongArgumentCount(function);
-    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), arguments.at(2)));
+    return distributionResult(
+        arguments, f(arguments.at(0), arguments.at(1), arguments.at(2), function->engine()));
 }
 
-Quantity forward4(Function *function, const QList<Quantity> &arguments,
-                  Quantity (*f)(const Quantity &, const Quantity &, const Quantity &, const Quantity &))
+Quantity forward4(FunctionCall *function, const QList<Quantity> &arguments,
+                  Quantity (*f)(const Quantity &, const Quantity &, const Quantity &,
+                                const Quantity &, const EngineContext &))
 {
     if (arguments.size() != 4)
         return wrongArgumentCount(function);
-    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3)));
+    return distributionResult(arguments, f(arguments.at(0), arguments.at(1), arguments.at(2),
+                                           arguments.at(3), function->engine()));
 }
 
 } // namespace
 
-Quantity functionNcr(Function *function, const QList<Quantity> &arguments)
+Quantity functionNcr(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::ncr);
 }
 
-Quantity functionNpr(Function *function, const QList<Quantity> &arguments)
+Quantity functionNpr(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::npr);
 }
 
-Quantity functionBinompmf(Function *function, const QList<Quantity> &arguments)
+Quantity functionBinompmf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward3(function, arguments, QuantityMath::binomialPmf);
 }
 
-Quantity functionBinomcdf(Function *function, const QList<Quantity> &arguments)
+Quantity functionBinomcdf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward3(function, arguments, QuantityMath::binomialCdf);
 }
 
-Quantity functionBinommean(Function *function, const QList<Quantity> &arguments)
+Quantity functionBinommean(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::binomialMean);
 }
 
-Quantity functionBinomvar(Function *function, const QList<Quantity> &arguments)
+Quantity functionBinomvar(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::binomialVariance);
 }
 
-Quantity functionHyperpmf(Function *function, const QList<Quantity> &arguments)
+Quantity functionHyperpmf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward4(function, arguments, QuantityMath::hypergeometricPmf);
 }
 
-Quantity functionHypercdf(Function *function, const QList<Quantity> &arguments)
+Quantity functionHypercdf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward4(function, arguments, QuantityMath::hypergeometricCdf);
 }
 
-Quantity functionHypermean(Function *function, const QList<Quantity> &arguments)
+Quantity functionHypermean(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward3(function, arguments, QuantityMath::hypergeometricMean);
 }
 
-Quantity functionHypervar(Function *function, const QList<Quantity> &arguments)
+Quantity functionHypervar(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward3(function, arguments, QuantityMath::hypergeometricVariance);
 }
 
-Quantity functionPoipmf(Function *function, const QList<Quantity> &arguments)
+Quantity functionPoipmf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::poissonPmf);
 }
 
-Quantity functionPoicdf(Function *function, const QList<Quantity> &arguments)
+Quantity functionPoicdf(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward2(function, arguments, QuantityMath::poissonCdf);
 }
 
 // Also the body of poivar: a Poisson distribution's variance is its mean.
-Quantity functionPoimean(Function *function, const QList<Quantity> &arguments)
+Quantity functionPoimean(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return forward1(function, arguments, QuantityMath::poissonMean);
 }

@@ -1,11 +1,10 @@
 // Random-number built-ins: rand, a decimal number in [0, 1) with a chosen
 // count of random digits, and randint, an integer from a closed range.
 //
-// Digits are drawn one at a time from one process-wide 64-bit Mersenne
-// Twister and the number is read from its decimal text, so a result has
-// exactly the requested random decimal digits. The generator is seeded once,
-// on the first draw, from the platform's random device and the clock; it is
-// used on the GUI thread only.
+// Digits are drawn one at a time from a 64-bit Mersenne Twister and the
+// number is read from its decimal text, so a result has exactly the
+// requested random decimal digits. Each thread has a generator of its own,
+// seeded on its first draw from the platform's random device and the clock.
 #include "builtins.h"
 
 #include <cstdint>
@@ -28,7 +27,7 @@ constexpr int32_t defaultRandomDigits = 16;
 
 std::mt19937_64 &randomEngine()
 {
-    static std::mt19937_64 engine = [] {
+    thread_local std::mt19937_64 engine = [] {
         std::random_device device;
         const quint64 ms = quint64(QDateTime::currentMSecsSinceEpoch());
         std::seed_seq seed{std::uint32_t(device()), std::uint32_t(device()),
@@ -61,7 +60,7 @@ Quantity randomQuantity(int32_t n)
 
 } // namespace
 
-Quantity functionRand(Function *function, const QList<Quantity> &arguments)
+Quantity functionRand(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() > 1)
         return wrongArgumentCount(function);
@@ -81,7 +80,7 @@ Quantity functionRand(Function *function, const QList<Quantity> &arguments)
 }
 
 // An integer between the bounds, both included, whatever their order.
-Quantity functionRandint(Function *function, const QList<Quantity> &arguments)
+Quantity functionRandint(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return wrongArgumentCount(function);
@@ -105,8 +104,11 @@ Quantity functionRandint(Function *function, const QList<Quantity> &arguments)
         low = Quantity(0);
         high = arguments.first();
     }
-    const Quantity width = high - low + Quantity(1);
+    const EngineContext &engine = function->engine();
+    const Quantity width = high.minus(low, engine).plus(Quantity(1), engine);
     if (width.isNan())
         return width;
-    return low + QuantityMath::floor(randomQuantity(maximumRandomDigits) * width);
+    return low.plus(
+        QuantityMath::floor(randomQuantity(maximumRandomDigits).times(width, engine), engine),
+        engine);
 }

@@ -39,25 +39,25 @@ bool meetsRuleA(const QList<Quantity> &arguments, const QList<Quantity> &values)
 
 // ((x1 + x2) + x3) + ... in order; the first failure ends the sum, so its
 // code is the one reported.
-Quantity sumOf(const QList<Quantity> &values)
+Quantity sumOf(const QList<Quantity> &values, const EngineContext &engine)
 {
     Q_ASSERT(!values.isEmpty());
     Quantity sum = values.first();
     for (qsizetype k = 1; k < values.size() && !sum.isNan(); ++k)
-        sum += values.at(k);
+        sum.accumulate(values.at(k), engine);
     return sum;
 }
 
-Quantity meanOf(const QList<Quantity> &values)
+Quantity meanOf(const QList<Quantity> &values, const EngineContext &engine)
 {
-    return sumOf(values) / Quantity(int32_t(values.size()));
+    return sumOf(values, engine).dividedBy(Quantity(int32_t(values.size())), engine);
 }
 
 // The checks of the order statistics: every value real
 // (NumberErrorOutOfDomain, written into the function) and of the first value's
 // dimension (a NaN carrying NumberErrorDimensionless). True when all pass;
 // otherwise *failure holds the result.
-bool comparableValues(Function *function, const QList<Quantity> &values, Quantity *failure)
+bool comparableValues(FunctionCall *function, const QList<Quantity> &values, Quantity *failure)
 {
     Q_ASSERT(!values.isEmpty());
     const Quantity::Dimension dimension = values.first().getDimension();
@@ -76,7 +76,7 @@ bool comparableValues(Function *function, const QList<Quantity> &values, Quantit
 
 // The median after the checks above: the middle element, or the mean of the
 // two middle elements.
-Quantity medianOf(Function *function, const QList<Quantity> &values)
+Quantity medianOf(FunctionCall *function, const QList<Quantity> &values)
 {
     Quantity failure;
     if (!comparableValues(function, values, &failure))
@@ -87,46 +87,48 @@ Quantity medianOf(Function *function, const QList<Quantity> &values)
     const qsizetype n = sorted.size();
     if (n % 2 == 1)
         return sorted.at((n - 1) / 2);
-    return (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / Quantity(2);
+    const EngineContext &engine = function->engine();
+    return sorted.at(n / 2 - 1).plus(sorted.at(n / 2), engine).dividedBy(Quantity(2), engine);
 }
 
 // The variance with divisor n - sample; the square of the distance from the
 // mean counts for complex values.
-Quantity varianceOfList(Function *function, const QList<Quantity> &arguments, int sample)
+Quantity varianceOfList(FunctionCall *function, const QList<Quantity> &arguments, int sample)
 {
     const QList<Quantity> values = valuesOf(arguments);
     const qsizetype divisor = values.size() - sample;
     if (divisor <= 0)
         return wrongArgumentCount(function);
-    const Quantity mean = meanOf(values);
+    const EngineContext &engine = function->engine();
+    const Quantity mean = meanOf(values, engine);
     if (mean.isNan())
         return mean;
     Quantity sum;
     for (qsizetype k = 0; k < values.size(); ++k) {
-        const Quantity d = values.at(k) - mean;
+        const Quantity d = values.at(k).minus(mean, engine);
         const Quantity re = QuantityMath::real(d);
         const Quantity im = QuantityMath::imag(d);
-        const Quantity term = re * re + im * im;
+        const Quantity term = re.times(re, engine).plus(im.times(im, engine), engine);
         if (k == 0)
             sum = term;
         else
-            sum += term;
+            sum.accumulate(term, engine);
         if (sum.isNan())
             return sum;
     }
-    return sum / Quantity(int32_t(divisor));
+    return sum.dividedBy(Quantity(int32_t(divisor)), engine);
 }
 
-Quantity standardDeviation(Function *function, const QList<Quantity> &arguments, int sample)
+Quantity standardDeviation(FunctionCall *function, const QList<Quantity> &arguments, int sample)
 {
     const Quantity variance = varianceOfList(function, arguments, sample);
     if (variance.isNan())
         return variance;
-    return QuantityMath::sqrt(variance);
+    return QuantityMath::sqrt(variance, function->engine());
 }
 
 // The largest (or smallest) value; ties keep the earliest.
-Quantity extremum(Function *function, const QList<Quantity> &arguments, bool largest)
+Quantity extremum(FunctionCall *function, const QList<Quantity> &arguments, bool largest)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
@@ -147,42 +149,44 @@ Quantity extremum(Function *function, const QList<Quantity> &arguments, bool lar
 // ---- statistics ------------------------------------------------------------------
 
 // Also the body of mean.
-Quantity functionAverage(Function *function, const QList<Quantity> &arguments)
+Quantity functionAverage(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
         return wrongArgumentCount(function);
-    return meanOf(values);
+    return meanOf(values, function->engine());
 }
 
-Quantity functionMean(Function *function, const QList<Quantity> &arguments)
+Quantity functionMean(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return functionAverage(function, arguments);
 }
 
 // Mean absolute deviation from the mean.
-Quantity functionAbsdev(Function *function, const QList<Quantity> &arguments)
+Quantity functionAbsdev(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
         return wrongArgumentCount(function);
-    const Quantity mean = meanOf(values);
+    const EngineContext &engine = function->engine();
+    const Quantity mean = meanOf(values, engine);
     if (mean.isNan())
         return mean;
-    Quantity sum = QuantityMath::abs(values.first() - mean);
+    Quantity sum = QuantityMath::abs(values.first().minus(mean, engine), engine);
     for (qsizetype k = 1; k < values.size() && !sum.isNan(); ++k)
-        sum += QuantityMath::abs(values.at(k) - mean);
-    return sum / Quantity(int32_t(values.size()));
+        sum.accumulate(QuantityMath::abs(values.at(k).minus(mean, engine), engine), engine);
+    return sum.dividedBy(Quantity(int32_t(values.size())), engine);
 }
 
-Quantity functionGeomean(Function *function, const QList<Quantity> &arguments)
+Quantity functionGeomean(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
         return wrongArgumentCount(function);
+    const EngineContext &engine = function->engine();
     Quantity product(1);
     for (qsizetype k = 0; k < values.size() && !product.isNan(); ++k)
-        product = product * values.at(k);
+        product = product.times(values.at(k), engine);
     if (product.isNan())
         return product;
     if (product <= Quantity(0)) {
@@ -193,11 +197,12 @@ Quantity functionGeomean(Function *function, const QList<Quantity> &arguments)
     if (n == 1)
         return product;
     if (n == 2)
-        return QuantityMath::sqrt(product);
-    return QuantityMath::raise(product, Quantity(1) / Quantity(int32_t(n)));
+        return QuantityMath::sqrt(product, engine);
+    return QuantityMath::raise(product, Quantity(1).dividedBy(Quantity(int32_t(n)), engine),
+                               engine);
 }
 
-Quantity functionMedian(Function *function, const QList<Quantity> &arguments)
+Quantity functionMedian(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
@@ -206,7 +211,7 @@ Quantity functionMedian(Function *function, const QList<Quantity> &arguments)
 }
 
 // Median absolute deviation from the median.
-Quantity functionMad(Function *function, const QList<Quantity> &arguments)
+Quantity functionMad(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
@@ -216,64 +221,65 @@ Quantity functionMad(Function *function, const QList<Quantity> &arguments)
         return median;
     QList<Quantity> deviations;
     deviations.reserve(values.size());
+    const EngineContext &engine = function->engine();
     for (const Quantity &v : values)
-        deviations.append(QuantityMath::abs(v - median));
+        deviations.append(QuantityMath::abs(v.minus(median, engine), engine));
     return medianOf(function, deviations);
 }
 
-Quantity functionVarp(Function *function, const QList<Quantity> &arguments)
+Quantity functionVarp(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return varianceOfList(function, arguments, 0);
 }
 
-Quantity functionVars(Function *function, const QList<Quantity> &arguments)
+Quantity functionVars(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return varianceOfList(function, arguments, 1);
 }
 
-Quantity functionStdevp(Function *function, const QList<Quantity> &arguments)
+Quantity functionStdevp(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return standardDeviation(function, arguments, 0);
 }
 
-Quantity functionStdevs(Function *function, const QList<Quantity> &arguments)
+Quantity functionStdevs(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return standardDeviation(function, arguments, 1);
 }
 
 // ---- aggregation -----------------------------------------------------------------
 
-Quantity functionMax(Function *function, const QList<Quantity> &arguments)
+Quantity functionMax(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return extremum(function, arguments, true);
 }
 
-Quantity functionMin(Function *function, const QList<Quantity> &arguments)
+Quantity functionMin(FunctionCall *function, const QList<Quantity> &arguments)
 {
     return extremum(function, arguments, false);
 }
 
-Quantity functionSum(Function *function, const QList<Quantity> &arguments)
+Quantity functionSum(FunctionCall *function, const QList<Quantity> &arguments)
 {
     const QList<Quantity> values = valuesOf(arguments);
     if (!meetsRuleA(arguments, values))
         return wrongArgumentCount(function);
-    return sumOf(values);
+    return sumOf(values, function->engine());
 }
 
 // ((1 * a1) * a2) * ... of two or more arguments, arrays as the operator
 // multiplies them.
-Quantity functionProduct(Function *function, const QList<Quantity> &arguments)
+Quantity functionProduct(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() < 2)
         return wrongArgumentCount(function);
     Quantity product(1);
     for (qsizetype k = 0; k < arguments.size() && !product.isNan(); ++k)
-        product = product * arguments.at(k);
+        product = product.times(arguments.at(k), function->engine());
     return product;
 }
 
-Quantity functionCount(Function *function, const QList<Quantity> &arguments)
+Quantity functionCount(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty())
         return wrongArgumentCount(function);
@@ -282,7 +288,7 @@ Quantity functionCount(Function *function, const QList<Quantity> &arguments)
     return Quantity(int32_t(arguments.size()));
 }
 
-Quantity functionList(Function *function, const QList<Quantity> &arguments)
+Quantity functionList(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.isEmpty())
         return wrongArgumentCount(function);
@@ -293,7 +299,7 @@ Quantity functionList(Function *function, const QList<Quantity> &arguments)
 // evaluator computes the sum itself; this body takes the count of terms at
 // once instead of looping, so a range of 10^70 indices costs no more than
 // one of three.
-Quantity functionSummation(Function *function, const QList<Quantity> &arguments)
+Quantity functionSummation(FunctionCall *function, const QList<Quantity> &arguments)
 {
     if (arguments.size() != 3)
         return wrongArgumentCount(function);
@@ -307,7 +313,7 @@ Quantity functionSummation(Function *function, const QList<Quantity> &arguments)
         RealMath::abs(end.numericValue().re - start.numericValue().re) + RealNumber(1);
     // One addition to the zero accumulator settles dimension and errors as
     // the repeated addition would; the rest is that term times the count.
-    const Quantity once = Quantity(0) + arguments.at(2);
+    const Quantity once = Quantity(0).plus(arguments.at(2), function->engine());
     if (once.isNan())
         return once;
     return once * terms;

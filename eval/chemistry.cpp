@@ -3,7 +3,6 @@
 
 #include <QHash>
 
-#include "engineletters.h"
 #include "functionrepo.h"
 #include "quantity.h"
 #include "realnumber.h"
@@ -91,7 +90,7 @@ bool isSameBuiltIn(const QString &name, const QString &identifier)
 
 } // namespace
 
-bool parseChemicalFormula(const QString &text, Quantity *result)
+bool parseChemicalFormula(const QString &text, const EngineContext &engine, Quantity *result)
 {
     if (!result)
         return false;
@@ -133,11 +132,11 @@ bool parseChemicalFormula(const QString &text, Quantity *result)
         i = end;
     }
 
-    const Quantity gramPerMole = Units::gram() / Units::mole();
-    Quantity molar = Quantity(total) * gramPerMole;
+    const Quantity gramPerMole = Units::gram().dividedBy(Units::mole(), engine);
+    Quantity molar = Quantity(total).times(gramPerMole, engine);
     const QString gram = Units::unitSymbol(gramUnitId);
     const QString mole = Units::unitSymbol(moleUnitId);
-    const QString unitName = unitExponentStyleLetter() == 's'
+    const QString unitName = engine.superscriptExponents()
                                  ? gram + QLatin1Char(' ') + mole + QStringLiteral("\u207B\u00B9")
                                  : gram + QLatin1Char('/') + mole;
     molar.setDisplayUnit(gramPerMole.numericValue(), unitName);

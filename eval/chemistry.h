@@ -15,12 +15,15 @@
 
 #include <QString>
 
+#include "enginecontext.h"
+
 class Quantity;
 class RealNumber;
 
 // The molar mass of a formula in grams per mole, shown as "g mol⁻¹" (or
-// "g/mol" with the fraction exponent style); false when text is no formula.
-bool parseChemicalFormula(const QString &text, Quantity *result);
+// "g/mol" in the engine context's fraction exponent style); false when text
+// is no formula.
+bool parseChemicalFormula(const QString &text, const EngineContext &engine, Quantity *result);
 
 // The standard atomic mass (g/mol) of an element symbol; false for an
 // unknown symbol. The table has 118 entries.

@@ -34,7 +34,6 @@ void Evaluator::destroyInstance()
 void defineBuiltInVariables(Evaluator &evaluator, const EvalContext &context)
 {
     evaluator.definitions().defineBuiltInVariables(context.complexNumbers);
-    Units::setAngleMode(context.angleMode);
 }
 
 void Evaluator::setFunctionDefinitionOnly(bool on)

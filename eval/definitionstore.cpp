@@ -200,9 +200,10 @@ QStringList DefinitionStore::allUnitNames() const
     return names;
 }
 
-bool DefinitionStore::lookupUnit(const QString &name, char angleMode, Quantity *out) const
+bool DefinitionStore::lookupUnit(const QString &name, const EngineContext &engine,
+                                 Quantity *out) const
 {
-    if (Units::resolveUnit(name, angleMode, out))
+    if (Units::resolveUnit(name, engine, out))
         return true;
     const UserUnit *unit = userUnit(name);
     if (!unit)

@@ -22,7 +22,8 @@
 //   whether anything changed since without comparing the records.
 //
 // Error discipline: nothing throws; refused removals are silent, lookups of
-// unknown names answer empty records, null or false. GUI thread only.
+// unknown names answer empty records, null or false. A store belongs to the
+// thread of its evaluator; the stamps come from one atomic counter.
 #pragma once
 
 #include <QHash>
@@ -177,9 +178,9 @@ public:
     QStringList userUnitNames() const;
     // The built-in unit names and the user unit names, sorted.
     QStringList allUnitNames() const;
-    // A built-in unit (angle units under angleMode) first, then a user unit;
-    // copies the value to out when out is not null.
-    bool lookupUnit(const QString &name, char angleMode, Quantity *out) const;
+    // A built-in unit (angle units and names under the engine context) first,
+    // then a user unit; copies the value to out when out is not null.
+    bool lookupUnit(const QString &name, const EngineContext &engine, Quantity *out) const;
 
     // Removals that honour built-in types (unless forced) and the registry.
     void unsetVariable(const QString &name, bool force = false);

@@ -9,7 +9,8 @@
 // 15 groups decimal integer parts 3 then 2 ("12,34,567").
 //
 // Error discipline: pure functions; the tests answer false, the display
-// functions leave text they do not understand unchanged. GUI thread only.
+// functions leave text they do not understand unchanged. Any thread may call
+// them.
 #pragma once
 
 #include <QChar>

@@ -9,7 +9,6 @@
 #include "evaluator.h"
 #include "textpredicates.h"
 #include "textrewrites.h"
-#include "engineletters.h"
 #include "linememo.h"
 
 #include <QStringList>

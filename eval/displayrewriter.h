@@ -17,8 +17,8 @@
 // the caller's context. Every double-to-integer conversion is range-checked
 // before the cast.
 //
-// GUI thread only: the evaluator given (or, when none is given, the
-// process-wide one) answers for user units and variables.
+// The evaluator given answers for user units and variables; without one the
+// process-wide evaluator does, on the GUI thread only.
 #pragma once
 
 #include "token.h"

@@ -64,7 +64,11 @@ void Evaluator::setMathErrorTextOf(int code)
 
 QString Evaluator::functionErrorText(const Function &function)
 {
-    const int code = function.error();
+    return functionErrorText(function, function.error());
+}
+
+QString Evaluator::functionErrorText(const Function &function, int code)
+{
     if (code == NoNumberError)
         return QString();
     QString message;

@@ -1,11 +1,7 @@
 // The evaluation context made from the settings record, an entry's context
-// over the choices of the moment, and the one writer of the engine's
-// process-wide letters.
+// over the choices of the moment, and the engine context of a context.
 #include "evalcontext.h"
 
-#include "complexnumber.h"
-#include "engineletters.h"
-#include "quantitymath.h"
 #include "settings.h"
 
 namespace {
@@ -80,7 +76,8 @@ EvalContext EvalContext::fromSettings(const Settings &s)
     c.unitExponentStyle = s.unitNegativeExponentStyle;
     c.roundingMode = s.resultRoundingMode;
     c.numberFormatStyle = s.numberFormatStyle;
-    c.radixCharacter = storedRadixCharacter();
+    c.radixCharacter = Settings::storedRadixCharacter();
+    c.currentRadixCharacter = c.radixCharacter;
     c.inputNumberFormatStyle = c.numberFormatStyle;
     c.inputRadixCharacter = c.radixCharacter;
     c.groupIntegerPartOnly = s.digitGroupingIntegerPartOnly;
@@ -146,66 +143,16 @@ bool EvalContext::isIndianGrouping() const
     return numberFormatStyle == Settings::IndianCommaDot;
 }
 
-// ---- the engine's letters ------------------------------------------------------------------
+// ---- the engine context --------------------------------------------------------------------
 
-ComplexSwitchScope::ComplexSwitchScope(bool on)
-    : saved(QuantityMath::complexNumbersEnabled)
+EngineContext EvalContext::engine() const
 {
-    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
-}
-
-ComplexSwitchScope::~ComplexSwitchScope()
-{
-    QuantityMath::complexNumbersEnabled = saved;
-}
-
-EngineLetters EngineLetters::inEngine()
-{
-    EngineLetters l;
-    l.complexNumbers = QuantityMath::complexNumbersEnabled;
-    l.imaginaryUnit = ComplexNumber::imaginaryUnit();
-    l.angleUnit = ComplexNumber::angleUnit();
-    l.rounding = resultRoundingLetter();
-    l.exponentStyle = unitExponentStyleLetter();
-    return l;
-}
-
-EngineLetters EngineLetters::with(const HistoryEntryContext &context, bool withAngleUnit) const
-{
-    EngineLetters l = *this;
-    l.complexNumbers = context.complexNumbers ? 1 : 0;
-    l.imaginaryUnit = QLatin1Char(context.imaginaryUnit == 'j' ? 'j' : 'i');
-    if (withAngleUnit)
-        l.angleUnit = context.angleMode;
-    if (isRoundingLetter(context.roundingMode))
-        l.rounding = context.roundingMode;
-    if (context.unitExponentStyle == 's' || context.unitExponentStyle == 'f')
-        l.exponentStyle = context.unitExponentStyle;
-    return l;
-}
-
-void EngineLetters::apply() const
-{
-    QuantityMath::complexNumbersEnabled = complexNumbers;
-    ComplexNumber::setImaginaryUnit(imaginaryUnit);
-    ComplexNumber::setAngleUnit(angleUnit);
-    // Also sets the engine's output rounding mode.
-    setResultRoundingLetter(rounding);
-    setUnitExponentStyleLetter(exponentStyle);
-}
-
-void applyEngineLetters(const HistoryEntryContext &context)
-{
-    EngineLetters::inEngine().with(context, false).apply();
-}
-
-EngineModeScope::EngineModeScope(const HistoryEntryContext &context)
-    : saved(EngineLetters::inEngine())
-{
-    saved.with(context, true).apply();
-}
-
-EngineModeScope::~EngineModeScope()
-{
-    saved.apply();
+    EngineContext e;
+    e.setImaginaryUnit(char16_t(uchar(imaginaryUnit)));
+    e.setAngleUnit(angleMode);
+    e.complexNumbers = complexNumbers;
+    e.setRounding(roundingMode);
+    e.setUnitExponentStyle(unitExponentStyle);
+    e.setRadixCharacter(currentRadixCharacter);
+    return e;
 }

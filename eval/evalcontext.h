@@ -16,7 +16,10 @@
 // those layers reads or writes the settings record: each function that
 // depends on a preference takes the context as an argument, and a caller
 // that means the settings as they are now makes the context from the
-// process-wide record where it stands (EvalContext::fromSettings).
+// process-wide record where it stands (EvalContext::fromSettings). The
+// layers below take the part of the context they work under as an engine
+// context (EvalContext::engine, enginecontext.h), so that no letter of the
+// engine is process-wide either.
 //
 // Invariants:
 // - A context made by fromSettings answers exactly what the record holds;
@@ -24,20 +27,15 @@
 //   settings never changes a context already made.
 // - A context holds at most four extra result lines, in the order they are
 //   shown; the value stays trivially copyable.
-// - The number engine and the quantity code below this layer keep a few
-//   process-wide letters of their own (complex switch, imaginary unit, angle
-//   unit, output rounding, unit exponent style). Above this layer they are
-//   set only through EngineLetters::apply: applyEngineLetters sets the ones
-//   that follow the settings, and EngineModeScope lends a context's letters
-//   for the length of one call and always puts the previous ones back, so a
-//   call under an old entry's context leaves no trace. (The settings record
-//   keeps its rounding and exponent letters in step when it loads; inside
-//   this layer the evaluation and the formatting lend single letters with
-//   scopes of their own.)
+// - The engine context of a context is made from its own letters alone: an
+//   old entry's context hands the engine the entry's letters, and the radix
+//   character of the moment (currentRadixCharacter) travels beside the
+//   number format the line was typed in.
 //
 // Error discipline: nothing fails; unknown letters are kept as given and the
 // readers fall back as they do for the settings record; a letter the engine
-// does not know leaves the engine's own as it is. GUI thread only.
+// does not know leaves the engine context's default in its place. A context
+// is a plain value: any thread may use its own.
 #pragma once
 
 #include <QChar>
@@ -46,6 +44,8 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+
+#include "enginecontext.h"
 
 class Settings;
 struct EvalContext;
@@ -132,6 +132,10 @@ struct EvalContext : HistoryEntryContext
     int numberFormatStyle = 1;
     // The stored radix character: 0 automatic, '.', ',' or '*' for both.
     char radixCharacter = 0;
+    // The radix character chosen now, stored the same way, whatever number
+    // format the line is read in: the characters that a scan drops as never
+    // belonging to an expression are those it never reads as a radix point.
+    char currentRadixCharacter = 0;
     // Digit groups only in the integer part.
     bool groupIntegerPartOnly = true;
     // Whether the k-th extra line shows complex values at all.
@@ -147,6 +151,11 @@ struct EvalContext : HistoryEntryContext
     // The context the display rewriter scans under: full-stop style and both
     // "." and "," read as the radix character.
     EvalContext forDisplayScan() const;
+    // The engine context of these letters: the imaginary unit ('j' or 'i'),
+    // the angle mode (radians for a letter that is none), complex numbers,
+    // the rounding and exponent style letters the engine knows (the default
+    // for any other) and the radix character of the moment.
+    EngineContext engine() const;
 
     int precision() const { return main.precision; }
     // The radix character of the number-format style ('.' or ',').
@@ -160,61 +169,4 @@ struct EvalContext : HistoryEntryContext
     bool isIndianGrouping() const;
 
     bool operator==(const EvalContext &o) const = default;
-};
-
-// Sets the number engine's complex-number switch for the length of one run
-// and puts the previous state back when it goes.
-class ComplexSwitchScope
-{
-public:
-    explicit ComplexSwitchScope(bool on);
-    ~ComplexSwitchScope();
-    ComplexSwitchScope(const ComplexSwitchScope &) = delete;
-    ComplexSwitchScope &operator=(const ComplexSwitchScope &) = delete;
-
-private:
-    unsigned char saved;
-};
-
-// The engine's process-wide letters as one value.
-struct EngineLetters
-{
-    unsigned char complexNumbers = 1;
-    QChar imaginaryUnit = QLatin1Char('i');
-    char angleUnit = 'r';
-    char rounding = 'a';
-    char exponentStyle = 's';
-
-    // The letters the engine holds now.
-    static EngineLetters inEngine();
-    // These letters with a context's: the complex switch and the imaginary
-    // unit ('j' or 'i'), the rounding and exponent style letters the engine
-    // knows (any other keeps this one's), and the angle unit only when
-    // withAngleUnit is set.
-    EngineLetters with(const HistoryEntryContext &context, bool withAngleUnit) const;
-    // Writes the letters into the engine: the one place that does.
-    void apply() const;
-};
-
-// Sets the engine's letters that follow the settings from a context: all
-// but the angle unit of complex texts, which only EngineModeScope lends, for
-// one call. What the settings owner calls after the record's result choices
-// change.
-void applyEngineLetters(const HistoryEntryContext &context);
-
-// Sets the engine's process-wide letters (complex switch, imaginary unit,
-// angle unit of complex texts, output rounding, unit exponent style) from a
-// context and puts the previous letters back when it goes. Scopes nest. The
-// unit catalogue's angle mode is not among them: it follows the settings when
-// they are applied.
-class EngineModeScope
-{
-public:
-    explicit EngineModeScope(const HistoryEntryContext &context);
-    ~EngineModeScope();
-    EngineModeScope(const EngineModeScope &) = delete;
-    EngineModeScope &operator=(const EngineModeScope &) = delete;
-
-private:
-    EngineLetters saved;
 };

@@ -123,9 +123,11 @@ TokenList Evaluator::tokenize(const QString &text, const EvalContext &context) c
 
 void Evaluator::useContext(const EvalContext &context)
 {
-    if (context.numberFormatStyle != lineContext.numberFormatStyle
-        || context.radixCharacter != lineContext.radixCharacter
-        || context.groupIntegerPartOnly != lineContext.groupIntegerPartOnly)
+    if (context.numberFormatStyle != lineContext.numberFormatStyle ||
+        context.radixCharacter != lineContext.radixCharacter ||
+        context.currentRadixCharacter != lineContext.currentRadixCharacter ||
+        context.groupIntegerPartOnly != lineContext.groupIntegerPartOnly)
         dirty = true;
     lineContext = context;
+    lineEngine = context.engine();
 }

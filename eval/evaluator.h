@@ -20,7 +20,10 @@
 // "Evaluator") in error() and a NaN (or, for the refusals of the pipeline, a
 // zero) as the value; callers test error() for emptiness.
 //
-// GUI thread only; nothing is locked. The registry of global definitions an
+// Threads: an evaluator belongs to one thread at a time, and evaluators on
+// different threads run at once, each under its own contexts (the function
+// repository is made before; the process-wide evaluator of instance() is the
+// GUI thread's); nothing is locked. The registry of global definitions an
 // evaluator honours is the one it was built with (none when built without
 // one); its owner keeps it. An evaluator is a plain object, not a QObject:
 // a window may hold thousands, one per session; its texts are translated
@@ -134,6 +137,8 @@ public:
     // "<b>identifier</b>: " and the message of the function's error code;
     // empty when the code is 0.
     static QString functionErrorText(const Function &function);
+    // The same for the error code of one call of the function.
+    static QString functionErrorText(const Function &function, int code);
 
     // ---- read-only view of the line --------------------------------------------
 
@@ -284,8 +289,9 @@ private:
     QSet<QString> functionsInCall;
     bool functionDefinitionOnly = false;
 
-    // The context the line is evaluated under.
+    // The context the line is evaluated under, and its engine context.
     EvalContext lineContext;
+    EngineContext lineEngine;
 
     // Not part of the line's state: the arguments of the user-function calls
     // that are running, innermost last, so that the summand of a summation in

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "chemistry.h"
-#include "engineletters.h"
 #include "functionrepo.h"
 #include "glyphs.h"
 #include "lookalike.h"
@@ -419,7 +418,7 @@ bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
         ExecutionState::StackValue &left = state.stack[n - 2];
         const Quantity &a = left.value;
         const Quantity &b = state.stack.at(n - 1).value;
-        Quantity result = op.type == Opcode::Add ? a + b : a - b;
+        Quantity result = op.type == Opcode::Add ? a.plus(b, lineEngine) : a.minus(b, lineEngine);
         reportResult(result, state, int(n - 2), a.isNan() || b.isNan());
         left.value = std::move(result);
         left.percent = false;
@@ -433,8 +432,8 @@ bool Evaluator::addOrSubtract(ExecutionState &state, const Opcode &op)
     const bool placeholder = a.isNan() || b.isNan();
     // "a + b%" adds b percent of a.
     if (percent)
-        b = checkResult(a * b, state, placeholder);
-    Quantity result = op.type == Opcode::Add ? a + b : a - b;
+        b = checkResult(a.times(b, lineEngine), state, placeholder);
+    Quantity result = op.type == Opcode::Add ? a.plus(b, lineEngine) : a.minus(b, lineEngine);
     reportResult(result, state, placeholder);
     state.push(std::move(result));
     return true;
@@ -450,7 +449,7 @@ bool Evaluator::unaryOperation(ExecutionState &state, const Opcode &op)
     switch (op.type) {
     case Opcode::Negate: r = -a; break;
     case Opcode::BitwiseNot: r = ~a; break;
-    case Opcode::Factorial: r = QuantityMath::factorial(a, Quantity(1)); break;
+    case Opcode::Factorial: r = QuantityMath::factorial(a, Quantity(1), lineEngine); break;
     default: r = a / 100; break;
     }
     // A negation keeps the operand's percent flag; a percent sets it.
@@ -468,18 +467,21 @@ bool Evaluator::binaryOperation(ExecutionState &state, const Opcode &op)
     const bool placeholder = a.isNan() || b.isNan();
     Quantity r;
     switch (op.type) {
-    case Opcode::Multiply: r = a * b; break;
-    case Opcode::Divide: r = a / b; break;
-    case Opcode::Power: r = QuantityMath::raise(a, b); break;
+    case Opcode::Multiply: r = a.times(b, lineEngine); break;
+    case Opcode::Divide: r = a.dividedBy(b, lineEngine); break;
+    case Opcode::Power: r = QuantityMath::raise(a, b, lineEngine); break;
     case Opcode::Modulo: r = a % b; break;
-    case Opcode::IntegerDivide: r = QuantityMath::integer(checkResult(a / b, state, placeholder)); break;
+    case Opcode::IntegerDivide:
+        r = QuantityMath::integer(checkResult(a.dividedBy(b, lineEngine), state, placeholder),
+                                  lineEngine);
+        break;
     // Shifts and bit operations are checked like every other operator,
     // so that their failures are reported too.
     case Opcode::ShiftLeft: r = a << b; break;
     case Opcode::ShiftRight: r = a >> b; break;
     case Opcode::BitwiseAnd: r = a & b; break;
     case Opcode::BitwiseOr: r = a | b; break;
-    default: r = a * cisOfAngle(b); break;
+    default: r = a.times(cisOfAngle(b), lineEngine); break;
     }
     if (op.type != Opcode::IntegerDivide)
         r = checkResult(std::move(r), state, placeholder);
@@ -495,7 +497,7 @@ bool Evaluator::loadUnit(ExecutionState &state, const Opcode &op)
     Quantity unit;
     if (functionArguments.contains(name)) {
         state.push(failed());
-    } else if (definitionStore.lookupUnit(name, lineContext.angleMode, &unit)) {
+    } else if (definitionStore.lookupUnit(name, lineEngine, &unit)) {
         state.push(unit);
     } else {
         errorText = boldPrefix(name) + tr("unknown unit");
@@ -538,11 +540,11 @@ bool Evaluator::divideApplyUnit(ExecutionState &state, const Opcode &op)
         b = applyUnit(b, unit, state);
         if (odd)
             b = -b;
-        state.push(checkResult(a / b, state, a.isNan() || b.isNan()));
+        state.push(checkResult(a.dividedBy(b, lineEngine), state, a.isNan() || b.isNan()));
     } else {
         if (odd)
             b = -b;
-        const Quantity q = checkResult(a / b, state, a.isNan() || b.isNan());
+        const Quantity q = checkResult(a.dividedBy(b, lineEngine), state, a.isNan() || b.isNan());
         state.push(applyUnit(q, unit, state));
     }
     return true;
@@ -650,15 +652,16 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
     const bool massCall = identifier == QLatin1String("mass");
     const bool summationCall = identifier == QLatin1String("summation");
     if (!molarMassCall && !massCall && !summationCall) {
-        Quantity result = function->call(arguments, lineContext);
-        if (function->error() == NoNumberError) {
+        int code = NoNumberError;
+        Quantity result = std::as_const(*function).call(arguments, lineContext, &code);
+        if (code == NoNumberError) {
             state.push(std::move(result));
             return true;
         }
-        if (arguments.isEmpty() && function->error() == NumberErrorWrongArgCount)
+        if (arguments.isEmpty() && code == NumberErrorWrongArgCount)
             errorText = emptyCallText(name, function->usage());
         else
-            errorText = functionErrorText(*function);
+            errorText = functionErrorText(*function, code);
         return false;
     }
     const QString prefix = boldPrefix(name);
@@ -668,7 +671,7 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
             errorText = prefix + tr("wrong number of arguments");
             return false;
         }
-        if (op.text.isEmpty() || !parseChemicalFormula(op.text, molar)) {
+        if (op.text.isEmpty() || !parseChemicalFormula(op.text, lineEngine, molar)) {
             errorText = prefix + tr("invalid expression");
             return false;
         }
@@ -688,12 +691,12 @@ bool Evaluator::callBuiltIn(ExecutionState &state, const Opcode &op, Function *f
         Quantity amount = arguments.first();
         const Quantity mole = Units::mole();
         if (!amount.hasDimension())
-            amount = amount * mole;
+            amount = amount.times(mole, lineEngine);
         else if (!Quantity::sameDimension(amount, mole)) {
             errorText = prefix + tr("undefined for argument domain");
             return false;
         }
-        Quantity mass = checkResult(amount * molar, state);
+        Quantity mass = checkResult(amount.times(molar, lineEngine), state);
         mass.setDisplayUnit(Units::gram().numericValue(), Units::unitSymbol(gramUnitId));
         state.push(mass);
         return true;
@@ -720,7 +723,7 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
     const Quantity start = arguments.at(0);
     const Quantity end = arguments.at(1);
     const bool upward = start <= end;
-    const Quantity span = upward ? end - start : start - end;
+    const Quantity span = upward ? end.minus(start, lineEngine) : start.minus(end, lineEngine);
     if (span >= Quantity(maximumSummationTerms)) {
         errorText = prefix + tr("too time consuming - computation was rejected");
         return false;
@@ -816,8 +819,8 @@ bool Evaluator::runSummation(ExecutionState &state, const Opcode &op, const QStr
                 return false;
             }
         }
-        sum = i == 0 ? term : sum + term;
-        k = k + step;
+        sum = i == 0 ? term : sum.plus(term, lineEngine);
+        k = k.plus(step, lineEngine);
     }
     restoreLine();
     restoreSummationIndex();
@@ -922,36 +925,38 @@ Quantity Evaluator::applyUnit(const Quantity &value, const Quantity &unit,
     if (!value.hasDimension() && !value.isArray() && value.numericValue().isNearReal()) {
         RealNumber base;
         if (Units::convertToBase(unit.unitName(), value.numericValue().re, &base)) {
-            Quantity result = Quantity(base) * Units::kelvin();
+            Quantity result = Quantity(base).times(Units::kelvin(), lineEngine);
             result.setDisplayUnit(ComplexNumber(1), unit.unitName());
             return checkResult(result, state, value.isNan());
         }
     }
-    return checkResult(value * unit, state, value.isNan() || unit.isNan());
+    return checkResult(value.times(unit, lineEngine), state, value.isNan() || unit.isNan());
 }
 
 Quantity Evaluator::cisOfAngle(const Quantity &angle) const
 {
     Quantity theta = angle;
-    if (!(theta.hasUnit() && Units::isAngleUnitName(theta.unitName()) && Units::angleValue(&theta))) {
+    if (!(theta.hasUnit() && Units::isAngleUnitName(theta.unitName())
+          && Units::angleValue(&theta, lineEngine))) {
         if (theta.isReal()) {
             switch (lineContext.angleMode) {
             case 'd':
-                theta = QuantityMath::degreesToRadians(theta);
+                theta = QuantityMath::degreesToRadians(theta, lineEngine);
                 break;
             case 'g':
-                theta = QuantityMath::gradiansToRadians(theta);
+                theta = QuantityMath::gradiansToRadians(theta, lineEngine);
                 break;
             case 't':
             case 'v':
-                theta = theta * (Quantity(2) * QuantityMath::pi());
+                theta = theta.times(Quantity(2).times(QuantityMath::pi(), lineEngine), lineEngine);
                 break;
             default:
                 break;
             }
         }
     }
-    Quantity result = QuantityMath::cos(theta) + QuantityMath::i() * QuantityMath::sin(theta);
+    const Quantity iSine = QuantityMath::i().times(QuantityMath::sin(theta, lineEngine), lineEngine);
+    Quantity result = QuantityMath::cos(theta, lineEngine).plus(iSine, lineEngine);
     result.stripUnits();
     return result;
 }
@@ -965,7 +970,9 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
     bool namesUnit = false;
     if (tokens.valid) {
         for (const Token &t : tokens) {
-            if (t.type == Token::UnitName || (t.type == Token::Identifier && definitionStore.lookupUnit(t.text, lineContext.angleMode, nullptr))) {
+            if (t.type == Token::UnitName
+                || (t.type == Token::Identifier
+                    && definitionStore.lookupUnit(t.text, lineEngine, nullptr))) {
                 namesUnit = true;
                 break;
             }
@@ -1014,7 +1021,7 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
         Quantity chosen = b;
         chosen.stripUnits();
         if (chosen.hasDimension())
-            Units::findDisplayUnit(chosen);
+            Units::findDisplayUnit(chosen, lineEngine);
         if (chosen.hasUnit()) {
             unitValue = chosen.unit();
             name = chosen.unitName();
@@ -1022,8 +1029,8 @@ bool Evaluator::convertUnit(ExecutionState &state, const Opcode &op)
     }
     if (registeredName)
         name = b.unitName();
-    name = unitExponentStyleLetter() == 's' ? unitNameWithNegativeExponents(name)
-                                            : unitExponentsToSuperscripts(name);
+    name = lineEngine.superscriptExponents() ? unitNameWithNegativeExponents(name)
+                                             : unitExponentsToSuperscripts(name);
     a.setDisplayUnit(unitValue, name);
     state.push(a);
     return true;

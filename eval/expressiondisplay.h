@@ -13,8 +13,7 @@
 // the same rules; everything else goes through the scanner.
 // Error discipline: nothing fails; a text that does not fit a rule comes back
 // unchanged, and a scan whose token positions do not fit the text leaves the
-// operator spacing without effect. GUI thread only (the operator spacing scans
-// with the process-wide evaluator).
+// operator spacing without effect. Any thread may format texts.
 #pragma once
 
 #include "evalcontext.h"

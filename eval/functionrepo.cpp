@@ -257,31 +257,39 @@ Function::Function(const QString &identifier, FunctionImplementation implementat
 
 Function::~Function() = default;
 
-const EvalContext &Function::context() const
+Quantity Function::call(const QList<Quantity> &arguments, const EvalContext &context,
+                        int *error) const
 {
-    Q_ASSERT(m_context);
-    return *m_context;
+    Q_ASSERT(error);
+    if (!m_implementation)
+        return Quantity(ComplexNumber::nan(0));
+    FunctionCall running(*this, context);
+    Quantity result = m_implementation(&running, arguments);
+    const int code = result.error();
+    if (code != 0)
+        *error = code;
+    else if (running.error() == 0 && result.isNan())
+        // A NaN without any cause is still a failure: report it as outside
+        // the function's domain rather than let it pass as a value.
+        *error = NumberErrorOutOfDomain;
+    else
+        *error = running.error();
+    return result;
 }
 
 Quantity Function::call(const QList<Quantity> &arguments, const EvalContext &context)
 {
-    if (!m_implementation)
-        return Quantity(ComplexNumber::nan(0));
-    m_error = 0;
-    // A body may call another function (or this one) again: the outer
-    // context comes back when the inner call ends.
-    const EvalContext *outer = m_context;
-    m_context = &context;
-    Quantity result = m_implementation(this, arguments);
-    m_context = outer;
-    const int code = result.error();
-    if (code != 0)
-        m_error = code;
-    else if (m_error == 0 && result.isNan())
-        // A NaN without any cause is still a failure: report it as outside
-        // the function's domain rather than let it pass as a value.
-        m_error = NumberErrorOutOfDomain;
+    int code = m_error;
+    Quantity result = std::as_const(*this).call(arguments, context, &code);
+    m_error = code;
     return result;
+}
+
+// ---- FunctionCall ---------------------------------------------------------------
+
+FunctionCall::FunctionCall(const Function &function, const EvalContext &context)
+    : m_function(function), m_context(context), m_engine(context.engine())
+{
 }
 
 // ---- FunctionRepo ---------------------------------------------------------------

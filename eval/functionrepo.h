@@ -13,14 +13,19 @@
 // retranslateText. Every registered function has an implementation.
 //
 // Error discipline: nothing throws and look-ups never fail loudly (an unknown
-// name gives null). A call reports failure through the Function's error code
-// (0 none, 21 wrong number of arguments, 6 outside the domain, 24 a dimension
-// where none may be, or any NumberError the computation carried) and a NaN
-// result; the result's own code wins over a code the body wrote, and a NaN
-// result that carries no code at all counts as a domain error
+// name gives null). A call reports failure through its error code (0 none,
+// 21 wrong number of arguments, 6 outside the domain, 24 a dimension where
+// none may be, or any NumberError the computation carried) and a NaN result;
+// the result's own code wins over a code the body wrote, and a NaN result
+// that carries no code at all counts as a domain error
 // (NumberErrorOutOfDomain).
 //
-// GUI thread only; nothing is locked.
+// Threads: the repository is created on the GUI thread before any other
+// thread evaluates; its functions are then only read, so that evaluations on
+// several threads call them at once: each call keeps its context and its
+// error code in a FunctionCall of its own. Only the GUI thread retranslates
+// names and usages, and only the single-caller form of Function::call keeps
+// the code in the Function. Nothing is locked.
 #pragma once
 
 #include <QHash>
@@ -32,11 +37,13 @@
 #include "evalcontext.h"
 
 class Function;
+class FunctionCall;
 class Quantity;
 
-// The body of a built-in: the Function being called (its error code may be
-// written) and the argument list; returns the result.
-typedef Quantity (*FunctionImplementation)(Function *function, const QList<Quantity> &arguments);
+// The body of a built-in: the running call (its error code may be written)
+// and the argument list; returns the result.
+typedef Quantity (*FunctionImplementation)(FunctionCall *function,
+                                           const QList<Quantity> &arguments);
 
 class Function : public QObject
 {
@@ -77,7 +84,8 @@ public:
     void setName(const QString &name) { m_name = name; }
     const QString &usage() const { return m_usage; }
     void setUsage(const QString &usage) { m_usage = usage; }
-    // The code left by the last call (read it right after calling).
+    // The code left by the last call of the single-caller form (read it
+    // right after calling).
     int error() const { return m_error; }
     void setError(int code) { m_error = code; }
     FunctionImplementation implementation() const { return m_implementation; }
@@ -85,16 +93,17 @@ public:
     const QString &categoryName() const { return m_categoryName; }
     void setCategoryName(const QString &name) { m_categoryName = name; }
 
-    // Runs the body with the error code reset to 0 first; a non-zero code of
-    // the result replaces the code the body wrote. Without a body: a NaN
-    // carrying 0, error code untouched.
-    // The body reads its context (angle mode) through context().
+    // Runs the body under context in a call of its own, whose error code
+    // starts at 0; a non-zero code of the result replaces the code the body
+    // wrote, and the call's code goes to *error. Without a body: a NaN
+    // carrying 0, *error untouched. Changes nothing in the Function, so that
+    // several threads may call it at once.
+    Quantity call(const QList<Quantity> &arguments, const EvalContext &context, int *error) const;
+    // The same for a caller that has the function to itself: the call's code
+    // becomes the Function's error code (untouched without a body).
     Quantity call(const QList<Quantity> &arguments, const EvalContext &context);
-    // The context of the call that is running; only valid inside the body.
-    const EvalContext &context() const;
 
 private:
-    const EvalContext *m_context = nullptr;
     QString m_identifier;
     QString m_name;
     QString m_usage;
@@ -102,6 +111,29 @@ private:
     FunctionImplementation m_implementation = nullptr;
     int m_category = 0;
     QString m_categoryName;
+};
+
+// One running call of a built-in: the function, the context it runs under
+// (with its engine context, made once) and the error code its body writes.
+// Function::call makes one for the length of a call.
+class FunctionCall
+{
+public:
+    FunctionCall(const Function &function, const EvalContext &context);
+    FunctionCall(const FunctionCall &) = delete;
+    FunctionCall &operator=(const FunctionCall &) = delete;
+
+    const Function &function() const { return m_function; }
+    const EvalContext &context() const { return m_context; }
+    const EngineContext &engine() const { return m_engine; }
+    int error() const { return m_error; }
+    void setError(int code) { m_error = code; }
+
+private:
+    const Function &m_function;
+    const EvalContext &m_context;
+    const EngineContext m_engine;
+    int m_error = 0;
 };
 
 class FunctionRepo : public QObject

@@ -309,7 +309,6 @@ Quantity Evaluator::evaluateWithoutAssignment(const EvalContext &context)
     // The compiled code runs; a bare function definition has no value.
     if (functionAssignment && functionDefinitionOnly)
         return Quantity::nanWithError(NoNumberError);
-    const ComplexSwitchScope complexSwitch(lineContext.complexNumbers);
     Quantity result = runCode(lineProgram);
     // A failed operation always leaves a text, so that a NaN never passes
     // for a result (the placeholders of a definition excepted).

@@ -84,39 +84,6 @@ QString finishText(const QString &text)
     return out;
 }
 
-
-// Lends the context's imaginary unit and angle unit to the number engine and
-// puts the previous letters back when it goes.
-class ComplexLettersScope
-{
-public:
-    explicit ComplexLettersScope(const EvalContext &context)
-        : savedImaginaryUnit(ComplexNumber::imaginaryUnit())
-        , savedAngleUnit(ComplexNumber::angleUnit())
-        , lent(savedImaginaryUnit != QLatin1Char(context.imaginaryUnit) || savedAngleUnit != context.angleMode)
-    {
-        // Letters that are in place already are left as they are.
-        if (!lent)
-            return;
-        ComplexNumber::setImaginaryUnit(QLatin1Char(context.imaginaryUnit));
-        ComplexNumber::setAngleUnit(context.angleMode);
-    }
-    ~ComplexLettersScope()
-    {
-        if (!lent)
-            return;
-        ComplexNumber::setImaginaryUnit(savedImaginaryUnit);
-        ComplexNumber::setAngleUnit(savedAngleUnit);
-    }
-    ComplexLettersScope(const ComplexLettersScope &) = delete;
-    ComplexLettersScope &operator=(const ComplexLettersScope &) = delete;
-
-private:
-    QChar savedImaginaryUnit;
-    char savedAngleUnit;
-    bool lent;
-};
-
 } // namespace
 
 QString formatQuantity(const Quantity &value, const EvalContext &context)
@@ -205,11 +172,11 @@ Quantity::Format resolvedFormat(const Quantity::Format &own, char notation, int 
 // Scientific units: the value shows the unit that takes the decimal prefixes.
 // An angle's number counts units of the angle mode, so the radian it is shown
 // in has the value of one radian in that mode, not the catalogue's 1.
-void useScientificUnit(Quantity &value, char angleMode)
+void useScientificUnit(Quantity &value, const EngineContext &engine)
 {
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
-        Units::findDisplayUnit(value);
+        Units::findDisplayUnit(value, engine);
     }
     if (!value.hasUnit())
         return;
@@ -219,7 +186,7 @@ void useScientificUnit(Quantity &value, char angleMode)
     const QString symbol = Units::prefixableSymbol(id);
     const int angleKind = Units::angleUnitKind(symbol);
     const ComplexNumber unitValue = angleKind != Units::NoAngle
-                                        ? Units::angleUnitValue(angleKind, angleMode).numericValue()
+                                        ? Units::angleUnitValue(angleKind, engine.angleUnit).numericValue()
                                         : Units::prefixableValue(id);
     if (!symbol.isEmpty() && isEffectivelyRealValue(unitValue) && !unitValue.re.isNearZero())
         value.setDisplayUnit(unitValue, symbol);
@@ -313,7 +280,7 @@ QString twoDigits(int n)
 // then) shows its degrees or hours in the engine's digits, with minutes and
 // seconds zero to those digits (the last of which stands for far more than
 // an hour). Any other text is returned unchanged.
-QString sexagesimalMarks(const QString &text, const Quantity &value, bool isTime)
+QString sexagesimalMarks(const QString &text, const Quantity &value, bool isTime, const EngineContext &engine)
 {
     const QString degreeMark = isTime ? QStringLiteral(":") : QString(QChar(Glyph::degreeSign));
     const QString minuteMark = isTime ? QStringLiteral(":") : QString(QChar(Glyph::prime));
@@ -330,7 +297,7 @@ QString sexagesimalMarks(const QString &text, const Quantity &value, bool isTime
         if (text.isEmpty() || seconds.isNan() || !value.numericValue().isRealAsShown())
             return text;
         const RealNumber degrees = seconds / RealNumber(3600);
-        return RealMath::format(degrees, RealNumber::Format::Scientific()) + degreeMark + twoDigits(0) + minuteMark
+        return RealMath::format(degrees, RealNumber::Format::Scientific(), engine) + degreeMark + twoDigits(0) + minuteMark
             + twoDigits(0) + secondMark;
     }
     int rest = 0;
@@ -359,9 +326,9 @@ QString finishedQuantityText(QString text, const Quantity &value, const Sexagesi
 QString formatQuantityAs(const Quantity &input, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context)
 {
-    // The imaginary unit and angle unit the number engine writes with, for
-    // this call only.
-    const ComplexLettersScope letters(context);
+    // The letters the number engine writes with: the context's imaginary
+    // unit, angle unit and rounding.
+    const EngineContext engine = context.engine();
     // Without a notation of its own the context's main notation applies.
     if (notation == 0)
         notation = context.main.notation;
@@ -379,7 +346,7 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
         || (own.precision == RealNumber::Format::PrecisionRational
             && (ownBaseUnset || own.base == RealNumber::Format::BaseDecimal)
             && own.mode != RealNumber::Format::ModeSexagesimal))
-        text = rationalApproximationText(input);
+        text = rationalApproximationText(input, engine);
 
     const bool array = input.isArray();
     const bool decimal = format.base == RealNumber::Format::BaseDecimal;
@@ -393,13 +360,13 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     const bool asItIs = !scientificUnit && !sexagesimal && !array && (!own.trim || format.trim);
     if (asItIs) {
         if (text.isEmpty())
-            text = Quantity::format(input, format);
+            text = Quantity::format(input, format, engine);
         return finishedQuantityText(std::move(text), input, SexagesimalValue(), context);
     }
 
     Quantity value = input;
     if (scientificUnit)
-        useScientificUnit(value, context.angleMode);
+        useScientificUnit(value, engine);
 
     // Degrees-minutes-seconds and hours-minutes-seconds values are prepared
     // for the engine.
@@ -408,21 +375,21 @@ QString formatQuantityAs(const Quantity &input, char notation, int precision, bo
     // The number engine writes the value.
     if (text.isEmpty()) {
         value.setFormat(format);
-        text = Quantity::format(value, format);
+        text = Quantity::format(value, format, engine);
     }
     if (sexagesimal && (prepared.isAngle || prepared.isTime))
-        text = sexagesimalMarks(text, value, prepared.isTime);
+        text = sexagesimalMarks(text, value, prepared.isTime, engine);
     return finishedQuantityText(std::move(text), value, prepared, context);
 }
 
-QString rationalApproximationText(const Quantity &input)
+QString rationalApproximationText(const Quantity &input, const EngineContext &engine)
 {
     if (input.isNan() || input.isArray())
         return QString();
     Quantity value = input;
     if (!value.hasUnit() && !value.isDimensionless()) {
         value.cleanDimension();
-        Units::findDisplayUnit(value);
+        Units::findDisplayUnit(value, engine);
     }
     const ComplexNumber v = value.numericValue() / value.unit();
     if (v.isNan() || !v.isRealAsShown())

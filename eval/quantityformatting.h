@@ -13,12 +13,14 @@
 // follows the context's trailing-zero choice.
 //
 // Error discipline: nothing is reported; a value's error prints as the number
-// engine prints it. Each call lends the engine its context's imaginary unit
-// and angle unit and puts the engine's letters back before it returns. GUI
-// thread only.
+// engine prints it. The engine writes under the context's own letters
+// (EvalContext::engine): its imaginary unit, angle unit, rounding and unit
+// exponent style. Any thread may format under a context of its own.
 #pragma once
 
 #include <QString>
+
+#include "enginecontext.h"
 
 class Quantity;
 struct EvalContext;
@@ -33,8 +35,9 @@ QString formatQuantity(const Quantity &value, const EvalContext &context);
 // imaginary unit, trailing-zero and radix choices apply.
 QString formatQuantityAs(const Quantity &value, char notation, int precision, bool complexNumbers,
                          char complexForm, const EvalContext &context);
-// The exact or continued-fraction rational text of a real value; empty when none.
-QString rationalApproximationText(const Quantity &value);
+// The exact or continued-fraction rational text of a real value, its display
+// unit found under the engine context where it has none; empty when none.
+QString rationalApproximationText(const Quantity &value, const EngineContext &engine);
 // The unit id of a display-unit name, an SI prefix removed where needed; 0 for none.
 int findUnitIdByName(const QString &unitName);
 

@@ -965,7 +965,7 @@ bool isRadianUnitText(const QString &text)
     return Units::unitId(Units::normalizedUnitName(replaceLookalikeUnitCharacters(name))) == 8;
 }
 
-bool angleInRadians(const Quantity &result, RealNumber *value)
+bool angleInRadians(const Quantity &result, const EngineContext &engine, RealNumber *value)
 {
     if (!value || result.isNan() || result.isList() || result.isMatrix())
         return false;
@@ -986,7 +986,7 @@ bool angleInRadians(const Quantity &result, RealNumber *value)
         return false;
     Quantity shown(quotient.re);
     shown.setDisplayUnit(ComplexNumber(1), result.unitName());
-    if (!Units::angleValue(&shown))
+    if (!Units::angleValue(&shown, engine))
         return false;
     return readAngle(shown);
 }
@@ -1433,7 +1433,7 @@ QString radianLineWith(const QString &expression, const QString &interpreted, co
         }
     }
     RealNumber value;
-    if (!angleInRadians(result, &value))
+    if (!angleInRadians(result, context.engine(), &value))
         return QString();
     const QString fraction = piFractionText(value);
     if (fraction.isEmpty())

@@ -7,12 +7,13 @@
 // Invariants: free functions without state; every format choice comes from
 // the evaluation context given; nothing here reads or writes the settings; a
 // composed list holds no empty line and no line twice. The texts are read by
-// hand-written passes, without regular expressions. The number engine's own
-// letters (rounding, unit exponent style) are read as they stand: a caller
-// formatting under another context lends them with EngineModeScope.
+// hand-written passes, without regular expressions. The number engine writes
+// under the engine context of the context given (its rounding, imaginary unit,
+// angle unit and unit exponent style).
 // Error discipline: nothing fails; texts that fit no rule come back unchanged
-// and lines that cannot be made are left out. GUI thread only (the evaluator
-// and the unit catalogue are GUI-thread objects).
+// and lines that cannot be made are left out. A thread may compose the lines
+// of its own values with an evaluator of its own (the process-wide evaluator
+// belongs to the GUI thread).
 #pragma once
 
 #include <QString>
@@ -73,7 +74,7 @@ QString radianLine(const QString &expression, const QString &interpreted, const 
                    const Evaluator *evaluator, const EvalContext &context);
 QString conversionTarget(const QString &text);
 bool isRadianUnitText(const QString &text);
-bool angleInRadians(const Quantity &result, RealNumber *value);
+bool angleInRadians(const Quantity &result, const EngineContext &engine, RealNumber *value);
 // x as a multiple of π with denominator at most 3600 ("π / 2", "3 / 2 · π"), or empty.
 QString piFractionText(const RealNumber &x);
 

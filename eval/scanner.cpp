@@ -261,6 +261,9 @@ private:
     QChar at(int position) const { return position < length ? text.at(position) : kEnd; }
 
     const EvalContext &context;
+    // The engine context of the scan: its radix character of the moment
+    // decides which characters are dropped.
+    const EngineContext engine;
     TokenList result;
     QString text;
     // The length of the text, and of the text with its end marker kEnd.
@@ -291,7 +294,7 @@ QString &tokenTextBuffer()
 }
 
 ExpressionScanner::ExpressionScanner(const QString &input, const EvalContext &context)
-    : context(context)
+    : context(context), engine(context.engine())
 {
     tokenText.swap(tokenTextBuffer());
     if (context.radixCharacter != '*')
@@ -442,7 +445,7 @@ void ExpressionScanner::begin(QChar ch)
     } else if (!outside && (isDegreeSign(ch) || ch == Glyph::prime || ch == Glyph::doublePrime
                             || ch == QLatin1Char('\'') || ch == QLatin1Char('"'))) {
         state = State::Identifier;
-    } else if (isInvalidExpressionCharacter(ch)) {
+    } else if (isInvalidExpressionCharacter(ch, engine)) {
         // A separator may stand before the digits; any other stray
         // character fails the line.
         state = isSkippedInNumber(ch) ? State::NumberStart : State::Failed;
@@ -533,7 +536,7 @@ void ExpressionScanner::numberStart(QChar ch)
         base = baseOfPrefix(lower);
         ++i;
         state = State::Number;
-    } else if (!isInvalidExpressionCharacter(ch)) {
+    } else if (!isInvalidExpressionCharacter(ch, engine)) {
         // A sign in front of the digits, or the end of a lone zero.
         if (tokenText.isEmpty() && ch == QLatin1Char('+')) {
             ++i;
@@ -593,7 +596,7 @@ void ExpressionScanner::number(QChar ch)
     } else if (isRadix(ch)) {
         tokenText += ch;
         ++i;
-    } else if (!isInvalidExpressionCharacter(ch)) {
+    } else if (!isInvalidExpressionCharacter(ch, engine)) {
         // A literal without marks is a plain number.
         if (base == 10 && hasMarks)
             tokenText = parseSexagesimalLiteral(tokenText, &unitText, context);
@@ -624,7 +627,7 @@ void ExpressionScanner::exponentStart(QChar ch)
             tokenText += exponentText;
             state = State::ExponentDigits;
         }
-    } else if (!isInvalidExpressionCharacter(ch)) {
+    } else if (!isInvalidExpressionCharacter(ch, engine)) {
         // No exponent after all: the marker starts the next token.
         i = markerPosition;
         state = State::EmitNumber;
@@ -657,7 +660,7 @@ void ExpressionScanner::exponentDigits(QChar ch)
         appendMark(ch);
         ++i;
         state = State::Number;
-    } else if (isInvalidExpressionCharacter(ch)) {
+    } else if (isInvalidExpressionCharacter(ch, engine)) {
         skipSeparator(ch);
     } else {
         state = State::EmitNumber;
@@ -666,7 +669,7 @@ void ExpressionScanner::exponentDigits(QChar ch)
 
 void ExpressionScanner::skipSeparator(QChar ch)
 {
-    Q_ASSERT(isInvalidExpressionCharacter(ch));
+    Q_ASSERT(isInvalidExpressionCharacter(ch, engine));
     if (isSkippedInNumber(ch))
         ++i;
     else
@@ -719,7 +722,7 @@ void ExpressionScanner::emitNumber(QChar ch)
 // - "**" is the power sign, any other sign is an operator of one character,
 //   "(" and ")" the opening and closing brackets.
 // Such a scan never fails and never opens a unit bracket.
-bool scanPlainArithmetic(const QString &text, TokenList *out)
+bool scanPlainArithmetic(const QString &text, const EngineContext &engine, TokenList *out)
 {
     Q_ASSERT(out);
     if (!std::all_of(text.cbegin(), text.cend(),
@@ -727,7 +730,7 @@ bool scanPlainArithmetic(const QString &text, TokenList *out)
         return false;
     // A blank reads as a character that cannot belong to a number unless the
     // settings make it a radix character.
-    if (!isInvalidExpressionCharacter(QChar(u' ')))
+    if (!isInvalidExpressionCharacter(QChar(u' '), engine))
         return false;
 
     TokenList result;
@@ -833,33 +836,33 @@ bool scansAlike(const QString &text, const EvalContext &a, const EvalContext &b)
     return true;
 }
 
-// The lines scanned last on this thread, with what their scan read besides
-// the text: the context and the settings' radix character (the character
-// classes read it). A line is scanned many times over while it is
+// The lines scanned last on this thread, with the context each was scanned
+// under (its radix character of the moment included, which the character
+// classes read). A line is scanned many times over while it is
 // normalised, evaluated and written as its result lines; the later scans
 // are answered from here, under the same context or one that reads the
 // line alike. The unit names the scanner looks up are fixed.
 class RecentScans
 {
 public:
-    const TokenList *find(const QString &text, const EvalContext &context, char radix, bool both) const
+    const TokenList *find(const QString &text, const EvalContext &context) const
     {
         for (const Entry &e : entries) {
-            if (e.text.size() == text.size() && e.radix == radix && e.both == both && e.text == text
-                && (e.context == context || scansAlike(text, e.context, context)))
+            if (e.text.size() == text.size() && e.text == text &&
+                (e.context == context || scansAlike(text, e.context, context)))
                 return &e.tokens;
         }
         return nullptr;
     }
-    void add(const QString &text, const EvalContext &context, char radix, bool both, const TokenList &tokens)
+    void add(const QString &text, const EvalContext &context, const TokenList &tokens)
     {
         if (entries.capacity() < kCapacity)
             entries.reserve(kCapacity);
         if (entries.size() < kCapacity) {
-            entries.append(Entry{text, context, radix, both, tokens});
+            entries.append(Entry{text, context, tokens});
             return;
         }
-        entries[next] = Entry{text, context, radix, both, tokens};
+        entries[next] = Entry{text, context, tokens};
         next = (next + 1) % kCapacity;
     }
     // Drops every kept scan; the room for them stays.
@@ -875,8 +878,6 @@ private:
     {
         QString text;
         EvalContext context;
-        char radix;
-        bool both;
         TokenList tokens;
     };
     QList<Entry> entries;
@@ -896,17 +897,15 @@ void forgetRecentScans()
 TokenList tokenizeExpression(const QString &input, const EvalContext &context)
 {
     RecentScans &recent = recentScans;
-    const char radix = Settings::radixCharacter();
-    const bool both = Settings::isRadixCharacterBoth();
-    if (const TokenList *known = recent.find(input, context, radix, both))
+    if (const TokenList *known = recent.find(input, context))
         return *known;
     TokenList tokens;
-    if (scanPlainArithmetic(input, &tokens)) {
+    if (scanPlainArithmetic(input, context.engine(), &tokens)) {
         // Debug builds check the short path against the state machine.
         Q_ASSERT(sameScan(tokens, ExpressionScanner(input, context).run()));
     } else {
         tokens = ExpressionScanner(input, context).run();
     }
-    recent.add(input, context, radix, both, tokens);
+    recent.add(input, context, tokens);
     return tokens;
 }

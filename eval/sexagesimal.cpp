@@ -280,7 +280,8 @@ QString parseSexagesimalLiteral(const QString &text, QString *unitText, const Ev
     if (!fieldsAreWellFormed(fields, text, firstSecondMark, context))
         return QString();
 
-    const QString computed = RealMath::format(fields.result, RealNumber::Format::Fixed());
+    const QString computed =
+        RealMath::format(fields.result, RealNumber::Format::Fixed(), context.engine());
     *unitText = unitName(fields.unit);
     return withTypedFraction(computed, text, firstSecondMark, context);
 }

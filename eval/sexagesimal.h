@@ -9,7 +9,7 @@
 // every field.
 //
 // Error discipline: a rejected literal gives a null string; nothing else is
-// reported. GUI thread only.
+// reported. Any thread may read literals.
 #pragma once
 
 #include <QString>

@@ -6,7 +6,7 @@
 // Invariants: no state; each test is a hand-written pass over the text (the
 // two pattern functions, compiled once on first use, serve callers that want
 // a regular expression). Error discipline: nothing fails; a text that does
-// not fit answers false or comes back unchanged. GUI thread only.
+// not fit answers false or comes back unchanged. Any thread may call them.
 #pragma once
 
 #include <QRegularExpression>

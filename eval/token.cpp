@@ -130,13 +130,13 @@ bool isSubscriptDigit(QChar ch)
     return ch.unicode() >= 0x2080 && ch.unicode() <= 0x2089;
 }
 
-bool isRadixPointCharacter(QChar ch)
+bool isRadixPointCharacter(QChar ch, const EngineContext &engine)
 {
     if (ch == QLatin1Char('.') || ch == QLatin1Char(','))
         return true;
-    if (Settings::isRadixCharacterBoth())
+    if (engine.radixCharacterIsBoth())
         return false;
-    return ch == QLatin1Char(Settings::radixCharacter());
+    return ch == QLatin1Char(Settings::radixCharacterFor(engine.radixCharacter));
 }
 
 namespace {
@@ -191,7 +191,7 @@ bool isExpressionSymbol(QChar ch)
 
 } // namespace
 
-bool isInvalidExpressionCharacter(QChar ch)
+bool isInvalidExpressionCharacter(QChar ch, const EngineContext &engine)
 {
     // The ASCII characters by table, made once.
     static const auto asciiSymbols = [] {
@@ -204,7 +204,7 @@ bool isInvalidExpressionCharacter(QChar ch)
     const bool symbol = u < 0x80 ? asciiSymbols[u] : isExpressionSymbol(ch);
     // Anything else that is neither letter nor digit can never belong to an
     // expression, the radix characters excepted.
-    return !symbol && !isRadixPointCharacter(ch);
+    return !symbol && !isRadixPointCharacter(ch, engine);
 }
 
 bool isSkippedInNumber(QChar ch)

@@ -13,11 +13,9 @@
 // the list. normalizeNumberLiteral answers a null string for a literal whose
 // separators do not form valid digit groups.
 //
-// Threads: the scanner and the character classes read only tables built once,
-// on first use, under the usual thread-safe static initialisation, the stored
-// radix character (an atomic byte, engineletters.h) and the system locale,
-// and keep their recent scans per thread, so they run on any thread (the
-// history export's writer scans there).
+// Any thread may scan (the shared tables are built once, on first use, under
+// the usual thread-safe static initialisation; the last scans are kept per
+// thread).
 #pragma once
 
 #include <QList>
@@ -116,10 +114,12 @@ QString operatorText(QChar ch);
 bool isIdentifierCharacter(QChar ch);
 // U+2080 to U+2089.
 bool isSubscriptDigit(QChar ch);
-// "." and ","; otherwise the stored radix character unless it means both.
-bool isRadixPointCharacter(QChar ch);
-// A character that can never belong to an expression (space, "_", "$", ...).
-bool isInvalidExpressionCharacter(QChar ch);
+// "." and ","; otherwise the engine context's radix character of the moment
+// (the locale's decimal point when it is automatic) unless it means both.
+bool isRadixPointCharacter(QChar ch, const EngineContext &engine);
+// A character that can never belong to an expression (space, "_", "$", ...)
+// and is no radix point character of the engine context.
+bool isInvalidExpressionCharacter(QChar ch, const EngineContext &engine);
 // Of those, the ones the scanner passes over in and before a number: what
 // separates digit groups as typed or as number formats write them (white
 // space of every width, the underscore, the right single quotation mark of

@@ -53,7 +53,28 @@ DecimalFloat dfconst_bernoulli_num[DFCONST_BERNOULLI_COUNT];
 DecimalFloat dfconst_bernoulli_den[DFCONST_BERNOULLI_COUNT];
 DecimalFloat dfconst_stirling[DFCONST_BERNOULLI_COUNT];
 
-DfErfcCache dfconst_erfc_cache;
+thread_local DfErfcCache dfconst_erfc_cache;
+
+DfErfcCache::DfErfcCache()
+    : digits(0)
+{
+    dfloat_init(&h);
+    dfloat_init(&h_squared);
+    dfloat_init(&ratio);
+    dfloat_init(&factor);
+    for (DecimalFloat &term : terms)
+        dfloat_init(&term);
+}
+
+DfErfcCache::~DfErfcCache()
+{
+    dfloat_free(&h);
+    dfloat_free(&h_squared);
+    dfloat_free(&ratio);
+    dfloat_free(&factor);
+    for (DecimalFloat &term : terms)
+        dfloat_free(&term);
+}
 
 void dfconst_init()
 {
@@ -112,14 +133,6 @@ void dfconst_init()
     dfloat_copy(&dfconst_two_pow_32, &dfconst_one, DFLOAT_EXACT);
     for (int i = 0; i < 8; ++i)
         dfloat_mul(&dfconst_two_pow_32, &dfconst_two_pow_32, &dfconst_sixteen, DFLOAT_EXACT);
-
-    dfconst_erfc_cache.digits = 0;
-    dfloat_init(&dfconst_erfc_cache.h);
-    dfloat_init(&dfconst_erfc_cache.h_squared);
-    dfloat_init(&dfconst_erfc_cache.ratio);
-    dfloat_init(&dfconst_erfc_cache.factor);
-    for (DecimalFloat &term : dfconst_erfc_cache.terms)
-        dfloat_init(&term);
 
     dfloat_set_max_digits(savedMaxDigits);
     initialized = true;

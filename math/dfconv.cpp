@@ -12,8 +12,6 @@
 
 namespace {
 
-int32_t g_roundingMode = DFCONV_ROUND_HALF_AWAY;
-
 // A DecimalFloat that releases its mantissa when it goes out of scope.
 struct Temp {
     DecimalFloat v;
@@ -87,13 +85,13 @@ bool scaledPower(DecimalFloat *p, int base, uint32_t m, int32_t digits, int32_t 
 }
 
 // Whether a positive value below one unit of the last kept place rounds up to
-// that unit under the output rounding mode. relExp is the decimal exponent of
+// that unit under the output rounding mode rounding. relExp is the decimal exponent of
 // the value measured in units of that place (so -1 means the first dropped
 // digit is the value's leading digit); sign is the sign of the value the
 // magnitude came from.
-bool roundsUpBelowUnit(const DecimalFloat *x, int32_t relExp, int sign)
+bool roundsUpBelowUnit(const DecimalFloat *x, int32_t relExp, int sign, int32_t rounding)
 {
-    switch (g_roundingMode) {
+    switch (rounding) {
     case DFCONV_ROUND_HALF_EVEN:
     case DFCONV_ROUND_HALF_AWAY: {
         if (relExp != -1)
@@ -105,7 +103,7 @@ bool roundsUpBelowUnit(const DecimalFloat *x, int32_t relExp, int sign)
             return true;
         // Exactly half a unit: away from zero rounds up; to even keeps the
         // even 0.
-        return g_roundingMode == DFCONV_ROUND_HALF_AWAY;
+        return rounding == DFCONV_ROUND_HALF_AWAY;
     }
     case DFCONV_ROUND_TOWARD_PLUS_INF:
         return sign >= 0;
@@ -117,15 +115,15 @@ bool roundsUpBelowUnit(const DecimalFloat *x, int32_t relExp, int sign)
 }
 
 // Rounds the magnitude x to p significant digits under the output rounding
-// mode, for the notations that print a mantissa with its own exponent. A
+// mode rounding, for the notations that print a mantissa with its own exponent. A
 // failure leaves x as it was. The exponent range is widened meanwhile, so a
 // carry out of the largest value moves into the next decade: 9.99e536870911
 // with one decimal prints as 1.0e536870912 instead of an unrounded
 // 9.9e536870911 (the text keeps the exponent; x is not used as a value again).
-void roundSignificant(DecimalFloat *x, int32_t p, int sign)
+void roundSignificant(DecimalFloat *x, int32_t p, int sign, int32_t rounding)
 {
     const int32_t savedMax = dfloat_set_max_exponent(DFLOAT_MAX_EXPONENT_LIMIT);
-    dfutil_try_round(x, p, dfconv_output_rounding(x, p, sign));
+    dfutil_try_round(x, p, dfconv_output_rounding(x, p, sign, rounding));
     dfloat_set_max_exponent(savedMax);
 }
 
@@ -164,20 +162,9 @@ int wordDigitAt(int32_t pos, const DfioSource *source, int64_t firstBit)
 
 // ---- output rounding mode -------------------------------------------------
 
-void dfconv_set_rounding_mode(uint32_t m)
+int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign, int32_t rounding)
 {
-    if (m <= 4)
-        g_roundingMode = static_cast<int32_t>(m);
-}
-
-int32_t dfconv_rounding_mode()
-{
-    return g_roundingMode;
-}
-
-int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign)
-{
-    switch (g_roundingMode) {
+    switch (rounding) {
     case DFCONV_ROUND_HALF_EVEN:
         return DFLOAT_ROUND_HALF_EVEN;
     case DFCONV_ROUND_HALF_AWAY: {
@@ -461,7 +448,8 @@ void dfconv_decimal_sources(DfioDescriptor *descriptor, const DecimalFloat *x)
                                       .offset = 0};
 }
 
-int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x, int32_t k)
+int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x, int32_t k,
+                          int32_t rounding)
 {
     const int base = descriptor->base;
     const int g = bitsPerDigit(base);
@@ -485,12 +473,12 @@ int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFlo
             return NumberErrorIntegerOverflow;
         if (e < 0) {
             // Below one: the integer is 0 or 1 by the rounding mode.
-            if (roundsUpBelowUnit(x, e, sign))
+            if (roundsUpBelowUnit(x, e, sign, rounding))
                 dfloat_set_int(x, 1);
             else
                 dfloat_set_zero(x);
         } else if (dfloat_length(x) > e + 1) {
-            dfloat_round(x, x, e + 1, dfconv_output_rounding(x, e + 1, sign));
+            dfloat_round(x, x, e + 1, dfconv_output_rounding(x, e + 1, sign, rounding));
         }
     }
     const int code = dfconv_int_to_words(words, x);
@@ -510,11 +498,11 @@ int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFlo
 }
 
 int dfconv_fixed_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor *descriptor,
-                            int32_t d)
+                            int32_t d, int32_t rounding)
 {
     dfloat_copy(x, x, 79);
     int32_t words[DFINT_ARRAY_SIZE];
-    const int code = dfconv_float_to_words(descriptor, words, x, d);
+    const int code = dfconv_float_to_words(descriptor, words, x, d, rounding);
     if (code != 0)
         return code;
     if (words[0] == 0)
@@ -531,8 +519,8 @@ int dfconv_fixed_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor
     return dfio_render(text, descriptor, d);
 }
 
-int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
-                                 DfioDescriptor *descriptor, int32_t d)
+int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor *descriptor,
+                                 int32_t d, int32_t rounding)
 {
     const int base = descriptor->base;
     const int k = bitsPerDigit(base);
@@ -578,7 +566,7 @@ int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
         ++E;
     }
     int32_t words[DFINT_ARRAY_SIZE];
-    const int code = dfconv_float_to_words(descriptor, words, x, d);
+    const int code = dfconv_float_to_words(descriptor, words, x, d, rounding);
     if (code != 0)
         return code;
     const int32_t D = descriptor->fracPart.end;
@@ -597,7 +585,8 @@ int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
     return dfio_render(text, descriptor, d);
 }
 
-int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int base, int notation)
+int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int base, int notation,
+                           int32_t rounding)
 {
     for (DfioBuffer *b : {&text->intDigits, &text->fracDigits}) {
         if (b->capacity > 0 && b->text)
@@ -627,12 +616,13 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
     switch (notation) {
     case DFCONV_FIXED: {
         if (base != 10)
-            return dfconv_fixed_nondecimal(text, x, &descriptor, d);
+            return dfconv_fixed_nondecimal(text, x, &descriptor, d, rounding);
         const int64_t p = static_cast<int64_t>(d) + 1 + dfloat_exponent(x);
         if (p <= 0) {
             // The first digit lies at or beyond the first dropped place: the
             // result is zero or one unit of the last place, by the mode.
-            if (roundsUpBelowUnit(x, static_cast<int32_t>(p - 1 < -2 ? -2 : p - 1), sign)) {
+            if (roundsUpBelowUnit(x, static_cast<int32_t>(p - 1 < -2 ? -2 : p - 1), sign,
+                                  rounding)) {
                 dfloat_set_int(x, 1);
                 if (!dfloat_set_exponent(x, -d))
                     return pendingOr(NumberErrorUnderflow);
@@ -642,7 +632,7 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
             }
         } else if (p < dfloat_length(x)) {
             if (!dfloat_round(x, x, static_cast<int32_t>(p),
-                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign)))
+                              dfconv_output_rounding(x, static_cast<int32_t>(p), sign, rounding)))
                 return pendingOr(NumberErrorOverflow);
         }
         break;
@@ -650,7 +640,7 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
     case DFCONV_ENGINEERING: {
         if (base != 10 || d < 2)
             return NumberErrorInvalidParam;
-        roundSignificant(x, d + 1, sign);
+        roundSignificant(x, d + 1, sign, rounding);
         const int32_t e = dfloat_exponent(x);
         const int32_t r = ((e % 3) + 3) % 3;
         dfloat_set_exponent(x, r);
@@ -664,14 +654,14 @@ int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int 
         if (!dfutil_is_integer(x))
             return NumberErrorInvalidSign;
         descriptor.sign = sign < 0 ? DFIO_SIGN_COMPLEMENT : DFIO_SIGN_NONE;
-        return dfconv_fixed_nondecimal(text, x, &descriptor, 0);
+        return dfconv_fixed_nondecimal(text, x, &descriptor, 0, rounding);
     }
     case DFCONV_SCIENTIFIC:
     default: {
         if (base != 10)
-            return dfconv_scientific_nondecimal(text, x, &descriptor, d);
+            return dfconv_scientific_nondecimal(text, x, &descriptor, d, rounding);
         if (d < DFLOAT_MAX_DIGITS)
-            roundSignificant(x, d + 1, sign);
+            roundSignificant(x, d + 1, sign, rounding);
         descriptor.exponent = dfloat_exponent(x);
         dfloat_set_exponent(x, 0);
         break;

@@ -4,11 +4,12 @@
 // Reading evaluates an input descriptor (dfio.h) into a value: integer digits,
 // fraction digits and an exponent that is a power of the base. Writing turns
 // a value into an output descriptor for one of four notations with a digit
-// count, rounded under the process-wide output rounding mode, and renders it
-// into a digit text record that dfio_format prints. Non-decimal digits go
+// count, rounded under the output rounding mode its caller gives, and renders
+// it into a digit text record that dfio_format prints. Non-decimal digits go
 // through integers held as base-2^32 word arrays (dflogic.h).
 //
-// The output rounding mode is process-wide and unguarded: GUI thread only.
+// No state is kept here: the output rounding mode is an argument of every
+// function that rounds (an engine context's outputRoundingMode).
 #pragma once
 
 #include <cstdint>
@@ -38,13 +39,10 @@ inline constexpr int32_t DFCONV_DECIMAL_DIGITS = 78;
 
 // ---- output rounding mode -------------------------------------------------
 
-// Sets the output rounding mode to m when m is 0..4; other values are ignored.
-void dfconv_set_rounding_mode(uint32_t m);
-// The current output rounding mode (starts at 1, half away from zero).
-int32_t dfconv_rounding_mode();
 // The dfloat_round mode that rounds the magnitude |x| to p digits under the
-// output rounding mode, sign being the sign of the value it came from.
-int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign);
+// output rounding mode (a DfconvRoundingMode; any other value rounds toward
+// negative infinity), sign being the sign of the value it came from.
+int32_t dfconv_output_rounding(const DecimalFloat *x, int32_t p, int sign, int32_t rounding);
 
 // ---- reading --------------------------------------------------------------
 
@@ -72,27 +70,28 @@ int dfconv_int_to_words(int32_t *words, const DecimalFloat *x);
 // ---- writing --------------------------------------------------------------
 
 // For the non-decimal output paths: x times base^k rounded to an integer under
-// the output rounding mode, into words, described as the descriptor's fraction
+// the output rounding mode rounding, into words, described as the descriptor's fraction
 // source (D digits, T trailing zero digits). x is changed. Returns 0, or
 // NumberErrorIntegerOverflow when the integer needs more than 11 words (also
 // when scaling by base^k overflows, which leaves the core's own code pending).
-int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x,
-                          int32_t k);
+int dfconv_float_to_words(DfioDescriptor *descriptor, int32_t *words, DecimalFloat *x, int32_t k,
+                          int32_t rounding);
 // Fills a digit text record with x's digits in base 2, 8, 10 or 16 and the
-// notation (DfconvNotation) with d digits. x is changed (pass a copy). Returns
+// notation (DfconvNotation) with d digits, rounded under the output rounding
+// mode rounding (DfconvRoundingMode). x is changed (pass a copy). Returns
 // 0 or a code: NumberErrorInvalidParam bad notation, digit count or base;
 // NumberErrorInvalidSign complement of a non-integer;
 // NumberErrorBufferOverflow a buffer too small; NumberErrorIntegerOverflow,
 // NumberErrorUnderflowToZero non-decimal output that does not fit the words or
 // rounds to zero; a pending code of a failed rounding.
-int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int base,
-                           int notation);
+int dfconv_float_to_digits(DfioDigitText *text, DecimalFloat *x, int32_t d, int base, int notation,
+                           int32_t rounding);
 // Non-decimal fixed (and complement) output with d fraction digits.
 int dfconv_fixed_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor *descriptor,
-                            int32_t d);
+                            int32_t d, int32_t rounding);
 // Non-decimal scientific output with d digits after the point.
-int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x,
-                                 DfioDescriptor *descriptor, int32_t d);
+int dfconv_scientific_nondecimal(DfioDigitText *text, DecimalFloat *x, DfioDescriptor *descriptor,
+                                 int32_t d, int32_t rounding);
 // Digit sources over x's mantissa at x's current exponent, for decimal output.
 void dfconv_decimal_sources(DfioDescriptor *descriptor, const DecimalFloat *x);
 

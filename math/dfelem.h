@@ -15,7 +15,7 @@
 //   operation may have recorded its own code in the pending error, but the
 //   algorithms record none themselves: the entry points choose the code.
 // - Stored constants (dfconst.h) must have been created before any call.
-// Everything here runs on the GUI thread only.
+// Any number of threads may run them at once (dfloat.h).
 #pragma once
 
 #include <cstdint>

@@ -15,9 +15,8 @@
 //   recorded here are 5 at the poles of gamma, ln gamma and the rising
 //   product, and 3 and 2 from the asymptotic complement of the error
 //   function. Other failures leave the choice of code to the entry point.
-// - The complement of the error function keeps a process-wide cache of
-//   exponential terms (stored beside the library's constants); GUI thread
-//   only.
+// - The complement of the error function keeps a cache of exponential
+//   terms on each thread (declared beside the library's constants).
 #pragma once
 
 #include <cstdint>

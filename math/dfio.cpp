@@ -67,9 +67,13 @@ struct Builder {
 
 void dfio_init_tables()
 {
-    for (int i = 0; i < 4; ++i)
-        g_table[i + 1] = kRows[i];
-    g_default = &g_table[1];
+    static const bool filled = [] {
+        for (int i = 0; i < 4; ++i)
+            g_table[i + 1] = kRows[i];
+        g_default = &g_table[1];
+        return true;
+    }();
+    (void)filled;
 }
 
 const DfioTokens *dfio_base_record(int base)

@@ -9,8 +9,9 @@
 // fills an output descriptor, dfio_render turns it into digit texts and
 // dfio_format assembles the final text under a flag word.
 //
-// The token table is process-wide, filled once by dfio_init_tables and only
-// read afterwards; GUI thread only.
+// The token table is process-wide, filled by the first call of
+// dfio_init_tables (later calls, from any thread, wait for it and change
+// nothing) and only read afterwards, by any number of threads.
 #pragma once
 
 #include <cstdint>

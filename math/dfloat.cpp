@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using dfloat_state::max_digits;
-int32_t max_exponent = DFLOAT_MAX_EXPONENT;
-int32_t min_exponent = DFLOAT_MIN_EXPONENT;
+// The exponent range of the calling thread.
+thread_local int32_t max_exponent = DFLOAT_MAX_EXPONENT;
+thread_local int32_t min_exponent = DFLOAT_MIN_EXPONENT;
 using dfloat_state::pending_error;
 
 // ---- small helpers ---------------------------------------------------------
@@ -99,7 +101,7 @@ DigitNumber *clone_digits(const DigitNumber *v)
 // A value never keeps a shared record: give m a record of its own.
 DigitNumber *own(DigitNumber *m)
 {
-    if (m->ref_count == 1 && m->storage)
+    if (dnum_holders(m) == 1 && m->storage)
         return m;
     DigitNumber *c = clone_digits(m);
     dnum_release(&m);
@@ -213,31 +215,51 @@ bool normalize_value(DecimalFloat *r)
     return dfloat_normalize(r, m, e);
 }
 
-// Temporary rewrites of digits inside operands' buffers, undone in reverse.
+// Leading digits of operand views changed for a cancellation step. The
+// operands' own digits are only read, never written, even for a moment: a
+// constant or a shared value may be read by another thread at the same time.
+// A view whose leading digit changes first gets a copy of its digits (and the
+// spare zero after them) of its own; the copies live as long as this object.
 struct Rewrites {
-    uint8_t *where[8];
-    uint8_t old[8];
+    static constexpr int32_t kLocal = 2 * DFLOAT_MAX_DIGITS;
+    uint8_t local[2][kLocal + 1];
+    std::vector<uint8_t> large[2];
+    const uint8_t *begin[2] = {};
+    const uint8_t *end[2] = {};
     int count = 0;
 
-    void set(const uint8_t *p, uint8_t value)
-    {
-        uint8_t *q = const_cast<uint8_t *>(p);
-        where[count] = q;
-        old[count] = *q;
-        ++count;
-        *q = value;
-    }
-    void undo()
-    {
-        while (count > 0) {
-            --count;
-            *where[count] = old[count];
-        }
-    }
+    // The leading digit of m's view becomes value.
+    void set(Mant &m, uint8_t value);
 };
 
-// What the digit work of an addition produced; applied to the result only
-// after the operands' rewritten digits are back in place.
+void Rewrites::set(Mant &m, uint8_t value)
+{
+    // A view that lies in a copy already is changed there.
+    for (int k = 0; k < count; ++k) {
+        if (m.rec.first >= begin[k] && m.rec.first < end[k]) {
+            m.rec.first[0] = value;
+            return;
+        }
+    }
+    // Two views take part in one addition; each is copied at most once.
+    assert(count < 2);
+    const int32_t n = m.len();
+    uint8_t *copy = local[count];
+    if (n > kLocal) {
+        large[count].assign(size_t(n) + 1, 0);
+        copy = large[count].data();
+    }
+    std::memcpy(copy, m.rec.first, size_t(n));
+    copy[n] = 0;
+    begin[count] = copy;
+    end[count] = copy + n + 1;
+    ++count;
+    m.rec.first = copy;
+    copy[0] = value;
+}
+
+// What the digit work of an addition produced; applied to the result once
+// the views of the operands are no longer needed.
 struct SumOutcome {
     enum Kind { Mantissa, Zero, Error } kind = Zero;
     DigitNumber *m = nullptr;
@@ -349,8 +371,8 @@ SumOutcome dfloat_sub_near(Mant &a, Mant &b, int32_t n, Rewrites &rw)
                 a.rec.first += k;
                 a.rec.frac_digits -= k;
             }
-            rw.set(a.rec.first, 9);
-            rw.set(b.rec.first, 8);
+            rw.set(a, 9);
+            rw.set(b, 8);
         }
     }
     return dfloat_add_aligned(a, b, n);
@@ -533,14 +555,13 @@ inline int add_direct(DecimalFloat *r, const DecimalFloat *uf, uint32_t usign,
             u.rec.first += 1;
             u.rec.frac_digits -= 1;
         }
-        rw.set(u.rec.first, 9);
+        rw.set(u, 9);
         u.exp = w.exp;
-        rw.set(w.rec.first, 8);
+        rw.set(w, 8);
         out = dfloat_sub_near(u, w, n, rw);
     } else {
         out = dfloat_add_aligned(u, w, n);
     }
-    rw.undo();
 
     switch (out.kind) {
     case SumOutcome::Zero:
@@ -804,7 +825,7 @@ inline bool round_own_half_even(DecimalFloat *r, int32_t keep)
     // drops digits needs the record to itself.
     if (len <= keep)
         return keep <= max_digits;
-    if (m->ref_count != 1 || !m->storage || !valid_count(keep))
+    if (dnum_holders(m) != 1 || !m->storage || !valid_count(keep))
         return false;
     const int dropped = dg[keep];
     // The last digit is not 0: a dropped 5 is a tie only when it is the last.
@@ -1017,7 +1038,7 @@ namespace {
     // A value rounded in place whose record it alone holds keeps its
     // record: the kept digits stay where they are, so only the digit count
     // changes (and one digit on the way up). The exponent stays as it was.
-    DigitNumber *own_record = (r == x && x->digits->ref_count == 1 && x->digits->storage)
+    DigitNumber *own_record = (r == x && dnum_holders(x->digits) == 1 && x->digits->storage)
         ? r->digits : nullptr;
     if (own_record && keep_own_digits(own_record, n, up))
         return true;

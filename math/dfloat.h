@@ -8,14 +8,18 @@
 // dfloat_round rounds.
 //
 // Failures make the result NaN, return false and record a NumberError code in
-// the process-wide pending error, but only when no code is pending: the first
-// failure of a computation survives until dfloat_get_error collects it.
+// the calling thread's pending error, but only when no code is pending: the
+// first failure of a computation survives until dfloat_get_error collects it.
 //
 // Results go to a result pointer that may be one of the operands. Operands are
 // never changed unless they are the result. Values may share one mantissa
 // record (dfloat_share); an in-place change first gives the value a record of
-// its own, so it never shows in another value. All state is process-wide and
-// unguarded: GUI thread only.
+// its own, so it never shows in another value.
+//
+// Threads: any number at once. The digit limit, the exponent range and the
+// pending error belong to the calling thread, each thread starting at the
+// defaults; values may be shared between threads as long as none changes a
+// value another one reads (the library's constants are only read).
 #pragma once
 
 #include <cstdint>
@@ -53,11 +57,12 @@ enum DFloatRoundMode : int32_t {
     DFLOAT_ROUND_TOWARD_MINUS_INF = 4,
 };
 
-// Process-wide state of the core: the digit limit and the pending error.
-// Only dfloat.cpp changes them; the inline entry points below read them.
+// The state of the core on the calling thread: the digit limit and the
+// pending error. Only dfloat.cpp changes them; the inline entry points below
+// read them.
 namespace dfloat_state {
-inline int32_t max_digits = DFLOAT_MAX_DIGITS;
-inline NumberError pending_error = 0;
+inline thread_local int32_t max_digits = DFLOAT_MAX_DIGITS;
+inline thread_local NumberError pending_error = 0;
 } // namespace dfloat_state
 
 // ---- life cycle and special values ----------------------------------------
@@ -203,12 +208,13 @@ int32_t dfloat_set_digits(DecimalFloat *x, int32_t *lead, const char *text, int3
 
 // ---- limits and errors ----------------------------------------------------
 
-// Sets the maximum digit count (clamped to 1..250); returns the previous value.
+// Sets the calling thread's maximum digit count (clamped to 1..250); returns
+// the previous value.
 int32_t dfloat_set_max_digits(int32_t n);
-// The current maximum digit count.
+// The calling thread's maximum digit count.
 int32_t dfloat_max_digits();
-// Sets the maximum exponent (clamped to 1..1073741823) and the minimum to its
-// complement; returns the previous maximum.
+// Sets the calling thread's maximum exponent (clamped to 1..1073741823) and
+// the minimum to its complement; returns the previous maximum.
 int32_t dfloat_set_max_exponent(int32_t n);
 int32_t dfloat_max_exponent();
 int32_t dfloat_min_exponent();

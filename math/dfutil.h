@@ -13,7 +13,7 @@
 //
 // Failures follow the core's rules (dfloat.h): the result becomes NaN, the
 // function returns false, and a NumberError code is recorded only when none
-// is pending. The helpers keep no state. GUI thread only.
+// is pending. The helpers keep no state; any thread may call them.
 #pragma once
 
 #include <cstdint>

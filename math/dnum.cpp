@@ -61,7 +61,6 @@ namespace {
 // Set once by dnum_init (see DNUM_AVX2).
 bool use_avx2 = false;
 
-DigitNumber *free_list = nullptr;
 DigitNumber *shared_zero = nullptr;
 DigitNumber *shared_one = nullptr;
 DigitNumber *shared_two = nullptr;
@@ -80,15 +79,9 @@ inline DigitNumber *fresh_record(DigitNumber *r, uint8_t *storage)
     return r;
 }
 
-DigitNumber *take_record()
-{
-    DigitNumber *r = free_list;
-    if (r)
-        free_list = r->next;
-    else
-        r = new DigitNumber;
-    return fresh_record(r, nullptr);
-}
+DigitNumber *take_record();
+
+
 
 // A record and its digits of up to kPoolLimit bytes come as one block: the
 // record, a small buffer header, then the digits. A released block goes onto
@@ -112,11 +105,55 @@ constexpr size_t kHeaderBytes = 16;
 static_assert(sizeof(BufferHeader) <= kHeaderBytes, "header must fit in front of the digits");
 constexpr size_t kBlockDigitsOffset = sizeof(DigitNumber) + kHeaderBytes;
 
-DigitNumber *block_pool[kPoolClasses] = {};
-
 inline BufferHeader *header_of(uint8_t *storage)
 {
     return reinterpret_cast<BufferHeader *>(storage - kHeaderBytes);
+}
+
+// The free lists of one thread: records without a block of their own
+// (allocated with new), and the blocks of each size class (allocated with
+// malloc, the record at the block's start). A thread that ends gives every
+// record and block back to the allocator; a record dropped on it after that
+// (a static value of the main thread at exit) goes straight back too.
+struct RecordPools
+{
+    DigitNumber *free_list = nullptr;
+    DigitNumber *block_pool[kPoolClasses] = {};
+
+    RecordPools() = default;
+    RecordPools(const RecordPools &) = delete;
+    RecordPools &operator=(const RecordPools &) = delete;
+    ~RecordPools();
+};
+
+thread_local RecordPools pools;
+// Set when this thread's pools are gone; plain, so that it outlives them.
+thread_local bool poolsGone = false;
+
+RecordPools::~RecordPools()
+{
+    while (DigitNumber *r = free_list) {
+        free_list = r->next;
+        delete r;
+    }
+    for (DigitNumber *&head : block_pool) {
+        while (DigitNumber *r = head) {
+            head = r->next;
+            std::free(r);
+        }
+    }
+    poolsGone = true;
+}
+
+DigitNumber *take_record()
+{
+    RecordPools &p = pools;
+    DigitNumber *r = p.free_list;
+    if (r)
+        p.free_list = r->next;
+    else
+        r = new DigitNumber;
+    return fresh_record(r, nullptr);
 }
 
 // The class field sits right in front of the digits. Under the sanitizer it
@@ -179,9 +216,10 @@ DigitNumber *take_record_with_buffer(size_t bytes, bool zeroed)
         return take_record_with_large_buffer(bytes);
     const size_t cls = (bytes - 1) / kPoolGranule;
     const size_t capacity = (cls + 1) * kPoolGranule;
-    DigitNumber *r = block_pool[cls];
+    DigitNumber *&head = pools.block_pool[cls];
+    DigitNumber *r = head;
     if (r)
-        block_pool[cls] = r->next;
+        head = r->next;
     else
         r = new_block(cls);
     uint8_t *storage = r->storage;
@@ -204,9 +242,14 @@ void give_back_record(DigitNumber *r)
     if (storage) {
         BufferHeader *h = header_of(storage);
         if (h->owner == r) {
+            if (poolsGone) {
+                std::free(r);
+                return;
+            }
             const size_t cls = class_of(h);
-            r->next = block_pool[cls];
-            block_pool[cls] = r;
+            DigitNumber *&head = pools.block_pool[cls];
+            r->next = head;
+            head = r;
             // The link stays readable (the leak checker follows it); the
             // digits are off limits until the block is taken again.
             DNUM_POISON(storage, (cls + 1) * kPoolGranule);
@@ -216,8 +259,13 @@ void give_back_record(DigitNumber *r)
         std::free(h);
         r->storage = nullptr;
     }
-    r->next = free_list;
-    free_list = r;
+    if (poolsGone) {
+        delete r;
+        return;
+    }
+    RecordPools &p = pools;
+    r->next = p.free_list;
+    p.free_list = r;
 }
 
 // Drops leading zero integer digits until one integer digit is left.

@@ -7,13 +7,19 @@
 // the float core (dfloat.h) is its only user and views its mantissas as
 // kernel numbers with one integer digit.
 //
-// Records are reference counted and recycled through process-wide free
-// lists; a record of up to 1023 digits comes in one block with its digit
-// buffer, so making and dropping it touches one list. A record with more than
-// one holder is never changed in place.
-// Everything here is process-wide, unguarded state: GUI thread only.
+// Records are reference counted and recycled through free lists of the
+// thread that drops them; a record of up to 1023 digits comes in one block
+// with its digit buffer, so making and dropping it touches one list. A record
+// with more than one holder is never changed in place.
+//
+// Threads: any number at once. The counts are changed atomically, since a
+// record that a process-wide value holds (the shared records below, the
+// library's constants, cached values) is taken and dropped by every thread;
+// each thread keeps free lists of its own, emptied when it ends. The shared
+// records are made once, at start-up, before any thread but the first runs.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 struct DigitNumber {
@@ -26,7 +32,8 @@ struct DigitNumber {
     uint8_t *first;       // most significant digit, inside storage or another record's digits
 };
 
-// Threshold of the recursive multiplication (80); process-wide, never changed.
+// Threshold of the recursive multiplication (80); set at start-up, read only
+// afterwards.
 // Products are exact, so the split decides only speed: operands up to 64
 // limbs of nine digits together are multiplied by the schoolbook loop.
 extern int32_t dnum_mul_threshold;
@@ -41,11 +48,17 @@ DigitNumber *dnum_shared_zero();
 DigitNumber *dnum_shared_one();
 DigitNumber *dnum_shared_two();
 
+// The number of holders of a record, read as the counting threads leave it.
+inline int32_t dnum_holders(const DigitNumber *a)
+{
+    return std::atomic_ref<int32_t>(const_cast<DigitNumber *>(a)->ref_count).load(std::memory_order_acquire);
+}
+
 // Adds one reference to a record and returns it (null stays null).
 inline DigitNumber *dnum_ref(DigitNumber *a)
 {
     if (a)
-        ++a->ref_count;
+        std::atomic_ref<int32_t>(a->ref_count).fetch_add(1, std::memory_order_relaxed);
     return a;
 }
 
@@ -73,7 +86,10 @@ inline void dnum_release(DigitNumber **holder)
         return;
     DigitNumber *r = *holder;
     *holder = nullptr;
-    if (--r->ref_count > 0)
+    // The one holder of a record needs no locked decrement: no other thread
+    // can reach the record to take it meanwhile.
+    std::atomic_ref<int32_t> count(r->ref_count);
+    if (count.load(std::memory_order_acquire) != 1 && count.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     dnum_recycle(r);
 }

@@ -300,17 +300,18 @@ void HistoryEntry::compactTexts()
     }
 }
 
-void HistoryEntry::serialize(QJsonObject &json) const
+void HistoryEntry::serialize(QJsonObject &json, const EngineContext &engine) const
 {
-    serialize(json, contextToJson(m_context));
+    serialize(json, contextToJson(m_context), engine);
 }
 
-void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) const
+void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson,
+                             const EngineContext &engine) const
 {
     json.insert(QStringLiteral("xpr"), m_expression);
     json.insert(QStringLiteral("itp"), m_interpretedExpression);
     QJsonObject rst;
-    result().serialize(rst);
+    result().serialize(rst, engine);
     json.insert(QStringLiteral("rst"), rst);
     json.insert(QStringLiteral("ctx"), contextJson);
     json.insert(QStringLiteral("edt"), m_editTime);
@@ -318,11 +319,11 @@ void HistoryEntry::serialize(QJsonObject &json, const QJsonObject &contextJson) 
         json.insert(QStringLiteral("prt"), QJsonArray::fromStringList(m_renderedLines));
 }
 
-char HistoryEntry::resultTextImaginaryUnit() const
+char HistoryEntry::resultTextImaginaryUnit(const EngineContext &engine) const
 {
     if (!m_fullResult && m_value.im.isZero())
         return 0;
-    return char(ComplexNumber::imaginaryUnit().toLatin1());
+    return engine.imaginaryUnit;
 }
 
 namespace {
@@ -341,20 +342,20 @@ void HistoryEntry::noteKeptTextChange()
     keptTextChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
-const QByteArray &HistoryEntry::checkedKeptText() const
+const QByteArray &HistoryEntry::checkedKeptText(const EngineContext &engine) const
 {
-    const char unit = resultTextImaginaryUnit();
+    const char unit = resultTextImaginaryUnit(engine);
     if (m_keptText.isEmpty() || unit != m_keptTextImaginaryUnit) {
         // A text written for another imaginary unit is replaced: a change.
         if (!m_keptText.isEmpty())
             noteKeptTextChange();
-        m_keptText = writeTextAfterContext();
+        m_keptText = writeTextAfterContext(engine);
         m_keptTextImaginaryUnit = unit;
     }
     return m_keptText;
 }
 
-QByteArray HistoryEntry::writeTextAfterContext() const
+QByteArray HistoryEntry::writeTextAfterContext(const EngineContext &engine) const
 {
     // The members of serialize() after "ctx", in the order Qt writes an
     // object's members: sorted by key.
@@ -375,14 +376,14 @@ QByteArray HistoryEntry::writeTextAfterContext() const
     out.append(",\"rst\":");
     if (m_fullResult) {
         QJsonObject rst;
-        m_fullResult->serialize(rst);
+        m_fullResult->serialize(rst, engine);
         CompactJson::appendObject(out, rst);
     } else {
         // A plain number: Quantity::serialize writes its value's stored text
         // alone (no dimension, unit or format), written here without the
         // objects around it.
         QJsonObject value;
-        m_value.toJson(value);
+        m_value.toJson(value, engine);
         out.append("{\"val\":");
         CompactJson::appendString(out, value.value(QLatin1String("value")).toString());
         out.append('}');
@@ -395,10 +396,10 @@ QByteArray HistoryEntry::writeTextAfterContext() const
     return out;
 }
 
-QJsonObject HistoryEntry::toJson() const
+QJsonObject HistoryEntry::toJson(const EngineContext &engine) const
 {
     QJsonObject o;
-    serialize(o);
+    serialize(o, engine);
     return o;
 }
 

@@ -19,8 +19,8 @@
 // default (empty text, NaN result, default context). The kept text is either
 // empty or exactly what the entry's members write now: every change of the
 // expressions, result, edit time or rendered lines drops it, and a result
-// whose text holds the imaginary unit is written again when the process-wide
-// unit is no longer the one it was written with. Every drop or rewrite of a
+// whose text holds the imaginary unit is written again when the writer's
+// engine context holds another unit than the one it was written with. Every drop or rewrite of a
 // kept text that an entry had, and every writable look at a context, moves
 // keptTextChangeCount(), so that a reader which has seen a count can tell
 // that no entry's kept text or context has changed since (an entry whose
@@ -64,11 +64,14 @@ public:
 
     // Re-reads this entry in place from an entry object.
     void deSerialize(const QJsonObject &json);
-    void serialize(QJsonObject &json) const;
+    // The entry object; complex values are written with the engine
+    // context's imaginary unit.
+    void serialize(QJsonObject &json, const EngineContext &engine) const;
     // The same, with "ctx" given (the writer reuses the object of equal
     // contexts, which long histories mostly share).
-    void serialize(QJsonObject &json, const QJsonObject &contextJson) const;
-    QJsonObject toJson() const;
+    void serialize(QJsonObject &json, const QJsonObject &contextJson,
+                   const EngineContext &engine) const;
+    QJsonObject toJson(const EngineContext &engine) const;
     // The compact JSON text of the members that serialize() writes after
     // "ctx", up to the closing brace (",\"edt\":…}"): the kept text, written
     // first when there is none or when it depends on an imaginary unit that
@@ -76,12 +79,12 @@ public:
     // are the bytes Qt's writer gives the entry's object. The text is the
     // same QByteArray (same data) from one call to the next until a member
     // changes; its bytes are never changed in place.
-    const QByteArray &compactTextAfterContext() const
+    const QByteArray &compactTextAfterContext(const EngineContext &engine) const
     {
         // A saved plain real result: the kept text holds no imaginary unit.
         if (!m_keptText.isEmpty() && m_keptTextImaginaryUnit == 0 && !m_fullResult && m_value.im.isZero())
             return m_keptText;
-        return checkedKeptText();
+        return checkedKeptText(engine);
     }
 
     QString expression() const { return m_expression; }
@@ -119,12 +122,12 @@ private:
     void setResult(const Quantity &result);
     // compactTextAfterContext() for any entry: the kept text, written first
     // when there is none or its imaginary unit is not the one in force.
-    const QByteArray &checkedKeptText() const;
+    const QByteArray &checkedKeptText(const EngineContext &engine) const;
     // Writes that text from the members (what the kept text must equal).
-    QByteArray writeTextAfterContext() const;
-    // The imaginary unit the result's text holds, 0 when it holds none (a
-    // plain number without imaginary part).
-    char resultTextImaginaryUnit() const;
+    QByteArray writeTextAfterContext(const EngineContext &engine) const;
+    // The imaginary unit the result's text holds under the engine context,
+    // 0 when it holds none (a plain number without imaginary part).
+    char resultTextImaginaryUnit(const EngineContext &engine) const;
     // Drops the kept text; called by every change of a written member.
     void dropKeptText()
     {

@@ -27,6 +27,18 @@ QString sessionSchemaId()
     return QString::fromUtf16(projectWebSite) + QStringLiteral("/schemas/session-v1.schema.json");
 }
 
+namespace {
+
+// The engine context a session's texts are written under: the letters of
+// the settings as they are now, of which the stored text of a complex value
+// takes the imaginary unit.
+EngineContext writingEngine()
+{
+    return EvalContext::fromSettings(*Settings::instance()).engine();
+}
+
+} // namespace
+
 // ---- global definition markers -------------------------------------------------------------
 
 namespace {
@@ -149,11 +161,11 @@ bool hasExactSchemaHeader(const QJsonObject &json)
 
 // ---- record JSON -----------------------------------------------------------------------------
 
-void serializeVariable(const Variable &variable, QJsonObject &json)
+void serializeVariable(const Variable &variable, QJsonObject &json, const EngineContext &engine)
 {
     json.insert(QStringLiteral("id"), variable.identifier);
     QJsonObject qty;
-    variable.value.serialize(qty);
+    variable.value.serialize(qty, engine);
     json.insert(QStringLiteral("qty"), qty);
     if (!variable.description.isEmpty())
         json.insert(QStringLiteral("dsc"), variable.description);
@@ -185,7 +197,8 @@ void serializeUserFunction(const UserFunction &function, QJsonObject &json)
         json.insert(QStringLiteral("dsc"), function.description);
 }
 
-void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json)
+void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json,
+                               const EngineContext &engine)
 {
     QJsonArray opcodes;
     for (const Opcode &op : function.opcodes()) {
@@ -199,7 +212,7 @@ void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json)
     QJsonArray constants;
     for (const Quantity &q : function.constants()) {
         QJsonObject o;
-        q.numericValue().toJson(o);
+        q.numericValue().toJson(o, engine);
         constants.append(o);
     }
     json.insert(QStringLiteral("constants"), constants);
@@ -241,11 +254,11 @@ UserFunction userFunctionFromJson(const QJsonObject &json)
     return f;
 }
 
-void serializeUserUnit(const UserUnit &unit, QJsonObject &json)
+void serializeUserUnit(const UserUnit &unit, QJsonObject &json, const EngineContext &engine)
 {
     json.insert(QStringLiteral("id"), unit.name);
     QJsonObject qty;
-    unit.value.serialize(qty);
+    unit.value.serialize(qty, engine);
     json.insert(QStringLiteral("qty"), qty);
     if (!unit.expression.isEmpty())
         json.insert(QStringLiteral("xpr"), unit.expression);
@@ -595,6 +608,7 @@ QJsonArray Session::serializeHistory()
     if (hasPendingRawHistory())
         return rawHistory.toArray(rawHistoryStart);
     QJsonArray out;
+    const EngineContext engine = writingEngine();
     const HistoryEntryContext *lastContext = nullptr;
     QJsonObject lastContextJson;
     for (qsizetype i = 0; i < history.size(); ++i) {
@@ -604,7 +618,7 @@ QJsonArray Session::serializeHistory()
             lastContextJson = contextToJson(entry.context());
         }
         QJsonObject o;
-        entry.serialize(o, lastContextJson);
+        entry.serialize(o, lastContextJson, engine);
         out.append(o);
     }
     return out;
@@ -771,7 +785,6 @@ void Session::recoverAns()
         for (int i = 0; i < count; ++i) {
             const HistoryEntry *entry = historyEntryAt(i);
             const EvalContext context = entry->context().evalContext(base);
-            const EngineModeScope engine(context);
             evaluator->setExpression(evaluator->normalizeInput(entry->expression(), context));
             const Quantity r = evaluator->evaluateAndStoreAns(context);
             if (evaluator->error().isEmpty() && !r.isNan())
@@ -873,7 +886,7 @@ struct Session::SurroundingText
     QHash<QString, UserFunction> storedCodeFunctions;
     GlobalDefinitionNames globalNames;
     QString startupDefinitions;
-    QChar imaginaryUnit;
+    char imaginaryUnit = 0;
     // The translated global markers, when a description was looked at for
     // one; empty when no record had a description.
     QStringList markers;
@@ -912,13 +925,14 @@ const Session::SurroundingText &Session::surroundingText()
     const GlobalDefinitionNames *registry = evaluator.registry();
     const QString &startup = Settings::instance()->startupDefinitions;
     if (const SurroundingText *kept = m_surroundingText.get();
-        kept && kept->definitionsStamp == definitions.stamp() && kept->limit == historySizeLimit
-        && kept->name == name && kept->shadowedVariables.isSharedWith(m_shadowedVariables)
-        && kept->shadowedFunctions.isSharedWith(m_shadowedFunctions)
-        && kept->shadowedUnits.isSharedWith(m_shadowedUnits)
-        && kept->storedCodeFunctions.isSharedWith(m_storedCodeFunctions) && sameGlobalNames(kept->globalNames, registry)
-        && kept->startupDefinitions == startup && kept->imaginaryUnit == ComplexNumber::imaginaryUnit()
-        && (kept->markers.isEmpty() || kept->markers == translatedGlobalMarkers()))
+        kept && kept->definitionsStamp == definitions.stamp() && kept->limit == historySizeLimit &&
+        kept->name == name && kept->shadowedVariables.isSharedWith(m_shadowedVariables) &&
+        kept->shadowedFunctions.isSharedWith(m_shadowedFunctions) &&
+        kept->shadowedUnits.isSharedWith(m_shadowedUnits) &&
+        kept->storedCodeFunctions.isSharedWith(m_storedCodeFunctions) &&
+        sameGlobalNames(kept->globalNames, registry) && kept->startupDefinitions == startup &&
+        kept->imaginaryUnit == writingEngine().imaginaryUnit &&
+        (kept->markers.isEmpty() || kept->markers == translatedGlobalMarkers()))
         return *kept;
 
     auto made = std::make_unique<SurroundingText>();
@@ -932,7 +946,7 @@ const Session::SurroundingText &Session::surroundingText()
     if (registry)
         made->globalNames = *registry;
     made->startupDefinitions = startup;
-    made->imaginaryUnit = ComplexNumber::imaginaryUnit();
+    made->imaginaryUnit = writingEngine().imaginaryUnit;
     if (anyDescribed(definitions.variables()) || anyDescribed(definitions.userFunctions())
         || anyDescribed(definitions.userUnits()) || anyDescribed(m_shadowedVariables)
         || anyDescribed(m_shadowedFunctions) || anyDescribed(m_shadowedUnits))
@@ -1016,8 +1030,9 @@ std::vector<qsizetype> Session::slotsToWalk() const
     // changed and the imaginary unit the same: the other slots hold the
     // texts their chunks hold.
     const qsizetype appended = m_appendsSinceKeptChunks;
-    if (appended < 0 || appended >= n || HistoryEntry::keptTextChangeCount() != m_keptChunksChangeCount
-        || ComplexNumber::imaginaryUnit() != m_keptChunksImaginaryUnit)
+    if (appended < 0 || appended >= n ||
+        HistoryEntry::keptTextChangeCount() != m_keptChunksChangeCount ||
+        writingEngine().imaginaryUnit != m_keptChunksImaginaryUnit)
         return std::vector<qsizetype>(chunkCount, 0);
     std::vector<qsizetype> from(chunkCount, slotCount);
     // The appended entries are the last ones, at the slots before ringStart
@@ -1040,6 +1055,7 @@ std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks(
     const qsizetype n = history.size();
     const qsizetype slotCount = HistoryTextChunk::Slots;
     const std::vector<qsizetype> from = slotsToWalk();
+    const EngineContext engine = writingEngine();
     m_keptChunks.resize(from.size());
     for (std::size_t c = 0; c < m_keptChunks.size(); ++c) {
         const qsizetype begin = qsizetype(c) * slotCount;
@@ -1063,7 +1079,7 @@ std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks(
                 lastContext = &entry.context();
                 lastContextText = contextText(entry.context());
             }
-            const QByteArray &afterContext = entry.compactTextAfterContext();
+            const QByteArray &afterContext = entry.compactTextAfterContext(engine);
             if (!made) {
                 if (kept && k < qsizetype(kept->entries.size())) {
                     const HistoryTextChunk::Entry &was = kept->entries[std::size_t(k)];
@@ -1089,7 +1105,7 @@ std::vector<std::shared_ptr<const HistoryTextChunk>> Session::refreshKeptChunks(
     }
     m_appendsSinceKeptChunks = 0;
     m_keptChunksChangeCount = HistoryEntry::keptTextChangeCount();
-    m_keptChunksImaginaryUnit = ComplexNumber::imaginaryUnit();
+    m_keptChunksImaginaryUnit = engine.imaginaryUnit;
     return m_keptChunks;
 }
 
@@ -1115,7 +1131,7 @@ void Session::serializeContentsWithoutHistory(QJsonObject &json)
                 || holdsGlobalDefinitionMarker(v.description, GlobalDefinitionKind::Variable)))
             continue;
         QJsonObject o;
-        serializeVariable(v, o);
+        serializeVariable(v, o, writingEngine());
         variables.append(o);
     }
     json.insert(QStringLiteral("variables"), variables);
@@ -1131,7 +1147,7 @@ void Session::serializeContentsWithoutHistory(QJsonObject &json)
         QJsonObject o;
         serializeUserFunction(f, o);
         if (keepsStoredCode(f))
-            serializeUserFunctionCode(f, o);
+            serializeUserFunctionCode(f, o, writingEngine());
         functions.append(o);
     }
     json.insert(QStringLiteral("functions"), functions);
@@ -1144,7 +1160,7 @@ void Session::serializeContentsWithoutHistory(QJsonObject &json)
                 || holdsGlobalDefinitionMarker(u.description, GlobalDefinitionKind::Unit)))
             continue;
         QJsonObject o;
-        serializeUserUnit(u, o);
+        serializeUserUnit(u, o, writingEngine());
         units.append(o);
     }
     json.insert(QStringLiteral("units"), units);

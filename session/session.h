@@ -96,16 +96,18 @@ QString globalDefinitionMarker(GlobalDefinitionKind kind);
 // ":/locale/" (those are read once). Case-sensitive.
 bool holdsGlobalDefinitionMarker(const QString &text, GlobalDefinitionKind kind);
 
-// The JSON forms of the evaluator's definition records.
-void serializeVariable(const Variable &variable, QJsonObject &json);
+// The JSON forms of the evaluator's definition records; complex values are
+// written with the engine context's imaginary unit.
+void serializeVariable(const Variable &variable, QJsonObject &json, const EngineContext &engine);
 // Reads json over the fields of *variable (which keeps what json lacks).
 void deSerializeVariable(Variable *variable, const QJsonObject &json);
 void serializeUserFunction(const UserFunction &function, QJsonObject &json);
 // Adds the record's compiled code ("opcodes", "constants", "identifiers") to
 // its JSON form, in the form userFunctionFromJson reads.
-void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json);
+void serializeUserFunctionCode(const UserFunction &function, QJsonObject &json,
+                               const EngineContext &engine);
 UserFunction userFunctionFromJson(const QJsonObject &json);
-void serializeUserUnit(const UserUnit &unit, QJsonObject &json);
+void serializeUserUnit(const UserUnit &unit, QJsonObject &json, const EngineContext &engine);
 UserUnit userUnitFromJson(const QJsonObject &json);
 
 // True when key is absent, or holds an array whose every element is an object.
@@ -384,7 +386,7 @@ private:
     // The small fields last, side by side, so that no padding lies between
     // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;
-    QChar m_keptChunksImaginaryUnit;
+    char m_keptChunksImaginaryUnit = 0;
     // Started Unread and its built-in variables not defined yet.
     bool m_builtInsPending = false;
 };

@@ -5,9 +5,11 @@
 
 #include <iterator>
 
-#include "engineletters.h"
-
 namespace {
+
+// The radix character of the menu as it is stored (0, '.', ',' or '*'); the
+// settings layer's own, set where the settings load and by the menu.
+char radixCharacterByte = 0;
 
 // What each style writes, in style order: its radix character, the
 // character between digit groups (0 for none) and whether the fraction is
@@ -86,6 +88,11 @@ bool Settings::isIndianGroupingStyle() const
     return numberFormatStyle == IndianCommaDot;
 }
 
+char Settings::storedRadixCharacter()
+{
+    return radixCharacterByte;
+}
+
 bool Settings::isRadixCharacterAutomatic()
 {
     return storedRadixCharacter() == 0;
@@ -115,5 +122,5 @@ char Settings::radixCharacterFor(char stored)
 
 void Settings::setRadixCharacter(char radix)
 {
-    setStoredRadixCharacter(radix);
+    radixCharacterByte = (radix == ',' || radix == '.' || radix == '*') ? radix : 0;
 }

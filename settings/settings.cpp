@@ -21,7 +21,6 @@
 
 #include "atomicfile.h"
 #include "inivalue.h"
-#include "engineletters.h"
 
 namespace {
 
@@ -278,11 +277,7 @@ Settings::Settings(FieldDefaults)
 {
 }
 
-Settings::Settings() : Settings(FieldDefaults{})
-{
-    setUnitExponentStyleLetter('s');
-    setResultRoundingLetter('a');
-}
+Settings::Settings() : Settings(FieldDefaults{}) {}
 
 const Settings &Settings::recordDefaults()
 {
@@ -604,10 +599,8 @@ void Settings::loadFormat(QSettings &file)
     else
         mainPrecision = format.readInt("Precision", -1);
     resultRoundingMode = format.readLetter("ResultRoundingMode", "aempz", 'a', 'a');
-    setResultRoundingLetter(resultRoundingMode);
     secondaryPrecision = format.readInt("SecondaryPrecision", -1);
     unitNegativeExponentStyle = format.readLetter("UnitNegativeExponentStyle", "sf", 's', 's');
-    setUnitExponentStyleLetter(unitNegativeExponentStyle);
     tertiaryPrecision = format.readInt("TertiaryPrecision", -1);
     quaternaryPrecision = format.readInt("QuaternaryPrecision", -1);
     quinaryPrecision = format.readInt("QuinaryPrecision", -1);

@@ -104,12 +104,17 @@ public:
     bool numberFormatStyleHasGrouping() const;
     bool isIndianGroupingStyle() const;
 
-    // The process-wide radix character.
+    // The process-wide radix character of the menu: stored as 0 automatic,
+    // '.', ',' or '*' for both (0 until the settings load). The evaluation
+    // context made from the settings carries it; nothing below the settings
+    // reads it.
+    static char storedRadixCharacter();
     static bool isRadixCharacterAutomatic();
     static bool isRadixCharacterBoth();
     // The character to show: the stored ',' or '.', otherwise the system
     // locale's decimal point; '.' when that point is not a Latin-1 character.
     static char radixCharacter();
+    // Stores ',', '.' or '*'; any other value, 0 included, stores 0.
     static void setRadixCharacter(char radix);
     // The same two answers for a style and a stored radix given by value
     // (0 automatic, '.', ',', '*' both), for readers that carry their own.

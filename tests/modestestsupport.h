@@ -1,10 +1,9 @@
 // Scoped fixtures for the settings that change how lines read: the angle mode
-// and the complex-number switch (the settings record's fields and the
-// engine's own switch are set together), and the number-format style with the
-// radix character. Each puts the previous values back when it goes.
+// and the complex-number switch of the settings record, which the contexts
+// made from the record carry, and the number-format style with the radix
+// character. Each puts the previous values back when it goes.
 #pragma once
 
-#include "quantitymath.h"
 #include "settings.h"
 
 class Modes
@@ -12,25 +11,21 @@ class Modes
 public:
     Modes(char angleMode, bool complexOn)
         : m_angle(Settings::instance()->angleMode)
-        , m_complex(QuantityMath::complexNumbersEnabled)
         , m_complexSetting(Settings::instance()->complexNumbers)
     {
         Settings::instance()->angleMode = angleMode;
         Settings::instance()->complexNumbers = complexOn;
-        QuantityMath::complexNumbersEnabled = complexOn ? 1 : 0;
     }
     ~Modes()
     {
         Settings::instance()->angleMode = m_angle;
         Settings::instance()->complexNumbers = m_complexSetting;
-        QuantityMath::complexNumbersEnabled = m_complex;
     }
     Modes(const Modes &) = delete;
     Modes &operator=(const Modes &) = delete;
 
 private:
     char m_angle;
-    unsigned char m_complex;
     bool m_complexSetting;
 };
 
@@ -38,7 +33,7 @@ private:
 struct StyleGuard {
     int style = Settings::instance()->numberFormatStyle;
     bool integerOnly = Settings::instance()->digitGroupingIntegerPartOnly;
-    char radix = Settings::isRadixCharacterBoth() ? '*' : Settings::isRadixCharacterAutomatic() ? 0 : Settings::radixCharacter();
+    char radix = Settings::storedRadixCharacter();
     ~StyleGuard()
     {
         Settings::instance()->numberFormatStyle = style;

@@ -18,5 +18,4 @@ inline void setPlainResultSettings(Settings *s)
     s->simplifyResultExpressions = true;
     s->numberFormatStyle = 1;
     s->applyNumberFormatStyle();
-    Units::setAngleMode(Settings::instance()->angleMode);
 }

@@ -45,16 +45,18 @@ int32_t capacityFor(int base)
     }
 }
 
-// Prints a decimal value text in a base and notation; "code N" on failure.
+// Prints a decimal value text in a base and notation, rounded under the
+// output rounding mode (half away from zero unless given); "code N" on
+// failure.
 QByteArray printText(const char *value, int digits, int base, int notation, uint32_t flags,
-                     int exponentBase)
+                     int exponentBase, int32_t rounding = DFCONV_ROUND_HALF_AWAY)
 {
     Value x(value);
     const int32_t cap = capacityFor(base);
     std::unique_ptr<char[]> intBuf(new char[size_t(cap)]);
     std::unique_ptr<char[]> fracBuf(new char[size_t(cap)]);
     DfioDigitText t{0, 0, {cap, intBuf.get()}, {cap, fracBuf.get()}, 0};
-    const int code = dfconv_float_to_digits(&t, &x, digits, base, notation);
+    const int code = dfconv_float_to_digits(&t, &x, digits, base, notation, rounding);
     if (code != 0)
         return "code " + QByteArray::number(code);
     const int32_t n = dfio_format(nullptr, 0, &t, exponentBase, flags);
@@ -77,8 +79,6 @@ private slots:
     void readErrors_data();
     void readErrors();
     void pendingError();
-    void roundingModeSetter_data();
-    void roundingModeSetter();
     void outputRounding_data();
     void outputRounding();
     void output_data();
@@ -104,7 +104,6 @@ void BaseConversionTest::initTestCase()
 
 void BaseConversionTest::cleanup()
 {
-    dfconv_set_rounding_mode(DFCONV_ROUND_HALF_AWAY);
     dfloat_get_error();
 }
 
@@ -218,27 +217,6 @@ void BaseConversionTest::pendingError()
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }
 
-void BaseConversionTest::roundingModeSetter_data()
-{
-    QTest::addColumn<uint>("set");
-    QTest::addColumn<int>("mode");
-
-    QTest::newRow("half even") << 0u << 0;
-    QTest::newRow("toward minus") << 4u << 4;
-    QTest::newRow("7 ignored") << 7u << 1;
-    QTest::newRow("-1 ignored") << uint(-1) << 1;
-    QTest::newRow("5 ignored") << 5u << 1;
-}
-
-void BaseConversionTest::roundingModeSetter()
-{
-    QFETCH(uint, set);
-    QFETCH(int, mode);
-    dfconv_set_rounding_mode(1);
-    dfconv_set_rounding_mode(set);
-    QCOMPARE(dfconv_rounding_mode(), mode);
-}
-
 void BaseConversionTest::outputRounding_data()
 {
     QTest::addColumn<uint>("mode");      // output rounding mode
@@ -273,9 +251,8 @@ void BaseConversionTest::outputRounding()
     QFETCH(int, digits);
     QFETCH(int, sign);
     QFETCH(int, roundMode);
-    dfconv_set_rounding_mode(mode);
     Value x(magnitude.constData());
-    QCOMPARE(dfconv_output_rounding(&x, digits, sign), roundMode);
+    QCOMPARE(dfconv_output_rounding(&x, digits, sign, int32_t(mode)), roundMode);
 }
 
 void BaseConversionTest::output_data()
@@ -400,8 +377,7 @@ void BaseConversionTest::output()
     QFETCH(uint, flags);
     QFETCH(int, exponentBase);
     QFETCH(QByteArray, expected);
-    dfconv_set_rounding_mode(uint(mode));
-    QCOMPARE(printText(value.constData(), digits, base, notation, flags, exponentBase), expected);
+    QCOMPARE(printText(value.constData(), digits, base, notation, flags, exponentBase, mode), expected);
     QCOMPARE(dfloat_max_exponent(), DFLOAT_MAX_EXPONENT);
 }
 
@@ -439,7 +415,7 @@ void BaseConversionTest::digitParts()
     Value x(value.constData());
     char intBuf[100], fracBuf[100];
     DfioDigitText t{0, 0, {100, intBuf}, {100, fracBuf}, 0};
-    QCOMPARE(dfconv_float_to_digits(&t, &x, digits, base, notation), 0);
+    QCOMPARE(dfconv_float_to_digits(&t, &x, digits, base, notation, DFCONV_ROUND_HALF_AWAY), 0);
     QCOMPARE(int(t.sign), sign);
     QCOMPARE(QByteArray(intBuf), intDigits);
     QCOMPARE(QByteArray(fracBuf), fracDigits);

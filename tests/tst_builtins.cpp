@@ -6,6 +6,7 @@
 // and decimal); units, formats and argument counts are checked in tables here.
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "contexttestsupport.h"
 #include "dfloattestsupport.h"
 #include "functionrepo.h"

@@ -7,6 +7,7 @@
 
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "contexttestsupport.h"
 #include "functionrepo.h"
 #include "quantity.h"
@@ -325,7 +326,8 @@ void TestBuiltinsMisc::randDigitFrequencies()
         QCOMPARE(error, 0);
         // The 75 digits of v: the integer v * 10^75, written with leading zeros.
         const RealNumber scaled = r.numericValue().re * RealMath::raise(RealNumber(10), 75);
-        QString digits = RealMath::format(scaled, RealNumber::Format::Fixed() + RealNumber::Format::Precision(0));
+        QString digits = RealMath::format(scaled, RealNumber::Format::Fixed() + RealNumber::Format::Precision(0),
+                                          EngineContext());
         QVERIFY(digits.size() <= 75);
         digits = digits.rightJustified(75, QLatin1Char('0'));
         for (const QChar c : digits) {

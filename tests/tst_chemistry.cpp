@@ -5,9 +5,10 @@
 
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "chemistry.h"
 #include "complexnumber.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "quantity.h"
 #include "realnumber.h"
 #include "unitvalues.h"
@@ -17,8 +18,6 @@ class TestChemistry : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
     void molarMass_data();
     void molarMass();
     void subscriptDigits();
@@ -32,16 +31,6 @@ private slots:
     void nameTests_data();
     void nameTests();
 };
-
-void TestChemistry::initTestCase()
-{
-    setUnitExponentStyleLetter('s');
-}
-
-void TestChemistry::cleanup()
-{
-    setUnitExponentStyleLetter('s');
-}
 
 void TestChemistry::molarMass_data()
 {
@@ -69,7 +58,7 @@ void TestChemistry::molarMass()
     QFETCH(QString, formula);
     QFETCH(QString, gramsPerMole);
     Quantity result;
-    QVERIFY(parseChemicalFormula(formula, &result));
+    QVERIFY(parseChemicalFormula(formula, EngineContext(), &result));
     // grams per mole: the value in base units divided by (g / mol) is exact.
     const Quantity perUnit = result / (Units::gram() / Units::mole());
     QVERIFY(!perUnit.hasDimension());
@@ -81,10 +70,10 @@ void TestChemistry::subscriptDigits()
 {
     Quantity plain;
     Quantity subscript;
-    QVERIFY(parseChemicalFormula(QStringLiteral("C6H12O6"), &plain));
-    QVERIFY(parseChemicalFormula(QStringLiteral("C\u2086H\u2081\u2082O\u2086"), &subscript));
+    QVERIFY(parseChemicalFormula(QStringLiteral("C6H12O6"), EngineContext(), &plain));
+    QVERIFY(parseChemicalFormula(QStringLiteral("C\u2086H\u2081\u2082O\u2086"), EngineContext(), &subscript));
     QCOMPARE(subscript.numericValue(), plain.numericValue());
-    QVERIFY(parseChemicalFormula(QStringLiteral("H\u2082O"), &subscript));
+    QVERIFY(parseChemicalFormula(QStringLiteral("H\u2082O"), EngineContext(), &subscript));
     QCOMPARE(subscript.numericValue(), ComplexNumber("0.018015"));
 }
 
@@ -113,15 +102,15 @@ void TestChemistry::refused()
 {
     QFETCH(QString, formula);
     Quantity result;
-    QVERIFY(!parseChemicalFormula(formula, &result));
+    QVERIFY(!parseChemicalFormula(formula, EngineContext(), &result));
 }
 
 void TestChemistry::resultUntouchedOnFailure()
 {
     Quantity result(7);
-    QVERIFY(!parseChemicalFormula(QStringLiteral("Xx"), &result));
+    QVERIFY(!parseChemicalFormula(QStringLiteral("Xx"), EngineContext(), &result));
     QCOMPARE(result.numericValue(), ComplexNumber(7));
-    QVERIFY(!parseChemicalFormula(QStringLiteral("H2O"), nullptr));
+    QVERIFY(!parseChemicalFormula(QStringLiteral("H2O"), EngineContext(), nullptr));
 }
 
 void TestChemistry::unitName_data()
@@ -136,9 +125,10 @@ void TestChemistry::unitName()
 {
     QFETCH(char, style);
     QFETCH(QString, unit);
-    setUnitExponentStyleLetter(style);
+    EngineContext engine;
+    QVERIFY(engine.setUnitExponentStyle(style));
     Quantity result;
-    QVERIFY(parseChemicalFormula(QStringLiteral("NaCl"), &result));
+    QVERIFY(parseChemicalFormula(QStringLiteral("NaCl"), engine, &result));
     QVERIFY(result.hasUnit());
     QCOMPARE(result.unitName(), unit);
     // The display unit is one gram per mole.

@@ -55,9 +55,9 @@ QString show(const ComplexNumber &z)
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(79);
     f.trim = true;
     return QStringLiteral("%1 (code %2), %3 (code %4)")
-        .arg(RealMath::format(z.re, f))
+        .arg(RealMath::format(z.re, f, EngineContext()))
         .arg(z.re.error())
-        .arg(RealMath::format(z.im, f))
+        .arg(RealMath::format(z.im, f, EngineContext()))
         .arg(z.im.error());
 }
 

@@ -54,9 +54,9 @@ bool samePart(const RealNumber &got, const RealNumber &want)
 QString show(const ComplexNumber &z)
 {
     return QStringLiteral("%1 (code %2), %3 (code %4)")
-        .arg(RealMath::format(z.re))
+        .arg(RealMath::format(z.re, {}, EngineContext()))
         .arg(z.re.error())
-        .arg(RealMath::format(z.im))
+        .arg(RealMath::format(z.im, {}, EngineContext()))
         .arg(z.im.error());
 }
 
@@ -331,9 +331,9 @@ void TestComplexNumber::imaginaryUnitLetter()
 {
     QFETCH(QChar, given);
     QFETCH(QChar, stored);
-    ComplexNumber::setImaginaryUnit(given);
-    QCOMPARE(ComplexNumber::imaginaryUnit(), stored);
-    ComplexNumber::setImaginaryUnit(QChar('j'));
+    EngineContext engine;
+    engine.setImaginaryUnit(given.unicode());
+    QCOMPARE(QChar(QLatin1Char(engine.imaginaryUnit)), stored);
 }
 
 void TestComplexNumber::angleUnitLetter_data()
@@ -351,10 +351,10 @@ void TestComplexNumber::angleUnitLetter()
 {
     QFETCH(char, given);
     QFETCH(char, stored);
-    ComplexNumber::setAngleUnit('d');
-    ComplexNumber::setAngleUnit(given);
-    QCOMPARE(ComplexNumber::angleUnit(), stored);
-    ComplexNumber::setAngleUnit('r');
+    EngineContext engine;
+    engine.setAngleUnit('d');
+    engine.setAngleUnit(given);
+    QCOMPARE(engine.angleUnit, stored);
 }
 
 void TestComplexNumber::formatMerge_data()

@@ -20,8 +20,6 @@ class TestComplexText : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void forms_data();
     void forms();
     void formatAngle_data();
@@ -71,7 +69,7 @@ QString show(const ComplexNumber &z)
 {
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(79);
     f.trim = true;
-    return RealMath::format(z.re, f) + " , " + RealMath::format(z.im, f);
+    return RealMath::format(z.re, f, EngineContext()) + " , " + RealMath::format(z.im, f, EngineContext());
 }
 
 // Equal to 78 significant digits, the digits number text keeps.
@@ -84,17 +82,6 @@ bool sameTo78Digits(const RealNumber &got, const RealNumber &want)
 }
 
 } // namespace
-
-void TestComplexText::init()
-{
-    ComplexNumber::setImaginaryUnit(QChar('j'));
-    ComplexNumber::setAngleUnit('r');
-}
-
-void TestComplexText::cleanup()
-{
-    init();
-}
 
 void TestComplexText::forms_data()
 {
@@ -177,13 +164,14 @@ void TestComplexText::forms()
     QFETCH(char, angle);
     QFETCH(bool, fixed3);
     QFETCH(QString, expected);
-    ComplexNumber::setImaginaryUnit(unit);
-    ComplexNumber::setAngleUnit(angle);
+    EngineContext engine;
+    engine.setImaginaryUnit(unit.unicode());
+    engine.setAngleUnit(angle);
     ComplexNumber::Format format;
     if (fixed3)
         format = RealNumber::Format::Fixed() + RealNumber::Format::Precision(3);
     format.form = form;
-    QCOMPARE(ComplexMath::format(value(re, im), format), expected);
+    QCOMPARE(ComplexMath::format(value(re, im), format, engine), expected);
 }
 
 void TestComplexText::formatAngle_data()
@@ -209,8 +197,9 @@ void TestComplexText::formatAngle()
     QFETCH(int, n);
     QFETCH(int, d);
     QFETCH(QString, expected);
-    ComplexNumber::setAngleUnit(angle);
-    QCOMPARE(ComplexMath::formatAngle(piTimes(n, d), ComplexNumber::Format()), expected);
+    EngineContext engine;
+    engine.setAngleUnit(angle);
+    QCOMPARE(ComplexMath::formatAngle(piTimes(n, d), ComplexNumber::Format(), engine), expected);
 }
 
 void TestComplexText::exactFormPiMultiple_data()
@@ -452,13 +441,14 @@ void TestComplexText::jsonRoundTrip()
     QFETCH(QString, re);
     QFETCH(QString, im);
     QFETCH(QChar, unit);
-    ComplexNumber::setImaginaryUnit(unit);
+    EngineContext engine;
+    engine.setImaginaryUnit(unit.unicode());
     const ComplexNumber z = value(re, im);
     QJsonObject json;
-    z.toJson(json);
-    // Through the document text, as a session file would go.
+    z.toJson(json, engine);
+    // Through the document text, as a session file would go; the reader
+    // takes either letter.
     const QJsonObject reread = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
-    ComplexNumber::setImaginaryUnit(unit == QChar('j') ? QChar('i') : QChar('j'));
     const ComplexNumber back = ComplexNumber::fromJson(reread);
     QVERIFY2(sameTo78Digits(back.re, z.re) && sameTo78Digits(back.im, z.im),
              qPrintable(json.value("value").toString() + " -> " + show(back)));
@@ -479,12 +469,14 @@ void TestComplexText::jsonIsScientificWhateverTheRoundingMode_data()
 void TestComplexText::jsonIsScientificWhateverTheRoundingMode()
 {
     QFETCH(int, mode);
-    const int32_t saved = dfconv_rounding_mode();
-    dfconv_set_rounding_mode(uint32_t(mode));
+    // The rounding letter of the engine's output rounding mode.
+    const char letters[] = {'e', 'a', 'z', 'p', 'm'};
+    EngineContext engine;
+    QVERIFY(engine.setRounding(letters[mode]));
+    QCOMPARE(engine.outputRoundingMode(), mode);
     const ComplexNumber z(RealNumber(2) / RealNumber(3), RealNumber(-1) / RealNumber(3));
     QJsonObject json;
-    z.toJson(json);
-    dfconv_set_rounding_mode(uint32_t(saved));
+    z.toJson(json, engine);
     // 78 significant digits each, rounded half to even: ...667 and ...333.
     const QString expected = "6." + QString(76, '6') + "7e-1-3." + QString(77, '3') + "e-1j";
     QCOMPARE(json.value("value").toString(), expected);
@@ -525,7 +517,7 @@ void TestComplexText::jsonReader()
 void TestComplexText::jsonLeavesOtherMembers()
 {
     QJsonObject json{{"unit_name", "km"}, {"value", "old"}};
-    ComplexNumber(7).toJson(json);
+    ComplexNumber(7).toJson(json, EngineContext());
     QCOMPARE(json.value("unit_name").toString(), QStringLiteral("km"));
     QCOMPARE(json.size(), 2);
     QCOMPARE(json.value("value").toString(), QStringLiteral("7e0"));

@@ -3,10 +3,11 @@
 // the process-wide evaluator and the registry of global definitions.
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "complexnumber.h"
 #include "contexttestsupport.h"
-#include "referencedata.h"
 #include "evaluator.h"
+#include "referencedata.h"
 #include "settings.h"
 #include "units.h"
 
@@ -142,7 +143,7 @@ void TestDefinitions::replaceVariable()
     QFETCH(QString, valueText);
     Evaluator e;
     Quantity metre;
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &metre));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), engineNow(), &metre));
     // A value shown in metres: the unit attached for display.
     const auto value = [&metre](int n, bool metres) {
         Quantity q = metres ? Quantity(n) * metre : Quantity(n);
@@ -252,25 +253,25 @@ void TestDefinitions::lookupUnit()
 {
     Evaluator e;
     Quantity out;
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &out));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), engineNow(), &out));
     QCOMPARE(out.numericValue(), ComplexNumber(1));
     QVERIFY(out.hasDimension());
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("km"), Settings::instance()->angleMode, nullptr));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("km"), engineNow(), nullptr));
 
     // A user unit under a built-in name (possible only through a session
     // file) is never found: the built-in unit wins.
     e.definitions().setUserUnit(UserUnit(QStringLiteral("m"), Quantity(42)));
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), Settings::instance()->angleMode, &out));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("m"), engineNow(), &out));
     QCOMPARE(out.numericValue(), ComplexNumber(1));
 
     const Quantity furlong = Quantity(201) * out;
     e.definitions().setUserUnit(UserUnit(QStringLiteral("furlongx"), furlong, QStringLiteral("201 metre")));
     Quantity found;
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), Settings::instance()->angleMode, &found));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), engineNow(), &found));
     QCOMPARE(found.numericValue(), ComplexNumber(201));
     QVERIFY(Quantity::sameDimension(found, out));
-    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), Settings::instance()->angleMode, nullptr));
-    QVERIFY(!e.definitions().lookupUnit(QStringLiteral("nosuchunitname"), Settings::instance()->angleMode, &found));
+    QVERIFY(e.definitions().lookupUnit(QStringLiteral("furlongx"), engineNow(), nullptr));
+    QVERIFY(!e.definitions().lookupUnit(QStringLiteral("nosuchunitname"), engineNow(), &found));
 }
 
 void TestDefinitions::unsetRules()
@@ -351,10 +352,10 @@ void TestDefinitions::builtInVariables()
     // A user variable i is replaced by the imaginary unit.
     QCOMPARE(e.definitions().variable(QStringLiteral("i")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
     QCOMPARE(e.definitions().variable(QStringLiteral("j")).value.numericValue(), ComplexNumber(RealNumber(0), RealNumber(1)));
-    QCOMPARE(Units::angleMode(), 'd');
+    // The angle mode changes no built-in value.
     Settings::instance()->angleMode = 'r';
     defineBuiltInVariables(e, settingsNow());
-    QCOMPARE(Units::angleMode(), 'r');
+    QVERIFY(agreesWith(e.definitions().variable(QStringLiteral("pi")).value, piText));
 }
 
 void TestDefinitions::builtInVariablesWithoutComplexNumbers()

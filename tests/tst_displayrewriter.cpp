@@ -7,7 +7,7 @@
 #include "contexttestsupport.h"
 #include "displayrewriter.h"
 #include "evaluator.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "linememo.h"
 #include "settings.h"
 
@@ -351,9 +351,9 @@ void TestDisplayRewriter::settingsRestoredAfterScan()
     QFETCH(char, radix);
     Settings *settings = Settings::instance();
     const int oldStyle = settings->numberFormatStyle;
-    const char oldRadix = storedRadixCharacter();
+    const char oldRadix = Settings::storedRadixCharacter();
     settings->numberFormatStyle = style;
-    setStoredRadixCharacter(radix);
+    Settings::setRadixCharacter(radix);
 
     // The scan itself reads a comma as a radix point and strips no groups.
     const TokenList tokens = tokenizeForDisplay(u"1,5*2"_qs, settingsNow());
@@ -361,15 +361,15 @@ void TestDisplayRewriter::settingsRestoredAfterScan()
     QVERIFY(!tokens.isEmpty());
     QCOMPARE(tokens.at(0).text, u"1.5"_qs);
     QCOMPARE(settings->numberFormatStyle, style);
-    QCOMPARE(storedRadixCharacter(), radix);
+    QCOMPARE(Settings::storedRadixCharacter(), radix);
 
     Evaluator::simplifyExpressionForDisplayAlternative(u"2*x+3*x ? note"_qs, nullptr, settingsNow());
     Evaluator::simplifyExpressionForDisplay(u"5 [m] + 1,5"_qs, nullptr, settingsNow());
     QCOMPARE(settings->numberFormatStyle, style);
-    QCOMPARE(storedRadixCharacter(), radix);
+    QCOMPARE(Settings::storedRadixCharacter(), radix);
 
     settings->numberFormatStyle = oldStyle;
-    setStoredRadixCharacter(oldRadix);
+    Settings::setRadixCharacter(oldRadix);
 }
 
 void TestDisplayRewriter::unitKeysKeepCase()

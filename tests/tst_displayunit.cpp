@@ -6,15 +6,16 @@
 // superscript and slash helpers of composed names.
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "composedunitname.h"
 #include "displayunit.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "quantity.h"
 #include "rational.h"
 #include "realmath.h"
 #include "realnumber.h"
-#include "unitvalues.h"
 #include "units.h"
+#include "unitvalues.h"
 
 namespace {
 
@@ -62,30 +63,18 @@ bool near(const RealNumber &got, const RealNumber &expected, int digits = 30)
 
 QString text(const RealNumber &x)
 {
-    return RealMath::format(x, RealNumber::Format::Scientific() + RealNumber::Format::Precision(25));
+    return RealMath::format(x, RealNumber::Format::Scientific() + RealNumber::Format::Precision(25),
+                            EngineContext());
 }
 
-// The unit-exponent style and angle mode are process-wide; every test leaves
-// them as it found them.
-class StyleGuard
+// The engine context of a unit-exponent style and an angle mode.
+EngineContext styled(char style, char mode = 'r')
 {
-public:
-    explicit StyleGuard(char style)
-        : m_style(unitExponentStyleLetter())
-        , m_mode(Units::angleMode())
-    {
-        setUnitExponentStyleLetter(style);
-    }
-    ~StyleGuard()
-    {
-        setUnitExponentStyleLetter(m_style);
-        Units::setAngleMode(m_mode);
-    }
-
-private:
-    char m_style;
-    char m_mode;
-};
+    EngineContext engine;
+    engine.setUnitExponentStyle(style);
+    engine.setAngleUnit(mode);
+    return engine;
+}
 
 const QString sup2 = QStringLiteral("\u00B2");
 const QString supMinus1 = QStringLiteral("\u207B\u00B9");
@@ -208,10 +197,10 @@ private slots:
         QFETCH(QString, nameF);
         QFETCH(QByteArray, shown);
         for (char style : {'s', 'f'}) {
-            StyleGuard guard(style);
+            const EngineContext engine = styled(style);
             Quantity q = quantity(value, dimension);
             const ComplexNumber before = q.numericValue();
-            Units::findDisplayUnit(q);
+            Units::findDisplayUnit(q, engine);
             QVERIFY(q.hasUnit());
             QCOMPARE(q.unitName(), style == 's' ? nameS : nameF);
             QVERIFY(q.numericValue().re == before.re && q.numericValue().im == before.im);
@@ -226,7 +215,7 @@ private slots:
     void speedUnitValue()
     {
         Quantity q = quantity(QByteArray("0.44704"), QStringLiteral("1:1 2:-1"));
-        Units::findDisplayUnit(q);
+        Units::findDisplayUnit(q, EngineContext());
         QCOMPARE(q.unitName(), QStringLiteral("mile_per_hour"));
         QVERIFY(near(q.unit().re, RealNumber("0.44704")));
     }
@@ -238,7 +227,7 @@ private slots:
         Quantity q = quantity(QByteArray("10"), QStringLiteral("1:1 2:-1"));
         q.setDisplayUnit(ComplexNumber(RealNumber(1000) / RealNumber(3600)),
                          QStringLiteral("kilometre / hour"));
-        Units::findDisplayUnit(q);
+        Units::findDisplayUnit(q, EngineContext());
         QCOMPARE(q.unitName(), QStringLiteral("kilometre / hour"));
         QCOMPARE(q.unit(), ComplexNumber(10));
     }
@@ -247,24 +236,22 @@ private slots:
     // number that reads better with a prefix takes that first.
     void angleTermKept()
     {
-        StyleGuard guard('s');
-        Units::setAngleMode('r');
+        EngineContext engine = styled('s', 'r');
         Quantity q = quantity(QByteArray("5"), QStringLiteral("1:1"));
         q.setDisplayUnit(ComplexNumber(1), QStringLiteral("degree metre"));
-        Units::findDisplayUnit(q);
+        Units::findDisplayUnit(q, engine);
         QCOMPARE(q.unitName(), "deg" + dot + "metre");
         QVERIFY(near(q.unit().re, RealNumber("0.01745329251994329576923690768488612713443")));
 
         Quantity big = quantity(QByteArray("5000"), QStringLiteral("1:1"));
         big.setDisplayUnit(ComplexNumber(1), QStringLiteral("degree metre"));
-        Units::findDisplayUnit(big);
+        Units::findDisplayUnit(big, engine);
         QCOMPARE(big.unitName(), QStringLiteral("km"));
 
-        setUnitExponentStyleLetter('f');
-        Units::setAngleMode('d');
+        engine = styled('f', 'd');
         Quantity rate = quantity(QByteArray("5"), QStringLiteral("2:-1"));
         rate.setDisplayUnit(ComplexNumber(1), QStringLiteral("\u00B0 / s"));
-        Units::findDisplayUnit(rate);
+        Units::findDisplayUnit(rate, engine);
         QCOMPARE(rate.unitName(), QStringLiteral("deg/second"));
         QCOMPARE(rate.unit(), ComplexNumber(1));
     }
@@ -290,17 +277,16 @@ private slots:
         QFETCH(QString, term);
         for (char mode : {'r', 'd', 'g', 't'}) {
             for (int exponent : {1, 2, -1}) {
-                StyleGuard guard('s');
-                Units::setAngleMode(mode);
+                const EngineContext engine = styled('s', mode);
                 Quantity q = quantity(QByteArray("5"), QStringLiteral("2:-1"));
                 const QString name = spelling + Units::superscriptExponent(Rational(exponent, 1));
                 q.setDisplayUnit(ComplexNumber(1), name + QStringLiteral(" / second"));
-                Units::findDisplayUnit(q);
+                Units::findDisplayUnit(q, engine);
                 const QString expected = term + Units::superscriptExponent(Rational(exponent, 1))
                                          + dot + "second" + supMinus1;
                 QCOMPARE(q.unitName(), expected);
                 Quantity readBack;
-                QVERIFY(Units::resolveUnit(term, mode, &readBack));
+                QVERIFY(Units::resolveUnit(term, engine, &readBack));
                 const RealNumber size = readBack.numericValue().re;
                 const RealNumber value = RealMath::raise(size, exponent);
                 QVERIFY2(near(q.unit().re, value, 75),
@@ -316,11 +302,10 @@ private slots:
     // so that name and unit value still agree.
     void angleTermWithCoulombJoule()
     {
-        StyleGuard guard('s');
-        Units::setAngleMode('r');
+        const EngineContext engine = styled('s', 'r');
         Quantity q = quantity(QByteArray("5"), QStringLiteral("3:1 1:2 2:-1 4:1"));
         q.setDisplayUnit(ComplexNumber(1), QStringLiteral("degree coulomb joule"));
-        Units::findDisplayUnit(q);
+        Units::findDisplayUnit(q, engine);
         QCOMPARE(q.unitName(), "deg" + dot + "coulomb" + dot + "joule");
         QVERIFY(near(q.unit().re, RealNumber("0.01745329251994329576923690768488612713443")));
     }
@@ -357,23 +342,23 @@ private slots:
         QFETCH(QString, nameF);
         QFETCH(QByteArray, shown);
         for (char style : {'s', 'f'}) {
-            StyleGuard guard(style);
+            const EngineContext engine = styled(style);
             Quantity q;
             switch (build) {
             case 0: q = RealNumber(5000) * Units::metre(); break;
             case 1: q = RealNumber("0.5") * Units::kilogram(); break;
             case 2: q = RealNumber("3e20") * Units::metre(); break;
             case 3: q = RealNumber(5000) * Units::joule(); break;
-            case 4: q = RealNumber(10) * Units::metre() / Units::second(); break;
-            case 5: q = Units::coulomb() * Units::joule(); break;
-            case 6: q = Units::joule() * Units::ampere(); break;
+            case 4: q = (RealNumber(10) * Units::metre()).dividedBy(Units::second(), engine); break;
+            case 5: q = Units::coulomb().times(Units::joule(), engine); break;
+            case 6: q = Units::joule().times(Units::ampere(), engine); break;
             case 7: q = RealNumber(60) * Units::mile_per_hour(); break;
-            case 8: q = Units::mile() / Units::hour(); break;
+            case 8: q = Units::mile().dividedBy(Units::hour(), engine); break;
             case 9: q = RealNumber(2) * Units::cup(); break;
             }
             QCOMPARE(q.error(), 0);
             q.stripUnits();
-            Units::findDisplayUnit(q);
+            Units::findDisplayUnit(q, engine);
             QCOMPARE(q.unitName(), style == 's' ? nameS : nameF);
             if (!shown.isEmpty()) {
                 const RealNumber number = q.numericValue().re / q.unit().re;
@@ -385,11 +370,10 @@ private slots:
     // The independent sizes of two of the angle terms in radian mode.
     void angleTermSizes()
     {
-        StyleGuard guard('s');
-        Units::setAngleMode('r');
+        const EngineContext engine = styled('s', 'r');
         Quantity q = quantity(QByteArray("5"), QStringLiteral("2:-1"));
         q.setDisplayUnit(ComplexNumber(1), QStringLiteral("arcmin / s"));
-        Units::findDisplayUnit(q);
+        Units::findDisplayUnit(q, engine);
         QCOMPARE(q.unitName(), "arcmin" + dot + "second" + supMinus1);
         QVERIFY(near(q.unit().re, RealNumber("0.0002908882086657215961539484614147687855738")));
     }
@@ -397,7 +381,7 @@ private slots:
     void preferredUnitTable()
     {
         Quantity any = quantity(QByteArray("5"), QStringLiteral("1:1"));
-        Units::findDisplayUnit(any);
+        Units::findDisplayUnit(any, EngineContext());
         const Units::PreferredUnitTable *table = Units::preferredUnits();
         QVERIFY(table);
         QCOMPARE(table->size(), 41);

@@ -93,14 +93,15 @@ void TestDistributions::reference()
     const RealNumber got = call(function, arguments);
 
     if (expected.startsWith(QLatin1String("NaN:"))) {
-        QVERIFY2(got.isNan(), qPrintable(RealMath::format(got)));
+        QVERIFY2(got.isNan(), qPrintable(RealMath::format(got, {}, EngineContext())));
         QCOMPARE(int(got.error()), expected.mid(4).toInt());
         return;
     }
     QVERIFY2(agrees(got, number(expected), digits),
              qPrintable(QStringLiteral("got %1 (code %2), expected %3")
-                            .arg(RealMath::format(got, RealNumber::Format::Scientific()
-                                                      + RealNumber::Format::Precision(79)))
+                            .arg(RealMath::format(got,
+                                                  RealNumber::Format::Scientific() + RealNumber::Format::Precision(79),
+                                                  EngineContext()))
                             .arg(got.error())
                             .arg(expected)));
 }
@@ -185,7 +186,7 @@ void TestDistributions::hugeCountsFinishOrRefuse()
         QCOMPARE(int(got.error()), int(NumberErrorTooExpensive));
     } else {
         // Far beyond the mode the probability is 1 to the last digit.
-        QVERIFY2(agrees(got, RealNumber(1), digits), qPrintable(RealMath::format(got)));
+        QVERIFY2(agrees(got, RealNumber(1), digits), qPrintable(RealMath::format(got, {}, EngineContext())));
     }
 }
 
@@ -229,7 +230,7 @@ void TestDistributions::cdfMatchesSumOfPmf()
     else
         cdf = RealMath::poissonCdf(RealNumber(k), number(parameters[0]));
     QVERIFY2(agrees(cdf, sum, 76),
-             qPrintable(RealMath::format(cdf) + " vs " + RealMath::format(sum)));
+             qPrintable(RealMath::format(cdf, {}, EngineContext()) + " vs " + RealMath::format(sum, {}, EngineContext())));
 }
 
 QUARK_TEST_GUILESS_MAIN(TestDistributions)

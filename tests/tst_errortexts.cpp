@@ -35,7 +35,7 @@ QString setEarlierText(Evaluator &e, int code)
     return e.error();
 }
 
-Quantity dummyBody(Function *, const QList<Quantity> &)
+Quantity dummyBody(FunctionCall *, const QList<Quantity> &)
 {
     return Quantity(0);
 }

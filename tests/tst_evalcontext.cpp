@@ -11,7 +11,7 @@
 
 #include "complexnumber.h"
 #include "contexttestsupport.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "evalcontext.h"
 #include "evaluator.h"
 #include "historyentry.h"
@@ -25,7 +25,7 @@
 namespace {
 
 // Everything a context could be taken from: the settings fields and the
-// engine's own letters.
+// radix character of the menu.
 struct GlobalState
 {
     char angleMode;
@@ -36,11 +36,6 @@ struct GlobalState
     char exponentStyle;
     char rounding;
     char storedRadix;
-    unsigned char engineComplex;
-    char engineExponentStyle;
-    char engineRounding;
-    QChar engineImaginaryUnit;
-    char engineAngleUnit;
 
     static GlobalState capture()
     {
@@ -52,12 +47,7 @@ struct GlobalState
                 s->imaginaryUnit,
                 s->unitNegativeExponentStyle,
                 s->resultRoundingMode,
-                storedRadixCharacter(),
-                QuantityMath::complexNumbersEnabled,
-                unitExponentStyleLetter(),
-                resultRoundingLetter(),
-                ComplexNumber::imaginaryUnit(),
-                ComplexNumber::angleUnit()};
+                Settings::storedRadixCharacter()};
     }
     bool operator==(const GlobalState &) const = default;
 };
@@ -72,7 +62,7 @@ Quantity run(Evaluator &e, const QString &typed, const EvalContext &context)
 double toDouble(const RealNumber &x)
 {
     bool ok = false;
-    const double value = RealMath::format(x).toDouble(&ok);
+    const double value = RealMath::format(x, {}, EngineContext()).toDouble(&ok);
     return ok ? value : std::nan("");
 }
 
@@ -294,13 +284,9 @@ void TestEvalContext::oldEntryUnderItsOwnContext()
     const EvalContext context = entry.context().evalContext(settingsNow());
     QCOMPARE(context.main.notation, 'h');
     QCOMPARE(context.angleMode, 'd');
-    QStringList lines;
-    {
-        const EngineModeScope engine(context);
-        QCOMPARE(unitExponentStyleLetter(), 'f');
-        lines = ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(),
-                                                   entry.result(), m_e.get(), false, false, context);
-    }
+    QCOMPARE(context.engine().unitExponentStyle, 'f');
+    const QStringList lines = ResultLineFormatUtils::resultLines(
+        entry.expression(), entry.interpretedExpression(), entry.result(), m_e.get(), false, false, context);
     QCOMPARE(lines, (QStringList{"= 0xFF", "= 0b11111111"}));
     QVERIFY(GlobalState::capture() == before);
 

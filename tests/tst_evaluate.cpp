@@ -12,7 +12,7 @@
 #include "complexnumber.h"
 #include "contexttestsupport.h"
 #include "referencedata.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "evaluator.h"
 #include "functionrepo.h"
 #include "modestestsupport.h"
@@ -47,12 +47,12 @@ bool sameValue(const Quantity &q, const QString &expected, const QString &imagin
 const QString dimensionMismatch = QStringLiteral(
     "dimension mismatch - quantities with different dimensions cannot be compared, added, etc.");
 
-// The complex-number setting as the main window applies it: the engine's
-// switch and the built-in variables i and j.
+// The complex-number setting as the main window applies it: the record's
+// switch, which the contexts made from it carry, and the built-in variables
+// i and j.
 void setComplexNumbers(Evaluator &e, bool on)
 {
     Settings::instance()->complexNumbers = on;
-    QuantityMath::complexNumbersEnabled = on ? 1 : 0;
     defineBuiltInVariables(e, settingsNow());
 }
 
@@ -142,8 +142,7 @@ void TestEvaluate::init()
 {
     Settings::instance()->angleMode = 'r';
     Settings::instance()->complexNumbers = true;
-    QuantityMath::complexNumbersEnabled = 1;
-    setUnitExponentStyleLetter('s');
+    Settings::instance()->unitNegativeExponentStyle = 's';
     m_e = new Evaluator(&m_names);
     defineBuiltInVariables(*m_e, settingsNow());
 }
@@ -154,7 +153,7 @@ void TestEvaluate::cleanup()
     m_e = nullptr;
     m_names = GlobalDefinitionNames();
     Settings::instance()->angleMode = m_angleMode;
-    Units::setAngleMode(m_angleMode);
+    Settings::instance()->unitNegativeExponentStyle = 's';
 }
 
 void TestEvaluate::values_data()
@@ -388,7 +387,7 @@ void TestEvaluate::displayUnits()
     QFETCH(char, style);
     QFETCH(QString, line);
     QFETCH(QString, unit);
-    setUnitExponentStyleLetter(style);
+    Settings::instance()->unitNegativeExponentStyle = style;
     const Quantity q = run(*m_e, line);
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     QCOMPARE(q.unitName(), unit);
@@ -397,7 +396,6 @@ void TestEvaluate::displayUnits()
 void TestEvaluate::polarInDegrees()
 {
     Settings::instance()->angleMode = 'd';
-    Units::setAngleMode(Settings::instance()->angleMode);
     Quantity q = run(*m_e, QStringLiteral("2 \u2220 90"));
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
     // 2·(cos 90° + i sin 90°) = 2i.
@@ -622,7 +620,7 @@ void TestEvaluate::literalForms()
     useStyle(style);
     const Quantity q = run(*m_e, line);
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
-    QVERIFY2(sameValue(q, value, imaginary), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q)));
+    QVERIFY2(sameValue(q, value, imaginary), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q, {}, engineNow())));
 }
 
 // The rounding and residual functions refuse a dimensioned argument as the
@@ -708,8 +706,8 @@ void TestEvaluate::quotientsNearRangeEnds()
     const Quantity q = run(*m_e, line);
     QCOMPARE(m_e->error(), error);
     if (error.isEmpty()) {
-        QVERIFY2(sameDigits(q.numericValue().re, re.toLatin1()), qPrintable(RealMath::format(q.numericValue().re)));
-        QVERIFY2(sameDigits(q.numericValue().im, im.toLatin1()), qPrintable(RealMath::format(q.numericValue().im)));
+        QVERIFY2(sameDigits(q.numericValue().re, re.toLatin1()), qPrintable(RealMath::format(q.numericValue().re, {}, engineNow())));
+        QVERIFY2(sameDigits(q.numericValue().im, im.toLatin1()), qPrintable(RealMath::format(q.numericValue().im, {}, engineNow())));
     }
 }
 
@@ -964,7 +962,7 @@ void TestEvaluate::functionNames()
     }
     const Quantity q = run(*m_e, line);
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
-    QVERIFY2(sameValue(q, value), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q)));
+    QVERIFY2(sameValue(q, value), qPrintable(line + QStringLiteral(" = ") + Quantity::format(q, {}, engineNow())));
 }
 
 void TestEvaluate::userUnits()

@@ -295,16 +295,14 @@ void TestEvaluatorObject::assignmentKinds()
 
 void TestEvaluatorObject::angleModeSetting()
 {
+    // The engine context made from the settings counts angles in their mode.
     Settings *settings = Settings::instance();
     const char saved = settings->angleMode;
     settings->angleMode = 'g';
-    Units::setAngleMode(Settings::instance()->angleMode);
-    QCOMPARE(Units::angleMode(), 'g');
+    QCOMPARE(EvalContext::fromSettings(*settings).engine().angleUnit, 'g');
     settings->angleMode = 'd';
-    Units::setAngleMode(Settings::instance()->angleMode);
-    QCOMPARE(Units::angleMode(), 'd');
+    QCOMPARE(EvalContext::fromSettings(*settings).engine().angleUnit, 'd');
     settings->angleMode = saved;
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 void TestEvaluatorObject::builtInsFollowContext_data()
@@ -320,8 +318,6 @@ void TestEvaluatorObject::builtInsFollowContext()
 {
     QFETCH(bool, complexNumbers);
     QFETCH(char, angleMode);
-    const char saved = Units::angleMode();
-    const auto restore = qScopeGuard([saved] { Units::setAngleMode(saved); });
     Evaluator e;
     // A user variable named i goes when complex numbers are off.
     e.definitions().setVariable(QStringLiteral("i"), Quantity(ComplexNumber(7)), settingsNow(), Variable::UserDefined);
@@ -333,7 +329,6 @@ void TestEvaluatorObject::builtInsFollowContext()
     QVERIFY(e.definitions().hasVariable(QStringLiteral("e")));
     QCOMPARE(e.definitions().hasVariable(QStringLiteral("i")), complexNumbers);
     QCOMPARE(e.definitions().hasVariable(QStringLiteral("j")), complexNumbers);
-    QCOMPARE(Units::angleMode(), angleMode);
 }
 
 void TestEvaluatorObject::registryGiven_data()

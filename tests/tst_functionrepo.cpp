@@ -194,25 +194,25 @@ const char *const expectedDockOrder[19] = {
 // Bodies with known behaviour for the call contract.
 int errorSeenByBody = -1;
 
-Quantity bodyRecordingError(Function *function, const QList<Quantity> &arguments)
+Quantity bodyRecordingError(FunctionCall *function, const QList<Quantity> &arguments)
 {
     errorSeenByBody = function->error();
     return arguments.isEmpty() ? Quantity(1) : arguments.first();
 }
 
-Quantity bodyWritingDomainError(Function *function, const QList<Quantity> &)
+Quantity bodyWritingDomainError(FunctionCall *function, const QList<Quantity> &)
 {
     function->setError(6);
     return Quantity::nanWithError(0);
 }
 
-Quantity bodyWritingFiveReturningTwentyFour(Function *function, const QList<Quantity> &)
+Quantity bodyWritingFiveReturningTwentyFour(FunctionCall *function, const QList<Quantity> &)
 {
     function->setError(5);
     return Quantity::nanWithError(24);
 }
 
-Quantity bodyReturningBareNan(Function *, const QList<Quantity> &)
+Quantity bodyReturningBareNan(FunctionCall *, const QList<Quantity> &)
 {
     return Quantity::nanWithError(0);
 }
@@ -500,6 +500,16 @@ void TestFunctionRepo::callContract()
     QCOMPARE(errorSeenByBody, 0);
     QCOMPARE(recording.error(), 0);
     QVERIFY(value == Quantity(7));
+
+    // A call with a code of its own changes nothing in the Function, so that
+    // threads may share it.
+    recording.setError(99);
+    int code = -1;
+    errorSeenByBody = -1;
+    QVERIFY(std::as_const(recording).call({Quantity(7)}, settingsNow(), &code) == Quantity(7));
+    QCOMPARE(errorSeenByBody, 0);
+    QCOMPARE(code, 0);
+    QCOMPARE(recording.error(), 99);
 
     // A code the body wrote stays when the result carries none.
     Function domain(QStringLiteral("domain"), bodyWritingDomainError, Function::Arithmetic);

@@ -27,7 +27,7 @@ QString full(const RealNumber &x)
 {
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(79);
     f.trim = true;
-    return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
+    return RealMath::format(x, f, EngineContext()) + QStringLiteral(" (code %1)").arg(x.error());
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "settings.h"
 
 namespace {
@@ -55,7 +55,7 @@ private slots:
     void cleanup()
     {
         QLocale::setDefault(m_startLocale);
-        setStoredRadixCharacter(0);
+        Settings::setRadixCharacter(0);
     }
 
     void styles_data()
@@ -87,9 +87,9 @@ private slots:
 
         settings.digitGrouping = 2;
         settings.digitGroupingIntegerPartOnly = facts.fractionGrouped;
-        setStoredRadixCharacter('*');
+        Settings::setRadixCharacter('*');
         settings.applyNumberFormatStyle();
-        QCOMPARE(storedRadixCharacter(), facts.radix);
+        QCOMPARE(Settings::storedRadixCharacter(), facts.radix);
         QCOMPARE(settings.digitGrouping, 0);
         QCOMPARE(settings.digitGroupingIntegerPartOnly, !facts.fractionGrouped);
     }
@@ -117,7 +117,7 @@ private slots:
         settings.digitGroupingIntegerPartOnly = false;
         settings.digitGrouping = 3;
         settings.applyNumberFormatStyle();
-        QCOMPARE(storedRadixCharacter(), '.');
+        QCOMPARE(Settings::storedRadixCharacter(), '.');
         QCOMPARE(settings.digitGrouping, 0);
         QCOMPARE(settings.digitGroupingIntegerPartOnly, true);
     }
@@ -223,7 +223,7 @@ private slots:
                                                                    : Settings::radixCharacter();
         Settings::setRadixCharacter('.');
         Settings::setRadixCharacter(saved);
-        QCOMPARE(storedRadixCharacter(), original);
+        QCOMPARE(Settings::storedRadixCharacter(), original);
     }
 };
 

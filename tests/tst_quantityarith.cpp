@@ -5,7 +5,8 @@
 // are worked out by hand from the rules (the degree from pi / 180).
 #include "testhelper.h"
 
-#include "engineletters.h"
+#include "arithmetictestsupport.h"
+#include "enginecontext.h"
 #include "quantity.h"
 #include "quantitytestsupport.h"
 #include "units.h"
@@ -28,11 +29,6 @@ class QuantityArithTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        setUnitExponentStyleLetter('s');
-    }
-
     // Sums and differences: dimension and unit-kind checks, temperatures in
     // their own scale, the display unit of the result, arrays.
     void sum_data()
@@ -250,10 +246,10 @@ private slots:
 
     void perSecondFractionStyle()
     {
-        setUnitExponentStyleLetter('f');
-        const Quantity p = q(u"30*" DEG " @" DEG ":degree"_qs) * q(u"2 T-1"_qs);
-        const Quantity d = q(u"30*" DEG " @" DEG ":degree"_qs) / q(u"2 T"_qs);
-        setUnitExponentStyleLetter('s');
+        EngineContext fraction;
+        QVERIFY(fraction.setUnitExponentStyle('f'));
+        const Quantity p = q(u"30*" DEG " @" DEG ":degree"_qs).times(q(u"2 T-1"_qs), fraction);
+        const Quantity d = q(u"30*" DEG " @" DEG ":degree"_qs).dividedBy(q(u"2 T"_qs), fraction);
         QCOMPARE(mismatch(p, u"60*" DEG " T-1"_qs, u"" DEG ":degree / second"_qs), QString());
         QCOMPARE(mismatch(d, u"15*" DEG " T-1"_qs, u"" DEG ":degree / second"_qs), QString());
     }

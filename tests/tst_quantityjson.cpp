@@ -6,7 +6,7 @@
 
 #include "complexmath.h"
 #include "dfloattestsupport.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "quantity.h"
 #include "realmath.h"
 #include "units.h"
@@ -23,7 +23,6 @@ class TestQuantityJson : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
 
     void writesDocumentedMembers_data();
     void writesDocumentedMembers();
@@ -57,10 +56,18 @@ QJsonObject parse(const char *text)
     return doc.object();
 }
 
-QJsonObject written(const Quantity &q)
+// The engine context the texts are written under: the imaginary unit i.
+EngineContext writer()
+{
+    EngineContext engine;
+    engine.setImaginaryUnit(u'i');
+    return engine;
+}
+
+QJsonObject written(const Quantity &q, const EngineContext &engine = writer())
 {
     QJsonObject json;
-    q.serialize(json);
+    q.serialize(json, engine);
     return json;
 }
 
@@ -109,7 +116,7 @@ QString show(const ComplexNumber &z)
 {
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(77);
     f.trim = true;
-    return RealMath::format(z.re, f) + QStringLiteral(", ") + RealMath::format(z.im, f)
+    return RealMath::format(z.re, f, writer()) + QStringLiteral(", ") + RealMath::format(z.im, f, writer())
            + QStringLiteral(" code %1").arg(z.error());
 }
 
@@ -129,7 +136,7 @@ bool sameQuantity(const Quantity &got, const Quantity &want, int digits = 0)
 QString storedText(const ComplexNumber &z)
 {
     QJsonObject json;
-    z.toJson(json);
+    z.toJson(json, writer());
     return json.value(QStringLiteral("value")).toString();
 }
 
@@ -142,12 +149,6 @@ Quantity::Dimension dimensionOf(const QList<QPair<int, Rational>> &exponents)
 }
 
 } // namespace
-
-void TestQuantityJson::cleanup()
-{
-    setResultRoundingLetter('a');
-    ComplexNumber::setImaginaryUnit('i');
-}
 
 // ---- writing ----------------------------------------------------------------------------
 
@@ -560,14 +561,15 @@ void TestQuantityJson::valuesSurviveAtEveryMagnitude()
     QFETCH(QString, unit);
     QFETCH(char, rounding);
 
-    QVERIFY(setResultRoundingLetter(rounding));
+    EngineContext engine = writer();
+    QVERIFY(engine.setRounding(rounding));
     // 78 significant digits: what a value text can carry.
     const RealNumber v(value.toLatin1().constData());
     const RealNumber u(unit.toLatin1().constData());
     for (const ComplexNumber &z : {ComplexNumber(v), ComplexNumber(v, -v), ComplexNumber(RealNumber(0), v)}) {
         Quantity q = dimensioned(z, {{Quantity::Mass, Rational(1)}, {Quantity::Time, Rational(-2, 3)}});
         q.setDisplayUnit(ComplexNumber(u), QStringLiteral("u"));
-        const Quantity back = Quantity::deSerialize(written(q));
+        const Quantity back = Quantity::deSerialize(written(q, engine));
         QVERIFY2(sameQuantity(back, q), qPrintable(show(back.numericValue()) + " / " + show(z)));
     }
 }

@@ -21,7 +21,6 @@ class TestQuantityMath : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
 
     void reference_data();
     void reference();
@@ -100,9 +99,9 @@ QString show(const ComplexNumber &z)
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(77);
     f.trim = true;
     return QStringLiteral("%1 (code %2), %3 (code %4)")
-        .arg(RealMath::format(z.re, f))
+        .arg(RealMath::format(z.re, f, EngineContext()))
         .arg(z.re.error())
-        .arg(RealMath::format(z.im, f))
+        .arg(RealMath::format(z.im, f, EngineContext()))
         .arg(z.im.error());
 }
 
@@ -153,14 +152,28 @@ bool close(const ComplexNumber &got, const ComplexNumber &want, int digits)
 
 using Args = QList<Quantity>;
 
-Quantity call(const QString &fn, const Args &a)
+// The functions that do not depend on the engine context, taking one.
+Quantity realPart(const Quantity &x, const EngineContext &) { return QuantityMath::real(x); }
+Quantity imagPart(const Quantity &x, const EngineContext &) { return QuantityMath::imag(x); }
+Quantity sign(const Quantity &x, const EngineContext &) { return QuantityMath::sgn(x); }
+Quantity argument(const Quantity &x, const EngineContext &) { return QuantityMath::phase(x); }
+Quantity encode3(const Quantity &x, const Quantity &e, const Quantity &s, const EngineContext &)
+{
+    return QuantityMath::encodeIeee754(x, e, s);
+}
+Quantity encode4(const Quantity &x, const Quantity &e, const Quantity &s, const Quantity &b, const EngineContext &)
+{
+    return QuantityMath::encodeIeee754(x, e, s, b);
+}
+
+Quantity call(const QString &fn, const Args &a, const EngineContext &engine)
 {
     using namespace QuantityMath;
-    using F1 = Quantity (*)(const Quantity &);
-    using F2 = Quantity (*)(const Quantity &, const Quantity &);
-    using F3 = Quantity (*)(const Quantity &, const Quantity &, const Quantity &);
+    using F1 = Quantity (*)(const Quantity &, const EngineContext &);
+    using F2 = Quantity (*)(const Quantity &, const Quantity &, const EngineContext &);
+    using F3 = Quantity (*)(const Quantity &, const Quantity &, const Quantity &, const EngineContext &);
     using F4 = Quantity (*)(const Quantity &, const Quantity &, const Quantity &,
-                            const Quantity &);
+                            const Quantity &, const EngineContext &);
     static const QHash<QString, F1> one = {
         {"arccos", arccos}, {"arcsin", arcsin}, {"arctan", arctan}, {"arcosh", arcosh},
         {"arsinh", arsinh}, {"artanh", artanh}, {"cos", cos},       {"sin", sin},
@@ -171,8 +184,8 @@ Quantity call(const QString &fn, const Args &a)
         {"frac", frac},     {"integer", integer}, {"poissonMean", poissonMean},
         {"degreesToRadians", degreesToRadians}, {"radiansToDegrees", radiansToDegrees},
         {"gradiansToRadians", gradiansToRadians}, {"radiansToGradians", radiansToGradians},
-        {"abs", abs},       {"conj", conj},     {"real", real},     {"imag", imag},
-        {"sgn", sgn},       {"phase", phase},   {"sqrt", sqrt},     {"cbrt", cbrt},
+        {"abs", abs},       {"conj", conj},     {"real", realPart}, {"imag", imagPart},
+        {"sgn", sign},      {"phase", argument}, {"sqrt", sqrt},    {"cbrt", cbrt},
     };
     static const QHash<QString, F2> two = {
         {"arctan2", arctan2}, {"log", log}, {"factorial", factorial}, {"ncr", ncr},
@@ -185,11 +198,11 @@ Quantity call(const QString &fn, const Args &a)
         {"binomialCdf", binomialCdf}, {"binomialPmf", binomialPmf},
         {"hypergeometricMean", hypergeometricMean},
         {"hypergeometricVariance", hypergeometricVariance},
-        {"decodeIeee754", decodeIeee754}, {"encodeIeee754", encodeIeee754},
+        {"decodeIeee754", decodeIeee754}, {"encodeIeee754", encode3},
     };
     static const QHash<QString, F4> four = {
         {"hypergeometricCdf", hypergeometricCdf}, {"hypergeometricPmf", hypergeometricPmf},
-        {"decodeIeee754", decodeIeee754}, {"encodeIeee754", encodeIeee754},
+        {"decodeIeee754", decodeIeee754}, {"encodeIeee754", encode4},
     };
     if (a.isEmpty()) {
         if (fn == "e")
@@ -200,13 +213,13 @@ Quantity call(const QString &fn, const Args &a)
             return i();
     }
     if (a.size() == 1 && one.contains(fn))
-        return one.value(fn)(a[0]);
+        return one.value(fn)(a[0], engine);
     if (a.size() == 2 && two.contains(fn))
-        return two.value(fn)(a[0], a[1]);
+        return two.value(fn)(a[0], a[1], engine);
     if (a.size() == 3 && three.contains(fn))
-        return three.value(fn)(a[0], a[1], a[2]);
+        return three.value(fn)(a[0], a[1], a[2], engine);
     if (a.size() == 4 && four.contains(fn))
-        return four.value(fn)(a[0], a[1], a[2], a[3]);
+        return four.value(fn)(a[0], a[1], a[2], a[3], engine);
     qFatal("no function %s of %d arguments", qPrintable(fn), int(a.size()));
     return Quantity();
 }
@@ -232,18 +245,10 @@ QList<QStringList> dataRows(const char *name)
     return rows;
 }
 
-// Sets the switch for as long as it lives.
-class ComplexMode
+// The engine context with complex numbers on or off.
+struct ComplexMode : EngineContext
 {
-public:
-    explicit ComplexMode(bool on) : m_saved(QuantityMath::complexNumbersEnabled)
-    {
-        QuantityMath::complexNumbersEnabled = on ? 1 : 0;
-    }
-    ~ComplexMode() { QuantityMath::complexNumbersEnabled = m_saved; }
-
-private:
-    unsigned char m_saved;
+    explicit ComplexMode(bool on) { complexNumbers = on; }
 };
 
 Quantity::Format hexadecimalPadded()
@@ -260,11 +265,6 @@ bool sameFormat(const Quantity::Format &a, const Quantity::Format &b)
 }
 
 } // namespace
-
-void TestQuantityMath::cleanup()
-{
-    QuantityMath::complexNumbersEnabled = 1;
-}
 
 // ---- reference values -------------------------------------------------------------------
 
@@ -299,7 +299,7 @@ void TestQuantityMath::reference()
     QFETCH(int, digits);
 
     const ComplexMode mode(complex);
-    const Quantity got = call(function, plainArgs(arguments));
+    const Quantity got = call(function, plainArgs(arguments), mode);
     QVERIFY(!got.isArray());
     QVERIFY(got.isDimensionless());
     if (expectedRe.startsWith(QLatin1String("NaN:"))) {
@@ -349,7 +349,7 @@ void TestQuantityMath::dimensionedArgumentsRefused()
         Args args;
         for (int k = 0; k < argumentCount; ++k)
             args.append(k == dimensionedArgument ? metres(2) : Quantity(2));
-        const Quantity got = call(function, args);
+        const Quantity got = call(function, args, mode);
         QVERIFY2(got.isNan(), qPrintable(show(got)));
         QCOMPARE(got.error(), NumberErrorDimensionless);
         QVERIFY(got.isDimensionless());
@@ -361,10 +361,10 @@ void TestQuantityMath::commonShapeEdges()
 {
     // The sine of 2 metres is refused; the sine of a dimensionless value that
     // carries a display unit (an angle shown in degrees) is computed.
-    QCOMPARE(QuantityMath::sin(metres(2)).error(), NumberErrorDimensionless);
+    QCOMPARE(QuantityMath::sin(metres(2), EngineContext()).error(), NumberErrorDimensionless);
     Quantity angle(RealMath::pi() / RealNumber(6));
     angle.setDisplayUnit(ComplexNumber(RealMath::pi() / RealNumber(180)), QStringLiteral("\u00B0"));
-    const Quantity s = QuantityMath::sin(angle);
+    const Quantity s = QuantityMath::sin(angle, EngineContext());
     QVERIFY2(close(s.numericValue(), ComplexNumber(RealNumber(1) / RealNumber(2)), 78),
              qPrintable(show(s)));
     QVERIFY(!s.hasUnit());
@@ -372,12 +372,12 @@ void TestQuantityMath::commonShapeEdges()
     // A zero exponent left in a stored map does not count as a dimension.
     Quantity stale(2);
     stale.setDimensionExponent(Quantity::Length, Rational(0));
-    QVERIFY(!QuantityMath::exp(stale).isNan());
+    QVERIFY(!QuantityMath::exp(stale, EngineContext()).isNan());
 
     // Results are fresh: no dimension, no display unit, no format.
     Quantity formatted(3);
     formatted.setFormat(hexadecimalPadded());
-    const Quantity r = QuantityMath::exp(formatted);
+    const Quantity r = QuantityMath::exp(formatted, EngineContext());
     QVERIFY(sameFormat(r.getFormat(), Quantity::Format()));
 }
 
@@ -413,7 +413,7 @@ void TestQuantityMath::copyingMembersKeepUnitAndFormat()
     Quantity x = metres(complexValue(value));
     x.setDisplayUnit(ComplexNumber(1000), QStringLiteral("km"));
     x.setFormat(hexadecimalPadded());
-    const Quantity got = call(function, {x});
+    const Quantity got = call(function, {x}, mode);
     QVERIFY2(close(got.numericValue(), complexValue(expected), 0), qPrintable(show(got)));
     QVERIFY(got.matchesDimension(lengthTo(Rational(1))));
     QVERIFY(got.hasUnit());
@@ -449,7 +449,7 @@ void TestQuantityMath::copyingMembersApplyToEachElement()
 
     // A list stays a list of the results.
     const Quantity list = Quantity::fromList({Quantity(-1), Quantity(complexValue("3,4"))});
-    const Quantity gotList = call(function, {list});
+    const Quantity gotList = call(function, {list}, mode);
     QVERIFY(gotList.isList());
     QCOMPARE(gotList.elementCount(), 2);
     for (int k = 0; k < 2; ++k)
@@ -460,7 +460,7 @@ void TestQuantityMath::copyingMembersApplyToEachElement()
     Quantity withUnit = metres(-1);
     withUnit.setDisplayUnit(ComplexNumber(1), QStringLiteral("m"));
     const Quantity matrix = Quantity::fromRows({{withUnit}, {Quantity(complexValue("3,4"))}});
-    const Quantity gotMatrix = call(function, {matrix});
+    const Quantity gotMatrix = call(function, {matrix}, mode);
     QVERIFY(gotMatrix.isMatrix());
     QCOMPARE(gotMatrix.rows(), 2);
     QCOMPARE(gotMatrix.columns(), 1);
@@ -518,7 +518,7 @@ void TestQuantityMath::arraysThroughCommonShapeGiveNan()
     for (const bool on : {true, false}) {
         const ComplexMode mode(on);
         const Quantity list = Quantity::fromList({Quantity(1), Quantity(2)});
-        const Quantity got = call(function, {list});
+        const Quantity got = call(function, {list}, mode);
         QVERIFY(got.isNan());
         QVERIFY(!got.isArray());
         QCOMPARE(got.error(), on ? complexCode : 6);
@@ -537,12 +537,12 @@ void TestQuantityMath::encodedPatternIsHexadecimalFixed()
         QCOMPARE(f.precision, RealNumber::Format::PrecisionUnset);
         QCOMPARE(f.form, int32_t(ComplexNumber::Format::FormUnset));
         // 0.1 in single precision is 3DCCCCCD.
-        QCOMPARE(Quantity::format(bits, Quantity::Format()), QStringLiteral("0x3DCCCCCD"));
-        QCOMPARE(Quantity::format(bits, Quantity::Format(RealNumber::Format::Decimal())),
+        QCOMPARE(Quantity::format(bits, Quantity::Format(), mode), QStringLiteral("0x3DCCCCCD"));
+        QCOMPARE(Quantity::format(bits, Quantity::Format(RealNumber::Format::Decimal()), mode),
                  QStringLiteral("0x3DCCCCCD"));
 
         // A decoded value carries no format.
-        const Quantity back = QuantityMath::decodeIeee754(bits, Quantity(8), Quantity(23));
+        const Quantity back = QuantityMath::decodeIeee754(bits, Quantity(8), Quantity(23), mode);
         QVERIFY(sameFormat(back.getFormat(), Quantity::Format()));
 
         // Encoding accepts real values only.
@@ -638,7 +638,7 @@ void TestQuantityMath::rootsAndPowersScaleDimension()
     Args args = {operand(first, firstLength)};
     if (!second.isEmpty())
         args.append(operand(second, secondLength));
-    const Quantity got = call(function, args);
+    const Quantity got = call(function, args, mode);
     QVERIFY2(close(got.numericValue(), complexValue(expected), digits), qPrintable(show(got)));
     if (lengthNumerator == 0)
         QVERIFY2(got.isDimensionless(), qPrintable(show(got)));
@@ -696,7 +696,7 @@ void TestQuantityMath::rootsAndPowersRefused()
     QFETCH(int, code);
 
     const ComplexMode mode(complex);
-    const Quantity got = call(function, {first, second});
+    const Quantity got = call(function, {first, second}, mode);
     QVERIFY2(got.isNan(), qPrintable(show(got)));
     QCOMPARE(got.error(), code);
     QVERIFY(got.isDimensionless());
@@ -711,7 +711,7 @@ void TestQuantityMath::rootWithIndexOneIsTheArgument()
         Quantity x = metres(complexValue("5,-1"), Rational(3));
         x.setDisplayUnit(ComplexNumber(1000), QStringLiteral("km\u00B3"));
         x.setFormat(hexadecimalPadded());
-        const Quantity got = QuantityMath::root(Quantity(1), x);
+        const Quantity got = QuantityMath::root(Quantity(1), x, mode);
         QVERIFY(close(got.numericValue(), x.numericValue(), 0));
         QVERIFY(got.matchesDimension(lengthTo(Rational(3))));
         QCOMPARE(got.unitName(), x.unitName());
@@ -726,21 +726,21 @@ void TestQuantityMath::rootsWithIndexTwoAndThreeAreSqrtAndCbrt()
         const ComplexMode mode(on);
         for (const char *v : {"2", "-4", "0.5", "1e-40"}) {
             const Quantity x = metres(RealNumber(v), Rational(1, 3));
-            const Quantity r2 = QuantityMath::root(Quantity(2), x);
-            const Quantity s = QuantityMath::sqrt(x);
+            const Quantity r2 = QuantityMath::root(Quantity(2), x, mode);
+            const Quantity s = QuantityMath::sqrt(x, mode);
             QCOMPARE(r2.isNan(), s.isNan());
             if (!s.isNan())
                 QVERIFY(close(r2.numericValue(), s.numericValue(), 0));
             QCOMPARE(r2.error(), s.error());
             QVERIFY(Quantity::sameDimension(r2, s));
-            const Quantity r3 = QuantityMath::root(Quantity(3), x);
-            const Quantity c = QuantityMath::cbrt(x);
+            const Quantity r3 = QuantityMath::root(Quantity(3), x, mode);
+            const Quantity c = QuantityMath::cbrt(x, mode);
             QVERIFY(close(r3.numericValue(), c.numericValue(), 0));
             QVERIFY(Quantity::sameDimension(r3, c));
             QVERIFY(r3.matchesDimension(lengthTo(Rational(1, 9))));
         }
         // sqrt(-4): 2i with complex numbers on, the real function's error off.
-        const Quantity s = QuantityMath::sqrt(Quantity(-4));
+        const Quantity s = QuantityMath::sqrt(Quantity(-4), mode);
         if (on)
             QVERIFY(close(s.numericValue(), ComplexNumber(0, 2), 0));
         else
@@ -753,12 +753,12 @@ void TestQuantityMath::rootIndexLimit()
     for (const bool on : {true, false}) {
         const ComplexMode mode(on);
         // The largest index a dimensioned radicand accepts.
-        const Quantity r = QuantityMath::root(Quantity(2147483647), metres(2));
+        const Quantity r = QuantityMath::root(Quantity(2147483647), metres(2), mode);
         QVERIFY2(!r.isNan(), qPrintable(show(r)));
         QVERIFY(r.matchesDimension(lengthTo(Rational(1, 2147483647))));
         QVERIFY(close(r.numericValue(), ComplexNumber(1), 9));
         // A plain number takes any index.
-        const Quantity p = QuantityMath::root(Quantity(RealNumber("3e9")), Quantity(2));
+        const Quantity p = QuantityMath::root(Quantity(RealNumber("3e9")), Quantity(2), mode);
         QVERIFY2(!p.isNan(), qPrintable(show(p)));
     }
 }
@@ -794,7 +794,7 @@ void TestQuantityMath::raiseKeepsPoweredDisplayUnit()
     // A dimensionless value shown in a unit worth 0.01 (a percent-like unit).
     Quantity x(RealNumber("0.5"));
     x.setDisplayUnit(ComplexNumber(RealNumber("0.01")), QStringLiteral("x"));
-    const Quantity got = QuantityMath::raise(x, Quantity(RealTest::number(exponent)));
+    const Quantity got = QuantityMath::raise(x, Quantity(RealTest::number(exponent)), mode);
     QVERIFY(got.isDimensionless());
     QCOMPARE(got.hasUnit(), hasUnit);
     if (hasUnit) {
@@ -817,16 +817,16 @@ void TestQuantityMath::integerPowersStayExact()
     using QuantityMath::raise;
 
     // 2^3 is exactly 8: an integer that gcd and the bit functions accept.
-    const Quantity eight = raise(Quantity(2), Quantity(3));
+    const Quantity eight = raise(Quantity(2), Quantity(3), mode);
     QVERIFY(eight.isInteger());
     QVERIFY(close(eight.numericValue(), ComplexNumber(8), 0));
-    QVERIFY(close(QuantityMath::gcd(eight, Quantity(4)).numericValue(), ComplexNumber(4), 0));
-    QVERIFY(close(QuantityMath::mask(eight, Quantity(3)).numericValue(), ComplexNumber(0), 0));
-    QVERIFY(close(QuantityMath::ashift(eight, Quantity(3)).numericValue(), ComplexNumber(1), 0));
+    QVERIFY(close(QuantityMath::gcd(eight, Quantity(4), mode).numericValue(), ComplexNumber(4), 0));
+    QVERIFY(close(QuantityMath::mask(eight, Quantity(3), mode).numericValue(), ComplexNumber(0), 0));
+    QVERIFY(close(QuantityMath::ashift(eight, Quantity(3), mode).numericValue(), ComplexNumber(1), 0));
     QVERIFY(close((eight & Quantity(12)).numericValue(), ComplexNumber(8), 0));
 
     // (2 m)^3 is exactly 8 m^3.
-    const Quantity cube = raise(metres(2), Quantity(3));
+    const Quantity cube = raise(metres(2), Quantity(3), mode);
     QVERIFY(close(cube.numericValue(), ComplexNumber(8), 0));
     QVERIFY(cube.matchesDimension(lengthTo(Rational(3))));
 
@@ -837,10 +837,10 @@ void TestQuantityMath::integerPowersStayExact()
             p *= b;
             if (p > 2000000000)
                 break;
-            const Quantity got = raise(Quantity(b), Quantity(n));
+            const Quantity got = raise(Quantity(b), Quantity(n), mode);
             QVERIFY2(close(got.numericValue(), ComplexNumber(int32_t(p)), 0),
                      qPrintable(QStringLiteral("%1^%2: %3").arg(b).arg(n).arg(show(got))));
-            const Quantity neg = raise(Quantity(-b), Quantity(n));
+            const Quantity neg = raise(Quantity(-b), Quantity(n), mode);
             QVERIFY(close(neg.numericValue(), ComplexNumber(int32_t(n % 2 ? -p : p)), 0));
         }
     }
@@ -872,7 +872,7 @@ void TestQuantityMath::tinyExponentsGiveOne()
 
     const ComplexMode mode(complex);
     const Quantity got = call(function, {Quantity(RealNumber(first.toLatin1().constData())),
-                                         Quantity(RealNumber(second.toLatin1().constData()))});
+                                         Quantity(RealNumber(second.toLatin1().constData()))}, mode);
     QVERIFY2(!got.isNan(), qPrintable(show(got)));
     const ComplexNumber v = got.numericValue();
     const ComplexNumber one = second.startsWith('-') ? ComplexNumber(-1)
@@ -885,12 +885,12 @@ void TestQuantityMath::exponentOverflowIsRefused()
     for (const bool on : {true, false}) {
         const ComplexMode mode(on);
         // length^2 raised to 2147483647 leaves the 32-bit exponent range.
-        const Quantity big = QuantityMath::raise(metres(1, Rational(2)), Quantity(2147483647));
+        const Quantity big = QuantityMath::raise(metres(1, Rational(2)), Quantity(2147483647), mode);
         QVERIFY(big.isNan());
         QCOMPARE(big.error(), NumberErrorOverflow);
         QVERIFY(big.isDimensionless());
         // 1/2147483647 halved: the denominator leaves the range.
-        const Quantity thin = QuantityMath::sqrt(metres(4, Rational(1, 2147483647)));
+        const Quantity thin = QuantityMath::sqrt(metres(4, Rational(1, 2147483647)), mode);
         QVERIFY(thin.isNan());
         QCOMPARE(thin.error(), NumberErrorOverflow);
     }

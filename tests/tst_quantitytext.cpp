@@ -13,7 +13,6 @@ class TestQuantityText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
 
     void scalars_data();
     void scalars();
@@ -42,12 +41,15 @@ Quantity withUnit(const ComplexNumber &value, const QList<QPair<int, Rational>> 
 const QList<QPair<int, Rational>> length = {{Quantity::Length, Rational(1)}};
 const QList<QPair<int, Rational>> temperature = {{Quantity::Temperature, Rational(1)}};
 
-} // namespace
-
-void TestQuantityText::initTestCase()
+// The engine context the texts are written under: the imaginary unit i.
+EngineContext textEngine()
 {
-    ComplexNumber::setImaginaryUnit('i');
+    EngineContext engine;
+    engine.setImaginaryUnit(u'i');
+    return engine;
 }
+
+} // namespace
 
 void TestQuantityText::scalars_data()
 {
@@ -94,7 +96,7 @@ void TestQuantityText::scalars()
 {
     QFETCH(Quantity, quantity);
     QFETCH(QString, text);
-    QCOMPARE(Quantity::format(quantity, Quantity::Format()), text);
+    QCOMPARE(Quantity::format(quantity, Quantity::Format(), textEngine()), text);
 }
 
 void TestQuantityText::ownFormatWins_data()
@@ -132,11 +134,11 @@ void TestQuantityText::ownFormatWins()
     QFETCH(QString, text);
 
     quantity.setFormat(own);
-    QCOMPARE(Quantity::format(quantity, caller), text);
+    QCOMPARE(Quantity::format(quantity, caller, textEngine()), text);
     // Without a unit the text is exactly the complex formatter's.
     if (!quantity.hasUnit())
-        QCOMPARE(Quantity::format(quantity, caller),
-                 ComplexMath::format(quantity.numericValue(), own + caller));
+        QCOMPARE(Quantity::format(quantity, caller, textEngine()),
+                 ComplexMath::format(quantity.numericValue(), own + caller, textEngine()));
 }
 
 void TestQuantityText::arrays_data()
@@ -169,13 +171,13 @@ void TestQuantityText::arrays()
 {
     QFETCH(Quantity, array);
     QFETCH(QString, text);
-    QCOMPARE(Quantity::format(array, Quantity::Format()), text);
+    QCOMPARE(Quantity::format(array, Quantity::Format(), textEngine()), text);
 
     // The array's own format takes no part; the caller's reaches every
     // element that does not set the field itself.
     Quantity formatted = array;
     formatted.setFormat(Quantity::Format(RealNumber::Format::Octal()));
-    QCOMPARE(Quantity::format(formatted, Quantity::Format()), text);
+    QCOMPARE(Quantity::format(formatted, Quantity::Format(), textEngine()), text);
 }
 
 void TestQuantityText::displayUnitFoundWhenMissing()
@@ -184,14 +186,14 @@ void TestQuantityText::displayUnitFoundWhenMissing()
     // chooses: 5 m under the metre's identifier, 5000 m in km.
     Quantity five(5);
     five.setDimensionExponent(Quantity::Length, Rational(1));
-    QCOMPARE(Quantity::format(five, Quantity::Format()), QStringLiteral("5 metre"));
+    QCOMPARE(Quantity::format(five, Quantity::Format(), textEngine()), QStringLiteral("5 metre"));
     Quantity fiveThousand(5000);
     fiveThousand.setDimensionExponent(Quantity::Length, Rational(1));
-    QCOMPARE(Quantity::format(fiveThousand, Quantity::Format()), QStringLiteral("5 km"));
+    QCOMPARE(Quantity::format(fiveThousand, Quantity::Format(), textEngine()), QStringLiteral("5 km"));
     // A display unit that is already set is kept.
     Quantity shown = fiveThousand;
     shown.setDisplayUnit(ComplexNumber(1), QStringLiteral("m"));
-    QCOMPARE(Quantity::format(shown, Quantity::Format()), QStringLiteral("5000 m"));
+    QCOMPARE(Quantity::format(shown, Quantity::Format(), textEngine()), QStringLiteral("5000 m"));
 }
 
 QUARK_TEST_GUILESS_MAIN(TestQuantityText)

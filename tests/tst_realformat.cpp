@@ -45,8 +45,8 @@ private slots:
     void initTestCase()
     {
         // The reference texts assume the default output rounding, half away
-        // from zero.
-        QCOMPARE(dfconv_rounding_mode(), int32_t(DFCONV_ROUND_HALF_AWAY));
+        // from zero, which the default engine context rounds by.
+        QCOMPARE(EngineContext().outputRoundingMode(), int32_t(DFCONV_ROUND_HALF_AWAY));
     }
 
     void defaultFormatIsUnset()
@@ -199,7 +199,7 @@ private slots:
         QFETCH(Format, format);
         QFETCH(QString, expected);
         const RealNumber x = value == "nan" ? RealNumber() : number(value);
-        QCOMPARE(RealMath::format(x, format), expected);
+        QCOMPARE(RealMath::format(x, format, EngineContext()), expected);
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
 
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(Format, format);
         QFETCH(QString, expected);
-        QCOMPARE(RealMath::format(number(value), format), expected);
+        QCOMPARE(RealMath::format(number(value), format, EngineContext()), expected);
     }
 
     // Texts written in any notation and base read back as the same value.
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(Format, format);
         const RealNumber x(value.constData());
-        const QString text = RealMath::format(x, format);
+        const QString text = RealMath::format(x, format, EngineContext());
         const RealNumber back(text.toUtf8().constData());
         QVERIFY2(sameValue(back, x), qPrintable(text));
     }
@@ -350,11 +350,13 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(int, precision);
         QFETCH(QString, expected);
-        const int32_t saved = dfconv_rounding_mode();
-        dfconv_set_rounding_mode(uint32_t(mode));
+        // The engine context whose rounding letter gives the mode.
+        const char letters[] = {'e', 'a', 'z', 'p', 'm'};
+        EngineContext engine;
+        QVERIFY(engine.setRounding(letters[mode]));
+        QCOMPARE(engine.outputRoundingMode(), mode);
         const QString text = RealMath::format(RealNumber(value.constData()),
-                                              Format::Fixed() + Format::Precision(precision));
-        dfconv_set_rounding_mode(uint32_t(saved));
+                                              Format::Fixed() + Format::Precision(precision), engine);
         QCOMPARE(text, expected);
     }
 
@@ -363,20 +365,20 @@ private slots:
         const RealNumber x("1234.5678");
         for (const Format &f : {Format(), Format::Scientific(), Format::Hexadecimal(),
                                 Format::Engineering() + Format::Precision(4)})
-            QCOMPARE(RealMath::format(x, f + Format::Option()), RealMath::format(x, f));
+            QCOMPARE(RealMath::format(x, f + Format::Option(), EngineContext()), RealMath::format(x, f, EngineContext()));
     }
 
     void formatDigitsIsCText()
     {
         const RealNumber x(255);
-        char *text = RealMath::formatDigits(x.number(), 16, 1, 0, 0x121 | 0x600);
+        char *text = RealMath::formatDigits(x.number(), 16, 1, 0, 0x121 | 0x600, DFCONV_ROUND_HALF_AWAY);
         QVERIFY(text != nullptr);
         QCOMPARE(QByteArray(text), QByteArray("0xFF"));
         free(text);
         // Engineering notation exists for decimal digits only.
-        QVERIFY(RealMath::formatDigits(x.number(), 16, 2, 20, 0x041) == nullptr);
+        QVERIFY(RealMath::formatDigits(x.number(), 16, 2, 20, 0x041, DFCONV_ROUND_HALF_AWAY) == nullptr);
         // A bad notation is refused.
-        QVERIFY(RealMath::formatDigits(x.number(), 10, 7, 20, 0) == nullptr);
+        QVERIFY(RealMath::formatDigits(x.number(), 10, 7, 20, 0, DFCONV_ROUND_HALF_AWAY) == nullptr);
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
 
@@ -397,7 +399,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(Format, format);
         QFETCH(QString, expected);
-        QCOMPARE(RealMath::format(RealNumber(value.constData()), format), expected);
+        QCOMPARE(RealMath::format(RealNumber(value.constData()), format, EngineContext()), expected);
         QCOMPARE(dfloat_get_error(), NoNumberError);
     }
 };

@@ -84,7 +84,7 @@ QString show(const RealNumber &x)
 {
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(78);
     f.trim = true;
-    return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
+    return RealMath::format(x, f, EngineContext()) + QStringLiteral(" (code %1)").arg(x.error());
 }
 
 // |x - reference| within `units` units of the 80th significant digit of the

@@ -27,7 +27,7 @@ QString show(const RealNumber &x)
     RealNumber::Format f = RealNumber::Format::Scientific() + RealNumber::Format::Precision(78)
         + RealNumber::Format::Decimal();
     f.trim = true;
-    return RealMath::format(x, f) + QStringLiteral(" (code %1)").arg(x.error());
+    return RealMath::format(x, f, EngineContext()) + QStringLiteral(" (code %1)").arg(x.error());
 }
 
 enum Op { Add, Sub, Mul, Div, Mod, And, Or, Xor, Shl, Shr };

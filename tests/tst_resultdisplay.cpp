@@ -27,7 +27,7 @@
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/syntaxhighlighter.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "quantity.h"
@@ -95,8 +95,7 @@ QString numberedText(int first, int last)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The 25 result settings and the process-wide letters of rounding, unit
-// exponent style, imaginary unit and angle, as one list.
+// The 25 result settings, as one list.
 QList<int> resultSettingsState()
 {
     const Settings *s = Settings::instance();
@@ -106,8 +105,7 @@ QList<int> resultSettingsState()
             s->quaternaryEnabled,   s->quinaryEnabled,       s->secondaryType,       s->tertiaryType,
             s->quaternaryType,      s->quinaryType,          s->secondaryPrecision,  s->tertiaryPrecision,
             s->quaternaryPrecision, s->quinaryPrecision,     s->secondaryComplexForm, s->tertiaryComplexForm,
-            s->quaternaryComplexForm, s->quinaryComplexForm, unitExponentStyleLetter(), resultRoundingLetter(),
-            ComplexNumber::imaginaryUnit().unicode(), ComplexNumber::angleUnit()};
+            s->quaternaryComplexForm, s->quinaryComplexForm};
 }
 
 // An entry of one expression line and `results` result lines "= 1" .. "= n".
@@ -351,11 +349,6 @@ void TestResultDisplay::cleanup()
 {
     *Settings::instance() = m_saved;
     Settings::instance()->applyNumberFormatStyle();
-    setResultRoundingLetter(Settings::instance()->resultRoundingMode);
-    setUnitExponentStyleLetter(Settings::instance()->unitNegativeExponentStyle);
-    ComplexNumber::setImaginaryUnit(QLatin1Char(Settings::instance()->imaginaryUnit));
-    ComplexNumber::setAngleUnit(Settings::instance()->angleMode);
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 // ---- window and refresh paths ----------------------------------------------------------------
@@ -648,7 +641,6 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
     Settings *s = Settings::instance();
     s->angleMode = angle;
     s->mainType = notation;
-    Units::setAngleMode(Settings::instance()->angleMode);
     Session session;
     Evaluator *e = session.evaluator.get();
     e->setExpression(e->normalizeInput(typed, settingsNow()));
@@ -658,7 +650,6 @@ void TestResultDisplay::entryKeepsItsOwnFormat()
 
     s->angleMode = 'r';
     s->mainType = 'g';
-    Units::setAngleMode(Settings::instance()->angleMode);
     const QList<int> before = resultSettingsState();
     QCOMPARE(ResultDisplay::entryLines(*session.historyEntryAt(0), e, settingsNow()), lines);
     QCOMPARE(resultSettingsState(), before);
@@ -697,10 +688,6 @@ void TestResultDisplay::settingsRestoredAfterFormatting()
     s->tertiaryComplexForm = 't';
     s->quaternaryComplexForm = 'c';
     s->quinaryComplexForm = 'p';
-    setUnitExponentStyleLetter('f');
-    setResultRoundingLetter('e');
-    ComplexNumber::setImaginaryUnit(QLatin1Char('j'));
-    ComplexNumber::setAngleUnit('g');
     const QList<int> before = resultSettingsState();
 
     HistoryEntryContext context;

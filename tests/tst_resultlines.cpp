@@ -75,7 +75,6 @@ void applyProfile(const QString &profile)
         } else
             qFatal("unknown profile key");
     }
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 // The main window's road: normalise, evaluate, then the expression line and,
@@ -165,7 +164,6 @@ void TestResultLines::cleanup()
     m_e = nullptr;
     *Settings::instance() = m_saved;
     Settings::instance()->applyNumberFormatStyle();
-    Units::setAngleMode(Settings::instance()->angleMode);
 }
 
 void TestResultLines::typedLineToLines_data()
@@ -818,13 +816,13 @@ void TestResultLines::radianUnitText()
     QCOMPARE(conversionTarget(QStringLiteral("1 -> [deg] → [rad]")), QStringLiteral("[rad]"));
     QCOMPARE(conversionTarget(QStringLiteral("1 + 2")), QString());
     RealNumber radians;
-    QVERIFY(!angleInRadians(Quantity(1), nullptr));
-    QVERIFY(angleInRadians(Quantity(2), &radians));
+    QVERIFY(!angleInRadians(Quantity(1), engineNow(), nullptr));
+    QVERIFY(angleInRadians(Quantity(2), engineNow(), &radians));
     QVERIFY(radians == RealNumber(2));
     m_e->setExpression(QStringLiteral("180 [deg] -> [deg]"));
     const Quantity degrees = m_e->evaluate(settingsNow());
     QVERIFY2(m_e->error().isEmpty(), qPrintable(m_e->error()));
-    QVERIFY(angleInRadians(degrees, &radians));
+    QVERIFY(angleInRadians(degrees, engineNow(), &radians));
     QCOMPARE(piFractionText(radians), QStringLiteral("π"));
 }
 

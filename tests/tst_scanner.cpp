@@ -290,9 +290,9 @@ private slots:
         QVERIFY(!isIdentifierCharacter(QLatin1Char('1')));
         QVERIFY(isSubscriptDigit(QChar(0x2085)));
         for (const char16_t u : {u' ', u'_', u'$', u'~', u'\'', u'"', u':', u'\u2032', u'\u2033', u'{', u'}'})
-            QVERIFY2(isInvalidExpressionCharacter(QChar(u)), qPrintable(QString(QChar(u))));
+            QVERIFY2(isInvalidExpressionCharacter(QChar(u), engineNow()), qPrintable(QString(QChar(u))));
         for (const char16_t u : {u'?', u'#', u'\0', u'\u00B0', u'\u2220', u'+', u'.', u','})
-            QVERIFY2(!isInvalidExpressionCharacter(QChar(u)), qPrintable(QString::number(u)));
+            QVERIFY2(!isInvalidExpressionCharacter(QChar(u), engineNow()), qPrintable(QString::number(u)));
     }
 
     void literals_data()

@@ -4,7 +4,7 @@
 
 #include "compactjson.h"
 #include "contexttestsupport.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "evalcontext.h"
 #include "historyentry.h"
 #include "rawhistory.h"
@@ -263,8 +263,8 @@ private slots:
     {
         Settings *s = Settings::instance();
         s->startupDefinitions.clear();
-        // The result settings of a default entry context, in the record
-        // and in the engine.
+        // The result settings of a default entry context in the record, which
+        // the contexts made from it carry.
         s->mainType = 'g';
         s->mainPrecision = -1;
         s->mainComplexForm = 'r';
@@ -274,7 +274,6 @@ private slots:
         s->angleMode = 'r';
         s->unitNegativeExponentStyle = 's';
         s->resultRoundingMode = 'a';
-        applyEngineLetters(HistoryEntryContext());
         Settings::instance()->complexNumbers = true;
     }
 
@@ -565,7 +564,7 @@ private slots:
                        HistoryEntryContext());
         e.setRenderedLines({QStringLiteral("= 6")});
         e.setEditTime(1234567890123);
-        const HistoryEntry back(e.toJson());
+        const HistoryEntry back(e.toJson(engineNow()));
         QVERIFY(back.hasContext());
         QCOMPARE(back.expression(), QStringLiteral("2*3"));
         QCOMPARE(back.interpretedExpression(), QStringLiteral("2·3"));
@@ -573,7 +572,7 @@ private slots:
         QCOMPARE(back.editTime(), 1234567890123);
         QVERIFY(!back.result().isNan());
         QVERIFY(!HistoryEntry(QStringLiteral("1"), Quantity(1), QString(), HistoryEntryContext())
-                     .toJson()
+                     .toJson(engineNow())
                      .contains(QStringLiteral("prt")));
     }
 
@@ -638,10 +637,10 @@ private slots:
             value = Quantity::fromList({Quantity(1), Quantity(2)});
         }
         QJsonObject valueJson;
-        value.serialize(valueJson);
+        value.serialize(valueJson, engineNow());
         const auto resultJson = [](const HistoryEntry &h) {
             QJsonObject json;
-            h.result().serialize(json);
+            h.result().serialize(json, engineNow());
             return json;
         };
 
@@ -682,7 +681,7 @@ private slots:
         QCOMPARE(resultJson(read), valueJson);
         QVERIFY(read.hasContext());
         QVERIFY(read.context() == HistoryEntryContext());
-        QCOMPARE(read.toJson(), e.toJson());
+        QCOMPARE(read.toJson(engineNow()), e.toJson(engineNow()));
     }
 
     void contextJson_data()
@@ -803,7 +802,7 @@ private slots:
         // A whole entry keeps its "ctx" as it was.
         const HistoryEntry entry(QJsonObject{{QStringLiteral("xpr"), QStringLiteral("1")},
                                              {QStringLiteral("ctx"), stored}});
-        QCOMPARE(QJsonDocument(entry.toJson().value(QStringLiteral("ctx")).toObject())
+        QCOMPARE(QJsonDocument(entry.toJson(engineNow()).value(QStringLiteral("ctx")).toObject())
                      .toJson(QJsonDocument::Compact),
                  ctx);
     }
@@ -836,8 +835,9 @@ private slots:
         record.numberFormatStyle = 7;
         const HistoryEntry entry(QStringLiteral("1"), Quantity(1), QStringLiteral("1"),
                                  EvalContext::fromSettings(record));
-        const QByteArray radix = storedRadixCharacter() ? QByteArray(1, storedRadixCharacter()) : "a";
-        QCOMPARE(QJsonDocument(entry.toJson().value(QStringLiteral("ctx")).toObject()).toJson(QJsonDocument::Compact),
+        const char stored = Settings::storedRadixCharacter();
+        const QByteArray radix = stored ? QByteArray(1, stored) : "a";
+        QCOMPARE(QJsonDocument(entry.toJson(engineNow()).value(QStringLiteral("ctx")).toObject()).toJson(QJsonDocument::Compact),
                  R"({"ang":"d","cpx":"j","lns":{"ext":[{"cpx":"r","ntn":"h","prc":-1},{"cpx":"c","ntn":"b","prc":2}],)"
                  R"("main":{"cpx":"e","ntn":"f","prc":4}},"nfs":7,"rdx":")" + radix + R"(","rnd":"z","uxp":"f"})");
     }
@@ -1221,7 +1221,7 @@ private slots:
         s.evaluator->setExpression(QStringLiteral("f(21)"));
         const Quantity r = s.evaluator->evaluate(settingsNow());
         QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
-        QCOMPARE(Quantity::format(r), QStringLiteral("42"));
+        QCOMPARE(Quantity::format(r, {}, engineNow()), QStringLiteral("42"));
 
         UserFunction g(QStringLiteral("g"), {QStringLiteral("x")}, QStringLiteral("x+1"));
         s.addUserFunction(g);
@@ -1256,7 +1256,7 @@ private slots:
         s.evaluator->setExpression(QStringLiteral("h(2)"));
         const Quantity r = s.evaluator->evaluate(settingsNow());
         QVERIFY2(s.evaluator->error().isEmpty(), qPrintable(s.evaluator->error()));
-        QCOMPARE(Quantity::format(r), QStringLiteral("3"));
+        QCOMPARE(Quantity::format(r, {}, engineNow()), QStringLiteral("3"));
     }
 
     // A function whose text does not compile but whose stored code is valid
@@ -1278,7 +1278,7 @@ private slots:
         const auto evaluateIn = [](Session &session, const QString &text) {
             session.evaluator->setExpression(text);
             const Quantity r = session.evaluator->evaluate(settingsNow());
-            return session.evaluator->error().isEmpty() ? Quantity::format(r)
+            return session.evaluator->error().isEmpty() ? Quantity::format(r, {}, engineNow())
                                                         : session.evaluator->error();
         };
         const auto storedFunction = [](const QJsonObject &body, const QString &name) {
@@ -1558,8 +1558,8 @@ private slots:
     void keptEntryTextsMatchPlainWriter()
     {
         QFETCH(QString, kind);
-        const QChar unitBefore = ComplexNumber::imaginaryUnit();
-        const auto restoreUnit = qScopeGuard([unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); });
+        const char unitBefore = Settings::instance()->imaginaryUnit;
+        const auto restoreUnit = qScopeGuard([unitBefore] { Settings::instance()->imaginaryUnit = unitBefore; });
         Session s;
         fillSessionOfKind(s, kind);
         const auto plainText = [&s] {
@@ -1582,8 +1582,8 @@ private slots:
                                              Quantity(ComplexNumber(RealNumber(2), RealNumber(-3))),
                                              settingsNow(), 1800000000000));
              }},
-            {"the imaginary unit changed", [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
-            {"the imaginary unit changed back", [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
+            {"the imaginary unit changed", [] { Settings::instance()->imaginaryUnit = 'j'; }},
+            {"the imaginary unit changed back", [unitBefore] { Settings::instance()->imaginaryUnit = unitBefore; }},
             // Changes of old entries after saves with only appends between:
             // the save looks at the appended slots alone only while no old
             // entry can have changed.
@@ -1623,12 +1623,12 @@ private slots:
             {"an entry appended and the imaginary unit changed",
              [&] {
                  appendPlain(QStringLiteral("15"), 15);
-                 ComplexNumber::setImaginaryUnit(QLatin1Char('j'));
+                 Settings::instance()->imaginaryUnit = 'j';
              }},
             {"an entry appended and the imaginary unit changed back",
              [&] {
                  appendPlain(QStringLiteral("16"), 16);
-                 ComplexNumber::setImaginaryUnit(unitBefore);
+                 Settings::instance()->imaginaryUnit = unitBefore;
              }},
             {"first expression edited", [&] { entryAt(0)->setExpression(QStringLiteral("6*7 \"edited\"")); }},
             {"last entry's lines rendered again",
@@ -1645,7 +1645,7 @@ private slots:
              [&] { entryAt(0)->context().main.precision = 17; }},
             {"first entry's edit time set", [&] { entryAt(0)->setEditTime(-42); }},
             {"an entry read again over its fields",
-             [&] { entryAt(s.historySize() - 1)->deSerialize(entryAt(0)->toJson()); }},
+             [&] { entryAt(s.historySize() - 1)->deSerialize(entryAt(0)->toJson(engineNow())); }},
             {"first entry removed", [&s] { s.removeHistoryEntry(0); }},
             {"the ring filled and turned",
              [&s] {
@@ -1683,8 +1683,8 @@ private slots:
     // still, byte for byte, what Qt's writer makes of the body built afresh.
     void keptSurroundingTextMatchesPlainWriter()
     {
-        const QChar unitBefore = ComplexNumber::imaginaryUnit();
-        const auto restoreUnit = qScopeGuard([unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); });
+        const char unitBefore = Settings::instance()->imaginaryUnit;
+        const auto restoreUnit = qScopeGuard([unitBefore] { Settings::instance()->imaginaryUnit = unitBefore; });
         // Translates the variable marker, as a catalogue of another
         // language does.
         class MarkerCatalogue : public QTranslator
@@ -1765,8 +1765,8 @@ private slots:
              }},
             {"the global definition lines cleared", Text::Changed, [] { Settings::instance()->startupDefinitions.clear(); }},
             {"a complex variable defined", Text::Changed, [&s] { addEvaluated(s, {"z = 2 - 3i"}); }},
-            {"the imaginary unit changed", Text::Changed, [] { ComplexNumber::setImaginaryUnit(QLatin1Char('j')); }},
-            {"the imaginary unit changed back", Text::Changed, [unitBefore] { ComplexNumber::setImaginaryUnit(unitBefore); }},
+            {"the imaginary unit changed", Text::Changed, [] { Settings::instance()->imaginaryUnit = 'j'; }},
+            {"the imaginary unit changed back", Text::Changed, [unitBefore] { Settings::instance()->imaginaryUnit = unitBefore; }},
             {"a variable described in another language's marker", Text::Changed, [&s] {
                  s.addVariable(Variable(QStringLiteral("gv"), Quantity(4), Variable::UserDefined,
                                         QStringLiteral("Globale Benutzervariable")));
@@ -1872,13 +1872,13 @@ private slots:
     {
         QJsonObject body = header();
         QJsonObject r1;
-        Quantity(4).serialize(r1);
+        Quantity(4).serialize(r1, engineNow());
         body.insert(QStringLiteral("history"),
                     QJsonArray({QJsonObject{{"xpr", "4"}, {"rst", r1}},
                                 QJsonObject{{"xpr", "x"}}}));
         Session s;
         QVERIFY(s.deSerialize(body));
-        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value), QStringLiteral("4"));
+        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value, {}, engineNow()), QStringLiteral("4"));
         QVERIFY(s.history.isEmpty()); // the scan parsed nothing
     }
 
@@ -1898,7 +1898,7 @@ private slots:
                                 QJsonObject{{"xpr", "1/0"}, {"ctx", ctx}}}));
         Session s;
         QVERIFY(s.deSerialize(body));
-        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value), QStringLiteral("21"));
+        QCOMPARE(Quantity::format(s.evaluator->definitions().variable(QStringLiteral("ans")).value, {}, engineNow()), QStringLiteral("21"));
         QVERIFY(s.evaluator->definitions().hasVariable(QStringLiteral("y"))); // assignments run again
         QCOMPARE(settings->angleMode, 'g');
         QCOMPARE(settings->mainPrecision, 7);

@@ -24,9 +24,7 @@
 #include <memory>
 #include <optional>
 
-#include "dfconv.h"
 #include "disktestsupport.h"
-#include "engineletters.h"
 #include "settings.h"
 
 namespace {
@@ -207,15 +205,9 @@ const QMap<QString, Field> &fields()
         BYTES_FIELD(windowState),
         BYTES_FIELD(windowGeometry),
         BYTES_FIELD(manualWindowGeometry),
-        // The process-wide values a load sets beside the record.
-        {QStringLiteral("@roundingLetter"),
-         Field{[](const Settings &) { return QVariant(letterText(resultRoundingLetter())); }, {}}},
-        {QStringLiteral("@unitStyleLetter"),
-         Field{[](const Settings &) { return QVariant(letterText(unitExponentStyleLetter())); }, {}}},
-        {QStringLiteral("@engineRounding"),
-         Field{[](const Settings &) { return QVariant(int(dfconv_rounding_mode())); }, {}}},
+        // The process-wide value a load sets beside the record.
         {QStringLiteral("@radix"),
-         Field{[](const Settings &) { return QVariant(letterText(storedRadixCharacter())); }, {}}},
+         Field{[](const Settings &) { return QVariant(letterText(Settings::storedRadixCharacter())); }, {}}},
     };
     return table;
 }
@@ -608,9 +600,6 @@ private slots:
         same("keypadAppearance", 1);
         for (const char *f : {"windowState", "windowGeometry", "manualWindowGeometry"})
             same(f, QByteArray());
-        same("@roundingLetter", "a");
-        same("@unitStyleLetter", "s");
-        same("@engineRounding", 1);
         row("@radix", "", ".");
     }
 
@@ -620,24 +609,13 @@ private slots:
         QFETCH(QVariant, constructed);
         QFETCH(QVariant, loaded);
 
-        setStoredRadixCharacter(0);
+        Settings::setRadixCharacter(0);
         const Settings fresh;
         QCOMPARE(fieldValue(fresh, field), constructed);
 
         Settings settings;
         settings.load();
         QCOMPARE(fieldValue(settings, field), loaded);
-    }
-
-    void constructionResetsProcessLetters()
-    {
-        setResultRoundingLetter('z');
-        setUnitExponentStyleLetter('f');
-        QCOMPARE(dfconv_rounding_mode(), 2);
-        const Settings settings;
-        QCOMPARE(resultRoundingLetter(), 'a');
-        QCOMPARE(unitExponentStyleLetter(), 's');
-        QCOMPARE(dfconv_rounding_mode(), 1);
     }
 
     void instanceIsLoadedOnce()
@@ -753,21 +731,15 @@ private slots:
         row("TertiaryPrecision 99", {{f + "TertiaryPrecision", 99}}, "tertiaryPrecision", 78);
         row("QuinaryPrecision 78", {{f + "QuinaryPrecision", 78}}, "quinaryPrecision", 78);
 
-        // Rounding and unit style, with the process-wide letters.
+        // Rounding and unit style: every letter the record keeps, and the
+        // default for one it does not know.
         row("Rounding ae", {{f + "ResultRoundingMode", "ae"}}, "resultRoundingMode", "a");
-        row("Rounding ae, letter", {{f + "ResultRoundingMode", "ae"}}, "@roundingLetter", "a");
         row("Rounding z", {{f + "ResultRoundingMode", "z"}}, "resultRoundingMode", "z");
-        row("Rounding z, letter", {{f + "ResultRoundingMode", "z"}}, "@roundingLetter", "z");
-        row("Rounding m, letter", {{f + "ResultRoundingMode", "m"}}, "@roundingLetter", "m");
-        // The engine numbers the modes e 0, a 1, z 2, p 3, m 4.
-        row("Rounding ae, engine", {{f + "ResultRoundingMode", "ae"}}, "@engineRounding", 1);
-        row("Rounding e, engine", {{f + "ResultRoundingMode", "e"}}, "@engineRounding", 0);
-        row("Rounding z, engine", {{f + "ResultRoundingMode", "z"}}, "@engineRounding", 2);
-        row("Rounding p, engine", {{f + "ResultRoundingMode", "p"}}, "@engineRounding", 3);
-        row("Rounding m, engine", {{f + "ResultRoundingMode", "m"}}, "@engineRounding", 4);
+        row("Rounding m", {{f + "ResultRoundingMode", "m"}}, "resultRoundingMode", "m");
+        row("Rounding e", {{f + "ResultRoundingMode", "e"}}, "resultRoundingMode", "e");
+        row("Rounding p", {{f + "ResultRoundingMode", "p"}}, "resultRoundingMode", "p");
         row("Rounding A", {{f + "ResultRoundingMode", "A"}}, "resultRoundingMode", "a");
         row("Unit style f", {{f + "UnitNegativeExponentStyle", "f"}}, "unitNegativeExponentStyle", "f");
-        row("Unit style f, letter", {{f + "UnitNegativeExponentStyle", "f"}}, "@unitStyleLetter", "f");
         row("Unit style x", {{f + "UnitNegativeExponentStyle", "x"}}, "unitNegativeExponentStyle", "s");
 
         // Keypad mode and its visibility.

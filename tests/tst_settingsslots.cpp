@@ -12,7 +12,7 @@
 #include "contexttestsupport.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "layouttestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "windowsettings/windowsettings.h"
@@ -166,10 +166,6 @@ private:
         s->automaticInputAdjustments = true;
         s->autoCompletionBuiltInFunctions = true;
         s->openPrivateTabOnStartup = false;
-        setResultRoundingLetter('a');
-        setUnitExponentStyleLetter('s');
-        ComplexNumber::setImaginaryUnit(QLatin1Char('i'));
-        QuantityMath::complexNumbersEnabled = 1;
         Settings::setRadixCharacter(0);
     }
 
@@ -332,12 +328,10 @@ private slots:
         MainWindow *w = newWindow();
         Settings *s = Settings::instance();
         s->complexNumbers = false;
-        QuantityMath::complexNumbersEnabled = 0;
         QSignalSpy complexSpy(w->windowSettings(), SIGNAL(complexNumbersChanged()));
         QSignalSpy formatSpy(w->windowSettings(), SIGNAL(resultFormatChanged()));
         w->windowSettings()->choose(SettingsEntry::ImaginaryUnitJ);
         QVERIFY(s->complexNumbers);
-        QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
         QCOMPARE(s->imaginaryUnit, 'j');
         QCOMPARE(complexSpy.count(), 1);
         QCOMPARE(formatSpy.count(), 1);
@@ -398,9 +392,7 @@ private slots:
         w->windowSettings()->choose(SettingsEntry::RoundingMode, false, nullptr);
         w->windowSettings()->choose(SettingsEntry::UnitNegativeExponentStyle, false, nullptr);
         QCOMPARE(Settings::instance()->resultRoundingMode, rounding);
-        QCOMPARE(resultRoundingLetter(), rounding);
         QCOMPARE(Settings::instance()->unitNegativeExponentStyle, exponent);
-        QCOMPARE(unitExponentStyleLetter(), exponent);
         QCOMPARE(spy.count(), roundingSignals);
     }
 
@@ -422,7 +414,7 @@ private slots:
 
     // Each option value a widget reads starts at the defaults of a record
     // made afresh, so a default changed in the record leaves no widget
-    // behind; making one touches no process-wide letter.
+    // behind.
     void optionValuesStartAtTheRecordDefaults_data()
     {
         QTest::addColumn<DefaultsMatch>("defaultsMatch");
@@ -441,11 +433,7 @@ private slots:
     {
         QFETCH(DefaultsMatch, defaultsMatch);
         const Settings fresh;
-        setResultRoundingLetter('z');
-        setUnitExponentStyleLetter('f');
         QVERIFY(defaultsMatch(fresh));
-        QCOMPARE(resultRoundingLetter(), 'z');
-        QCOMPARE(unitExponentStyleLetter(), 'f');
     }
 
     // A switch the editors read, changed through one window's owner, reaches
@@ -719,7 +707,6 @@ private slots:
         s->resultRoundingMode = 'x';
         s->unitNegativeExponentStyle = 'x';
         s->upDownArrowBehavior = 7;
-        setResultRoundingLetter('e');
         MainWindow *w = newWindow();
         QCOMPARE(checkedId(w, "resultFormatGroup"), QStringLiteral("settingsResultFormatFixed"));
         QCOMPARE(checkedId(w, "complexFormGroup"), QStringLiteral("settingsResultFormatCartesian"));
@@ -727,8 +714,10 @@ private slots:
         QCOMPARE(checkedId(w, "unitNotationGroup"), QStringLiteral("settingsUnitNegativeExponentSuperscript"));
         QCOMPARE(checkedId(w, "upDownArrowGroup"), QStringLiteral("settingsBehaviorUpDownArrowAlways"));
         QVERIFY(!checkedIn(w->actionRegistry()->group(QStringLiteral("angleUnitGroup"))));
-        // The engine keeps its state for letters it does not know.
-        QCOMPARE(resultRoundingLetter(), 'e');
+        // The engine context of letters it does not know has the defaults.
+        QCOMPARE(engineNow().rounding, 'a');
+        QCOMPARE(engineNow().unitExponentStyle, 's');
+        QCOMPARE(engineNow().angleUnit, 'r');
     }
 
     void knownLettersCheckTheirActions()
@@ -751,8 +740,10 @@ private slots:
         QCOMPARE(checkedId(w, "roundingModeGroup"), QStringLiteral("settingsResultRoundingTowardNegativeInfinity"));
         QCOMPARE(checkedId(w, "unitNotationGroup"), QStringLiteral("settingsUnitNegativeExponentFraction"));
         QCOMPARE(checkedId(w, "upDownArrowGroup"), QStringLiteral("settingsBehaviorUpDownArrowSingleLineOnly"));
-        QCOMPARE(resultRoundingLetter(), 'm');
-        QCOMPARE(unitExponentStyleLetter(), 'f');
+        QCOMPARE(engineNow().rounding, 'm');
+        QCOMPARE(engineNow().unitExponentStyle, 'f');
+        QCOMPARE(engineNow().imaginaryUnit, 'j');
+        QCOMPARE(engineNow().angleUnit, 'g');
         QCOMPARE(Access::angle(w), 'g');
         QCOMPARE(Access::format(w), 'b');
         QCOMPARE(Access::precision(w), 15);
@@ -771,11 +762,9 @@ private slots:
         // And a record switched off in memory is switched on by the window.
         s->complexNumbers = false;
         s->secondaryComplexEnabled = false;
-        QuantityMath::complexNumbersEnabled = 0;
         newWindow();
         QVERIFY(s->complexNumbers);
         QVERIFY(s->secondaryComplexEnabled);
-        QCOMPARE(QuantityMath::complexNumbersEnabled, 1);
     }
 
     // ---- reset ------------------------------------------------------------------------

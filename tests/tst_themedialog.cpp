@@ -257,14 +257,12 @@ private slots:
         s->angleMode = angle;
         s->numberFormatStyle = style;
         s->applyNumberFormatStyle();
-        Units::setAngleMode(Settings::instance()->angleMode);
         const QStringList lines = [&] {
             ThemeDialog dialog(s, prompts, &owner, {});
             return blockTexts(dialog.resultSample());
         }();
         *s = saved;
         s->applyNumberFormatStyle();
-        Units::setAngleMode(Settings::instance()->angleMode);
         const QString nb(QChar(0x00A0));
         QCOMPARE(lines, (QStringList{QStringLiteral("cos(2 \u00b7 \u03c0 + 3 / 2 \u00b7 \u03c0)"),
                                      QStringLiteral("= ") + cosine, QString(),

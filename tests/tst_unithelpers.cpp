@@ -4,6 +4,7 @@
 // best candidate.
 #include "testhelper.h"
 
+#include "arithmetictestsupport.h"
 #include "composedunitname.h"
 #include "displayunit.h"
 #include "lookalike.h"
@@ -78,16 +79,28 @@ private slots:
 
 void TestUnitHelpers::angleModeStartsRadian()
 {
-    QCOMPARE(Units::angleMode(), 'r');
+    // The default engine context counts angles in radians.
+    QCOMPARE(EngineContext().angleUnit, 'r');
+    Quantity radian;
+    QVERIFY(Units::resolveUnit(QStringLiteral("rad"), EngineContext(), &radian));
+    QVERIFY(exactly(radian.numericValue(), "1"));
 }
 
 void TestUnitHelpers::angleModeIsStored()
 {
-    Units::setAngleMode('d');
-    QCOMPARE(Units::angleMode(), 'd');
-    Units::setAngleMode('x');
-    QCOMPARE(Units::angleMode(), 'x');
-    Units::setAngleMode('r');
+    // The catalogue counts an angle in the context's angle unit: a degree is
+    // 1 in degrees; a letter that names no angle unit counts in radians.
+    EngineContext degrees;
+    degrees.setAngleUnit('d');
+    QCOMPARE(degrees.angleUnit, 'd');
+    Quantity degree;
+    QVERIFY(Units::resolveUnit(QStringLiteral("deg"), degrees, &degree));
+    QVERIFY(exactly(degree.numericValue(), "1"));
+    EngineContext unknown;
+    unknown.setAngleUnit('x');
+    QCOMPARE(unknown.angleUnit, 'r');
+    QVERIFY(Units::resolveUnit(QStringLiteral("deg"), unknown, &degree));
+    QVERIFY(closeTo(degree.numericValue(), "0.0174532925199432957692369076848861271344287188854172545609719144017100911460344944368224157"));
 }
 
 void TestUnitHelpers::lookalikes_data()
@@ -235,7 +248,7 @@ void TestUnitHelpers::angleUnitValue()
     QFETCH(QByteArray, value);
     QFETCH(QString, unitName);
     const Quantity q = Units::angleUnitValue(kind, mode);
-    QVERIFY2(closeTo(q.numericValue(), value.constData()), qPrintable(RealMath::format(q.numericValue().re)));
+    QVERIFY2(closeTo(q.numericValue(), value.constData()), qPrintable(RealMath::format(q.numericValue().re, {}, EngineContext())));
     QVERIFY(q.hasUnit());
     QCOMPARE(q.unitName(), unitName);
     QVERIFY(exactly(q.unit(), "1"));
@@ -275,24 +288,24 @@ void TestUnitHelpers::angleValue()
     QFETCH(QString, unitName);
     QFETCH(QByteArray, radians);
     Quantity q = shownIn(value.constData(), unitName);
-    QVERIFY(Units::angleValue(&q));
-    QVERIFY2(closeTo(q.numericValue(), radians.constData()), qPrintable(RealMath::format(q.numericValue().re)));
+    QVERIFY(Units::angleValue(&q, EngineContext()));
+    QVERIFY2(closeTo(q.numericValue(), radians.constData()), qPrintable(RealMath::format(q.numericValue().re, {}, EngineContext())));
     QVERIFY(!q.hasUnit());
     QVERIFY(q.unitName().isEmpty());
 }
 
 void TestUnitHelpers::angleValueRefusals()
 {
-    QVERIFY(!Units::angleValue(nullptr));
+    QVERIFY(!Units::angleValue(nullptr, EngineContext()));
     Quantity plain(90);
-    QVERIFY(!Units::angleValue(&plain));
+    QVERIFY(!Units::angleValue(&plain, EngineContext()));
     QVERIFY(exactly(plain.numericValue(), "90"));
     Quantity metres = Quantity(90) * Units::metre();
     metres.setDisplayUnit(ComplexNumber(1), "metre");
-    QVERIFY(!Units::angleValue(&metres));
+    QVERIFY(!Units::angleValue(&metres, EngineContext()));
     QCOMPARE(metres.unitName(), QStringLiteral("metre"));
     Quantity ring = shownIn("90", "\u02DA");
-    QVERIFY(!Units::angleValue(&ring));
+    QVERIFY(!Units::angleValue(&ring, EngineContext()));
     QCOMPARE(ring.unitName(), QStringLiteral("\u02DA"));
 }
 

@@ -4,7 +4,7 @@
 // Expected texts are written out by hand from the naming rules.
 #include "testhelper.h"
 
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "quantity.h"
 
 namespace {
@@ -264,11 +264,9 @@ private slots:
         QFETCH(char, style);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        const char saved = unitExponentStyleLetter();
-        setUnitExponentStyleLetter(style);
-        const QString actual = Quantity::perSecondUnitName(name);
-        setUnitExponentStyleLetter(saved);
-        QCOMPARE(actual, expected);
+        EngineContext engine;
+        QVERIFY(engine.setUnitExponentStyle(style));
+        QCOMPARE(Quantity::perSecondUnitName(name, engine), expected);
     }
 
     void informationKind_data()

@@ -6,12 +6,21 @@
 
 #include <QSet>
 
-#include "engineletters.h"
+#include "enginecontext.h"
 #include "realmath.h"
 #include "units.h"
 #include "unitvalues.h"
 
 namespace {
+
+// The engine context of an angle mode and a unit-exponent style.
+EngineContext inMode(char mode, char style = 's')
+{
+    EngineContext engine;
+    engine.setAngleUnit(mode);
+    engine.setUnitExponentStyle(style);
+    return engine;
+}
 
 const QString micro = QString(QChar(0x00B5));
 const QString greekMu = QString(QChar(0x03BC));
@@ -41,7 +50,6 @@ class TestUnitRegistry : public QObject
     Q_OBJECT
 
 private slots:
-    void initialAngleMode();
 
     void counts();
     void invariants();
@@ -79,11 +87,6 @@ private slots:
     void prefixedAngleUnits_data();
     void prefixedAngleUnits();
 };
-
-void TestUnitRegistry::initialAngleMode()
-{
-    QCOMPARE(Units::angleMode(), 'r');
-}
 
 void TestUnitRegistry::counts()
 {
@@ -523,14 +526,14 @@ void TestUnitRegistry::resolveDisplayUnits()
     QFETCH(QString, unitName);
     QFETCH(QByteArray, value);
     Quantity q;
-    QVERIFY(Units::resolveUnit(name, 'r', &q));
+    QVERIFY(Units::resolveUnit(name, inMode('r'), &q));
     QCOMPARE(q.unitName(), unitName);
     QCOMPARE(q.hasUnit(), !unitName.isEmpty());
     QVERIFY(exactly(q.numericValue(), value.constData()));
     if (q.hasUnit()) // shown as one of itself
         QVERIFY(exactly(q.unit(), value.constData()));
     Quantity again;
-    QVERIFY(Units::resolveUnit(name, 'd', &again));
+    QVERIFY(Units::resolveUnit(name, inMode('d'), &again));
     QCOMPARE(again.unitName(), unitName);
 }
 
@@ -563,12 +566,11 @@ void TestUnitRegistry::resolveAngleUnits()
     QFETCH(QString, unitName);
     Quantity q;
     const bool registered = !value.isEmpty();
-    QCOMPARE(Units::resolveUnit(name, mode, &q), registered);
+    QCOMPARE(Units::resolveUnit(name, inMode(mode), &q), registered);
     if (!registered)
         return;
-    QCOMPARE(Units::angleMode(), mode);
     QVERIFY2(closeTo(q.numericValue(), value.constData()),
-             qPrintable(RealMath::format(q.numericValue().re)));
+             qPrintable(RealMath::format(q.numericValue().re, {}, EngineContext())));
     QCOMPARE(q.unitName(), unitName);
     QVERIFY(q.isDimensionless());
 }
@@ -578,54 +580,45 @@ void TestUnitRegistry::angleCacheFollowsMode()
     const char *oneMilliradianInDegrees =
         "0.057295779513082320876798154814105170332405472466564321549160243861202847148321552632440969";
     Quantity q;
-    QVERIFY(Units::resolveUnit("mrad", 'd', &q));
+    QVERIFY(Units::resolveUnit("mrad", inMode('d'), &q));
     QVERIFY(closeTo(q.numericValue(), oneMilliradianInDegrees));
-    QVERIFY(Units::resolveUnit("mrad", 'r', &q));
+    QVERIFY(Units::resolveUnit("mrad", inMode('r'), &q));
     QVERIFY(exactly(q.numericValue(), "0.001"));
     QCOMPARE(q.unitName(), QStringLiteral("rad"));
-    QVERIFY(Units::resolveUnit("mrad", 'd', &q));
+    QVERIFY(Units::resolveUnit("mrad", inMode('d'), &q));
     QVERIFY(closeTo(q.numericValue(), oneMilliradianInDegrees));
     QCOMPARE(q.unitName(), degreeSign);
     // A spelling that is not angle dependent is not affected by the mode.
-    QVERIFY(Units::resolveUnit("ft", 'g', &q));
+    QVERIFY(Units::resolveUnit("ft", inMode('g'), &q));
     QCOMPARE(q.unitName(), QStringLiteral("ft"));
 }
 
 void TestUnitRegistry::revolutionsPerMinute()
 {
-    const char style = unitExponentStyleLetter();
-    setUnitExponentStyleLetter('s');
     Quantity q;
-    QVERIFY(Units::resolveUnit("rpm", 'd', &q));
+    QVERIFY(Units::resolveUnit("rpm", inMode('d'), &q));
     QVERIFY(exactly(q.numericValue(), "6"));
     QCOMPARE(q.getDimension(), (Quantity::Dimension{{2, Rational(-1)}}));
     QCOMPARE(q.unitName(), degreeSign + " second\u207B\u00B9");
-    QVERIFY(Units::resolveUnit("rpm", 'r', &q));
+    QVERIFY(Units::resolveUnit("rpm", inMode('r'), &q));
     QCOMPARE(q.unitName(), QStringLiteral("rad second\u207B\u00B9"));
     QVERIFY(closeTo(q.numericValue(), "0.104719755119659774615421446109316762806572313312503527365831486410260546876206966620934494"));
-    // The name is made when the angle cache is filled for the mode.
-    setUnitExponentStyleLetter('f');
-    QVERIFY(Units::resolveUnit("rpm", 'd', &q));
+    // The name is made in the context's exponent style.
+    QVERIFY(Units::resolveUnit("rpm", inMode('d', 'f'), &q));
     QCOMPARE(q.unitName(), degreeSign + " / second");
-    QCOMPARE(Units::angleUnitPerSecondName("gon"), QStringLiteral("gon / second"));
-    setUnitExponentStyleLetter('s');
-    QCOMPARE(Units::angleUnitPerSecondName("tr"), QStringLiteral("tr second\u207B\u00B9"));
-    setUnitExponentStyleLetter(style);
+    QCOMPARE(Units::angleUnitPerSecondName("gon", inMode('r', 'f')), QStringLiteral("gon / second"));
+    QCOMPARE(Units::angleUnitPerSecondName("tr", inMode('r', 's')), QStringLiteral("tr second\u207B\u00B9"));
 }
 
 void TestUnitRegistry::resolveRefusals()
 {
-    Units::setAngleMode('g');
     Quantity q(5);
-    QVERIFY(!Units::resolveUnit("Kg", 'd', &q));
-    QVERIFY(!Units::resolveUnit("urad", 'd', &q));
-    QVERIFY(!Units::resolveUnit("", 'd', &q));
-    QCOMPARE(Units::angleMode(), 'g');
+    QVERIFY(!Units::resolveUnit("Kg", inMode('d'), &q));
+    QVERIFY(!Units::resolveUnit("urad", inMode('d'), &q));
+    QVERIFY(!Units::resolveUnit("", inMode('d'), &q));
     QVERIFY(exactly(q.numericValue(), "5"));
-    // A registered name with no output only sets the angle mode.
-    QVERIFY(Units::resolveUnit("m", 't', nullptr));
-    QCOMPARE(Units::angleMode(), 't');
-    Units::setAngleMode('r');
+    // A registered name with no output only answers that it is one.
+    QVERIFY(Units::resolveUnit("m", inMode('t'), nullptr));
 }
 
 void TestUnitRegistry::displayNameOverrides()

@@ -199,7 +199,7 @@ bool agrees(const RealNumber &got, const RealNumber &expected, int digits)
 
 QString text(const RealNumber &x)
 {
-    return RealMath::format(x, RealNumber::Format::Scientific() + RealNumber::Format::Precision(30));
+    return RealMath::format(x, RealNumber::Format::Scientific() + RealNumber::Format::Precision(30), EngineContext());
 }
 
 Quantity::Dimension dims(std::initializer_list<std::pair<int, int>> pairs)

@@ -21,6 +21,10 @@ import os
 import re
 import sys
 
+# The shared walk lives beside this file, also when a test loads it by path.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_tree import source_files  # noqa: E402
+
 # The levels of gui/'s folders, lowest first; the folders of one level do
 # not include each other.
 LEVELS = [
@@ -49,18 +53,6 @@ def level_of_folder(levels):
     return levels_by_folder
 
 
-def source_files(gui):
-    """Every source file under gui/, as (path relative to gui/, full path), sorted."""
-    found = []
-    for directory, subdirectories, files in os.walk(gui):
-        subdirectories.sort()
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                path = os.path.join(directory, name)
-                found.append((os.path.relpath(path, gui).replace(os.sep, '/'), path))
-    return found
-
-
 def violations(gui, levels=LEVELS):
     """The includes against the order in the tree at gui/, as message lines."""
     levels_by_folder = level_of_folder(levels)
@@ -68,7 +60,7 @@ def violations(gui, levels=LEVELS):
     problems = []
     for folder in sorted(folders - set(levels_by_folder)):
         problems.append(f'{folder}/: a folder of gui/ without a level in the order')
-    for relative, path in source_files(gui):
+    for relative, path in source_files(gui, SOURCE_SUFFIXES):
         if '/' not in relative:
             continue  # a file at gui/'s top (qtfeatures.h) belongs to no folder
         own = relative.split('/', 1)[0]

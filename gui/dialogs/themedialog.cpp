@@ -174,11 +174,10 @@ QString ThemeDialog::sampleResults(const EvalContext &context)
 {
     // A calculator of its own: the user's definitions change nothing here,
     // and the sample's assignment reaches no session.
-    // Its built-in variables (and the unit catalogue's angle mode, which
-    // defining them sets) follow context, the settings' as the dialog has them.
+    // Its built-in variables follow context, the settings' as the dialog has
+    // them.
     Evaluator evaluator;
     defineBuiltInVariables(evaluator, context);
-    const EngineModeScope engine(context);
     QStringList blocks;
     for (const char *calculation : SampleCalculations) {
         const QString typed = QString::fromUtf8(calculation);

@@ -4,7 +4,6 @@
 #include "complexnumber.h"
 #include "displaygeometry.h"
 #include "editor/syntaxhighlighter.h"
-#include "engineletters.h"
 #include "evaluator.h"
 #include "glyphs.h"
 #include "historyexport.h"
@@ -419,7 +418,6 @@ QStringList ResultDisplay::entryResultLines(const HistoryEntry &entry, Evaluator
 {
     // The entry is written under its own context; the settings stay as they are.
     const EvalContext context = entry.context().evalContext(now);
-    const EngineModeScope engine(context);
     return ResultLineFormatUtils::resultLines(entry.expression(), entry.interpretedExpression(), entry.result(),
                                               evaluator, false, !full, context);
 }

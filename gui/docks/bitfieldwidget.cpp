@@ -74,8 +74,9 @@ void repolish(QWidget *widget)
 BitWidget::BitWidget(int bit, QWidget *parent) : QLabel(parent)
 {
     Q_ASSERT(bit >= 0 && bit < BitCount);
-    const QString power =
-        RealMath::format(RealMath::raise(RealNumber(2), RealNumber(bit)), RealNumber::Format::Decimal());
+    // An integer's digits: no letter of an engine context changes them.
+    const QString power = RealMath::format(RealMath::raise(RealNumber(2), RealNumber(bit)),
+                                           RealNumber::Format::Decimal(), EngineContext());
     summary = QStringLiteral("2<sup>%1</sup> = %2").arg(bit).arg(power);
     setText(QString::number(bit));
     setObjectName(QStringLiteral("BitWidget"));

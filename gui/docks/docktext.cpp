@@ -101,7 +101,8 @@ std::uint64_t quantityBits(const Quantity &quantity)
     Quantity binary(quantity);
     binary.setFormat(Quantity::Format(RealNumber::Format::Fixed() + RealNumber::Format::Binary())
                      + quantity.getFormat());
-    QString text = Quantity::format(binary, Quantity::Format());
+    // An integer's binary digits: no letter of an engine context changes them.
+    QString text = Quantity::format(binary, Quantity::Format(), EngineContext());
     // Sign and "0b", or "0b": a negative value shows its magnitude.
     text.remove(0, quantity.isNegative() ? 3 : 2);
     std::uint64_t bits = 0;

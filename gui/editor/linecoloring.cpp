@@ -71,13 +71,13 @@ bool isSuperscriptDigitOrMinus(QChar ch)
 
 // The previous token is a separator or operator that starts with a radix
 // point character: the number token after it is a fraction part.
-bool followsRadixPoint(const TokenList &tokens, int i)
+bool followsRadixPoint(const TokenList &tokens, int i, const EngineContext &engine)
 {
     if (i <= 0)
         return false;
     const Token &previous = tokens.at(i - 1);
     return (previous.type == Token::ArgumentSeparator || previous.type == Token::Operator)
-        && !previous.text.isEmpty() && isRadixPointCharacter(previous.text.at(0));
+        && !previous.text.isEmpty() && isRadixPointCharacter(previous.text.at(0), engine);
 }
 
 } // namespace
@@ -160,7 +160,7 @@ struct LineColoring::Pass {
 
 LineColoring::LineColoring(const HighlightOptions &options, const ColorScheme &scheme)
     : syntaxHighlighting(options.syntaxHighlighting), digitGrouping(options.digitGrouping),
-      integerPartOnly(options.digitGroupingIntegerPartOnly), context(options.context)
+      integerPartOnly(options.digitGroupingIntegerPartOnly), context(options.context), engine(context.engine())
 {
     for (int role = 0; role < ColorScheme::RoleCount; ++role) {
         const QColor color = scheme.color(ColorScheme::Role(role));
@@ -219,7 +219,7 @@ void LineColoring::colorize(const QString &text, bool simplifiedExpression, cons
                     const Token &token = tokens.at(i);
                     if (token.type != Token::Number)
                         continue;
-                    if (integerPartOnly && followsRadixPoint(tokens, i))
+                    if (integerPartOnly && followsRadixPoint(tokens, i, engine))
                         continue;
                     spaceNumberToken(pass, token.position, token.size);
                 }
@@ -326,7 +326,7 @@ void LineColoring::colorizeTokens(Pass &pass, const TokenList &tokens, int offse
             depth = std::max(depth - 1, 0);
         }
 
-        if (spaceNumbers && token.type == Token::Number && !(integerPartOnly && followsRadixPoint(tokens, i)))
+        if (spaceNumbers && token.type == Token::Number && !(integerPartOnly && followsRadixPoint(tokens, i, engine)))
             spaceNumberToken(pass, start, size);
     }
 }
@@ -370,18 +370,18 @@ void LineColoring::spaceNumberToken(Pass &pass, int start, int size) const
         if (digit) {
             if (runStart < 0) {
                 runStart = i;
-                followsRadix = i > 0 && isRadixPointCharacter(text.at(i - 1));
+                followsRadix = i > 0 && isRadixPointCharacter(text.at(i - 1), engine);
             }
             continue;
         }
-        const bool radix = isRadixPointCharacter(ch);
-        const bool rejected = !radix && isInvalidExpressionCharacter(ch);
+        const bool radix = isRadixPointCharacter(ch, engine);
+        const bool rejected = !radix && isInvalidExpressionCharacter(ch, engine);
         if (runStart >= 0 && !endsDigitRun(ch)) {
             if (radix && radixPosition < 0 && !followsRadix && nextIsDigit) {
                 radixPosition = i;
                 continue;
             }
-            if (rejected && i + 1 < end && (nextIsDigit || isInvalidExpressionCharacter(text.at(i + 1))))
+            if (rejected && i + 1 < end && (nextIsDigit || isInvalidExpressionCharacter(text.at(i + 1), engine)))
                 continue;
         }
         closeRun(i);
@@ -417,11 +417,11 @@ void LineColoring::spaceDigitGroups(Pass &pass, int from, int to, bool fromRight
         return;
     if (fromRight) {
         int last = to - 1;
-        while (last >= from && isInvalidExpressionCharacter(text.at(last)))
+        while (last >= from && isInvalidExpressionCharacter(text.at(last), engine))
             --last;
         int counted = 0;
         for (int i = last - 1; i >= from; --i) {
-            if (isInvalidExpressionCharacter(text.at(i)))
+            if (isInvalidExpressionCharacter(text.at(i), engine))
                 continue;
             if (++counted % n == 0)
                 pass.space(i);
@@ -429,7 +429,7 @@ void LineColoring::spaceDigitGroups(Pass &pass, int from, int to, bool fromRight
     } else {
         int counted = 0;
         for (int i = from; i < to; ++i) {
-            if (isInvalidExpressionCharacter(text.at(i)))
+            if (isInvalidExpressionCharacter(text.at(i), engine))
                 continue;
             if (++counted % n == 0)
                 pass.space(i);

@@ -18,7 +18,7 @@
 // Invariants: a code is below codeCount(); every character of a non-empty
 // line gets a colour (the number colour at least); an empty line is left
 // alone. The scan of a line is the evaluator's scanner (tokenizeExpression),
-// which reads no evaluator state.
+// which reads nothing but the line and the context.
 // Errors: none; a scan that fails colours the tokens read before the failure.
 // Threads: made on the GUI thread (the scheme's fallbacks read the
 // application palette, FunctionNames::of the evaluator); colorize then runs
@@ -26,6 +26,7 @@
 #pragma once
 
 #include "appearance/colorscheme.h"
+#include "enginecontext.h"
 #include "evalcontext.h"
 #include "settings.h"
 
@@ -136,6 +137,9 @@ private:
     int digitGrouping;
     bool integerPartOnly;
     EvalContext context;
+    // The context's engine letters: its radix character tells the
+    // character classes of digit runs.
+    EngineContext engine;
     // The colour number of each role, and the distinct colours in role order.
     std::array<int, ColorScheme::RoleCount> roleNumber{};
     QList<QColor> colors;

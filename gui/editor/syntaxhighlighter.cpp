@@ -153,6 +153,7 @@ const QSet<QString> &SyntaxHighlighter::builtInFunctions()
 
 void SyntaxHighlighter::groupDigits(const QString &text, const EvalContext &now)
 {
+    const EngineContext engine = now.engine();
     const QString separator = Settings::groupSeparatorOfStyle(highlightOptions.numberFormatStyle);
     if (separator.isEmpty())
         return;
@@ -228,7 +229,7 @@ void SyntaxHighlighter::groupDigits(const QString &text, const EvalContext &now)
         }
 
         markGroupSeparators(digitsStart, digitsEnd, n, false, now);
-        if (digitsEnd < end && isRadixPointCharacter(text.at(digitsEnd))) {
+        if (digitsEnd < end && isRadixPointCharacter(text.at(digitsEnd), engine)) {
             int fractionEnd = digitsEnd + 1;
             while (fractionEnd < end && isDigitOfBase(text.at(fractionEnd), base))
                 ++fractionEnd;

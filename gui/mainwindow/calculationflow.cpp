@@ -71,7 +71,6 @@ QStringList historyResultLines(const HistoryEntry &entry, EvalContext base, Eval
     // The entry is written under its own context; the settings stay as they are.
     // Its lines share the display texts they have in common.
     const EvalContext context = entryEvalContext(std::move(base), entry.context());
-    const EngineModeScope engine(context);
     const LineMemoScope memo;
     QString expression =
         ResultLineFormatUtils::expressionLine(entry.expression(), entry.interpretedExpression(), evaluator, context);
@@ -401,7 +400,6 @@ bool CalculationFlow::recalculateHistoryFrom(const QList<HistoryEntry> &entries,
     for (int i = start; i < entries.size(); ++i) {
         const HistoryEntry &old = entries.at(i);
         const EvalContext context = entryEvalContext(now, old.context());
-        const EngineModeScope engine(context);
         // The expression is read with the meaning it was typed with, also
         // after the number format changed.
         const QString normalized = evaluator->normalizeInput(old.expressionIn(context), context);
@@ -595,10 +593,12 @@ void CalculationFlow::handleBitsChanged(const QString &bits)
     Editor *editor = panes->currentEditor();
     if (!editor)
         return;
-    // The literal read back as a number, written in hexadecimal.
+    // The literal read back as a number, written in hexadecimal: an
+    // integer's digits, which no letter of an engine context changes.
     const Quantity value(ComplexNumber(bits.toLatin1().constData()));
-    const QString hexadecimal =
-        Quantity::format(value, Quantity::Format(RealNumber::Format::Fixed() + RealNumber::Format::Hexadecimal()));
+    const QString hexadecimal = Quantity::format(
+        value, Quantity::Format(RealNumber::Format::Fixed() + RealNumber::Format::Hexadecimal()),
+        EngineContext());
     if (hexadecimal.isEmpty())
         return;
     insertTextIntoEditor(hexadecimal);

@@ -61,9 +61,6 @@ MainWindow::MainWindow(bool restoringArg, std::optional<QString> layoutDocument)
     // Menus and menu bars follow the menu appearance from their first polish.
     installMenuAppearanceFilter();
 
-    // The engine's letters follow the settings.
-    applyEngineLetters(EvalContext::fromSettings(*Settings::instance()));
-
     createCollaborators(std::move(layoutDocument));
     connectCollaboratorSignals();
     connectSessionSaving();

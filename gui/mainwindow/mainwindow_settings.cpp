@@ -14,7 +14,6 @@
 #include "complexnumber.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
-#include "engineletters.h"
 #include "evaluator.h"
 #include "mainwindow/keypadpanel.h"
 #include "keys/actionregistry.h"

@@ -206,7 +206,6 @@ void WindowSettings::enableComplexNumbers(bool)
     s->complexNumbers = true;
     s->secondaryComplexEnabled = s->tertiaryComplexEnabled = true;
     s->quaternaryComplexEnabled = s->quinaryComplexEnabled = true;
-    applyEngineLetters(EvalContext::fromSettings(*s));
     if (!allOn)
         handSettingsToWidgets();
 }
@@ -233,7 +232,6 @@ void WindowSettings::applyRounding(bool)
     const bool known = isRoundingLetter(letter);
     checkAction(groupActionWithData(actions->group(QStringLiteral("roundingModeGroup")),
                                     known ? letter : 'a'));
-    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // The unit exponent entry (superscript unless 'f'); the engine follows 's'
@@ -243,7 +241,6 @@ void WindowSettings::applyUnitExponentStyle(bool)
     const char letter = settings->unitNegativeExponentStyle;
     checkAction(groupActionWithData(actions->group(QStringLiteral("unitNotationGroup")),
                                     letter == 'f' ? 'f' : 's'));
-    applyEngineLetters(EvalContext::fromSettings(*settings));
 }
 
 // Switches whose slot runs when their entry is checked: on checks the entry,
@@ -425,7 +422,6 @@ bool WindowSettings::resetRecord()
         return false;
     // The reset wrote the whole record.
     cancelRequestedSave();
-    applyEngineLetters(EvalContext::fromSettings(*s));
     handSettingsToWidgets();
     return true;
 }

@@ -72,7 +72,6 @@ void WindowSettings::commitStatusChoices()
     change(&Settings::mainPrecision, currentPrecision);
     syncStatusChoiceActions();
     if (angleChanged) {
-        Units::setAngleMode(settings->angleMode);
         emit angleUnitChanged();
     }
     if (formatChanged)
@@ -104,7 +103,6 @@ void WindowSettings::setAngleMode(char letter)
 {
     if (!storeStatusChoice(&Settings::angleMode, currentAngleUnit, letter))
         return;
-    Units::setAngleMode(settings->angleMode);
     emit angleUnitChanged();
 }
 
@@ -152,7 +150,6 @@ void WindowSettings::setComplexForm(char letter)
     settings->secondaryComplexForm = settings->tertiaryComplexForm = letter;
     settings->quaternaryComplexForm = settings->quinaryComplexForm = letter;
     recordChanged();
-    applyEngineLetters(EvalContext::fromSettings(*settings));
     for (WindowSettings *owner : ownersInStep(peers.openOwners(), this))
         owner->checkComplexEntries();
     refreshStatusIndicators();
@@ -165,10 +162,8 @@ void WindowSettings::setImaginaryUnit(char letter)
     if (settings->imaginaryUnit == letter)
         return;
     settings->complexNumbers = true;
-    applyEngineLetters(EvalContext::fromSettings(*settings));
     settings->imaginaryUnit = letter;
     recordChanged();
-    applyEngineLetters(EvalContext::fromSettings(*settings));
     for (WindowSettings *owner : ownersInStep(peers.openOwners(), this))
         owner->checkComplexEntries();
     // i and j are redefined for the new letter.
@@ -422,7 +417,6 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
         if (!isRoundingLetter(value) || value == settings->resultRoundingMode)
             return;
         change(&Settings::resultRoundingMode, char(value));
-        applyEngineLetters(EvalContext::fromSettings(*settings));
         inEveryWindow("roundingModeGroup", value,
                       [](WindowSettings *owner) { emit owner->resultRoundingModeChanged(); });
         return;
@@ -430,7 +424,6 @@ void WindowSettings::chooseFromGroup(SettingsEntry entry, QAction *chosen)
         if ((value != 's' && value != 'f') || value == settings->unitNegativeExponentStyle)
             return;
         change(&Settings::unitNegativeExponentStyle, char(value));
-        applyEngineLetters(EvalContext::fromSettings(*settings));
         inEveryWindow("unitNotationGroup", value, [](WindowSettings *owner) { emit owner->previewChanged(); });
         return;
     case SettingsEntry::DigitGrouping:
@@ -565,7 +558,6 @@ void WindowSettings::showResultSlotsDialog()
 
 void WindowSettings::handleResultSlotsApplied()
 {
-    applyEngineLetters(EvalContext::fromSettings(*settings));
     if (settings->complexNumbers)
         emit resultSlotsApplied();
     currentResultFormat = settings->mainType;

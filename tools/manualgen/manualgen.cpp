@@ -111,7 +111,6 @@ bool evaluateExample(const QString &typed, const EvalContext &context, QStringLi
     // A calculator of its own for every line: no line sees another's ans.
     Evaluator evaluator;
     defineBuiltInVariables(evaluator, context);
-    const EngineModeScope engine(context);
     evaluator.setExpression(evaluator.normalizeInput(typed, context));
     const Quantity result = evaluator.evaluateAndStoreAns(context);
     if (!evaluator.error().isEmpty()) {
