@@ -254,10 +254,7 @@ void SessionExport::feed()
             QTimer::singleShot(1, this, &SessionExport::feed);
             return;
         }
-        const int to = std::min(source->count, source->next + HistoryExportRunLength);
-        queue->put(historyExportEntries(*source->copy, source->next, to, source->now, source->withMarks,
-                                        source->simplifyResultExpressions));
-        source->next = to;
+        queueNextBatch();
         if (source->next < source->count && clock.elapsed() >= FeedTurnMs) {
             QTimer::singleShot(0, this, &SessionExport::feed);
             return;
@@ -268,13 +265,18 @@ void SessionExport::feed()
 
 void SessionExport::feedToEnd()
 {
-    while (source && source->next < source->count && queue->waitForRoom()) {
-        const int to = std::min(source->count, source->next + HistoryExportRunLength);
-        queue->put(historyExportEntries(*source->copy, source->next, to, source->now, source->withMarks,
-                                        source->simplifyResultExpressions));
-        source->next = to;
-    }
+    while (source && source->next < source->count && queue->waitForRoom())
+        queueNextBatch();
     dropHistorySource();
+}
+
+void SessionExport::queueNextBatch()
+{
+    Q_ASSERT(source && source->next < source->count);
+    const int to = std::min(source->count, source->next + HistoryExportRunLength);
+    queue->put(historyExportEntries(*source->copy, source->next, to, source->now, source->withMarks,
+                                    source->simplifyResultExpressions));
+    source->next = to;
 }
 
 void SessionExport::dropHistorySource()

@@ -89,6 +89,8 @@ private:
     void feed();
     // Takes and queues every text still to come, waiting for room.
     void feedToEnd();
+    // Takes the texts of the next batch of entries and queues them.
+    void queueNextBatch();
     // The writer thread ended: finished, once.
     void deliver();
     void dropHistorySource();
