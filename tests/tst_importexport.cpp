@@ -361,16 +361,25 @@ private slots:
 
     // A session longer than the history view's window of 800 entries
     // exports every entry, oldest first: "e<k>" over "= <k>", the entries'
-    // own lines, each entry followed by an empty line.
+    // own lines, each entry followed by an empty line. A restored session,
+    // whose entries are held as their stored texts until they are needed,
+    // exports every one of them too and stays unparsed.
     void exportHoldsEveryEntry_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("limit");
-        QTest::newRow("plain text, 1000 entries") << int(WindowLayouts::ExportKind::PlainText) << 1000 << 1000;
-        QTest::newRow("HTML, 1000 entries") << int(WindowLayouts::ExportKind::Html) << 1000 << 1000;
-        QTest::newRow("plain text, 2500 entries, no limit") << int(WindowLayouts::ExportKind::PlainText) << 2500 << 0;
-        QTest::newRow("HTML, 2500 entries, no limit") << int(WindowLayouts::ExportKind::Html) << 2500 << 0;
+        QTest::addColumn<bool>("restored");
+        for (const auto &[kind, name] : {std::pair{WindowLayouts::ExportKind::PlainText, "plain text"},
+                                         std::pair{WindowLayouts::ExportKind::Html, "HTML"}}) {
+            const auto row = [name = QLatin1String(name)](const char *what) {
+                return QStringLiteral("%1, %2").arg(name, QLatin1String(what)).toUtf8();
+            };
+            QTest::newRow(row("1000 entries").constData()) << int(kind) << 1000 << 1000 << false;
+            QTest::newRow(row("2500 entries, no limit").constData()) << int(kind) << 2500 << 0 << false;
+            QTest::newRow(row("2500 entries restored, no limit").constData()) << int(kind) << 2500 << 0 << true;
+            QTest::newRow(row("1500 entries restored, limit 1000").constData()) << int(kind) << 1500 << 1000 << true;
+        }
     }
 
     void exportHoldsEveryEntry()
@@ -378,15 +387,34 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, entries);
         QFETCH(int, limit);
+        QFETCH(bool, restored);
         Session *session = window->panes()->currentSession();
-        session->setHistorySizeLimit(limit);
-        const QStringList lines = addNumberedEntries(session, 0, entries);
+        QStringList lines;
+        if (restored) {
+            // The body a session file of these entries holds, read back.
+            Session stored;
+            stored.setHistorySizeLimit(0);
+            lines = addNumberedEntries(&stored, 0, entries);
+            stored.setHistorySizeLimit(limit);
+            QJsonObject body;
+            stored.serialize(body);
+            QVERIFY(session->deSerialize(body));
+            QVERIFY(session->history.isEmpty());
+            const int kept = limit > 0 ? std::min(limit, entries) : entries;
+            QCOMPARE(session->historySize(), kept);
+            lines = lines.mid(2 * (entries - kept));
+        } else {
+            session->setHistorySizeLimit(limit);
+            lines = addNumberedEntries(session, 0, entries);
+        }
         ResultDisplay *display = window->panes()->currentDisplay();
         display->refresh();
         QCOMPARE(display->shownEntryCount(), ResultDisplay::MaximumShownEntries);
 
         const QString path = QDir(files.path()).filePath(QStringLiteral("every.%1").arg(kind));
         QVERIFY(exportAndWait(WindowLayouts::ExportKind(kind), path));
+        if (restored)
+            QVERIFY(session->history.isEmpty());
         const QString written = QString::fromUtf8(readAll(path));
         if (WindowLayouts::ExportKind(kind) == WindowLayouts::ExportKind::PlainText) {
             QStringList expected;
@@ -398,7 +426,7 @@ private slots:
         // The page's text, read back, holds the same lines in the same order.
         QVERIFY(written.startsWith(QLatin1String("<!DOCTYPE")));
         QCOMPARE(exportedLines(WindowLayouts::ExportKind::Html, written.toUtf8()), lines);
-        QCOMPARE(written.count(QLatin1String("-qt-paragraph-type:empty")), entries);
+        QCOMPARE(written.count(QLatin1String("-qt-paragraph-type:empty")), lines.size() / 2);
     }
 
     // The window goes on while an export runs: what the user does after the
