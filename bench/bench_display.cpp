@@ -3,7 +3,7 @@
 // 10,000-entry session from scratch (and the editor taking it); and one tick
 // of its scroll animation with the fading bands and the hover buttons painted;
 // the heap a view and a saved session's history add per 1,000 calculations;
-// the export of a whole history of 800 and of 100,000 entries.
+// the export of a whole history of 800, 10,000 and 100,000 entries.
 #include "display/resultdisplay.h"
 #include "display/sessionexport.h"
 #include "editor/syntaxhighlighter.h"
@@ -462,7 +462,8 @@ void withRepetitionsOnRecord(benchmark::internal::Benchmark *bench)
         "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 }
 BENCHMARK(BM_ExportHistory)
-    ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})->Apply(withRepetitionsOnRecord);
+    ->Args({0, 800})->Args({1, 800})->Args({0, 10000})->Args({1, 10000})->Args({0, 100000})->Args({1, 100000})
+    ->Apply(withRepetitionsOnRecord);
 
 // The JSON export of the same sessions (the session's body, indented), the
 // session saved once before, as the window saves it after a calculation.
@@ -474,7 +475,7 @@ void BM_ExportSessionJson(benchmark::State &state)
         whenFinished(SessionExport::startJson(session, path), done);
     });
 }
-BENCHMARK(BM_ExportSessionJson)->Arg(800)->Arg(100000)->Apply(withRepetitionsOnRecord);
+BENCHMARK(BM_ExportSessionJson)->Arg(800)->Arg(10000)->Arg(100000)->Apply(withRepetitionsOnRecord);
 
 void BM_ExportViewDocument(benchmark::State &state)
 {

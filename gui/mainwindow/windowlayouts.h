@@ -25,8 +25,9 @@
 // exit is a failure unless the user chose to quit without it; a refused
 // import or a failed export is told in a message box and changes nothing on
 // disk (an export writes on a thread of its own, told in the state label
-// while it runs and once it is done, and runs to its end at the shutdown); a session file that is there but cannot be read is left unchanged and
-// its session goes on under a free name; a saved layout brought within the
+// while it runs and once it is done, and runs to its end at the shutdown);
+// a session file that is there but cannot be read is left unchanged and its
+// session goes on under a free name; a saved layout brought within the
 // limits of a restore is told once in the state label; nothing throws. GUI
 // thread only.
 #pragma once
