@@ -188,7 +188,9 @@ SessionExport *SessionExport::startHistory(Session &session, Form form, const Re
         page = std::make_shared<const HistoryPageForm>(options, scheme, FunctionNames::of(*source->copy->evaluator));
     job->source = std::move(source);
     job->startWriter(true, std::move(page), nullptr);
-    QTimer::singleShot(0, job, &SessionExport::feed);
+    job->feedTimer.setSingleShot(true);
+    connect(&job->feedTimer, &QTimer::timeout, job, &SessionExport::feed);
+    job->feedTimer.start(0);
     return job;
 }
 
@@ -244,21 +246,28 @@ void SessionExport::feed()
 {
     if (!source)
         return;
+    constexpr qint64 turnNs = qint64(FeedTurnMs) * 1000000;
     QElapsedTimer clock;
     clock.start();
+    // The time the last batch of this turn took: a turn ends before a batch
+    // that would take it past FeedTurnMs by that measure, after one batch
+    // at least.
+    qint64 batchNs = -1;
     while (source->next < source->count) {
         if (queue->hasStopped())
             break;
         if (!queue->hasRoom()) {
             // The writer is behind: a look again in a moment.
-            QTimer::singleShot(1, this, &SessionExport::feed);
+            feedTimer.start(1);
+            return;
+        }
+        const qint64 batchStart = clock.nsecsElapsed();
+        if (batchNs >= 0 && batchStart + batchNs > turnNs) {
+            feedTimer.start(0);
             return;
         }
         queueNextBatch();
-        if (source->next < source->count && clock.elapsed() >= FeedTurnMs) {
-            QTimer::singleShot(0, this, &SessionExport::feed);
-            return;
-        }
+        batchNs = clock.nsecsElapsed() - batchStart;
     }
     dropHistorySource();
 }
@@ -281,6 +290,7 @@ void SessionExport::queueNextBatch()
 
 void SessionExport::dropHistorySource()
 {
+    feedTimer.stop();
     source.reset();
     queue->close();
 }

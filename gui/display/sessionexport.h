@@ -34,6 +34,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -52,7 +53,8 @@ public:
     // The batches the queue holds at most.
     static constexpr int QueueLength = 8;
     // The longest the GUI thread takes the entries' texts in one turn of the
-    // event loop (milliseconds; a batch is not cut).
+    // event loop (milliseconds; a batch is not cut, and a turn takes one
+    // batch at least).
     static constexpr int FeedTurnMs = 8;
 
     // Starts the export of session's whole history to path in form, coloured
@@ -99,5 +101,9 @@ private:
     std::shared_ptr<Queue> queue;
     std::unique_ptr<HistorySource> source;
     std::unique_ptr<QThread> thread;
+    // The next turn of taking the entries' texts: a timer, not a posted
+    // call, so that the events that wait (input, painting, other timers)
+    // come first.
+    QTimer feedTimer;
     bool delivered = false;
 };
