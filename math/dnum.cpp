@@ -216,7 +216,7 @@ uint8_t *take_large_buffer(size_t bytes)
 // A record (reference count 1, sign 0, no digits counted) whose buffer of at
 // least bytes bytes is zero-filled when zeroed is set; otherwise only its
 // last byte is 0 and the caller writes the others.
-[[gnu::always_inline]] inline DigitNumber *take_record_with_buffer(size_t bytes, bool zeroed)
+DigitNumber *take_record_with_buffer(size_t bytes, bool zeroed)
 {
     if (bytes > kPoolLimit)
         return take_record_with_large_buffer(bytes);
@@ -3604,11 +3604,12 @@ DNUM_AVX512 inline void wide_store(uint8_t *out, __m512i v, int32_t count)
 // frame_digits of a frame of at most 128 positions on the 512-bit unit (see
 // above). The buffer reaches to the next multiple of 32 past the frame, for
 // the whole stores of wide_store; the lanes past the frame are 0, so the
-// byte after the last digit is 0 as for any other record.
+// byte after the last digit is 0 as for any other record. Flattened, so
+// that taking the record from its pool comes in line here alone.
 template <bool Subtract>
-[[gnu::noinline]] DNUM_AVX512 DigitNumber *frame_wide(const uint8_t *pa, int32_t oa, int32_t na,
-                                                      const uint8_t *pb, int32_t ob, int32_t nb,
-                                                      int32_t len)
+[[gnu::noinline, gnu::flatten]] DNUM_AVX512 DigitNumber *
+frame_wide(const uint8_t *pa, int32_t oa, int32_t na, const uint8_t *pb, int32_t ob, int32_t nb,
+           int32_t len)
 {
     assert(len >= 1 && len <= 128);
     // Rounding len + 1 up to a multiple of 32 keeps the record's size class.
