@@ -3617,32 +3617,44 @@ frame_wide(const uint8_t *pa, int32_t oa, int32_t na, const uint8_t *pb, int32_t
     DigitNumber *r = take_record_with_buffer(bytes, false);
     r->int_digits = len;
     uint8_t *out = r->first;
-    const __m512i front = wide_combined<Subtract>(wide_operand(pa, oa, na, 0), wide_operand(pb, ob, nb, 0));
+    const __m512i front =
+        wide_combined<Subtract>(wide_operand(pa, oa, na, 0), wide_operand(pb, ob, nb, 0));
     uint64_t start;
     uint64_t pass;
     if (len <= 64) {
         // One vector: bit j stands for position 63 - j.
         const __m512i s = wide_reversed(front);
         wide_carry_bits<Subtract>(s, &start, &pass);
-        const uint64_t c = ((start << 1) + pass) ^ pass;
+        const __mmask64 c = _kxor_mask64(_kadd_mask64(_kshiftli_mask64(start, 1), pass), pass);
         wide_store(out, wide_reversed(wide_settled<Subtract>(s, c)), len);
         return r;
     }
     // Two vectors: the low word's bit j stands for position 127 - j, the
     // high word's for position 63 - j.
-    const __m512i back = wide_combined<Subtract>(wide_operand(pa, oa, na, 64), wide_operand(pb, ob, nb, 64));
+    const __m512i back =
+        wide_combined<Subtract>(wide_operand(pa, oa, na, 64), wide_operand(pb, ob, nb, 64));
     const __m512i low = wide_reversed(back);
     const __m512i high = wide_reversed(front);
     uint64_t start_high;
     uint64_t pass_high;
     wide_carry_bits<Subtract>(low, &start, &pass);
     wide_carry_bits<Subtract>(high, &start_high, &pass_high);
-    // The 128-bit words as one: starts shifted up by one, plus passes.
-    using u128 = unsigned __int128;
-    const u128 pass128 = (u128(pass_high) << 64) | pass;
-    const u128 c = ((((u128(start_high) << 64) | start) << 1) + pass128) ^ pass128;
-    _mm512_storeu_si512(out, wide_reversed(wide_settled<Subtract>(high, uint64_t(c >> 64))));
-    wide_store(out + 64, wide_reversed(wide_settled<Subtract>(low, uint64_t(c))), len - 64);
+    // The two words as one 128-bit number, in the mask registers: the starts
+    // shifted up by one, plus the passes, the carry out of the low word
+    // being the full adder's carry at its top bit.
+    const __mmask64 shifted_low = _kshiftli_mask64(start, 1);
+    const __mmask64 shifted_high =
+        _kor_mask64(_kshiftli_mask64(start_high, 1), _kshiftri_mask64(start, 63));
+    const __mmask64 sum_low = _kadd_mask64(shifted_low, pass);
+    const __mmask64 carried = _kshiftri_mask64(
+        _kor_mask64(_kand_mask64(shifted_low, pass),
+                    _kandn_mask64(sum_low, _kor_mask64(shifted_low, pass))),
+        63);
+    const __mmask64 sum_high = _kadd_mask64(_kadd_mask64(shifted_high, pass_high), carried);
+    _mm512_storeu_si512(
+        out, wide_reversed(wide_settled<Subtract>(high, _kxor_mask64(sum_high, pass_high))));
+    wide_store(out + 64, wide_reversed(wide_settled<Subtract>(low, _kxor_mask64(sum_low, pass))),
+               len - 64);
     return r;
 }
 #endif
