@@ -3545,8 +3545,8 @@ DNUM_AVX512 inline __m512i wide_reversed(__m512i v)
 DNUM_AVX512 inline __m512i wide_operand(const uint8_t *p, int32_t o, int32_t n, int32_t base)
 {
     // The address lane 0 would have; only the lanes inside the operand are read.
-    const void *lane0 =
-        reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(p) + uintptr_t(intptr_t(base - o)));
+    const uintptr_t address = reinterpret_cast<uintptr_t>(p) + uintptr_t(intptr_t(base - o));
+    const void *lane0 = reinterpret_cast<const void *>(address);
     return _mm512_maskz_loadu_epi8(wide_lanes(o, o + n, base), lane0);
 }
 
