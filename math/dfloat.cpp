@@ -903,9 +903,6 @@ inline bool cut_difference(DecimalFloat *r, const DecimalFloat *x, const Decimal
         const int done = direct_entry<true>(r, x, y, n, negate_y, keep);
         if (done >= 0)
             return done != 0;
-        if (!dfloat_add_signed(r, x, y, n, negate_y))
-            return false;
-        return round_own_half_even(r, keep) || dfloat_round(r, r, keep, mode);
     }
     return negate_y ? rounded_result<cut_difference>(r, x, y, n, keep, mode)
                     : rounded_result<cut_sum>(r, x, y, n, keep, mode);
