@@ -47,7 +47,7 @@ int32_t dnum_mul_threshold = 80;
 // (FMA), is used only where the processor reports both; functions that use
 // them carry DNUM_AVX2 and are called only when use_avx2 is set. Likewise
 // the 512-bit byte operations with their lane masks (AVX-512 F and BW, with
-// BMI2 beside them) carry DNUM_AVX512 and run only when use_avx512 is set.
+// BMI and BMI2 beside them) carry DNUM_AVX512 and run only when use_avx512 is set.
 // Every step keeps an SSE2 path that gives the same digits; setting the
 // environment variable QUARK_BASELINE_VECTORS keeps every step on it, so
 // that the tests can run both.
@@ -3189,7 +3189,7 @@ void dnum_init()
     const bool baseline = std::getenv("QUARK_BASELINE_VECTORS") != nullptr;
     use_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && !baseline;
     use_avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                 && __builtin_cpu_supports("bmi2") && !baseline;
+                 && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && !baseline;
 #endif
     shared_zero = dnum_new(1, 0);
     shared_one = dnum_new(1, 0);
