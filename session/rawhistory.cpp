@@ -156,6 +156,17 @@ void RawHistory::append(const QJsonObject &object)
     m_ends.append(m_texts.size());
 }
 
+void RawHistory::removeAt(qsizetype i)
+{
+    Q_ASSERT(i >= 0 && i < size());
+    const qsizetype begin = i == 0 ? 0 : m_ends.at(i - 1);
+    const qsizetype length = m_ends.at(i) - begin;
+    m_texts.remove(begin, length);
+    m_ends.removeAt(i);
+    for (qsizetype k = i; k < m_ends.size(); ++k)
+        m_ends[k] -= length;
+}
+
 void RawHistory::squeeze()
 {
     m_texts.squeeze();

@@ -43,6 +43,8 @@ public:
 
     // Adds object as the last element.
     void append(const QJsonObject &object);
+    // Removes element i, i in [0, size()); the later ones move down by one.
+    void removeAt(qsizetype i);
     // Drops the block's spare capacity (once the last element is added).
     void squeeze();
 
