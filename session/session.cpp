@@ -340,8 +340,10 @@ Session::Session(const Session &other)
     : evaluator(other.evaluator.registry())
     , m_historyGeneration(nextHistoryStamp())
 {
-    // The copy must see the loaded content, so the source's loader runs.
+    // The copy must see the loaded content, so the source's loader runs
+    // and its awaited entries come in.
     const_cast<Session &>(other).loadIfDeferred();
+    const_cast<Session &>(other).takeArrivedHistory();
     defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
     copyContentFrom(other);
     noteHistoryChange(HistoryChange::Other);
@@ -352,6 +354,8 @@ Session &Session::operator=(const Session &other)
     if (this == &other)
         return *this;
     const_cast<Session &>(other).loadIfDeferred();
+    const_cast<Session &>(other).takeArrivedHistory();
+    m_awaited.reset();
     deferredLoader = nullptr;
     deferredFilePath.clear();
     m_surroundingText.reset();
@@ -528,6 +532,8 @@ void Session::removeHistoryEntry(int i)
 void Session::clearHistory()
 {
     loadIfDeferred();
+    // Entries still to come would come back: they are no longer awaited.
+    m_awaited.reset();
     history.clear();
     rawHistory = RawHistory();
     parsedRawEntries.clear();
@@ -648,6 +654,7 @@ void Session::parsePendingHistory()
 void Session::materializeHistory()
 {
     loadIfDeferred();
+    takeArrivedHistory();
     const bool pending = hasPendingRawHistory();
     parsePendingHistory();
     // The same entries, parsed: viewers look again, the content is as it was.
@@ -658,6 +665,7 @@ void Session::materializeHistory()
 QJsonArray Session::serializeHistory()
 {
     loadIfDeferred();
+    takeArrivedHistory();
     QJsonArray out;
     const EngineContext engine = writingEngine();
     const HistoryEntryContext *lastContext = nullptr;
@@ -918,11 +926,15 @@ bool Session::deSerialize(const QJsonObject &json)
 bool Session::deSerialize(const SessionFileBody &body)
 {
     loadIfDeferred();
-    return deserializeContents(body.fields, &body.history);
+    if (!deserializeContents(body.fields, &body.history))
+        return false;
+    m_awaited = body.arrival;
+    return true;
 }
 
 void Session::serializeContents(QJsonObject &json)
 {
+    takeArrivedHistory();
     json.insert(QStringLiteral("history"), serializeHistory());
     serializeContentsWithoutHistory(json);
 }
@@ -1029,6 +1041,7 @@ const Session::SurroundingText &Session::surroundingText()
 SessionBodyText Session::compactBodyText()
 {
     loadIfDeferred();
+    takeArrivedHistory();
     SessionBodyText text;
     const SurroundingText &around = surroundingText();
     text.head = around.head;
@@ -1336,4 +1349,56 @@ bool Session::isSavedTo(const QString &path)
     // definitions run again) is no change.
     const SurroundingText &around = surroundingText();
     return around.head == m_savedMark->head && around.tail == m_savedMark->tail;
+}
+
+// ---- a history still being read -------------------------------------------------------------------
+
+bool Session::hasHistoryArrived() const
+{
+    return m_awaited && m_awaited->isDelivered();
+}
+
+Session::Arrival Session::takeArrivedHistory(int *kept, QString *reason)
+{
+    if (kept)
+        *kept = 0;
+    if (!m_awaited)
+        return Arrival::None;
+    const std::shared_ptr<HistoryArrival> arrival = std::move(m_awaited);
+    m_awaited.reset();
+    arrival->wait();
+    if (!arrival->succeeded()) {
+        if (reason)
+            *reason = arrival->failure();
+        return Arrival::Failed;
+    }
+    // What the file holds stays recorded when nothing changed since the mark.
+    const QString markedPath = m_savedMark ? m_savedMark->path : QString();
+    const bool wasSaved = !markedPath.isEmpty() && isSavedTo(markedPath);
+
+    // The arrived entries are older than any held: they go in front, as
+    // texts, as many as the limit leaves room for (the newest of them).
+    RawHistory entries = arrival->takeEntries();
+    normalizeHistory();
+    qsizetype room = entries.size();
+    if (historySizeLimit > 0)
+        room = std::clamp<qsizetype>(historySizeLimit - history.size(), 0, entries.size());
+    Q_ASSERT(!hasPendingRawHistory());
+    parsedRawEntries.clear();
+    if (room > 0) {
+        rawHistory = std::move(entries);
+        rawHistoryStart = rawHistory.size() - room;
+    } else {
+        forgetRawHistory();
+    }
+    noteHistoryChange(HistoryChange::Other);
+    // ans comes from the entries as a read of the whole file gives it, when
+    // nothing was calculated after them.
+    if (history.isEmpty())
+        recoverAns();
+    if (wasSaved)
+        markSavedTo(markedPath);
+    if (kept)
+        *kept = int(room);
+    return Arrival::TakenIn;
 }

@@ -69,6 +69,7 @@
 #pragma once
 
 #include "evaluator.h"
+#include "historyarrival.h"
 #include "historyentry.h"
 #include "rawhistory.h"
 #include "sessionbodytext.h"
@@ -254,6 +255,28 @@ public:
     void performDeferredLoad();
     bool hasDeferredLoader() const { return bool(deferredLoader); }
 
+    // ---- a history still being read ----
+    // The body came from a file read in two steps (SessionFileBody::arrival)
+    // and the history's entries have not been taken in yet: the session holds
+    // the body without them. Taken in, they go before whatever the session
+    // holds then, the oldest giving way to the limit; a change that replaces
+    // the history (clearHistory, deSerialize) drops them. Whatever needs the
+    // whole history (a body written or copied, the history parsed whole)
+    // takes them in first, waiting for them when they have not arrived.
+    bool isAwaitingHistory() const { return m_awaited != nullptr; }
+    // The awaited entries arrived (or failed to): taking them in would not wait.
+    bool hasHistoryArrived() const;
+    enum class Arrival {
+        None,    // nothing was awaited
+        TakenIn, // the entries are in
+        Failed,  // they could not be read: the session holds what it held
+    };
+    // Takes the awaited entries in, waiting for them when they have not
+    // arrived. *kept gets how many were put in front of the entries held;
+    // *reason, for Failed, why they could not be read. What the session's
+    // file holds (markSavedTo) stays recorded when nothing else changed.
+    Arrival takeArrivedHistory(int *kept = nullptr, QString *reason = nullptr);
+
     // ---- what the session's file holds ----
     // Records that the file at path holds the session's content as it is
     // now: the session was read from it (and set up after the read), or a
@@ -396,6 +419,8 @@ private:
     // What the session's file holds (see markSavedTo); null while unknown.
     struct SavedMark;
     std::unique_ptr<SavedMark> m_savedMark;
+    // The history's entries still to be taken in (isAwaitingHistory).
+    std::shared_ptr<HistoryArrival> m_awaited;
     // The small fields last, side by side, so that no padding lies between
     // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -18,6 +18,7 @@
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/keypadpanel.h"
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSemaphore>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -729,6 +731,90 @@ private slots:
         for (const QStringList &tabs : layoutWindowTabNames(Settings::instance()->sessionLayoutJson))
             saved += tabs;
         QCOMPARE(saved, names);
+    }
+
+    void calculationWhileHistoryComes_data()
+    {
+        QTest::addColumn<bool>("quitFirst");
+        QTest::newRow("the entries arrive") << false;
+        QTest::newRow("quit before they are taken in") << true;
+    }
+
+    // The window shows the session before its file's entries are taken
+    // apart: the editor works at once and a line entered meanwhile waits
+    // for them, then follows them in the history, seeing the file's
+    // variables and, as ans, the result of the line before it; a quit
+    // meanwhile takes them in and writes everything in order.
+    void calculationWhileHistoryComes()
+    {
+        QFETCH(bool, quitFirst);
+        ensureSessionsFolder();
+        QJsonArray history;
+        for (int k = 0; k < 50; ++k)
+            history.append(QJsonObject{{QStringLiteral("xpr"), QStringLiteral("%1+1").arg(k)}});
+        QJsonObject x;
+        Quantity(5).serialize(x, EvalContext::fromSettings(*Settings::instance()).engine());
+        const QJsonObject body{
+            {QStringLiteral("$schema"), sessionMetaSchemaUri()}, {QStringLiteral("$id"), sessionSchemaId()},
+            {QStringLiteral("session"), QStringLiteral("long")}, {QStringLiteral("limit"), 0},
+            {QStringLiteral("history"), history},
+            {QStringLiteral("variables"), QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("x")},
+                                                                 {QStringLiteral("qty"), x}}}}};
+        QVERIFY(writeJsonFileAtomically(body, sessionFilePath(QStringLiteral("long")), 0));
+        Settings::instance()->sessionLayoutJson =
+            documentOf(json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'long',"
+                            "'tabs':[{'name':'long'}]}}]"));
+        // The reader waits before it takes the entries apart until released.
+        QSemaphore release;
+        setHistoryReadGate([&release] { release.acquire(); });
+        const auto openGate = qScopeGuard([&release] {
+            setHistoryReadGate(nullptr);
+            release.release(10);
+        });
+        auto *w = new MainWindow(true);
+        w->showWhenReady();
+        QTRY_VERIFY(!w->lifecycle()->isRestoring());
+        QVERIFY(w->isVisible());
+        Session *s = w->panes()->currentSession();
+        QCOMPARE(s->name, QStringLiteral("long"));
+        QVERIFY(s->isAwaitingHistory());
+        QCOMPARE(s->historySize(), 0);
+        // Each line as the editor holds it when Return is pressed.
+        QStringList typed;
+        for (const QString &line : {QStringLiteral("x*2"), QStringLiteral("ans+1")}) {
+            Editor *e = w->panes()->currentEditor();
+            e->setText(QString());
+            e->insert(line);
+            typed.append(e->text());
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+        QVERIFY(w->panes()->currentEditor()->text().isEmpty());
+        QCOMPARE(s->historySize(), 0);
+        QVERIFY(w->calculation()->hasQueuedLines());
+
+        release.release();
+        if (quitFirst)
+            w->layouts()->persistState();
+        QTRY_VERIFY(!s->isAwaitingHistory() && !w->calculation()->hasQueuedLines());
+        QCOMPARE(s->historySize(), 52);
+        QCOMPARE(s->historyExpression(0), QStringLiteral("0+1"));
+        QCOMPARE(s->historyExpression(49), QStringLiteral("49+1"));
+        QCOMPARE(s->historyExpression(50), typed.at(0));
+        const EngineContext engine = EvalContext::fromSettings(*Settings::instance()).engine();
+        QCOMPARE(Quantity::format(s->historyEntry(50).result(), {}, engine), QStringLiteral("10"));
+        QCOMPARE(s->historyExpression(51), typed.at(1));
+        QCOMPARE(Quantity::format(s->historyEntry(51).result(), {}, engine), QStringLiteral("11"));
+        // The view shows them all, the restored entries first.
+        QTRY_COMPARE(w->panes()->currentDisplay()->shownEntryCount(), 52);
+
+        w->layouts()->persistState();
+        waitForPendingSaves();
+        QJsonObject saved;
+        QVERIFY(readSessionFile(sessionFilePath(QStringLiteral("long")), &saved));
+        const QJsonArray written = saved.value(QStringLiteral("history")).toArray();
+        QCOMPARE(written.size(), 52);
+        QCOMPARE(written.at(0).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("0+1"));
+        QCOMPARE(written.at(51).toObject().value(QStringLiteral("xpr")).toString(), typed.at(1));
     }
 
     void unreadableSessionFile_data()
