@@ -13,6 +13,7 @@
 #include "editortext.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "previewworker.h"
 #include "qtfeatures.h"
 #include "session.h"
 #include "settings.h"
@@ -24,6 +25,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -222,6 +224,8 @@ void Editor::setSession(Session *newSession)
         newSession = ownSession.get();
     }
     session = newSession;
+    // A preview still on its way is of the other session's line.
+    ++previewNumber;
     if (session->hasDeferredLoader())
         session->loadIfDeferred();
     evaluator = session->evaluator.get();
@@ -702,18 +706,83 @@ void Editor::cancelConstantCompletion()
     emit constantSearchVisibilityChanged();
 }
 
+namespace {
+
+// A line longer than this is previewed on the preview thread: its
+// evaluation alone would cost a keystroke more than it may.
+constexpr int offThreadPreviewLength = 300;
+// The most a preview on the GUI thread may take before the next ones take
+// the preview thread, until one of those is quick again.
+constexpr qint64 previewBudgetMs = 25;
+
+} // namespace
+
+bool Editor::previewsOffThread(const QString &text) const
+{
+    return previewsSlow || text.size() > offThreadPreviewLength;
+}
+
+void Editor::startPreviewJob(quint64 number, bool selection, const QString &text)
+{
+    if (!previewWorker) {
+        previewWorker = new PreviewWorker(this);
+        connect(previewWorker, &PreviewWorker::finished, this, &Editor::takeFinishedPreview);
+    }
+    PreviewWorker::Job job;
+    job.number = number;
+    job.selection = selection;
+    job.text = text;
+    job.cursorPosition = cursorPosition();
+    job.context = editorOptions.highlight.context;
+    // Snapshots: the session's records are shared until either side
+    // changes them, the global names copied.
+    job.definitions = evaluator->definitions();
+    if (const GlobalDefinitionNames *names = evaluator->definitions().globalNames())
+        job.globalNames = *names;
+    previewWorker->start(std::move(job));
+}
+
+void Editor::takeFinishedPreview(quint64 number, const AutoCalcPreview &preview, qint64 elapsedMs)
+{
+    if (number != previewNumber || !autoCalcEnabled)
+        return;
+    previewsSlow = elapsedMs > previewBudgetMs;
+    emitAutoCalcPreview(preview);
+}
+
 void Editor::autoCalc()
 {
-    if (autoCalcEnabled)
-        emitAutoCalcPreview(
-            previewWholeText(*evaluator, text(), cursorPosition(), editorOptions.highlight.context));
+    if (!autoCalcEnabled)
+        return;
+    const quint64 number = ++previewNumber;
+    const QString line = text();
+    if (previewsOffThread(line)) {
+        startPreviewJob(number, false, line);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const AutoCalcPreview preview =
+        previewWholeText(*evaluator, line, cursorPosition(), editorOptions.highlight.context);
+    previewsSlow = clock.elapsed() > previewBudgetMs;
+    emitAutoCalcPreview(preview);
 }
 
 void Editor::autoCalcSelection(const QString &custom)
 {
-    if (autoCalcEnabled)
-        emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom,
-                                             editorOptions.highlight.context));
+    if (!autoCalcEnabled)
+        return;
+    const quint64 number = ++previewNumber;
+    const QString selected = custom.isNull() ? textCursor().selectedText() : custom;
+    if (previewsOffThread(selected)) {
+        startPreviewJob(number, true, selected);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const AutoCalcPreview preview = previewSelection(*evaluator, selected, editorOptions.highlight.context);
+    previewsSlow = clock.elapsed() > previewBudgetMs;
+    emitAutoCalcPreview(preview);
 }
 
 void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
@@ -736,6 +805,8 @@ void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
 
 void Editor::emitAutoCalcDisabled()
 {
+    // A preview still on its way is for a line that is gone.
+    ++previewNumber;
     emit autoCalcDisabled();
 }
 

@@ -60,6 +60,7 @@
 #include <optional>
 
 class ConstantCompletion;
+class PreviewWorker;
 class EditorCompletion;
 class Evaluator;
 class Variable;
@@ -378,6 +379,14 @@ private:
 
     // ---- auto-calculation preview and painting (editor_paint.cpp) ----
     void emitAutoCalcPreview(const AutoCalcPreview &preview);
+    // A preview of text takes the preview thread (previewworker.h): a long
+    // line, or one after a preview that took long.
+    bool previewsOffThread(const QString &text) const;
+    // Hands the preview numbered number to the preview thread.
+    void startPreviewJob(quint64 number, bool selection, const QString &text);
+    // A preview came back from the preview thread: shown when it is the
+    // latest one asked for.
+    void takeFinishedPreview(quint64 number, const AutoCalcPreview &preview, qint64 elapsedMs);
     // Recomputes the derived colours and sets palettes and style sheets.
     void applyStyle();
     // The text edit's painting without its native caret, then the painted caret.
@@ -389,6 +398,13 @@ private:
     EditorOptions editorOptions;
     QMap<QString, QAction *> keyBindingActions;
     bool autoCalcEnabled = true;
+    // The number of the latest preview asked for; a preview computed for an
+    // earlier number is dropped.
+    quint64 previewNumber = 0;
+    // The last preview took longer than a keystroke may (previewBudgetMs).
+    bool previewsSlow = false;
+    // Made with the first preview that takes the preview thread.
+    PreviewWorker *previewWorker = nullptr;
     bool typingInProgress = false;
     bool suppressNextCompletion = false;
     bool autoCompletionEnabled = true;
