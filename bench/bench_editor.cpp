@@ -51,6 +51,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -147,6 +148,64 @@ void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &
     if (editor->text().size() != line.size() + 1 || (popup && popup->isVisible()) != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
+
+// A line of about 10,000 characters as the typing rules leave it: numbers,
+// operators and calls, "1.25 × 3 + sin(2) − " over and over.
+QString longTypedLine()
+{
+    const QString piece = QStringLiteral(u"1.25 \u00D7 3 + sin(2) \u2212 ");
+    QString line;
+    while (line.size() < 10000)
+        line += piece;
+    return line + QStringLiteral("7");
+}
+
+// A digit typed at the end of the 10,000-character line, timed from the
+// key press until the event loop is idle (the preview, the highlighting and
+// the layout of the line, whatever of it runs on this thread); the line is
+// put back between iterations untimed. Aim: well under 50 ms.
+void BM_KeystrokeAtLongLineEnd(benchmark::State &state)
+{
+    Editor *editor = fixture().editor;
+    editor->setAutoCompletionEnabled(true);
+    const QString line = longTypedLine();
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        editor->setText(line);
+        editor->setCursorPosition(int(line.size()));
+        settle();
+        resumeTimedPart(state);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(editor, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(editor, &release);
+        settle();
+    }
+    endMeasuredPart();
+    if (editor->text().size() != line.size() + 1)
+        state.SkipWithError("the keystroke did not reach the editor");
+}
+BENCHMARK(BM_KeystrokeAtLongLineEnd)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+
+// The same line pasted into the empty editor (Ctrl+V), timed until idle.
+void BM_PasteLongLine(benchmark::State &state)
+{
+    Editor *editor = fixture().editor;
+    const QString line = longTypedLine();
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        editor->setText(QString());
+        QGuiApplication::clipboard()->setText(line);
+        settle();
+        resumeTimedPart(state);
+        editor->paste();
+        settle();
+    }
+    endMeasuredPart();
+    if (editor->text().size() < line.size() / 2)
+        state.SkipWithError("the paste did not reach the editor");
+}
+BENCHMARK(BM_PasteLongLine)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 // "s" to "si": the list narrows to other names and changes its size.
 // range(0) = 0: the completion is off.
