@@ -28,6 +28,11 @@
 //   of the editor; the constant search controller exists only while its
 //   popup is open.
 // - Every printable key is one undo step.
+// - A line longer than SyntaxHighlighter::LongBlockLength is coloured only
+//   around the part the view shows (and the cursor, when it is near), with
+//   a margin on either side (colouredRangeOf); a scroll or a resize that shows more of it
+//   colours it again (colourShownParts), so what is on screen is always
+//   coloured and a keystroke costs what is near it.
 // - The text's layout is measured (the height, the cursor kept visible, the
 //   caret's place) only while no typed edit is open: inside a typed key's
 //   undo block the document has not yet handed its change to the layout,
@@ -58,6 +63,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <QHash>
 
 class ConstantCompletion;
 class PreviewWorker;
@@ -328,6 +336,18 @@ private:
     // The undo block and typing flag of one typed key or commit (editor_input.cpp).
     class TypingScope;
 
+    // The part of the long block to colour, with a margin on either side:
+    // the part last shown, joined by the cursor's neighbourhood when the two
+    // meet; the cursor's alone before the view showed the block; recorded
+    // as coloured.
+    std::pair<int, int> colouredRangeOf(const QTextBlock &block);
+    // Records the parts of long blocks the view shows now and colours again
+    // each block whose shown part lies outside its coloured one.
+    void colourShownParts();
+    // Text index of the recall list, read from the session's entry the first
+    // time it is asked for; index in [0, history.size()).
+    const QString &storedRecall(int index) const;
+
     // Lays the text out left to right whatever the widget's direction.
     void keepTextLeftToRight();
     void triggerKeyBinding(const QString &id);
@@ -415,8 +435,14 @@ private:
     ConstantCompletion *constantCompletion = nullptr;
     Evaluator *evaluator = nullptr;
     SyntaxHighlighter *highlighter = nullptr;
-    // The recall list: the expressions of the session's entries, oldest first.
-    QStringList history;
+    // By block number: the part of each long block coloured last, and the
+    // part the view showed last.
+    QHash<int, std::pair<int, int>> colouredParts;
+    QHash<int, std::pair<int, int>> shownParts;
+    bool colouringShownParts = false;
+    // The recall list: the expressions of the session's entries, oldest
+    // first; a null text is one not read from the session yet (storedRecall).
+    mutable QStringList history;
     QString draftText;
     int historyIndex = 0;
     QTimer *matchingTimer = nullptr;

@@ -186,20 +186,27 @@ void SyntaxHighlighter::highlightBlock(const QString &text)
 {
     if (text.isEmpty())
         return;
+    colouredRange.reset();
+    if (colouredRangeProvider && text.size() > LongBlockLength) {
+        const std::pair<int, int> range = colouredRangeProvider(currentBlock());
+        const int first = std::clamp(range.first, 0, int(text.size()));
+        colouredRange = std::pair(first, std::clamp(range.second, first, int(text.size())));
+    }
     const EvalContext &now = highlightOptions.context;
     colorizeBlock(text, now);
     if (groupDigitsAllowed && highlightOptions.inputDigitGrouping)
         groupDigits(text, now);
 }
 
-void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &color)
+void SyntaxHighlighter::setFormatForColor(int start, int count, const QColor &color, bool whole)
 {
-    const int length = int(currentBlock().length()) - 1;
-    if (start < 0) {
-        count += start;
-        start = 0;
+    int end = std::min(start + count, int(currentBlock().length()) - 1);
+    start = std::max(start, 0);
+    if (colouredRange && !whole) {
+        start = std::max(start, colouredRange->first);
+        end = std::min(end, colouredRange->second);
     }
-    count = std::min(count, length - start);
+    count = end - start;
     if (count <= 0)
         return;
     for (const auto &[cachedColor, format] : std::as_const(formatCache)) {
@@ -220,7 +227,7 @@ void SyntaxHighlighter::colorizeBlock(const QString &text, const EvalContext &no
     Q_ASSERT(!text.isEmpty());
     const HighlightOptions &options = highlightOptions;
     const int length = int(text.size());
-    setFormatForColor(0, length, colorScheme.color(ColorScheme::Number));
+    setFormatForColor(0, length, colorScheme.color(ColorScheme::Number), true);
     if (!options.syntaxHighlighting)
         return;
 
@@ -487,6 +494,8 @@ void SyntaxHighlighter::spaceDigitGroups(const QString &text, int from, int to, 
         return;
     const qreal spacing = 100 + 40 * std::min(level, 3);
     const auto space = [&](int position) {
+        if (!isColoured(position))
+            return;
         QTextCharFormat spaced = format(position);
         spaced.setFontLetterSpacingType(QFont::PercentageSpacing);
         spaced.setFontLetterSpacing(spacing);
@@ -613,6 +622,8 @@ void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fracti
     const qreal width = QFontMetricsF(font).horizontalAdvance(separator);
     for (const int p : positions) {
         const int position = from + p - 1;
+        if (!isColoured(position))
+            continue;
         QTextCharFormat spaced = format(position);
         spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         spaced.setFontLetterSpacing(width);

@@ -22,6 +22,14 @@
 // again whenever the settings change; the highlighter never reads the
 // settings record itself.
 //
+// A block longer than LongBlockLength characters is coloured only within
+// the range a provider names (an editor names the part around its cursor
+// and what its view shows; setColouredRangeProvider): its layout is shaped
+// once per run of one format, so colouring the whole of a long line would
+// make every keystroke cost the whole line. Outside the range the block
+// keeps the number colour, without digit-group gaps. Without a provider
+// every block is coloured whole.
+//
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
 // background after construction and after applyBackground; `formatCache`
@@ -42,6 +50,10 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 class Evaluator;
 class QPlainTextEdit;
@@ -96,6 +108,15 @@ public:
     SyntaxHighlighter(QTextDocument *document, const HighlightOptions &options, const ColorScheme &scheme,
                       Evaluator *evaluator);
 
+    // The length past which a block is coloured only in the provider's range.
+    static constexpr int LongBlockLength = 4000;
+    // The range [first, second) of a long block to colour, in positions of
+    // the block's text; clamped to the block.
+    using ColouredRangeProvider = std::function<std::pair<int, int>(const QTextBlock &block)>;
+    // Takes the provider (empty: colour every block whole); nothing is
+    // rehighlighted.
+    void setColouredRangeProvider(ColouredRangeProvider provider) { colouredRangeProvider = std::move(provider); }
+
     // Takes the settings to read from now on; nothing is rehighlighted.
     void setOptions(const HighlightOptions &options) { highlightOptions = options; }
     const HighlightOptions &options() const { return highlightOptions; }
@@ -135,8 +156,11 @@ private:
     // tokens only. Number tokens are letter-spaced when `spaceNumbers`.
     void colorizeTokens(const QString &text, const TokenList &tokens, int offset,
                         bool resultBody, bool spaceNumbers);
-    // The format of `color` (cached) over [start, start + count) of the block.
-    void setFormatForColor(int start, int count, const QColor &color);
+    // The format of `color` (cached) over [start, start + count) of the
+    // block, within the coloured range of a long block unless `whole`.
+    void setFormatForColor(int start, int count, const QColor &color, bool whole = false);
+    // Position p of the current block lies in the range coloured now.
+    bool isColoured(int p) const { return !colouredRange || (p >= colouredRange->first && p < colouredRange->second); }
     // The built-in functions' identifiers in lower case, made again only
     // when the repository's identifier list changes.
     const QSet<QString> &builtInFunctions();
@@ -158,4 +182,8 @@ private:
     QSet<QString> builtInLower;
     Evaluator *evaluator = nullptr;
     bool groupDigitsAllowed = false;
+    ColouredRangeProvider colouredRangeProvider;
+    // The part of the block being highlighted that is coloured; none while
+    // the whole block is.
+    std::optional<std::pair<int, int>> colouredRange;
 };
