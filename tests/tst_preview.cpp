@@ -112,6 +112,8 @@ private slots:
     void offThreadPreview_data();
     void offThreadPreview();
     void slowPreviewTakesTheThread();
+    void longResultLineCut_data();
+    void longResultLineCut();
 
     void stateLabelInAnyLanguage_data();
     void stateLabelInAnyLanguage();
@@ -389,6 +391,40 @@ void TestPreview::slowPreviewTakesTheThread()
     listener.clear();
     editor.setPlainText(QStringLiteral("1 + 3"));
     QCOMPARE(listener.emitted.messages.size(), 1);
+}
+
+// A result line longer than the popup shows (a long list) is cut after
+// 1,000 characters and ends in "…"; the value handed with it is whole.
+void TestPreview::longResultLineCut_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a list that fits") << 20 << false;
+    QTest::newRow("a list past the popup's line") << 400 << true;
+}
+
+void TestPreview::longResultLineCut()
+{
+    QFETCH(int, elements);
+    QFETCH(bool, cut);
+    Session session;
+    Editor editor;
+    editor.setSession(&session);
+    PreviewListener listener(&editor);
+    QStringList items;
+    for (int k = 1; k <= elements; ++k)
+        items << QString::number(k * 1001);
+    editor.insertPlainText(QLatin1Char('{') + items.join(QLatin1Char(';')) + QLatin1Char('}'));
+    QTRY_COMPARE(listener.emitted.messages.size(), 1);
+    const QString message = listener.emitted.messages.first();
+    const QString line = message.section(QStringLiteral("<br/>"), 1, 1);
+    QCOMPARE(line.endsWith(QChar(0x2026)), cut);
+    if (cut)
+        QCOMPARE(line.size(), 1001);
+    else
+        QVERIFY(line.contains(QString::number(elements * 1001)));
+    QCOMPARE(listener.emitted.quantities.size(), 1);
+    QCOMPARE(listener.emitted.quantities.first().elementCount(), elements);
 }
 
 // ---- selections -----------------------------------------------------------------------------
