@@ -51,7 +51,7 @@ bool writeHistoryPlainText(Session &session, const EvalContext &now, const ByteB
         const int to = std::min(n, from + runLength);
         QTextDocument run;
         run.setUndoRedoEnabled(false);
-        run.setPlainText(ResultDisplay::entriesText(session, from, to, now, nullptr));
+        run.setPlainText(ResultDisplay::entriesText(session, from, to, now, nullptr, ResultDisplay::Reading::LetGo));
         // A run ends with its last entry's empty line; the next run's text
         // follows on a line of its own, as in one document.
         if (!write(platformText(from == 0 ? run.toPlainText() : QLatin1Char('\n') + run.toPlainText())))
@@ -85,10 +85,10 @@ bool writeHistoryHtml(Session &session, const ResultDisplayOptions &options, con
         run.setUndoRedoEnabled(false);
         prepareRunDocument(&run);
         QList<QStringList> lines;
-        run.setPlainText(ResultDisplay::entriesText(session, from, to, now, &lines));
+        run.setPlainText(ResultDisplay::entriesText(session, from, to, now, &lines, ResultDisplay::Reading::LetGo));
         SyntaxHighlighter highlighter(&run, options.highlight, scheme, session.evaluator.get());
         ResultDisplay::markEntryBlocks(&run, &highlighter, session, from, lines, options.simplifyResultExpressions,
-                                       now);
+                                       now, ResultDisplay::Reading::LetGo);
         const QString page = SyntaxHighlighter::highlightedDocumentHtml(&run, background);
         const qsizetype start = page.indexOf(StartMarker);
         const qsizetype firstTag = page.lastIndexOf(QLatin1Char('<'), start - 1);
