@@ -140,6 +140,20 @@ private:
     bool refused = false;
 };
 
+// Whether the marks are all in place for the current test: a refused mount
+// skips it, a mark that could not be made fails it. The caller returns on
+// false.
+inline bool marksInPlace(const ForeignMarks &marks)
+{
+    if (marks.mountRefused()) {
+        QTest::qSkip("a read-only bind mount is not allowed here", __FILE__, __LINE__);
+        return false;
+    }
+    const QByteArray failure = marks.failure().toLocal8Bit();
+    return QTest::qVerify(failure.isEmpty(), "marks.failure().isEmpty()", failure.constData(), __FILE__,
+                          __LINE__);
+}
+
 // A data folder "Quarkulator" in a folder of its own that the other user
 // may pass through, with the marks of a row on it.
 struct MarkedDataFolder {

@@ -991,9 +991,8 @@ private slots:
         const MarkedDataFolder data(other, row);
         const QString &dataFolder = data.path;
         const ForeignMarks &marks = *data.marks;
-        if (marks.mountRefused())
-            QSKIP("a read-only bind mount is not allowed here");
-        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
+        if (!marksInPlace(marks))
+            return;
         const LockFolder lockFolder = privateLockFolderIn(QByteArray(), QFile::encodeName(home.path()));
         QVERIFY(!lockFolder.path.isEmpty());
 
@@ -1043,9 +1042,8 @@ private slots:
         const MarkedDataFolder data(other, row);
         const QString &dataFolder = data.path;
         const ForeignMarks &marks = *data.marks;
-        if (marks.mountRefused())
-            QSKIP("a read-only bind mount is not allowed here");
-        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
+        if (!marksInPlace(marks))
+            return;
         struct stat dataFolderInfo {};
         QCOMPARE(::stat(QFile::encodeName(dataFolder).constData(), &dataFolderInfo), 0);
         BrokenLockFolder broken(home.path(), LockFolderFault(fault), other, privateLockFileName(dataFolderInfo));

@@ -547,9 +547,8 @@ private slots:
         CalculatorProcessHome home(2);
         QVERIFY(letOthersPassToTheDataFolder(home));
         const ForeignMarks marks(home.appData, other, row);
-        if (marks.mountRefused())
-            QSKIP("a read-only bind mount is not allowed here");
-        QVERIFY2(marks.failure().isEmpty(), qPrintable(marks.failure()));
+        if (!marksInPlace(marks))
+            return;
 
         QProcess first;
         QVERIFY(home.start(first, Binary));
