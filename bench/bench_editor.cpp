@@ -46,6 +46,7 @@
 #include "mainwindow/sessionpanes.h"
 
 #include "alternatingtiming.h"
+#include "benchlines.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
@@ -127,7 +128,8 @@ void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &
     QString preview;
     const QMetaObject::Connection taken = QObject::connect(
         editor, &Editor::autoCalcMessageAvailable, editor, [&preview](const QString &message) { preview = message; });
-    const int code = Qt::Key_A + (key.at(0).toUpper().unicode() - u'A');
+    const QChar k = key.at(0);
+    const int code = k.isDigit() ? Qt::Key_0 + k.digitValue() : Qt::Key_A + (k.toUpper().unicode() - u'A');
     for (auto _ : state) {
         pauseTimedPart(state);
         editor->setText(line);
@@ -149,41 +151,13 @@ void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
 
-// A line of about 10,000 characters as the typing rules leave it: numbers,
-// operators and calls, "1.25 × 3 + sin(2) − " over and over.
-QString longTypedLine()
-{
-    const QString piece = QStringLiteral(u"1.25 \u00D7 3 + sin(2) \u2212 ");
-    QString line;
-    while (line.size() < 10000)
-        line += piece;
-    return line + QStringLiteral("7");
-}
-
 // A digit typed at the end of the 10,000-character line, timed from the
 // key press until the event loop is idle (the preview, the highlighting and
 // the layout of the line, whatever of it runs on this thread); the line is
 // put back between iterations untimed. Aim: well under 50 ms.
 void BM_KeystrokeAtLongLineEnd(benchmark::State &state)
 {
-    Editor *editor = fixture().editor;
-    editor->setAutoCompletionEnabled(true);
-    const QString line = longTypedLine();
-    for (auto _ : state) {
-        pauseTimedPart(state);
-        editor->setText(line);
-        editor->setCursorPosition(int(line.size()));
-        settle();
-        resumeTimedPart(state);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-        QApplication::sendEvent(editor, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-        QApplication::sendEvent(editor, &release);
-        settle();
-    }
-    endMeasuredPart();
-    if (editor->text().size() != line.size() + 1)
-        state.SkipWithError("the keystroke did not reach the editor");
+    typeAtLineEnd(state, longTypedLine(), QStringLiteral("5"), false);
 }
 BENCHMARK(BM_KeystrokeAtLongLineEnd)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 

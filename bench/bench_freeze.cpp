@@ -36,6 +36,7 @@
 
 #ifdef QUARK_BENCH_FREEZE_HARNESS
 #include "alternatingtiming.h"
+#include "benchlines.h"
 #include "evaluator.h"
 #include "historyentry.h"
 #include "mainwindow/calculationflow.h"
@@ -107,30 +108,6 @@ QByteArray emptySessionBody(const QString &name)
     Session session;
     session.setName(name);
     return session.serializeToCompactJson();
-}
-
-// The unfinished line of about 10,000 characters, as the typing rules leave it.
-QString longLine()
-{
-    const QString piece = QStringLiteral(u"1.25 \u00D7 3 + sin(2) \u2212 ");
-    QString line;
-    while (line.size() < 10000)
-        line += piece;
-    return line + QStringLiteral("7");
-}
-
-// inv( and a 40×40 matrix literal and ): a diagonal of 50 over small
-// off-diagonal integers, so that the inverse exists.
-QString inverseLine()
-{
-    QStringList rows;
-    for (int i = 0; i < 40; ++i) {
-        QStringList row;
-        for (int j = 0; j < 40; ++j)
-            row << QString::number(i == j ? 50 : (i * 7 + j * 3) % 11);
-        rows << QLatin1Char('{') + row.join(QStringLiteral("; ")) + QLatin1Char('}');
-    }
-    return QStringLiteral("inv({") + rows.join(QStringLiteral("; ")) + QStringLiteral("})");
 }
 
 // A home whose layout shows the session name with the unfinished line
@@ -272,7 +249,7 @@ void keyAfterLine(benchmark::State &state, const QString &text, const QString &k
 
 void BM_KeyAtLongLineEnd(benchmark::State &state)
 {
-    keyAfterLine(state, longLine(), QStringLiteral("5"));
+    keyAfterLine(state, longTypedLine(), QStringLiteral("5"));
 }
 BENCHMARK(BM_KeyAtLongLineEnd)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -24,6 +24,7 @@
 // within 1.2× of the peer. Options beyond Google Benchmark's own: none; --benchmark_filter
 // selects lines.
 #include "alternatingtiming.h"
+#include "benchlines.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
@@ -98,31 +99,14 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
 }
 
 
-// The inverse of a 40×40 matrix, typed as a line here (ours) and for the
-// peer: a diagonal of 50 over small off-diagonal integers, so that the
-// inverse exists.
-Line inverseLine()
+// The 40×40 inverse of benchlines.h as the peer reads it: its matrices in
+// brackets with commas, the function named inverse.
+std::string peerInverseLine()
 {
-    static std::string ours;
-    static std::string peer;
-    if (ours.empty()) {
-        std::string oursRows;
-        std::string peerRows;
-        for (int i = 0; i < 40; ++i) {
-            std::string row;
-            for (int j = 0; j < 40; ++j)
-                row += (j ? ", " : "") + std::to_string(i == j ? 50 : (i * 7 + j * 3) % 11);
-            oursRows += (i ? "; {" : "{") + row + "}";
-            peerRows += (i ? ", [" : "[") + row + "]";
-        }
-        // Our lists separate their elements with ";".
-        for (char &c : oursRows)
-            if (c == ',')
-                c = ';';
-        ours = "inv({" + oursRows + "})";
-        peer = "inverse([" + peerRows + "])";
-    }
-    return {ours.c_str(), peer.c_str()};
+    QString peer = inverseLine();
+    peer.replace(QLatin1Char(';'), QLatin1Char(',')).replace(QLatin1Char('{'), QLatin1Char('['));
+    peer.replace(QLatin1Char('}'), QLatin1Char(']')).replace(QStringLiteral("inv("), QStringLiteral("inverse("));
+    return peer.toStdString();
 }
 
 // A history view on screen that shows a session of one calculation at a
@@ -268,8 +252,7 @@ int main(int argc, char **argv)
     }
     // The large result shown.
     ShownResult shown;
-    const Line inverse = inverseLine();
-    const QString inverseTyped = QString::fromUtf8(inverse.ours);
+    const QString inverseTyped = inverseLine();
     if (!shown.show(settings, inverseTyped)) {
         std::fprintf(stderr, "did not evaluate: the 40×40 inverse\n");
         return 1;
@@ -277,7 +260,7 @@ int main(int argc, char **argv)
     Sides inverseSides;
     inverseSides.ours = [&shown, settings, inverseTyped] { shown.show(settings, inverseTyped); };
 #ifdef QUARK_HAVE_LIBQALCULATE
-    const std::string inversePeerText = inverse.peer;
+    const std::string inversePeerText = peerInverseLine();
     std::fprintf(stderr, "the 40×40 inverse  ->  %.60s...\n", peer.run(inversePeerText).c_str());
     inverseSides.peer = [&peer, inversePeerText] { benchmark::DoNotOptimize(peer.run(inversePeerText)); };
 #endif

@@ -269,13 +269,8 @@ void WindowLayouts::takeArrivedHistories(bool wait)
         emit historyChanged();
         emit variablesChanged();
         // The scroll positions the layout recorded, now that the entries
-        // are there, and again once the views have laid them out.
-        paneLayout->restoreScrollPositions();
-        QPointer<WindowLayouts> self(this);
-        QTimer::singleShot(0, window, [self] {
-            if (self)
-                self->paneLayout->restoreScrollPositions();
-        });
+        // are there.
+        restoreScrollPositionsNowAndLaidOut();
         QStringList messages;
         for (const auto &[s, file] : std::as_const(failed))
             messages.append(keepUnreadableSession(s, file));
@@ -450,14 +445,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     emit functionsChanged();
     emit unitsChanged();
 
-    // The scroll positions now, and again once the views have laid
-    // themselves out.
-    paneLayout->restoreScrollPositions();
-    QPointer<WindowLayouts> self(this);
-    QTimer::singleShot(0, window, [self] {
-        if (self)
-            self->paneLayout->restoreScrollPositions();
-    });
+    restoreScrollPositionsNowAndLaidOut();
 
     // The sessions of unreadable files go on under free names; the layout
     // then names them (once no window still waits for its restore). A
@@ -669,4 +657,14 @@ void quitAskingAboutUnsavedFiles()
     if (MainWindow *primary = primaryWindow(); primary && !isShutdownInProgress())
         primary->layouts()->persistStateAskingAboutUnsavedFiles(commandTargetWindow(primary));
     QCoreApplication::quit();
+}
+
+void WindowLayouts::restoreScrollPositionsNowAndLaidOut()
+{
+    paneLayout->restoreScrollPositions();
+    QPointer<WindowLayouts> self(this);
+    QTimer::singleShot(0, window, [self] {
+        if (self)
+            self->paneLayout->restoreScrollPositions();
+    });
 }

@@ -203,6 +203,9 @@ signals:
     void geometryRestored();
 
 private:
+    // The scroll positions the layout recorded, now and again once the
+    // views have laid out what they show.
+    void restoreScrollPositionsNowAndLaidOut();
     // The unsaved files, less the sessions that went meanwhile (they have
     // nothing left to save and leave the record).
     static QList<UnsavedFiles::File> stillUnsavedFiles();
