@@ -554,7 +554,7 @@ void Editor::colourShownParts()
 {
     // The layout holds the lines before a typed key until its undo block
     // is closed, and a block coloured again here lays itself out anew.
-    if (typingInProgress || colouringShownParts)
+    if (typingInProgress || colouringShownParts || !highlighter)
         return;
     colouringShownParts = true;
     shownParts.clear();
