@@ -10,6 +10,7 @@
 // be written and the user did not choose to quit without them.
 #include "launchcontroller.h"
 #include "appearance/appearancepresets.h"
+#include "display/sessionexport.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/windowlayouts.h"
 #include "mainwindow/windowregistry.h"
@@ -125,6 +126,8 @@ int main(int argc, char *argv[])
     eventLoopRunning().store(true);
     const int code = app.exec();
     eventLoopRunning().store(false);
+    // An export still running writes its file whole before the program ends.
+    SessionExport::finishAll();
     // Windows closed during the shutdown go while the application exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fonts.reset();

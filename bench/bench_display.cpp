@@ -3,10 +3,9 @@
 // 10,000-entry session from scratch (and the editor taking it); and one tick
 // of its scroll animation with the fading bands and the hover buttons painted;
 // the heap a view and a saved session's history add per 1,000 calculations;
-// the export of a whole history of 800 and of 100,000 entries.
-#include "appearance/colorscheme.h"
-#include "display/historyexport.h"
+// the export of a whole history of 800, 10,000 and 100,000 entries.
 #include "display/resultdisplay.h"
+#include "display/sessionexport.h"
 #include "editor/syntaxhighlighter.h"
 #include "editor/editor.h"
 #include "evaluator.h"
@@ -20,6 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -28,8 +30,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -321,13 +325,18 @@ bool resetPeakResidentMemory()
 // (5) The export of a session's whole history, as Session > Export writes
 // it: arg 0 plain text, 1 HTML; arg 1 the entries, calculations that carry
 // their result lines as the window's calculations do (distinct
-// expressions), with unlimited history. Timed: making the file's bytes
-// from the session's entries (historyexport.h), each block counted and
-// dropped as the atomic writer hands it on. Reported beside the time: the
-// file's size and how far the resident memory rose above its level before
-// the export at its peak (output_MB, peak_rss_growth_MB). With 800 entries the view's own
-// document shows all of them, so BM_ExportViewDocument times the former
-// export of the same entries: the view's document written out.
+// expressions), with unlimited history. Timed: from the start of the export
+// to the file written whole through the atomic writer (a file of a folder
+// of its own), with the application's event loop turning all the while, as
+// it does in the window. Reported beside the time: the file's size, how far
+// the resident memory rose above its level before the export at its peak
+// (output_MB, peak_rss_growth_MB), and the longest time the event loop did
+// not turn during the export (gui_block_max_ms): a timer of 1 ms notes every
+// turn, and the longest gap between two turns, or between the last one and
+// the end, is the longest the window would not have answered. With 800
+// entries the view's own document shows all of them, so
+// BM_ExportViewDocument times the former export of the same entries: the
+// view's document written out.
 Session &exportSession(int entries)
 {
     static std::unique_ptr<Session> session;
@@ -348,43 +357,125 @@ Session &exportSession(int entries)
     return *session;
 }
 
-void BM_ExportHistory(benchmark::State &state)
+// What one export gave: the file was written, and the longest time the event
+// loop did not turn, in milliseconds.
+struct ExportRun {
+    bool written = false;
+    double longestBlockMs = 0;
+};
+
+// The end of an export: whether it wrote its file.
+using ExportDone = std::function<void(bool written)>;
+
+// Runs one export while the event loop turns: start, on the loop's first
+// turn, starts it and has done called at its end.
+ExportRun exportWhileLoopTurns(const std::function<void(const ExportDone &done)> &start)
 {
-    const bool html = state.range(0) != 0;
-    Session &session = exportSession(int(state.range(1)));
-    const ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
-    const ColorScheme scheme = activeColorScheme(options.highlight.colorSchemeName, options.highlight.customColorSchemeJson);
+    ExportRun run;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastTurn = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTurn);
+        lastTurn = now;
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        start([&](bool written) {
+            run.written = written;
+            loop.quit();
+        });
+    });
+    clock.start();
+    probe.start();
+    loop.exec();
+    probe.stop();
+    longest = std::max(longest, clock.nsecsElapsed() - lastTurn);
+    run.longestBlockMs = double(longest) / 1e6;
+    return run;
+}
+
+// Times exports to a file of a folder of its own with the counters above;
+// start as for exportWhileLoopTurns, the path given.
+void timeExports(benchmark::State &state, const QString &fileName,
+                 const std::function<void(const QString &path, const ExportDone &done)> &start)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
     double outputMB = 0;
     double peakGrowthMB = 0;
+    double longestBlockMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        QFile::remove(path);
         malloc_trim(0);
         const double before = statusMB("VmRSS:");
         const bool peakReset = resetPeakResidentMemory();
         state.ResumeTiming();
-        // The blocks are counted and dropped, as the atomic writer hands
-        // them to the file.
-        qsizetype bytes = 0;
-        const ByteBlockWriter count = [&bytes](QByteArrayView block) {
-            bytes += block.size();
-            return true;
-        };
-        if (html)
-            writeHistoryHtml(session, options, scheme, count);
-        else
-            writeHistoryPlainText(session, options.highlight.context, count);
+        const ExportRun run = exportWhileLoopTurns([&](const ExportDone &done) { start(path, done); });
         state.PauseTiming();
-        outputMB = double(bytes) / 1e6;
+        if (!run.written) {
+            state.SkipWithError("the export was not written");
+            break;
+        }
+        outputMB = double(QFileInfo(path).size()) / 1e6;
         if (peakReset)
             peakGrowthMB = std::max(peakGrowthMB, statusMB("VmHWM:") - before);
+        longestBlockMs = std::max(longestBlockMs, run.longestBlockMs);
         state.ResumeTiming();
     }
     state.counters["output_MB"] = outputMB;
     state.counters["peak_rss_growth_MB"] = peakGrowthMB;
+    state.counters["gui_block_max_ms"] = longestBlockMs;
+}
+
+// Calls done with the export's outcome once it has ended.
+void whenFinished(SessionExport *job, const ExportDone &done)
+{
+    QObject::connect(job, &SessionExport::finished, job, [done](bool written) { done(written); });
+}
+
+void BM_ExportHistory(benchmark::State &state)
+{
+    const bool html = state.range(0) != 0;
+    Session &session = exportSession(int(state.range(1)));
+    ResultDisplay display;
+    display.resize(600, 800);
+    display.setSession(&session);
+    timeExports(state, html ? QStringLiteral("history.html") : QStringLiteral("history.txt"),
+                [&](const QString &path, const ExportDone &done) {
+                    whenFinished(SessionExport::startHistory(
+                                     session, html ? SessionExport::Form::Html : SessionExport::Form::PlainText,
+                                     display.options(), display.syntaxHighlighter()->scheme(), path),
+                                 done);
+                });
+}
+// Five repetitions, each reported on its own to a file (--benchmark_out), so
+// that runs of two builds taken in turn give one minimum and one median.
+void withRepetitionsOnRecord(benchmark::internal::Benchmark *bench)
+{
+    bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 }
 BENCHMARK(BM_ExportHistory)
-    ->Args({0, 800})->Args({1, 800})->Args({0, 100000})->Args({1, 100000})
-    ->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+    ->Args({0, 800})->Args({1, 800})->Args({0, 10000})->Args({1, 10000})->Args({0, 100000})->Args({1, 100000})
+    ->Apply(withRepetitionsOnRecord);
+
+// The JSON export of the same sessions (the session's body, indented), the
+// session saved once before, as the window saves it after a calculation.
+void BM_ExportSessionJson(benchmark::State &state)
+{
+    Session &session = exportSession(int(state.range(0)));
+    benchmark::DoNotOptimize(session.serializeToCompactJson().size());
+    timeExports(state, QStringLiteral("session.json"), [&](const QString &path, const ExportDone &done) {
+        whenFinished(SessionExport::startJson(session, path), done);
+    });
+}
+BENCHMARK(BM_ExportSessionJson)->Arg(800)->Arg(10000)->Arg(100000)->Apply(withRepetitionsOnRecord);
 
 void BM_ExportViewDocument(benchmark::State &state)
 {

@@ -153,4 +153,70 @@ void appendArray(QByteArray &out, const QJsonArray &array)
     out.append(']');
 }
 
+// ---- the indented form ------------------------------------------------------------------------
+
+void JsonIndenter::appendIndent(QByteArray &out) const
+{
+    out.append(QByteArray(4 * depth, ' '));
+}
+
+void JsonIndenter::append(QByteArrayView compact, QByteArray &out)
+{
+    for (const char c : compact) {
+        if (inString) {
+            out.append(c);
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '{':
+        case '[':
+            if (lineDue)
+                appendIndent(out);
+            out.append(c);
+            out.append('\n');
+            ++depth;
+            lineDue = true;
+            break;
+        case '}':
+        case ']':
+            --depth;
+            Q_ASSERT(depth >= 0);
+            // Right after its opening mark the container is empty.
+            if (!lineDue)
+                out.append('\n');
+            appendIndent(out);
+            out.append(c);
+            lineDue = false;
+            break;
+        case ',':
+            out.append(",\n");
+            lineDue = true;
+            break;
+        case ':':
+            out.append(": ");
+            break;
+        default:
+            if (lineDue) {
+                appendIndent(out);
+                lineDue = false;
+            }
+            inString = c == '"';
+            out.append(c);
+            break;
+        }
+    }
+}
+
+void JsonIndenter::finish(QByteArray &out)
+{
+    Q_ASSERT(depth == 0 && !inString);
+    out.append('\n');
+}
+
 } // namespace CompactJson

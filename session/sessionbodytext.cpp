@@ -1,5 +1,7 @@
 #include "sessionbodytext.h"
 
+#include "compactjson.h"
+
 #include <cstring>
 
 namespace {
@@ -64,6 +66,35 @@ qsizetype SessionBodyText::size() const
         return true;
     });
     return size;
+}
+
+QByteArray SessionBodyText::indented() const
+{
+    QByteArray out;
+    writeIndented([&out](QByteArrayView block) {
+        out.append(block);
+        return true;
+    });
+    return out;
+}
+
+bool SessionBodyText::writeIndented(const ByteBlockWriter &write) const
+{
+    Q_ASSERT(write);
+    CompactJson::JsonIndenter indenter;
+    QByteArray block;
+    const bool complete = forEachPiece([&](const char *data, qsizetype n) {
+        indenter.append(QByteArrayView(data, n), block);
+        if (block.size() < BlockBytes)
+            return true;
+        const bool ok = write(QByteArrayView(block));
+        block.clear();
+        return ok;
+    });
+    if (!complete)
+        return false;
+    indenter.finish(block);
+    return write(QByteArrayView(block));
 }
 
 QByteArray SessionBodyText::join() const

@@ -62,6 +62,12 @@ public:
 
     // The body's compact JSON text.
     QByteArray join() const;
+    // The same body as indented JSON, the form of the JSON export: exactly
+    // QJsonDocument(body).toJson(QJsonDocument::Indented).
+    QByteArray indented() const;
+    // Hands that text to write in order in blocks of about BlockBytes,
+    // without making the whole text; false as soon as write answers false.
+    bool writeIndented(const ByteBlockWriter &write) const;
     // The size of that text in bytes.
     qsizetype size() const;
     // Hands the text to write in order, its small pieces gathered into

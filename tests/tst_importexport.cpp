@@ -9,6 +9,7 @@
 // written out here as JSON text; the messages are the program's own texts.
 #include "atomicfile.h"
 #include "display/resultdisplay.h"
+#include "display/sessionexport.h"
 #include "editor/editor.h"
 #include "historyentry.h"
 #include "mainwindow/mainwindow.h"
@@ -21,20 +22,25 @@
 #include "testhelper.h"
 #include "urlcatchersupport.h"
 #include "windowtestsupport.h"
+#include "mainwindow/calculationflow.h"
 #include "mainwindow/sessionpanes.h"
+#include "mainwindow/statelabel.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <functional>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +88,36 @@ struct MessageRecorder {
     }};
 };
 
+// Adds count entries numbered from first to session, each with its own
+// lines "e<k>" and "= <k>", and answers those lines in order.
+QStringList addNumberedEntries(Session *session, int first, int count)
+{
+    QStringList lines;
+    for (int k = first; k < first + count; ++k) {
+        const QStringList entryLines{QStringLiteral("e%1").arg(k), QStringLiteral("= %1").arg(k)};
+        HistoryEntry entry(entryLines.first(), Quantity(k), entryLines.first(), HistoryEntryContext());
+        entry.setRenderedLines(entryLines);
+        session->addHistoryEntry(entry);
+        lines << entryLines;
+    }
+    return lines;
+}
+
+// The non-empty lines of an exported file: the plain text's, or the text of
+// an HTML page read back as a document.
+QStringList exportedLines(WindowLayouts::ExportKind kind, const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (kind == WindowLayouts::ExportKind::Html) {
+        QTextDocument page;
+        page.setHtml(text);
+        text = page.toPlainText();
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
 } // namespace
 
 class TestImportExport : public QObject
@@ -92,6 +128,22 @@ class TestImportExport : public QObject
     QTemporaryDir files;
     MainWindow *window = nullptr;
     FurtherWindows further;
+
+    // Exports the current session to path and waits until the export has
+    // ended and told its outcome; true when the file was written.
+    bool exportAndWait(WindowLayouts::ExportKind kind, const QString &path)
+    {
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
+        if (!window->layouts()->exportSessionTo(kind, path))
+            return false;
+        return waitForExport(finished) && finished.constLast().at(1).toBool();
+    }
+
+    // Waits for the one export spy watches to end; false when it did not.
+    static bool waitForExport(QSignalSpy &spy)
+    {
+        return QTest::qWaitFor([&] { return spy.size() == 1; }, 60000);
+    }
 
 private slots:
     void initTestCase()
@@ -109,6 +161,8 @@ private slots:
 
     void cleanup()
     {
+        // An export a failed test left running ends before its window goes.
+        QVERIFY(QTest::qWaitFor([] { return SessionExport::running().isEmpty(); }, 60000));
         setAtomicWriteFailure(AtomicWriteFailure::None);
         further.closeAll();
         if (window)
@@ -267,11 +321,18 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, fileName);
-        enter(window, QStringLiteral("6*7"));
+        for (const char *line : {"x = 2.5", "f(t) = t^2 + x", "[furlong_s] = [furlong/s]", "f(3) + 1e300", "sqrt(-2)",
+                                 "100 [km/h] -> [m/s]", "{1; 2} * 3", "6*7"})
+            enter(window, QString::fromLatin1(line));
         window->panes()->currentEditor()->setText(QStringLiteral("1+"));
         const QString path = QDir(files.path()).filePath(fileName);
         QVERIFY(writeFile(path, QByteArray(100000, 'x')));
+        // The state label tells that the export runs, then that it is done.
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
         QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        QCOMPARE(window->stateLabel()->text(), QStringLiteral("Exporting the session to %1...").arg(fileName));
+        QVERIFY(waitForExport(finished));
+        QCOMPARE(window->stateLabel()->text(), QStringLiteral("The session was exported to %1.").arg(fileName));
         const QByteArray bytes = readAll(path);
         // The old, longer content is gone entirely.
         QVERIFY(!bytes.contains("xxxx"));
@@ -281,10 +342,14 @@ private slots:
             QVERIFY(bytes.contains("<html") || bytes.contains("<!DOCTYPE"));
             break;
         case WindowLayouts::ExportKind::Json: {
-            // Indented, with the session's name.
+            // Indented, with the session's name: the session's body as Qt's
+            // JSON writer indents it.
             QVERIFY(bytes.contains("\n    \""));
             const QJsonObject body = QJsonDocument::fromJson(bytes).object();
             QCOMPARE(body.value(QStringLiteral("session")).toString(), window->panes()->currentSession()->name);
+            QJsonObject serialized;
+            window->panes()->currentSession()->serialize(serialized);
+            QCOMPARE(bytes, QJsonDocument(serialized).toJson(QJsonDocument::Indented));
             break;
         }
         case WindowLayouts::ExportKind::PlainText:
@@ -296,16 +361,25 @@ private slots:
 
     // A session longer than the history view's window of 800 entries
     // exports every entry, oldest first: "e<k>" over "= <k>", the entries'
-    // own lines, each entry followed by an empty line.
+    // own lines, each entry followed by an empty line. A restored session,
+    // whose entries are held as their stored texts until they are needed,
+    // exports every one of them too and stays unparsed.
     void exportHoldsEveryEntry_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("limit");
-        QTest::newRow("plain text, 1000 entries") << int(WindowLayouts::ExportKind::PlainText) << 1000 << 1000;
-        QTest::newRow("HTML, 1000 entries") << int(WindowLayouts::ExportKind::Html) << 1000 << 1000;
-        QTest::newRow("plain text, 2500 entries, no limit") << int(WindowLayouts::ExportKind::PlainText) << 2500 << 0;
-        QTest::newRow("HTML, 2500 entries, no limit") << int(WindowLayouts::ExportKind::Html) << 2500 << 0;
+        QTest::addColumn<bool>("restored");
+        for (const auto &[kind, name] : {std::pair{WindowLayouts::ExportKind::PlainText, "plain text"},
+                                         std::pair{WindowLayouts::ExportKind::Html, "HTML"}}) {
+            const auto row = [name = QLatin1String(name)](const char *what) {
+                return QStringLiteral("%1, %2").arg(name, QLatin1String(what)).toUtf8();
+            };
+            QTest::newRow(row("1000 entries").constData()) << int(kind) << 1000 << 1000 << false;
+            QTest::newRow(row("2500 entries, no limit").constData()) << int(kind) << 2500 << 0 << false;
+            QTest::newRow(row("2500 entries restored, no limit").constData()) << int(kind) << 2500 << 0 << true;
+            QTest::newRow(row("1500 entries restored, limit 1000").constData()) << int(kind) << 1500 << 1000 << true;
+        }
     }
 
     void exportHoldsEveryEntry()
@@ -313,38 +387,170 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, entries);
         QFETCH(int, limit);
+        QFETCH(bool, restored);
         Session *session = window->panes()->currentSession();
-        session->setHistorySizeLimit(limit);
-        QStringList expected;
-        for (int k = 0; k < entries; ++k) {
-            const QStringList lines{QStringLiteral("e%1").arg(k), QStringLiteral("= %1").arg(k)};
-            HistoryEntry entry(lines.first(), Quantity(k), lines.first(), HistoryEntryContext());
-            entry.setRenderedLines(lines);
-            session->addHistoryEntry(entry);
-            expected << lines << QString();
+        QStringList lines;
+        if (restored) {
+            // The body a session file of these entries holds, read back.
+            Session stored;
+            stored.setHistorySizeLimit(0);
+            lines = addNumberedEntries(&stored, 0, entries);
+            stored.setHistorySizeLimit(limit);
+            QJsonObject body;
+            stored.serialize(body);
+            QVERIFY(session->deSerialize(body));
+            QVERIFY(session->history.isEmpty());
+            const int kept = limit > 0 ? std::min(limit, entries) : entries;
+            QCOMPARE(session->historySize(), kept);
+            lines = lines.mid(2 * (entries - kept));
+        } else {
+            session->setHistorySizeLimit(limit);
+            lines = addNumberedEntries(session, 0, entries);
         }
         ResultDisplay *display = window->panes()->currentDisplay();
         display->refresh();
         QCOMPARE(display->shownEntryCount(), ResultDisplay::MaximumShownEntries);
 
         const QString path = QDir(files.path()).filePath(QStringLiteral("every.%1").arg(kind));
-        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        QVERIFY(exportAndWait(WindowLayouts::ExportKind(kind), path));
+        if (restored)
+            QVERIFY(session->history.isEmpty());
         const QString written = QString::fromUtf8(readAll(path));
         if (WindowLayouts::ExportKind(kind) == WindowLayouts::ExportKind::PlainText) {
+            QStringList expected;
+            for (qsizetype k = 0; k < lines.size(); k += 2)
+                expected << lines.at(k) << lines.at(k + 1) << QString();
             QCOMPARE(written, expected.join(QLatin1Char('\n')));
             return;
         }
         // The page's text, read back, holds the same lines in the same order.
         QVERIFY(written.startsWith(QLatin1String("<!DOCTYPE")));
-        QTextDocument page;
-        page.setHtml(written);
-        QStringList shown = page.toPlainText().split(QLatin1Char('\n'));
-        QStringList wanted = expected;
-        shown.removeAll(QString());
-        wanted.removeAll(QString());
-        QCOMPARE(shown.size(), wanted.size());
-        QCOMPARE(shown, wanted);
-        QCOMPARE(written.count(QLatin1String("-qt-paragraph-type:empty")), entries);
+        QCOMPARE(exportedLines(WindowLayouts::ExportKind::Html, written.toUtf8()), lines);
+        QCOMPARE(written.count(QLatin1String("-qt-paragraph-type:empty")), lines.size() / 2);
+    }
+
+    // The window goes on while an export runs: what the user does after the
+    // start (calculations at the history's limit, which drop the oldest
+    // entries, removed entries, a cleared history) leaves the file with
+    // every entry the session held at the start, in order, and nothing else.
+    void exportKeepsEntriesOfItsStart_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("change");
+        for (const auto &[kind, name] : {std::pair{WindowLayouts::ExportKind::PlainText, "plain text"},
+                                         std::pair{WindowLayouts::ExportKind::Html, "HTML"}}) {
+            for (const char *change : {"calculations at the limit", "entries removed", "history cleared"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(change))))
+                    << int(kind) << QString::fromLatin1(change);
+        }
+    }
+
+    void exportKeepsEntriesOfItsStart()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, change);
+        constexpr int entries = 3000;
+        Session *session = window->panes()->currentSession();
+        session->setHistorySizeLimit(entries);
+        const QStringList lines = addNumberedEntries(session, 0, entries);
+        window->panes()->currentDisplay()->refresh();
+        Settings *record = Settings::instance();
+        const bool asked = record->skipClearSessionConfirmation;
+        record->skipClearSessionConfirmation = true;
+        const auto act = [&] {
+            if (change == QLatin1String("calculations at the limit")) {
+                enter(window, QStringLiteral("6*7"));
+                enter(window, QStringLiteral("6*8"));
+            } else if (change == QLatin1String("entries removed")) {
+                window->calculation()->removeHistoryEntriesAbove(window->panes()->currentSession()->historySize() / 2);
+                window->calculation()->removeHistoryEntryAt(0);
+            } else {
+                window->calculation()->clearHistory();
+            }
+        };
+
+        const QString path = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
+        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        // The export is under way, not done, when the window takes the next step.
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        act();
+        QTest::qWait(5);
+        act();
+        record->skipClearSessionConfirmation = asked;
+        QVERIFY(waitForExport(finished));
+        QVERIFY(finished.constFirst().at(1).toBool());
+        Session *now = window->panes()->currentSession();
+        QVERIFY(now->historySize() < entries || now->historyExpression(0) != QLatin1String("e0"));
+        QCOMPARE(exportedLines(WindowLayouts::ExportKind(kind), readAll(path)), lines);
+    }
+
+    // A started export writes its file whole, whatever comes next: its
+    // window closed (the outcome is told by another), or the program's end
+    // (which waits for it as for the session writes). No temporary file
+    // stays behind.
+    void exportEndsWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("follows");
+        for (const auto &[kind, name] : {std::pair{WindowLayouts::ExportKind::PlainText, "plain text"},
+                                         std::pair{WindowLayouts::ExportKind::Html, "HTML"}}) {
+            for (const char *follows : {"window closed", "program ends"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(follows))))
+                    << int(kind) << QString::fromLatin1(follows);
+        }
+    }
+
+    void exportEndsWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, follows);
+        const bool closes = follows == QLatin1String("window closed");
+        const QString folder = QDir(files.path()).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("whole"));
+        const QByteArray old("old content");
+        QVERIFY(writeFile(path, old));
+
+        MainWindow *exporting = closes ? further.open(window) : window;
+        Session *session = exporting->panes()->currentSession();
+        session->setHistorySizeLimit(0);
+        const QStringList lines = addNumberedEntries(session, 0, 3000);
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
+        QVERIFY(exporting->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        QCOMPARE(finished.size(), 0);
+        if (closes) {
+            delete exporting;
+            QVERIFY(waitForExport(finished));
+        } else {
+            // The step of the program's end that writes what is due: it
+            // returns once the export has ended and told its outcome.
+            window->layouts()->persistState();
+            QCOMPARE(finished.size(), 1);
+        }
+        QVERIFY(finished.constFirst().at(1).toBool());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"whole"});
+        QCOMPARE(exportedLines(WindowLayouts::ExportKind(kind), readAll(path)), lines);
+    }
+
+    // Two exports of one file: the later one is what the file holds, also
+    // when it is the quicker to make (a short plain text after a long page).
+    void laterExportOfTheSameFileWins()
+    {
+        Session *session = window->panes()->currentSession();
+        session->setHistorySizeLimit(0);
+        QStringList lines = addNumberedEntries(session, 0, 3000);
+        const QString path = QDir(files.path()).filePath(QStringLiteral("twice"));
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
+        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind::Html, path));
+        lines += addNumberedEntries(session, 3000, 1);
+        QVERIFY(window->layouts()->exportSessionTo(WindowLayouts::ExportKind::PlainText, path));
+        QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, 60000));
+        QVERIFY(finished.at(0).at(1).toBool() && finished.at(1).at(1).toBool());
+        const QByteArray bytes = readAll(path);
+        QVERIFY(!bytes.contains("<"));
+        QCOMPARE(exportedLines(WindowLayouts::ExportKind::PlainText, bytes), lines);
     }
 
     // The export dialog proposes "<base>.<extension>" with the base
@@ -382,6 +588,7 @@ private slots:
             QTest::keyClicks(edit, typed);
             QTest::keyClick(edit, Qt::Key_Return);
         });
+        QSignalSpy finished(window->layouts(), &WindowLayouts::exportFinished);
         switch (WindowLayouts::ExportKind(kind)) {
         case WindowLayouts::ExportKind::Html:
             window->layouts()->exportHtml();
@@ -393,6 +600,7 @@ private slots:
             window->layouts()->exportPlainText();
             break;
         }
+        QVERIFY(waitForExport(finished));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{typed});
         QVERIFY(readAll(QDir(folder).filePath(typed)).contains("42"));
     }
@@ -430,7 +638,7 @@ private slots:
         setAtomicWriteFailure(AtomicWriteFailure(failure));
         enter(window, QStringLiteral("1+1"));
         MessageRecorder recorder;
-        QVERIFY(!window->layouts()->exportSessionTo(WindowLayouts::ExportKind(kind), path));
+        QVERIFY(!exportAndWait(WindowLayouts::ExportKind(kind), path));
         setAtomicWriteFailure(AtomicWriteFailure::None);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(recorder.titles, QStringList{"Error"});

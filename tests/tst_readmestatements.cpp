@@ -198,11 +198,12 @@ bool runSessionSteps(MainWindow *window, const VersionServer &server, const QStr
             return false;
     }
 
-    // Session › Export › JSON, through Qt's file dialog.
+    // Session › Export › JSON, through Qt's file dialog; the file is written
+    // on a thread of its own.
     if (!sessionStep(trigger("sessionExportJson"), "no JSON export command"))
         return false;
-    if (!sessionStep(QFile::exists(root + QLatin1Char('/') + OutsideFolder + QLatin1Char('/') + ExportedSessionName),
-                     "the export wrote no file"))
+    const QString exported = root + QLatin1Char('/') + OutsideFolder + QLatin1Char('/') + ExportedSessionName;
+    if (!sessionStep(QTest::qWaitFor([&] { return QFile::exists(exported); }, 60000), "the export wrote no file"))
         return false;
 
     window->help()->showManualWindow();

@@ -37,7 +37,9 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -48,6 +50,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QToolButton>
 
 #include <climits>
@@ -285,6 +288,7 @@ private slots:
     void exportHtml();
     void exportMatchesView_data();
     void exportMatchesView();
+    void exportKeepsTextOfObjectMarks();
     void scrollPositions();
     void scrollPositionInsideWrappedBlock();
     void wrapPlaces_data();
@@ -884,49 +888,143 @@ void TestResultDisplay::exportHtml()
     QCOMPARE(display.palette().color(QPalette::Base).name(), background);
 }
 
+namespace {
+
+// text as a text stream in text mode writes it to a file in UTF-8, as the
+// export has written its text.
+QByteArray streamedBytes(const QString &text)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+    QTextStream out(&buffer);
+    out << text;
+    out.flush();
+    return bytes;
+}
+
+// Typed lines evaluated one after the other into session's history.
+void enterLines(Session &session, const QStringList &typed)
+{
+    Evaluator *e = session.evaluator.get();
+    for (const QString &text : typed) {
+        e->setExpression(e->normalizeInput(text, settingsNow()));
+        const Quantity result = e->evaluateAndStoreAns(settingsNow());
+        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), settingsNow()));
+    }
+}
+
+// Entries that carry their stored lines, each a line and a result line.
+void addStoredEntries(Session &session, const QList<QPair<QString, QString>> &entries)
+{
+    for (const auto &[line, result] : entries)
+        session.addHistoryEntry(storedEntry(line, result));
+}
+
+// The entries and the display settings of an export fixture (see
+// exportMatchesView_data).
+void fillExportFixture(const QString &fixture, Session &session, ResultDisplayOptions &options)
+{
+    options.simplifyResultExpressions = true;
+    if (fixture == QLatin1String("empty"))
+        return;
+    const QStringList calculations{"x = 3", "2*x + 3*x", "1+2", "pi/2", "4*x - x"};
+    if (fixture == QLatin1String("digit groups")) {
+        options.highlight.digitGrouping = 2;
+        options.highlight.digitGroupingIntegerPartOnly = false;
+        enterLines(session, {"1234567.891 * 2", "0x1F2A3B + 0b1011011", "f(x) = x^2", "f(1234567)", "sin²(30°)",
+                             "12:34:56 + 1", "2 + [3]"});
+        addStoredEntries(session, {{"7654321", "= 7 654 321.123 4"}});
+        return;
+    }
+    if (fixture == QLatin1String("markup and line breaks")) {
+        addStoredEntries(session, {{"a<b & \"c\" > 'd'", "= 1"},
+                                   {"x\u00A0y\tz", "= 2\u00A0[m]"},
+                                   {"p\u2028q", "= 3"},
+                                   {"r\rs", "= 4"},
+                                   {"t\r\nu", "= 5"},
+                                   {"v\u2029w", "= 6"},
+                                   {"y\uFDD0z", "= 7"},
+                                   {"trailing\r", "= 8"},
+                                   {QStringLiteral("\U0001F600 + 1"), "= 9"},
+                                   {QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" half"), "= 10"}});
+        return;
+    }
+    if (fixture == QLatin1String("right to left")) {
+        addStoredEntries(session, {{"2 + 3 ? \u0645\u0631\u062D\u0628\u0627", "= 5"},
+                                   {"\u05E9\u05DC\u05D5\u05DD", "= 1"},
+                                   {"\u200F1+1", "= 2"},
+                                   {"1+1 ? abc \u05D0", "= 2"}});
+        return;
+    }
+    if (fixture == QLatin1String("first line empty")) {
+        addStoredEntries(session, {{QString(), "= 1"}});
+        for (int k = 0; k < 3; ++k)
+            session.addHistoryEntry(numberedEntry(k));
+        return;
+    }
+    if (fixture == QLatin1String("highlighting off"))
+        options.highlight.syntaxHighlighting = false;
+    if (fixture == QLatin1String("equal colours")) {
+        // One colour for numbers, results and variables, another for
+        // operators and separators: runs of equal colour are one span.
+        ColorScheme scheme = activeColorScheme(options.highlight.colorSchemeName, options.highlight.customColorSchemeJson);
+        scheme.colors[ColorScheme::Result] = scheme.color(ColorScheme::Number);
+        scheme.colors[ColorScheme::Variable] = scheme.color(ColorScheme::Number);
+        scheme.colors[ColorScheme::Separator] = scheme.color(ColorScheme::Operator);
+        options.highlight.colorSchemeName = customColorSchemeName;
+        options.highlight.customColorSchemeJson =
+            QString::fromUtf8(QJsonDocument(scheme.toJson()).toJson(QJsonDocument::Compact));
+    }
+    // Calculations whose simplified lines the view marks, stored lines with
+    // a no-break space before a unit, and numbered entries.
+    enterLines(session, calculations);
+    session.addHistoryEntry(
+        linesEntry(QStringLiteral("1:30"), Quantity(1), {QStringLiteral("90\u00A0[min]"), QStringLiteral("= 5400\u00A0s")}));
+    for (int k = 0; k < 20; ++k)
+        session.addHistoryEntry(numberedEntry(k));
+}
+
+} // namespace
+
 void TestResultDisplay::exportMatchesView_data()
 {
-    // Entries exported a run at a time give what the view's own document
-    // exports, whatever the length of the runs.
+    // Entries exported a batch at a time give the bytes of the view's own
+    // document as Qt exports it (HTML) or as its plain text is written,
+    // whatever the length of the batches and whatever the entries hold.
     QTest::addColumn<bool>("html");
     QTest::addColumn<int>("runLength");
-    QTest::addColumn<bool>("empty");
-    QTest::newRow("plain text, runs of 1") << false << 1 << false;
-    QTest::newRow("plain text, runs of 7") << false << 7 << false;
-    QTest::newRow("plain text, one run") << false << int(HistoryExportRunLength) << false;
-    QTest::newRow("plain text, empty history") << false << 7 << true;
-    QTest::newRow("HTML, runs of 1") << true << 1 << false;
-    QTest::newRow("HTML, runs of 7") << true << 7 << false;
-    QTest::newRow("HTML, one run") << true << int(HistoryExportRunLength) << false;
-    QTest::newRow("HTML, empty history") << true << 7 << true;
+    QTest::addColumn<QString>("fixture");
+    for (const bool html : {false, true}) {
+        const QString kind = html ? QStringLiteral("HTML, ") : QStringLiteral("plain text, ");
+        const auto row = [&](const char *name, int runLength, const char *fixture) {
+            QTest::newRow(qPrintable(kind + QLatin1String(name))) << html << runLength << QString::fromUtf8(fixture);
+        };
+        row("runs of 1", 1, "calculations");
+        row("runs of 7", 7, "calculations");
+        row("one run", HistoryExportRunLength, "calculations");
+        row("empty history", 7, "empty");
+        row("digit groups", 3, "digit groups");
+        row("markup and line breaks", 3, "markup and line breaks");
+        row("right to left", 3, "right to left");
+        row("first line empty", 3, "first line empty");
+        row("highlighting off", 5, "highlighting off");
+        row("equal colours", 5, "equal colours");
+    }
 }
 
 void TestResultDisplay::exportMatchesView()
 {
     QFETCH(bool, html);
     QFETCH(int, runLength);
-    QFETCH(bool, empty);
-    // Calculations whose simplified lines the view marks, stored lines with
-    // a no-break space before a unit, and numbered entries.
+    QFETCH(QString, fixture);
     Session session;
-    Evaluator *e = session.evaluator.get();
-    const QStringList typed{"x = 3", "2*x + 3*x", "1+2", "pi/2", "4*x - x"};
-    for (const QString &text : empty ? QStringList() : typed) {
-        e->setExpression(e->normalizeInput(text, settingsNow()));
-        const Quantity result = e->evaluateAndStoreAns(settingsNow());
-        session.addHistoryEntry(HistoryEntry(text, result, e->interpretedExpression(), settingsNow()));
-    }
-    if (!empty) {
-        session.addHistoryEntry(linesEntry(QStringLiteral("1:30"), Quantity(1),
-                                           {QStringLiteral("90\u00A0[min]"), QStringLiteral("= 5400\u00A0s")}));
-        for (int k = 0; k < 20; ++k)
-            session.addHistoryEntry(numberedEntry(k));
-    }
     ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
-    options.simplifyResultExpressions = true;
+    fillExportFixture(fixture, session, options);
     ResultDisplay display(nullptr, options);
     display.setSession(&session);
     QCOMPARE(display.shownEntryCount(), session.historySize());
+    const bool empty = session.historySize() == 0;
 
     QByteArray exported;
     const ByteBlockWriter collect = [&exported](QByteArrayView block) {
@@ -935,13 +1033,13 @@ void TestResultDisplay::exportMatchesView()
     };
     if (html) {
         QVERIFY(writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), collect, runLength));
-        QCOMPARE(QString::fromUtf8(exported), display.syntaxHighlighter()->asHtml());
-        QCOMPARE(exported.contains("5400"), !empty);
+        QCOMPARE(exported, streamedBytes(display.syntaxHighlighter()->asHtml()));
     } else {
         QVERIFY(writeHistoryPlainText(session, options.highlight.context, collect, runLength));
-        QCOMPARE(QString::fromUtf8(exported), display.document()->toPlainText());
-        QCOMPARE(exported.contains("= 5400 s"), !empty);
+        QCOMPARE(exported, streamedBytes(display.document()->toPlainText()));
     }
+    if (fixture == QLatin1String("calculations"))
+        QVERIFY(exported.contains(html ? "5400" : "= 5400 s"));
     // A writer that refuses a block stops the export.
     int offered = 0;
     const ByteBlockWriter refuse = [&offered](QByteArrayView) {
@@ -954,6 +1052,25 @@ void TestResultDisplay::exportMatchesView()
     // Only an empty plain text has no block to refuse.
     QCOMPARE(completed, !html && empty);
     QCOMPARE(offered, html || !empty ? 1 : 0);
+}
+
+void TestResultDisplay::exportKeepsTextOfObjectMarks()
+{
+    // A run of text that holds an object replacement character keeps its
+    // text in the page, which Qt's writer drops whole.
+    Session session;
+    session.addHistoryEntry(storedEntry(QStringLiteral("a\uFFFCb + 1"), QStringLiteral("= 2")));
+    ResultDisplayOptions options = ResultDisplayOptions::fromRecord(*Settings::instance());
+    ResultDisplay display(nullptr, options);
+    display.setSession(&session);
+    QByteArray exported;
+    QVERIFY(writeHistoryHtml(session, options, display.syntaxHighlighter()->scheme(), [&exported](QByteArrayView block) {
+        exported += block;
+        return true;
+    }));
+    const QByteArray run = QStringLiteral("\uFFFCb + 1").toUtf8();
+    QVERIFY(exported.contains(run));
+    QVERIFY(!display.syntaxHighlighter()->asHtml().toUtf8().contains("b + 1"));
 }
 
 void TestResultDisplay::scrollPositions()

@@ -1554,6 +1554,17 @@ private slots:
         QByteArray text;
         CompactJson::appendArray(text, array);
         QCOMPARE(text, QJsonDocument(array).toJson(QJsonDocument::Compact));
+        // The compact text indented, whole and one byte at a time, is Qt's
+        // indented text.
+        const QByteArray indented = QJsonDocument(array).toJson(QJsonDocument::Indented);
+        for (const qsizetype pieceSize : {text.size(), qsizetype(1)}) {
+            CompactJson::JsonIndenter indenter;
+            QByteArray out;
+            for (qsizetype at = 0; at < text.size(); at += pieceSize)
+                indenter.append(QByteArrayView(text.constData() + at, std::min(pieceSize, text.size() - at)), out);
+            indenter.finish(out);
+            QCOMPARE(out, indented);
+        }
         if (value.isObject()) {
             QByteArray objectText;
             CompactJson::appendObject(objectText, value.toObject());
@@ -1590,6 +1601,8 @@ private slots:
         object.serialize(body);
         const QByteArray expected = QJsonDocument(body).toJson(QJsonDocument::Compact);
         QCOMPARE(text, expected);
+        // The JSON export's indented text, made from the same pieces.
+        QCOMPARE(streamed.compactBodyText().indented(), QJsonDocument(body).toJson(QJsonDocument::Indented));
         // Writing changes nothing a second write would see.
         QCOMPARE(streamed.serializeToCompactJson(), expected);
 

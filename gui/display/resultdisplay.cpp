@@ -310,7 +310,7 @@ void ResultDisplay::fullRebuild(int n, int start, int scrollValue)
 }
 
 QString ResultDisplay::entriesText(Session &session, int from, int to, const EvalContext &now,
-                                   QList<QStringList> *lines, Reading reading)
+                                   QList<QStringList> *lines)
 {
     Q_ASSERT(from >= 0 && from <= to && to <= session.historySize());
     Evaluator *evaluator = session.evaluator.get();
@@ -318,10 +318,7 @@ QString ResultDisplay::entriesText(Session &session, int from, int to, const Eva
         lines->reserve(to - from);
     QStringList all;
     for (int i = from; i < to; ++i) {
-        const QStringList entry =
-            reading == Reading::KeepParsed || session.isHistoryEntryParsed(i)
-                ? entryLines(*session.historyEntryAt(i), evaluator, now)
-                : entryLines(session.peekHistoryEntry(i), evaluator, now);
+        const QStringList entry = entryLines(*session.historyEntryAt(i), evaluator, now);
         all += entry;
         all.append(QString());
         if (lines)
@@ -532,7 +529,7 @@ void ResultDisplay::markEntryLines(const QList<QStringList> &lines, const EvalCo
 
 void ResultDisplay::markEntryBlocks(QTextDocument *document, QSyntaxHighlighter *highlighter, Session &session,
                                     int first, const QList<QStringList> &lines, bool simplifyResultExpressions,
-                                    const EvalContext &now, Reading reading)
+                                    const EvalContext &now)
 {
     Q_ASSERT(document && highlighter && first >= 0);
     const int n = session.historySize();
@@ -540,11 +537,8 @@ void ResultDisplay::markEntryBlocks(QTextDocument *document, QSyntaxHighlighter 
     QTextBlock block = document->firstBlock();
     for (int k = 0; k < lines.size() && first + k < n && block.isValid(); ++k) {
         const QStringList &entryLines = lines.at(k);
-        const int i = first + k;
-        const QString marked =
-            reading == Reading::KeepParsed || session.isHistoryEntryParsed(i)
-                ? markedResultLine(*session.historyEntryAt(i), evaluator, entryLines, simplifyResultExpressions, now)
-                : markedResultLine(session.peekHistoryEntry(i), evaluator, entryLines, simplifyResultExpressions, now);
+        const QString marked = markedResultLine(*session.historyEntryAt(first + k), evaluator, entryLines,
+                                                simplifyResultExpressions, now);
         for (int j = 0; block.isValid(); ++j) {
             const bool empty = block.text().isEmpty();
             if (isMarkedLine(entryLines, j, marked)) {

@@ -133,13 +133,9 @@ public:
 
     // The document text of the session's entries from .. to - 1 as the view
     // holds them: each entry's lines (entryLines under now), then one empty
-    // line; lines (when given) gets each entry's lines. An entry still a
-    // text of a restored history is kept parsed in the session (the view's
-    // entries, read once) only with KeepParsed; an export reads it and lets
-    // it go, so that the history stays texts.
-    enum class Reading { KeepParsed, LetGo };
+    // line; lines (when given) gets each entry's lines.
     static QString entriesText(Session &session, int from, int to, const EvalContext &now,
-                               QList<QStringList> *lines, Reading reading = Reading::KeepParsed);
+                               QList<QStringList> *lines);
 
     // ---- document marks ----
     // Attaches the simplified-expression mark to a block and rehighlights it.
@@ -149,10 +145,10 @@ public:
     void markEntryLines(const QList<QStringList> &lines, const EvalContext &now);
     // Marks the simplified lines of a document that holds the entries from
     // first on as entriesText writes them (lines: theirs), rehighlighting
-    // each marked block with highlighter; entries read as entriesText reads them.
+    // each marked block with highlighter.
     static void markEntryBlocks(QTextDocument *document, QSyntaxHighlighter *highlighter, Session &session,
                                 int first, const QList<QStringList> &lines, bool simplifyResultExpressions,
-                                const EvalContext &now, Reading reading = Reading::KeepParsed);
+                                const EvalContext &now);
 
     // ---- export and scroll position ----
     // Writes the session's whole history (every entry, oldest first,

@@ -9,11 +9,14 @@
 //    of every group gets an absolute gap as wide as the group separator of
 //    the number-format style, and the separator text as the format's
 //    QTextFormat::UserProperty, for the editor to paint into that gap.
-// It also renders its document as HTML for the history export.
+// It also renders its document as HTML.
 //
-// Tokens come from the evaluator's scanner. Their positions index the
-// scanned text, which matches the block text character for character once
-// superscripts are mapped to ASCII (superscriptToAscii keeps the length);
+// The colours and the letter-spaced groups of a block are its LineColoring's
+// (linecoloring.h), which the history export also writes without a
+// document; the separator grouping is the highlighter's own. Tokens come
+// from the evaluator's scanner. Their positions index the scanned text,
+// which matches the block text character for character once superscripts
+// are mapped to ASCII (LineColoring::superscriptToAscii keeps the length);
 // every range applied here is clipped to the block, so a scanner rewrite that
 // changes the length can misplace a colour but never reaches outside it.
 //
@@ -23,28 +26,28 @@
 // settings record itself.
 //
 // A block longer than LongBlockLength characters is coloured only within
-// the range a provider names (an editor names the part around its cursor
-// and what its view shows; setColouredRangeProvider): its layout is shaped
-// once per run of one format, so colouring the whole of a long line would
-// make every keystroke cost the whole line. Outside the range the block
-// keeps the number colour, without digit-group gaps. Without a provider
-// every block is coloured whole.
+// the range a provider names (an editor names the part its view shows and
+// the cursor near it; setColouredRangeProvider): its layout is shaped once
+// per run of one format, so colouring the whole of a long line would make
+// every keystroke cost the whole line. Outside the range the block keeps
+// the number colour, without digit-group gaps. Without a provider every
+// block is coloured whole.
 //
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
-// background after construction and after applyBackground; `formatCache`
-// holds one format per colour and is emptied whenever the scheme changes.
+// background after construction and after applyBackground; `coloring` and
+// `codeFormats` (the format of each of its codes, codeFormat) are made anew
+// whenever the options or the scheme change.
 // Errors: none are reported; a missing or invalid scheme falls back to the
 // application palette, so text stays readable. GUI thread only.
 #pragma once
 
 #include "appearance/colorscheme.h"
 #include "evalcontext.h"
-#include "settings.h"
+#include "linecoloring.h"
 
 #include <QColor>
 #include <QList>
-#include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <QSyntaxHighlighter>
@@ -57,34 +60,6 @@
 
 class Evaluator;
 class QPlainTextEdit;
-class TokenList;
-
-// The settings the highlighter reads. Fields are named after the record's
-// and start at the record's defaults (Settings::recordDefaults), so a
-// changed default reaches every widget.
-struct HighlightOptions {
-    bool syntaxHighlighting = Settings::recordDefaults().syntaxHighlighting;
-    // Letter-spacing level of digit groups, 0 (off) to 3.
-    int digitGrouping = Settings::recordDefaults().digitGrouping;
-    bool digitGroupingIntegerPartOnly = Settings::recordDefaults().digitGroupingIntegerPartOnly;
-    // Separator grouping in editors.
-    bool inputDigitGrouping = Settings::recordDefaults().inputDigitGrouping;
-    // The number-format style whose group separator and radix the
-    // separator grouping shows.
-    int numberFormatStyle = Settings::recordDefaults().numberFormatStyle;
-    // The colour scheme's name and the custom scheme's document, resolved
-    // by activeColorScheme.
-    QString colorSchemeName = Settings::recordDefaults().colorSchemeName;
-    QString customColorSchemeJson = Settings::recordDefaults().customColorSchemeJson;
-    // The evaluation context the record describes: what the widget's own
-    // scans, previews and result texts of the moment are made under (an
-    // entry's line keeps its own context).
-    EvalContext context = EvalContext::fromSettings(Settings::recordDefaults());
-
-    // The record's fields of the same names, and the record's context.
-    static HighlightOptions fromRecord(const Settings &record);
-    bool operator==(const HighlightOptions &) const = default;
-};
 
 // Marks a result block that shows a simplified expression: the highlighter
 // colours it token by token like input instead of in the result colour.
@@ -101,12 +76,6 @@ public:
     // Colours `edit`'s document with options; separator grouping only when allowed.
     SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed,
                       const HighlightOptions &options = HighlightOptions());
-    // Colours a document of no widget (a history export's), text and all,
-    // with options, scheme and evaluator (null: the process-wide one) as a
-    // result display's highlighter does; the document's child from now on;
-    // no separator grouping, no palette.
-    SyntaxHighlighter(QTextDocument *document, const HighlightOptions &options, const ColorScheme &scheme,
-                      Evaluator *evaluator);
 
     // The length past which a block is coloured only in the provider's range.
     static constexpr int LongBlockLength = 4000;
@@ -118,7 +87,7 @@ public:
     void setColouredRangeProvider(ColouredRangeProvider provider) { colouredRangeProvider = std::move(provider); }
 
     // Takes the settings to read from now on; nothing is rehighlighted.
-    void setOptions(const HighlightOptions &options) { highlightOptions = options; }
+    void setOptions(const HighlightOptions &options);
     const HighlightOptions &options() const { return highlightOptions; }
 
     // Takes the scheme and drops the cached formats; no rehighlight.
@@ -139,44 +108,36 @@ public:
     // empty document gives the page of an empty document.
     static QString highlightedDocumentHtml(QTextDocument *source, const QColor &background);
 
-    // "⁻" as "-" and each superscript digit as its ASCII digit; same length.
-    static QString superscriptToAscii(const QString &text);
+    // The character format of a code of coloring: its colour as a solid
+    // foreground, and the letter spacing of a spaced code.
+    static QTextCharFormat codeFormat(const LineColoring &coloring, LineColoring::Code code);
 
 protected:
     void highlightBlock(const QString &text) override;
 
 private:
     void putBackgroundIntoPalette();
-
-    // The block steps below scan the text under now, the options' context.
-    // Colours and letter-spaced grouping of one non-empty block.
-    void colorizeBlock(const QString &text, const EvalContext &now);
-    // Colours the tokens of `tokens` shifted by `offset`; result-line bodies
-    // change the unit depth on any "[" or "]" text, expressions on bracket
-    // tokens only. Number tokens are letter-spaced when `spaceNumbers`.
-    void colorizeTokens(const QString &text, const TokenList &tokens, int offset,
-                        bool resultBody, bool spaceNumbers);
-    // The format of `color` (cached) over [start, start + count) of the
-    // block, within the coloured range of a long block unless `whole`.
-    void setFormatForColor(int start, int count, const QColor &color, bool whole = false);
-    // Position p of the current block lies in the range coloured now.
-    bool isColoured(int p) const { return !colouredRange || (p >= colouredRange->first && p < colouredRange->second); }
+    // The coloring and the code formats of the options and the scheme.
+    void remakeColoring();
     // The built-in functions' identifiers in lower case, made again only
     // when the repository's identifier list changes.
     const QSet<QString> &builtInFunctions();
-    // Letter-spaces the digit groups of the digit runs inside one token.
-    void spaceNumberToken(const QString &text, int start, int size);
-    // Letter-spaces every n-th counted digit of [from, to): from the right
-    // (the last digit excluded) or from the left.
-    void spaceDigitGroups(const QString &text, int from, int to, bool fromRight, int n);
     // Separator grouping of every number token of the block.
     void groupDigits(const QString &text, const EvalContext &now);
     // The separator gap after the last digit of every group of [from, to).
     void markGroupSeparators(int from, int to, int n, bool fraction, const EvalContext &now);
+    // Position p of the current block lies in the range coloured now.
+    bool isColoured(int p) const
+    {
+        return !colouredRange || (p >= colouredRange->first && p < colouredRange->second);
+    }
 
     HighlightOptions highlightOptions;
     ColorScheme colorScheme;
-    QList<QPair<QColor, QTextCharFormat>> formatCache;
+    LineColoring coloring;
+    QList<QTextCharFormat> codeFormats;
+    // The codes of the block being highlighted.
+    LineColoring::Codes codes;
     // The identifier list builtInLower was made from.
     QStringList builtInIdentifiers;
     QSet<QString> builtInLower;

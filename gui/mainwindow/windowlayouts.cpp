@@ -12,6 +12,7 @@
 #include "mainwindow/windowappearance.h"
 #include "calculationflow.h"
 #include "display/resultdisplay.h"
+#include "display/sessionexport.h"
 #include "docks/docklayout.h"
 #include "mainwindow/dockmanager.h"
 #include "editor/editor.h"
@@ -583,6 +584,9 @@ void WindowLayouts::writeState()
     for (MainWindow *w : WindowRegistry::liveWindows())
         w->layouts()->takeArrivedHistories(true);
 
+    // The exports still running write their files whole, as the session
+    // saves below do.
+    SessionExport::finishAll();
     // A pending deferred save is written before the other sessions are
     // queued; that session is then done (a second write of the same body
     // would run whenever the first had already been taken up).

@@ -24,8 +24,10 @@
 // told in the state label, and when it is still unwritten at the end the
 // exit is a failure unless the user chose to quit without it; a refused
 // import or a failed export is told in a message box and changes nothing on
-// disk; a session file that is there but cannot be read is left unchanged and
-// its session goes on under a free name; a saved layout brought within the
+// disk (an export writes on a thread of its own, told in the state label
+// while it runs and once it is done, and runs to its end at the shutdown);
+// a session file that is there but cannot be read is left unchanged and its
+// session goes on under a free name; a saved layout brought within the
 // limits of a restore is told once in the state label; nothing throws. GUI
 // thread only.
 #pragma once
@@ -168,8 +170,10 @@ public:
     // Takes over an imported session under a name unique across the open
     // windows and the sessions folder, shows it and writes its file.
     void addImportedSession(Session *imported);
-    // Writes the current session to path in the format; a failure is told
-    // and leaves the file as it was. True when written.
+    // Starts writing the current session to path in the format, off the
+    // GUI thread (sessionexport.h); the state label tells that it runs and
+    // that it is done, a failure is told in a message box and leaves the
+    // file as it was, and exportFinished follows either. True when started.
     bool exportSessionTo(ExportKind kind, const QString &path);
 
     // An editor of a regular session now holds a line (or none, empty): the
@@ -201,6 +205,9 @@ signals:
     // A saved geometry (and with its last pass the saved dock layout) was
     // applied to the window: it is placed anew.
     void geometryRestored();
+    // An export this window started (or one of a window closed meanwhile)
+    // has ended and its outcome was told.
+    void exportFinished(const QString &path, bool written);
 
 private:
     // The scroll positions the layout recorded, now and again once the
@@ -246,6 +253,9 @@ private:
     void openFurtherLayoutWindows(const LayoutDocument &layout);
     // The save dialog of an export, then the export.
     void runExportDialog(ExportKind kind);
+    // Tells the outcome of an export to path: done in the state label, a
+    // failure in a message box (on standard error while the program ends).
+    void reportExport(const QString &path, bool written);
 
     MainWindow *window;
     // the siblings, null until connectSiblings

@@ -1,13 +1,15 @@
 // Session import and export and the sessions folder (see windowlayouts.h),
 // and the export of the sessions that could not be saved, which a quit
 // offers. Exports replace their file through the checked atomic writer, so
-// a failed export leaves the old file as it was.
+// a failed export leaves the old file as it was; the session exports write
+// on a thread of their own (sessionexport.h).
 #include "windowlayouts.h"
 #include "appearance/filedialoglocale.h"
 
 #include "atomicfile.h"
 #include "dialogs/savefiledialog.h"
 #include "display/resultdisplay.h"
+#include "display/sessionexport.h"
 #include "globaldefinitions.h"
 #include "mainwindow.h"
 #include "session.h"
@@ -34,6 +36,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -216,9 +219,7 @@ void WindowLayouts::runExportDialog(ExportKind kind)
 
 QByteArray sessionJsonExport(Session &session)
 {
-    QJsonObject body;
-    session.serialize(body);
-    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+    return session.compactBodyText().indented();
 }
 
 bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
@@ -228,26 +229,53 @@ bool WindowLayouts::exportSessionTo(ExportKind kind, const QString &path)
     if (!session)
         return false;
     // The whole history, whatever part of it the display shows, in the
-    // display's form and colours, written as it is made.
-    ByteBlockSource source;
+    // display's form and colours.
+    SessionExport *job = nullptr;
     switch (kind) {
     case ExportKind::Html:
-        source = [display](const ByteBlockWriter &write) { return !display || display->exportHtml(write); };
+    case ExportKind::PlainText:
+        if (display) {
+            const SessionExport::Form form =
+                kind == ExportKind::Html ? SessionExport::Form::Html : SessionExport::Form::PlainText;
+            job = SessionExport::startHistory(*session, form, display->options(), display->syntaxHighlighter()->scheme(),
+                                              path);
+        } else {
+            job = SessionExport::startBytes(QByteArray(), path);
+        }
         break;
     case ExportKind::Json:
         panes->captureEditorText();
-        source = [bytes = sessionJsonExport(*session)](const ByteBlockWriter &write) { return write(bytes); };
-        break;
-    case ExportKind::PlainText:
-        source = [display](const ByteBlockWriter &write) { return !display || display->exportPlainText(write); };
+        job = SessionExport::startJson(*session, path);
         break;
     }
-    const bool written = writeFileAtomically(path, source);
-    if (written)
-        return true;
-    QMessageBox::critical(window, QCoreApplication::translate("MainWindow", "Error"),
-                          QCoreApplication::translate("MainWindow", "Can't write to file %1").arg(path), QMessageBox::Ok);
-    return false;
+    stateLabel->showText(QCoreApplication::translate("MainWindow", "Exporting the session to %1...")
+                             .arg(QFileInfo(path).fileName()));
+    // Told by this window, or by another one when this one closed.
+    const QPointer<MainWindow> origin(window);
+    connect(job, &SessionExport::finished, job, [origin, path](bool written) {
+        MainWindow *teller = origin ? origin.data() : primaryWindow();
+        if (!teller && !WindowRegistry::liveWindows().isEmpty())
+            teller = WindowRegistry::liveWindows().constFirst();
+        if (teller)
+            teller->layouts()->reportExport(path, written);
+    });
+    return true;
+}
+
+void WindowLayouts::reportExport(const QString &path, bool written)
+{
+    if (written) {
+        stateLabel->showText(QCoreApplication::translate("MainWindow", "The session was exported to %1.")
+                                 .arg(QFileInfo(path).fileName()));
+    } else {
+        const QString text = QCoreApplication::translate("MainWindow", "Can't write to file %1").arg(path);
+        // At the end of the program there is no one left to ask.
+        if (isShutdownInProgress())
+            std::fprintf(stderr, "Quarkulator: %s\n", text.toLocal8Bit().constData());
+        else
+            QMessageBox::critical(window, QCoreApplication::translate("MainWindow", "Error"), text, QMessageBox::Ok);
+    }
+    emit exportFinished(path, written);
 }
 
 // ---- the sessions folder -------------------------------------------------------------------------

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>সংরক্ষিত বিন্যাস পুনরুদ্ধারের জন্য সরল করা হয়েছে; প্রতিটি ট্যাব রাখা হয়েছে।</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>%1-এ সেশন এক্সপোর্ট করা হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>সেশনটি %1-এ এক্সপোর্ট করা হয়েছে।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>La disposició desada s&apos;ha simplificat per poder-la restaurar; s&apos;han conservat totes les pestanyes.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>S&apos;està exportant la sessió a %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>S&apos;ha exportat la sessió a %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Uložené rozvržení bylo kvůli obnovení zjednodušeno; všechny karty zůstaly zachovány.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Relace se exportuje do %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Relace byla exportována do %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

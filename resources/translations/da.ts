@@ -5355,6 +5355,14 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Det gemte layout blev forenklet for at kunne gendannes; alle faner blev bevaret.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Eksporterer sessionen til %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessionen er eksporteret til %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Das gespeicherte Layout wurde zum Wiederherstellen vereinfacht; alle Tabs wurden beibehalten.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Die Sitzung wird nach %1 exportiert...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Die Sitzung wurde nach %1 exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>The saved layout was simplified to be restored; every tab was kept.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exporting the session to %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>The session was exported to %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

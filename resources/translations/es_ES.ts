@@ -5355,6 +5355,14 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>La disposición guardada se ha simplificado para poder restaurarla; se han conservado todas las pestañas.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exportando la sesión a %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Se ha exportado la sesión a %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

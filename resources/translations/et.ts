@@ -5355,6 +5355,14 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Salvestatud paigutust lihtsustati, et seda taastada; kõik kaardid jäeti alles.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Seanssi eksporditakse asukohta %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Seanss eksporditi asukohta %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

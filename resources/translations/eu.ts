@@ -5355,6 +5355,14 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Gordetako diseinua sinplifikatu egin da leheneratu ahal izateko; fitxa guztiak gorde dira.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Saioa %1 helbidera esportatzen...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Saioa %1 helbidera esportatu da.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>چیدمان ذخیره‌شده برای بازیابی ساده شد؛ همهٔ زبانه‌ها حفظ شدند.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>در حال برون‌برد نشست به %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>نشست به %1 برون‌برد شد.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Tallennettua asettelua yksinkertaistettiin, jotta se voitiin palauttaa; kaikki välilehdet säilytettiin.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Viedään istuntoa kohteeseen %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Istunto vietiin kohteeseen %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>La disposition enregistrée a été simplifiée pour pouvoir être restaurée ; tous les onglets ont été conservés.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exportation de la session vers %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>La session a été exportée vers %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>A disposición gardada simplificouse para poder restaurala; conserváronse todas as lapelas.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exportando a sesión a %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>A sesión exportouse a %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>הפריסה השמורה פושטה כדי שניתן יהיה לשחזר אותה; כל הלשוניות נשמרו.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>מייצא את ההפעלה אל %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>ההפעלה יוצאה אל %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

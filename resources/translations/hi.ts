@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>सहेजा गया लेआउट पुनर्स्थापित करने के लिए सरल किया गया; हर टैब रखा गया।</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>सत्र %1 में निर्यात किया जा रहा है...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>सत्र %1 में निर्यात किया गया।</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>A mentett elrendezés a visszaállításhoz egyszerűsítve lett; minden lap megmaradt.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>A munkamenet exportálása ide: %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>A munkamenet exportálva ide: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Tata letak yang disimpan disederhanakan agar dapat dipulihkan; setiap tab tetap dipertahankan.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Mengekspor sesi ke %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sesi telah diekspor ke %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

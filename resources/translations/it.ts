@@ -5355,6 +5355,14 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Il layout salvato è stato semplificato per poterlo ripristinare; tutte le schede sono state mantenute.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Esportazione della sessione in %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessione esportata in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

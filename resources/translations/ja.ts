@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>保存されたレイアウトは復元のために簡略化されました。すべてのタブは保持されています。</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>セッションを %1 にエクスポートしています...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>セッションを %1 にエクスポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

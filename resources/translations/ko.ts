@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>저장된 레이아웃을 복원하기 위해 단순화했습니다. 모든 탭은 유지되었습니다.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>세션을 %1(으)로 내보내는 중...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>세션을 %1(으)로 내보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

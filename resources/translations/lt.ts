@@ -5355,6 +5355,14 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Įrašytas išdėstymas buvo supaprastintas, kad jį būtų galima atkurti; visos kortelės išsaugotos.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Sesija eksportuojama į %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sesija eksportuota į %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

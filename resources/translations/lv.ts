@@ -5355,6 +5355,14 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Saglabātais izkārtojums tika vienkāršots, lai to varētu atjaunot; visas cilnes ir saglabātas.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Sesija tiek eksportēta failā %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sesija eksportēta failā %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Susun atur yang disimpan telah dipermudahkan untuk dipulihkan; setiap tab dikekalkan.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Mengeksport sesi ke %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sesi telah dieksport ke %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Det lagrede oppsettet ble forenklet for å kunne gjenopprettes; alle faner ble beholdt.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Eksporterer økten til %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Økten er eksportert til %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>De opgeslagen indeling is vereenvoudigd om te kunnen worden hersteld; alle tabbladen zijn behouden.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Sessie wordt geëxporteerd naar %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessie geëxporteerd naar %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Zapisany układ został uproszczony, aby można go było przywrócić; wszystkie karty zostały zachowane.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Eksportowanie sesji do %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Wyeksportowano sesję do %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

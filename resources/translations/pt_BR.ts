@@ -5355,6 +5355,14 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>O layout salvo foi simplificado para ser restaurado; todas as abas foram mantidas.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exportando a sessão para %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessão exportada para %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>A disposição guardada foi simplificada para poder ser restaurada; todos os separadores foram mantidos.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>A exportar a sessão para %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessão exportada para %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Aspectul salvat a fost simplificat pentru a putea fi restaurat; toate filele au fost păstrate.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Se exportă sesiunea în %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sesiunea a fost exportată în %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Сохранённый макет был упрощён для восстановления; все вкладки сохранены.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Экспорт сеанса в %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Сеанс экспортирован в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

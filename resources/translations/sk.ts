@@ -5355,6 +5355,14 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Uložené rozloženie bolo kvôli obnoveniu zjednodušené; všetky karty zostali zachované.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Relácia sa exportuje do %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Relácia bola exportovaná do %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Shranjena postavitev je bila za obnovitev poenostavljena; vsi zavihki so ohranjeni.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Izvažanje seje v %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Seja je bila izvožena v %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

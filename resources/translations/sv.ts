@@ -5355,6 +5355,14 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Den sparade layouten förenklades för att kunna återställas; alla flikar behölls.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Exporterar sessionen till %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Sessionen exporterades till %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Mpangilio uliohifadhiwa ulirahisishwa ili urejeshwe; kila kichupo kimehifadhiwa.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Inahamisha kipindi kwenda %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Kipindi kimehamishwa kwenda %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>சேமித்த தளவமைப்பு மீட்டமைக்க எளிதாக்கப்பட்டது; ஒவ்வொரு தாவலும் வைக்கப்பட்டது.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>அமர்வு %1 க்கு ஏற்றுமதி செய்யப்படுகிறது...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>அமர்வு %1 க்கு ஏற்றுமதி செய்யப்பட்டது.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>సేవ్ చేసిన లేఅవుట్‌ను పునరుద్ధరించడానికి సరళీకరించారు; ప్రతి ట్యాబ్ ఉంచబడింది.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>సెషన్‌ను %1 కు ఎగుమతి చేస్తోంది...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>సెషన్ %1 కు ఎగుమతి చేయబడింది.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

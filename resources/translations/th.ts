@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>เลย์เอาต์ที่บันทึกไว้ถูกทำให้เรียบง่ายขึ้นเพื่อกู้คืน และเก็บแท็บไว้ทุกแท็บ</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>กำลังส่งออกเซสชันไปยัง %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>ส่งออกเซสชันไปยัง %1 แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Kaydedilen düzen geri yüklenebilmesi için basitleştirildi; tüm sekmeler korundu.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Oturum %1 konumuna dışa aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Oturum %1 konumuna dışa aktarıldı.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Saqlangan joylashuv tiklash uchun soddalashtirildi; barcha varaqlar saqlab qolindi.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Seans %1 ga eksport qilinmoqda...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Seans %1 ga eksport qilindi.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

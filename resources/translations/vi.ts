@@ -5355,6 +5355,14 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>Bố cục đã lưu được đơn giản hóa để khôi phục; mọi thẻ đều được giữ lại.</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>Đang xuất phiên sang %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>Đã xuất phiên sang %1.</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

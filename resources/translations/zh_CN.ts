@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>已简化保存的布局以便恢复；所有标签页均已保留。</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>正在将会话导出到 %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>会话已导出到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>

@@ -5355,6 +5355,14 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>The saved layout was simplified to be restored; every tab was kept.</source>
         <translation>已簡化儲存的版面配置以便還原；所有分頁均已保留。</translation>
     </message>
+    <message>
+        <source>Exporting the session to %1...</source>
+        <translation>正在將工作階段匯出到 %1...</translation>
+    </message>
+    <message>
+        <source>The session was exported to %1.</source>
+        <translation>工作階段已匯出到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ManualWindow</name>
