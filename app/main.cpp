@@ -34,19 +34,20 @@
 int main(int argc, char *argv[])
 {
     recordLaunchToMain();
+    // Whether the session bus answers, asked before any other thread runs:
+    // the bus answers at once when nothing else wants the processor, and
+    // the application object is made only once it is known.
+    greetSessionBusHere();
     // The heap the start fills is reserved before any other thread starts
     // and mapped in beside the start.
     const StartupHeapPopulation heap(StartHeapBytes);
-    // The session bus is asked beside the start: whether it answers is
-    // waited for just before the application object is made.
+    // Whether the bus has a menu registrar is asked beside the start and
+    // waited for just before the first window.
     const StartupBusProbe busProbe;
     startFontConfigurationLoad();
     // Every start waits for that load as its last step; one that ends
     // before its font database exists hands the configuration back.
     const auto releaseFonts = qScopeGuard(releaseUnusedFontConfiguration);
-    // The built-in colour schemes are read beside the start; the first
-    // window lists them. The font configuration loads beside them.
-    const StartupSchemePreparation schemes;
 
     // This launch's request: the environment's activation token and startup id.
     const auto request = std::make_unique<LaunchRequest>(LaunchRequest::fromEnvironment());

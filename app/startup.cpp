@@ -1,7 +1,6 @@
 // Start-up pieces of the process shell.
 #include "startup.h"
 
-#include "appearance/colorscheme.h"
 #include "atomicfile.h"
 #include "mainwindow/windowregistry.h"
 #include "qtfeatures.h"
@@ -245,7 +244,7 @@ void StartupFontPreparation::wait()
 StartupBusProbe::StartupBusProbe()
 {
     try {
-        worker = std::thread([] { runSessionBusProbe(); });
+        worker = std::thread([] { askSessionBusForRegistrarHere(); });
     } catch (const std::system_error &) {
         // No thread to spare: the first caller asks the bus itself.
     }
@@ -271,17 +270,6 @@ StartupBusConnection::StartupBusConnection()
 }
 
 StartupBusConnection::~StartupBusConnection()
-{
-    if (worker.joinable())
-        worker.join();
-}
-
-StartupSchemePreparation::StartupSchemePreparation()
-    : worker([] { ColorScheme::readBuiltInSchemes(); })
-{
-}
-
-StartupSchemePreparation::~StartupSchemePreparation()
 {
     if (worker.joinable())
         worker.join();

@@ -1,7 +1,8 @@
 // The process shell around the main windows: the heap the start fills,
-// mapped in at once; the font and colour-scheme warm-ups beside the start
-// and the first window's construction (the font configuration from the
-// first line of main on, the font database once the application exists);
+// mapped in at once; the font warm-ups beside the start and the first
+// window's construction (the font configuration from the first line of main
+// on, the font database once the application exists); the session bus's
+// probe and Qt's connection to the bus beside them;
 // the quit-event filter, the refusal of a start and the route from
 // termination signals to the common shutdown. (The launch time that main
 // records lives in shell/launchtime.h.)
@@ -109,11 +110,13 @@ private:
     QThread *worker = nullptr;
 };
 
-// Asks the session bus (runSessionBusProbe, with its time limit) on a thread
-// of its own from the first line of main on, so that the start goes on
-// meanwhile: whether it answers is waited for just before the application
-// object is made, whether a menu registrar is there just before the first
-// window is. The destructor joins the thread.
+// Asks the session bus whether a menu registrar is there (the probe's second
+// step, askSessionBusForRegistrarHere) on a thread of its own, so that the
+// start goes on meanwhile; the answer is waited for just before the first
+// window is made. The greeting (whether the bus answers) comes first, on the
+// GUI thread: main waits for it anyway before the application object is
+// made, and greets the bus before any other thread runs, so that nothing
+// keeps the bus from answering. The destructor joins the thread.
 class StartupBusProbe
 {
 public:
@@ -138,21 +141,6 @@ public:
     ~StartupBusConnection();
     StartupBusConnection(const StartupBusConnection &) = delete;
     StartupBusConnection &operator=(const StartupBusConnection &) = delete;
-
-private:
-    std::thread worker;
-};
-
-// Reads the built-in colour schemes on a thread of its own while the
-// application starts; the first window finds them read. The destructor
-// joins the thread.
-class StartupSchemePreparation
-{
-public:
-    StartupSchemePreparation();
-    ~StartupSchemePreparation();
-    StartupSchemePreparation(const StartupSchemePreparation &) = delete;
-    StartupSchemePreparation &operator=(const StartupSchemePreparation &) = delete;
 
 private:
     std::thread worker;

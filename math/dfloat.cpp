@@ -439,18 +439,57 @@ inline bool needs_cancellation_step(const DecimalFloat *uf, uint32_t usign, cons
         && wf->digits->first[0] == 9;
 }
 
+// The first n digits of the record m, which only one value holds, kept
+// where they stand and raised by one unit of the last when up: trailing
+// zeros dropped, a carry through trailing 9s. False, with nothing changed,
+// when up and all n digits are 9 (the carry makes a new leading digit).
+[[gnu::always_inline]] inline bool keep_own_digits(DigitNumber *m, int32_t n, bool up)
+{
+    uint8_t *dg = m->first;
+    int32_t last = n - 1;
+    if (!up) {
+        while (dg[last] == 0) // the leading digit is not 0
+            --last;
+        m->frac_digits = last;
+        return true;
+    }
+    while (last >= 0 && dg[last] == 9)
+        --last;
+    if (last < 0)
+        return false;
+    ++dg[last];
+    m->frac_digits = last;
+    return true;
+}
+
+// Whether rounding the len digits dg (the last one not 0) half to even to
+// keep < len digits goes up: the first dropped digit decides, and a dropped
+// 5 that is the last digit is a tie, which goes to the even neighbour.
+inline bool half_even_goes_up(const uint8_t *dg, int32_t len, int32_t keep)
+{
+    assert(keep >= 1 && keep < len && dg[len - 1] != 0);
+    const int dropped = dg[keep];
+    return dropped > 5 || (dropped == 5 && (len > keep + 1 || (dg[keep - 1] & 1)));
+}
+
 // The common case of an addition in one pass: u and w non-zero, u's
 // exponent the larger, and no cancellation step needed (terms of one sign,
 // or u at least two decades above w, or one decade without a leading 1|0
 // over 9). Both terms are cut as dfloat_add_aligned cuts them, their exact
 // sum (difference) is formed straight into the result's frame, and the
 // leading and trailing zeros are dropped from the digits where they lie.
-// Returns -1, touching nothing, where the general path must run (w wholly
-// below the digits kept, or an exact sum too long); otherwise the result.
-inline int add_direct(DecimalFloat *r, const DecimalFloat *uf, uint32_t usign,
-                      const DecimalFloat *wf, uint32_t wsign, int32_t n)
+// With Round, the sum is then rounded half to even to keep_digits digits
+// (1..max) in its own record: the value and the failures of the cut sum
+// followed by dfloat_round. Returns -1, touching nothing, where the general
+// path must run (w wholly below the digits kept, or an exact sum too long);
+// otherwise the result.
+template <bool Round>
+[[gnu::always_inline]] inline int add_direct(DecimalFloat *r, const DecimalFloat *uf,
+                                             uint32_t usign, const DecimalFloat *wf,
+                                             uint32_t wsign, int32_t n, int32_t keep_digits)
 {
     assert(uf->digits && wf->digits && uf->exponent >= wf->exponent);
+    assert(!Round || (keep_digits >= 1 && keep_digits <= max_digits));
     const DigitNumber *um = uf->digits;
     const DigitNumber *wm = wf->digits;
     const int64_t d = int64_t(uf->exponent) - int64_t(wf->exponent);
@@ -496,7 +535,19 @@ inline int add_direct(DecimalFloat *r, const DecimalFloat *uf, uint32_t usign,
     m->int_digits = 1;
     m->frac_digits = last - z;
     m->sign = usign;
+    // With Round, the cut sum is rounded in its own record; kept digits that
+    // are all 9 and go up carry into a new leading digit, which
+    // dfloat_round_value forms (with its exponent check) from the cut sum.
+    bool carry_out = false;
+    if constexpr (Round) {
+        const int32_t digits = last - z + 1;
+        if (digits > keep_digits)
+            carry_out = !keep_own_digits(
+                m, keep_digits, half_even_goes_up(m->first, digits, keep_digits));
+    }
     assign(r, m, int32_t(e));
+    if (carry_out)
+        return dfloat_round_value(r, r, keep_digits, DFLOAT_ROUND_HALF_EVEN) ? 1 : 0;
     return 1;
 }
 
@@ -534,7 +585,7 @@ inline int add_direct(DecimalFloat *r, const DecimalFloat *uf, uint32_t usign,
     const uint32_t usign = uf->digits->sign ^ (uflip ? 1u : 0u);
     const uint32_t wsign = wf->digits->sign ^ (wflip ? 1u : 0u);
     if (!needs_cancellation_step(uf, usign, wf, wsign)) {
-        const int done = add_direct(r, uf, usign, wf, wsign, n);
+        const int done = add_direct<false>(r, uf, usign, wf, wsign, n, 0);
         if (done >= 0)
             return done != 0;
     }
@@ -655,12 +706,15 @@ bool dfloat_share(DecimalFloat *dst, const DecimalFloat *x)
 
 namespace {
 
-// x + y (x - y with negate_y): two non-zero terms at a digit count in range
-// that need no cancellation step go the short way, everything else the
-// general one. Always in line, so that the rounded sum and difference do
-// not call it.
-[[gnu::always_inline]] inline bool add_entry(DecimalFloat *r, const DecimalFloat *x,
-                                             const DecimalFloat *y, int32_t n, bool negate_y)
+// x + y (x - y with negate_y) on the short way (add_direct, rounded to keep
+// digits half to even with Round) where the terms are non-zero, the digit
+// count is in range and no cancellation step is needed; -1, touching
+// nothing, where the general way must run. Always in line, so that the
+// entry points do not call it.
+template <bool Round>
+[[gnu::always_inline]] inline int direct_entry(DecimalFloat *r, const DecimalFloat *x,
+                                               const DecimalFloat *y, int32_t n, bool negate_y,
+                                               int32_t keep)
 {
     if (x->digits && y->digits && x != y && n >= 1 && n <= max_digits) {
         const bool swap = y->exponent > x->exponent;
@@ -668,12 +722,20 @@ namespace {
         const DecimalFloat *wf = swap ? x : y;
         const uint32_t usign = uf->digits->sign ^ ((swap && negate_y) ? 1u : 0u);
         const uint32_t wsign = wf->digits->sign ^ ((!swap && negate_y) ? 1u : 0u);
-        if (!needs_cancellation_step(uf, usign, wf, wsign)) {
-            const int done = add_direct(r, uf, usign, wf, wsign, n);
-            if (done >= 0)
-                return done != 0;
-        }
+        if (!needs_cancellation_step(uf, usign, wf, wsign))
+            return add_direct<Round>(r, uf, usign, wf, wsign, n, keep);
     }
+    return -1;
+}
+
+// x + y (x - y with negate_y): the short way where it serves, the general
+// one otherwise.
+[[gnu::always_inline]] inline bool add_entry(DecimalFloat *r, const DecimalFloat *x,
+                                             const DecimalFloat *y, int32_t n, bool negate_y)
+{
+    const int done = direct_entry<false>(r, x, y, n, negate_y, 0);
+    if (done >= 0)
+        return done != 0;
     return dfloat_add_signed(r, x, y, n, negate_y);
 }
 
@@ -783,29 +845,6 @@ bool dfloat_div(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, i
 
 namespace {
 
-// The first n digits of the record m, which only one value holds, kept
-// where they stand and raised by one unit of the last when up: trailing
-// zeros dropped, a carry through trailing 9s. False, with nothing changed,
-// when up and all n digits are 9 (the carry makes a new leading digit).
-inline bool keep_own_digits(DigitNumber *m, int32_t n, bool up)
-{
-    uint8_t *dg = m->first;
-    int32_t last = n - 1;
-    if (!up) {
-        while (dg[last] == 0) // the leading digit is not 0
-            --last;
-        m->frac_digits = last;
-        return true;
-    }
-    while (last >= 0 && dg[last] == 9)
-        --last;
-    if (last < 0)
-        return false;
-    ++dg[last];
-    m->frac_digits = last;
-    return true;
-}
-
 // round_digits in place, half-even, for a value whose mantissa record only
 // it holds and that has no trailing zeros (so that a dropped tail is never
 // all zeros): the same result where the rounding stays inside the kept
@@ -827,10 +866,7 @@ inline bool round_own_half_even(DecimalFloat *r, int32_t keep)
         return keep <= max_digits;
     if (dnum_holders(m) != 1 || !m->storage || !valid_count(keep))
         return false;
-    const int dropped = dg[keep];
-    // The last digit is not 0: a dropped 5 is a tie only when it is the last.
-    const bool up = dropped > 5 || (dropped == 5 && (len > keep + 1 || (dg[keep - 1] & 1)));
-    return keep_own_digits(m, keep, up);
+    return keep_own_digits(m, keep, half_even_goes_up(dg, len, keep));
 }
 
 // op to n digits, then the rounding to keep digits in mode.
@@ -856,18 +892,34 @@ inline bool cut_difference(DecimalFloat *r, const DecimalFloat *x, const Decimal
     return add_entry(r, x, y, n, true);
 }
 
+// The sum (difference with negate_y) to n digits, then rounded to keep
+// digits in mode. Half to even at a valid keep, the short way rounds as it
+// forms the digits; otherwise the two steps.
+[[gnu::always_inline]] inline bool rounded_sum(DecimalFloat *r, const DecimalFloat *x,
+                                               const DecimalFloat *y, int32_t n, int32_t keep,
+                                               int32_t mode, bool negate_y)
+{
+    if (mode == DFLOAT_ROUND_HALF_EVEN && valid_count(keep)) {
+        const int done = direct_entry<true>(r, x, y, n, negate_y, keep);
+        if (done >= 0)
+            return done != 0;
+    }
+    return negate_y ? rounded_result<cut_difference>(r, x, y, n, keep, mode)
+                    : rounded_result<cut_sum>(r, x, y, n, keep, mode);
+}
+
 } // namespace
 
 bool dfloat_add_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
                       int32_t keep, int32_t mode)
 {
-    return rounded_result<cut_sum>(r, x, y, n, keep, mode);
+    return rounded_sum(r, x, y, n, keep, mode, false);
 }
 
 bool dfloat_sub_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,
                       int32_t keep, int32_t mode)
 {
-    return rounded_result<cut_difference>(r, x, y, n, keep, mode);
+    return rounded_sum(r, x, y, n, keep, mode, true);
 }
 
 bool dfloat_mul_round(DecimalFloat *r, const DecimalFloat *x, const DecimalFloat *y, int32_t n,

@@ -45,21 +45,27 @@ int32_t dnum_mul_threshold = 80;
 
 // The 256-bit vector unit (AVX2), with the fused multiply-add beside it
 // (FMA), is used only where the processor reports both; functions that use
-// them carry DNUM_AVX2 and are called only when use_avx2 is set. Every step keeps an SSE2 path that gives the same
-// digits; setting the environment variable QUARK_BASELINE_VECTORS keeps
-// every step on it, so that the tests can run both.
+// them carry DNUM_AVX2 and are called only when use_avx2 is set. Likewise
+// the 512-bit byte operations with their lane masks (AVX-512 F and BW, with
+// BMI and BMI2 beside them) carry DNUM_AVX512 and run only when use_avx512 is set.
+// Every step keeps an SSE2 path that gives the same digits; setting the
+// environment variable QUARK_BASELINE_VECTORS keeps every step on it, so
+// that the tests can run both.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define DNUM_HAVE_AVX2 1
 #define DNUM_AVX2 __attribute__((target("avx2,fma")))
+#define DNUM_AVX512 __attribute__((target("avx512f,avx512bw,bmi,bmi2")))
 #else
 #define DNUM_HAVE_AVX2 0
 #define DNUM_AVX2
+#define DNUM_AVX512
 #endif
 
 namespace {
 
-// Set once by dnum_init (see DNUM_AVX2).
+// Set once by dnum_init (see DNUM_AVX2 and DNUM_AVX512).
 bool use_avx2 = false;
+bool use_avx512 = false;
 
 DigitNumber *shared_zero = nullptr;
 DigitNumber *shared_one = nullptr;
@@ -3180,8 +3186,10 @@ void dnum_init()
     // The start-up may run from a static constructor, before the run-time
     // library has read the processor's features.
     __builtin_cpu_init();
-    use_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")
-               && !std::getenv("QUARK_BASELINE_VECTORS");
+    const bool baseline = std::getenv("QUARK_BASELINE_VECTORS") != nullptr;
+    use_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && !baseline;
+    use_avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                 && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && !baseline;
 #endif
     shared_zero = dnum_new(1, 0);
     shared_one = dnum_new(1, 0);
@@ -3407,6 +3415,250 @@ template <bool Subtract>
 #undef DNUM_RUN_WORD
 #endif
 
+// The eight result digits of the operand words x and y (last digit in the
+// lowest byte) of a frame sum (Subtract: difference), in memory order; the
+// carry (borrow) goes on. A borrow is kept as the byte the
+// subtract-with-borrow takes.
+template <bool Subtract>
+[[gnu::always_inline]] inline uint64_t
+eight_digits(uint64_t x, uint64_t y, std::conditional_t<Subtract, unsigned char, uint64_t> &carry)
+{
+    constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
+    constexpr uint64_t kLow = 0x0101010101010101ull;
+    uint64_t d;
+    if constexpr (Subtract) {
+#if defined(__x86_64__)
+        // One subtract-with-borrow on x86-64.
+        unsigned long long v;
+        carry = _subborrow_u64(carry, x, y, &v);
+        d = v;
+#else
+        const bool b1 = __builtin_sub_overflow(x, y, &d);
+        const bool b2 = __builtin_sub_overflow(d, carry, &d);
+        carry = b1 | b2;
+#endif
+    } else {
+        // x + y has no byte above 18, so only the lift can carry out.
+        carry = uint64_t(__builtin_add_overflow(x + y, kLift + carry, &d));
+    }
+    d -= ((d >> 7) & kLow) * 246u;
+    return __builtin_bswap64(d);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+// frame_digits of two operands of eight digits or more whose ends both lie
+// in the frame's last word (len - 8 <= min(oa + na, ob + nb)) and whose
+// starts leave at most eight positions in front of the run below it: that
+// word, the run and one word that holds the positions left at the front.
+// Null, with nothing taken, for any other frame.
+template <bool Subtract>
+[[gnu::always_inline]] inline DigitNumber *frame_long(const uint8_t *pa, int32_t oa, int32_t na,
+                                                     const uint8_t *pb, int32_t ob, int32_t nb,
+                                                     int32_t len)
+{
+    const int32_t top = std::min(oa + na, ob + nb);
+    const int32_t bottom = std::max(oa, ob);
+    if (na < 8 || nb < 8 || len - top >= 8)
+        return nullptr;
+    // The whole words below the last one down to the later start (an
+    // operand of eight digits or more reaches the last word from it, so the
+    // count is not negative), and the end of the word in front of them.
+    const int32_t words = (len - 8 - bottom) >> 3;
+    const int32_t front = len - 8 - 8 * words;
+    if (front > 8)
+        return nullptr;
+    // The front word starts 8 - front positions before the first digit.
+    const int32_t room = (8 - front) & 7;
+    DigitNumber *r = take_record_with_buffer(size_t(room) + size_t(len) + 1, false);
+    r->first += room;
+    r->int_digits = len;
+    uint8_t *out = r->first;
+    std::conditional_t<Subtract, unsigned char, uint64_t> carry = 0;
+    // An operand's last eight digits, moved up past the frame positions
+    // after its end.
+    auto last_word = [len](const uint8_t *p, int32_t o, int32_t n) {
+        uint64_t v;
+        std::memcpy(&v, p + n - 8, 8);
+        return __builtin_bswap64(v) << (8 * (len - o - n));
+    };
+    // An operand's first eight digits, moved down to its start inside the
+    // front word; nothing when it starts after it.
+    auto first_word = [front](const uint8_t *p, int32_t o) {
+        if (o >= front)
+            return uint64_t(0);
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return __builtin_bswap64(v) >> (8 * (o - front + 8));
+    };
+    uint64_t d = eight_digits<Subtract>(last_word(pa, oa, na), last_word(pb, ob, nb), carry);
+    std::memcpy(out + len - 8, &d, 8);
+    if (words > 0)
+        carry = word_run<Subtract>(pa + (len - 16 - oa), pb + (len - 16 - ob), out + len - 16,
+                                   words, static_cast<unsigned char>(carry));
+    if (front > 0) {
+        d = eight_digits<Subtract>(first_word(pa, oa), first_word(pb, ob), carry);
+        std::memcpy(out + front - 8, &d, 8);
+    }
+    return r;
+}
+#endif
+
+#if DNUM_HAVE_AVX2
+// frame_digits of a frame of at most 128 positions on the 512-bit unit: the
+// frame lies in two vectors of 64 byte lanes, lane i of the first holding
+// position i and of the second position 64 + i. Each operand is read into
+// its lanes straight from its digits, the lanes outside it masked off (a
+// masked lane is not read), and the two are added (subtracted) lane by
+// lane. The carries (borrows) then go between the lanes as bits: in the
+// lanes turned end for end, so that bit j of a 128-bit word stands for
+// position 127 - j, a lane whose sum exceeds 9 (difference is negative)
+// starts a carry (borrow) and one at 9 (at 0) passes one on, and
+// ((start << 1) + pass) ^ pass marks every lane that takes one, the
+// addition running the carries through the passing lanes (the same
+// look-ahead as in a binary adder). A lane that took one goes up (down) by
+// 1, and one that then lies past 9 (below 0) is brought back by 10.
+
+// The lanes of the frame positions [lo, hi) in the vector of positions
+// [base, base + 64).
+DNUM_AVX512 inline __mmask64 wide_lanes(int32_t lo, int32_t hi, int32_t base)
+{
+    const uint32_t from = uint32_t(std::max(lo - base, 0));
+    const uint32_t to = uint32_t(std::max(hi - base, 0));
+    // _bzhi_u64 keeps the bits below its count; a count of 64 or more keeps all.
+    return _bzhi_u64(~0ull, to) & ~_bzhi_u64(~0ull, from);
+}
+
+// The 64 lanes of v in the opposite order.
+DNUM_AVX512 inline __m512i wide_reversed(__m512i v)
+{
+    const __m512i within = _mm512_set_epi8(
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+        12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6,
+        7, 8, 9, 10, 11, 12, 13, 14, 15);
+    // The 128-bit quarters in the opposite order: quadwords 6 7 4 5 2 3 0 1.
+    const __m512i quarters = _mm512_set_epi64(1, 0, 3, 2, 5, 4, 7, 6);
+    return _mm512_maskz_permutexvar_epi64(0xFF, quarters, _mm512_shuffle_epi8(v, within));
+}
+
+// An operand's lanes in the vector of positions [base, base + 64): its n
+// digits at positions o .. o + n - 1, zeros elsewhere.
+DNUM_AVX512 inline __m512i wide_operand(const uint8_t *p, int32_t o, int32_t n, int32_t base)
+{
+    // The address lane 0 would have; only the lanes inside the operand are read.
+    const uintptr_t address = reinterpret_cast<uintptr_t>(p) + uintptr_t(intptr_t(base - o));
+    const void *lane0 = reinterpret_cast<const void *>(address);
+    return _mm512_maskz_loadu_epi8(wide_lanes(o, o + n, base), lane0);
+}
+
+// The lane sums (Subtract: differences) of two operands' lanes.
+template <bool Subtract>
+DNUM_AVX512 inline __m512i wide_combined(__m512i x, __m512i y)
+{
+    return Subtract ? _mm512_sub_epi8(x, y) : _mm512_add_epi8(x, y);
+}
+
+// The lane sums (differences) s, turned end for end, after the carries
+// (borrows) marked in c.
+template <bool Subtract>
+DNUM_AVX512 inline __m512i wide_settled(__m512i s, uint64_t c)
+{
+    const __m512i one = _mm512_set1_epi8(1);
+    const __m512i ten = _mm512_set1_epi8(10);
+    if constexpr (Subtract) {
+        s = _mm512_mask_sub_epi8(s, c, s, one);
+        return _mm512_min_epu8(s, _mm512_add_epi8(s, ten)); // -10 .. -1 wrap above 9
+    } else {
+        s = _mm512_mask_add_epi8(s, c, s, one);
+        return _mm512_min_epu8(s, _mm512_sub_epi8(s, ten)); // 0 .. 9 wrap above 19
+    }
+}
+
+// The lanes of s (turned end for end) that start a carry (borrow) and that
+// pass one on.
+template <bool Subtract>
+DNUM_AVX512 inline void wide_carry_bits(__m512i s, uint64_t *start, uint64_t *pass)
+{
+    if constexpr (Subtract) {
+        *start = _mm512_movepi8_mask(s);
+        *pass = _mm512_cmpeq_epi8_mask(s, _mm512_setzero_si512());
+    } else {
+        const __m512i nine = _mm512_set1_epi8(9);
+        *start = _mm512_cmpgt_epu8_mask(s, nine);
+        *pass = _mm512_cmpeq_epi8_mask(s, nine);
+    }
+}
+
+// Stores the first count (1..64) lanes of v at out, and the zeros of the
+// lanes after them up to the next multiple of 32, with one unmasked store:
+// a masked store is not forwarded to the loads that read the digits right
+// after it, which then wait until it has reached the cache.
+DNUM_AVX512 inline void wide_store(uint8_t *out, __m512i v, int32_t count)
+{
+    assert(count >= 1 && count <= 64);
+    if (count > 32)
+        _mm512_storeu_si512(out, v);
+    else
+        std::memcpy(out, &v, 32); // the low half, as one 256-bit store
+}
+
+// frame_digits of a frame of at most 128 positions on the 512-bit unit (see
+// above). The buffer reaches to the next multiple of 32 past the frame, for
+// the whole stores of wide_store; the lanes past the frame are 0, so the
+// byte after the last digit is 0 as for any other record. Flattened, so
+// that taking the record from its pool comes in line here alone.
+template <bool Subtract>
+[[gnu::noinline, gnu::flatten]] DNUM_AVX512 DigitNumber *
+frame_wide(const uint8_t *pa, int32_t oa, int32_t na, const uint8_t *pb, int32_t ob, int32_t nb,
+           int32_t len)
+{
+    assert(len >= 1 && len <= 128);
+    // Rounding len + 1 up to a multiple of 32 keeps the record's size class.
+    const size_t bytes = (len % 32 != 0) ? size_t(len + 31) & ~size_t(31) : size_t(len) + 1;
+    DigitNumber *r = take_record_with_buffer(bytes, false);
+    r->int_digits = len;
+    uint8_t *out = r->first;
+    const __m512i front =
+        wide_combined<Subtract>(wide_operand(pa, oa, na, 0), wide_operand(pb, ob, nb, 0));
+    uint64_t start;
+    uint64_t pass;
+    if (len <= 64) {
+        // One vector: bit j stands for position 63 - j.
+        const __m512i s = wide_reversed(front);
+        wide_carry_bits<Subtract>(s, &start, &pass);
+        const __mmask64 c = _kxor_mask64(_kadd_mask64(_kshiftli_mask64(start, 1), pass), pass);
+        wide_store(out, wide_reversed(wide_settled<Subtract>(s, c)), len);
+        return r;
+    }
+    // Two vectors: the low word's bit j stands for position 127 - j, the
+    // high word's for position 63 - j.
+    const __m512i back =
+        wide_combined<Subtract>(wide_operand(pa, oa, na, 64), wide_operand(pb, ob, nb, 64));
+    const __m512i low = wide_reversed(back);
+    const __m512i high = wide_reversed(front);
+    uint64_t start_high;
+    uint64_t pass_high;
+    wide_carry_bits<Subtract>(low, &start, &pass);
+    wide_carry_bits<Subtract>(high, &start_high, &pass_high);
+    // The two words as one 128-bit number, in the mask registers: the starts
+    // shifted up by one, plus the passes, the carry out of the low word
+    // being the full adder's carry at its top bit.
+    const __mmask64 shifted_low = _kshiftli_mask64(start, 1);
+    const __mmask64 shifted_high =
+        _kor_mask64(_kshiftli_mask64(start_high, 1), _kshiftri_mask64(start, 63));
+    const __mmask64 sum_low = _kadd_mask64(shifted_low, pass);
+    const __mmask64 carried = _kshiftri_mask64(
+        _kor_mask64(_kand_mask64(shifted_low, pass),
+                    _kandn_mask64(sum_low, _kor_mask64(shifted_low, pass))),
+        63);
+    const __mmask64 sum_high = _kadd_mask64(_kadd_mask64(shifted_high, pass_high), carried);
+    _mm512_storeu_si512(
+        out, wide_reversed(wide_settled<Subtract>(high, _kxor_mask64(sum_high, pass_high))));
+    wide_store(out + 64, wide_reversed(wide_settled<Subtract>(low, _kxor_mask64(sum_low, pass))),
+               len - 64);
+    return r;
+}
+#endif
+
 // The frame sum (difference) forms the digit-by-digit sum (difference) of two
 // digit strings laid into a frame of result positions, from the last
 // position leftwards, the carry (borrow) going from group to group. The
@@ -3426,11 +3678,19 @@ template <bool Subtract>
 // trimmed; a's na digits sit at positions oa .. oa + na - 1 of the frame,
 // b's likewise from ob, zeros elsewhere, and every digit lies inside the
 // frame.
+//
+// frame_in_groups is the form without the 512-bit unit: two long terms word
+// by word (frame_long), any other frame group by group. frame_digits takes
+// the 512-bit form where it serves.
 template <bool Subtract>
-static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, const uint8_t *pb,
-                                 int32_t ob, int32_t nb, int32_t len)
+[[gnu::noinline]] DigitNumber *frame_in_groups(const uint8_t *pa, int32_t oa, int32_t na,
+                                               const uint8_t *pb, int32_t ob, int32_t nb,
+                                               int32_t len)
 {
-    assert(oa >= 0 && ob >= 0 && oa + na <= len && ob + nb <= len);
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+    if (DigitNumber *r = frame_long<Subtract>(pa, oa, na, pb, ob, nb, len))
+        return r;
+#endif
     // Every digit is written below, eight at a time from the last one; the
     // buffer has room for the leading group's positions in front of the
     // first digit, which are never read.
@@ -3440,76 +3700,15 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
     r->int_digits = len;
     uint8_t *out = r->first;
     if constexpr (kLittleEndian) {
-        constexpr uint64_t kLift = 0xF6F6F6F6F6F6F6F6ull;
-        constexpr uint64_t kLow = 0x0101010101010101ull;
-        // A borrow is kept as the byte the subtract-with-borrow takes.
         std::conditional_t<Subtract, unsigned char, uint64_t> carry = 0;
-        // The eight result digits of the operand words x and y (last digit
-        // in the lowest byte), in memory order; the carry goes on.
         auto eight = [&carry](uint64_t x, uint64_t y) {
-            uint64_t d;
-            if constexpr (Subtract) {
-#if defined(__x86_64__)
-                // One subtract-with-borrow on x86-64.
-                unsigned long long v;
-                carry = _subborrow_u64(carry, x, y, &v);
-                d = v;
-#else
-                const bool b1 = __builtin_sub_overflow(x, y, &d);
-                const bool b2 = __builtin_sub_overflow(d, carry, &d);
-                carry = b1 | b2;
-#endif
-            } else {
-                // x + y has no byte above 18, so only the lift can carry out.
-                carry = uint64_t(__builtin_add_overflow(x + y, kLift + carry, &d));
-            }
-            d -= ((d >> 7) & kLow) * 246u;
-            return __builtin_bswap64(d);
+            return eight_digits<Subtract>(x, y, carry);
         };
         // Words at g .. g + 7 with g >= bottom and g + 8 <= top lie wholly
         // inside both operands: they are read straight, without the edge
         // checks of digit_word.
         const int32_t top = std::min(oa + na, ob + nb);
         const int32_t bottom = std::max(oa, ob);
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
-        if (na >= 8 && nb >= 8 && len - top < 8) {
-            // Two operands of eight digits or more whose ends both lie in the
-            // last word: that word, the run below it and, where the run
-            // leaves positions at the front, one word that holds them.
-            const int32_t below_last = len - 8;
-            const int32_t words = below_last - 8 >= bottom ? (below_last - bottom) / 8 : 0;
-            const int32_t front = below_last - 8 * words; // end of the front word
-            if (front <= 8) {
-                // An operand's last eight digits, moved up past the frame
-                // positions after its end.
-                auto last_word = [len](const uint8_t *p, int32_t o, int32_t n) {
-                    uint64_t v;
-                    std::memcpy(&v, p + n - 8, 8);
-                    return __builtin_bswap64(v) << (8 * (len - o - n));
-                };
-                // An operand's first eight digits, moved down to its start
-                // inside the front word; nothing when it starts after it.
-                auto first_word = [front](const uint8_t *p, int32_t o) {
-                    if (o >= front)
-                        return uint64_t(0);
-                    uint64_t v;
-                    std::memcpy(&v, p, 8);
-                    return __builtin_bswap64(v) >> (8 * (o - front + 8));
-                };
-                uint64_t d = eight(last_word(pa, oa, na), last_word(pb, ob, nb));
-                std::memcpy(out + below_last, &d, 8);
-                if (words > 0)
-                    carry = word_run<Subtract>(pa + (below_last - 8 - oa),
-                                               pb + (below_last - 8 - ob), out + below_last - 8,
-                                               words, static_cast<unsigned char>(carry));
-                if (front > 0) {
-                    d = eight(first_word(pa, oa), first_word(pb, ob));
-                    std::memcpy(out + front - 8, &d, 8);
-                }
-                return r;
-            }
-        }
-#endif
         int32_t e = len;
         while (e > 0) {
             int32_t g = e - 8; // may be negative for the leading group
@@ -3575,6 +3774,20 @@ static DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na, cons
         }
     }
     return r;
+}
+
+// The frame sum (difference) in the quickest form that serves (see above).
+template <bool Subtract>
+[[gnu::always_inline]] inline DigitNumber *frame_digits(const uint8_t *pa, int32_t oa, int32_t na,
+                                                        const uint8_t *pb, int32_t ob, int32_t nb,
+                                                        int32_t len)
+{
+    assert(oa >= 0 && ob >= 0 && oa + na <= len && ob + nb <= len);
+#if DNUM_HAVE_AVX2
+    if (use_avx512 && len <= 128)
+        return frame_wide<Subtract>(pa, oa, na, pb, ob, nb, len);
+#endif
+    return frame_in_groups<Subtract>(pa, oa, na, pb, ob, nb, len);
 }
 
 // |a| + |b| (Subtract: |a| - |b| for |a| >= |b|) aligned at the point, with

@@ -15,7 +15,6 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -375,21 +375,34 @@ bool isWriteRunning(const QString &path)
     return false;
 }
 
-// Removes the files of folder named "<target>.XXXXXX" (six letters or
-// digits: the temporary names of the atomic writer) whose target matches
-// targetPattern and has no write running.
-int removeTemporaryFilesIn(const QString &folder, const QString &targetPattern)
+// The target of a temporary file of the atomic writer, "<target>.XXXXXX"
+// (a dot and six ASCII letters or digits); empty for any other name.
+QString temporaryFileTarget(const QString &fileName)
 {
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("(%1)\\.[A-Za-z0-9]{6}").arg(targetPattern)));
+    constexpr qsizetype SuffixLength = 7;
+    if (fileName.size() <= SuffixLength || fileName.at(fileName.size() - SuffixLength) != u'.')
+        return QString();
+    for (qsizetype i = fileName.size() - SuffixLength + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return QString();
+    }
+    return fileName.left(fileName.size() - SuffixLength);
+}
+
+// Removes the temporary files of folder (temporaryFileTarget) whose target
+// isTarget accepts and has no write running. The names are matched by hand:
+// a regular expression would bring its compiler into every start.
+int removeTemporaryFilesIn(const QString &folder, const std::function<bool(const QString &)> &isTarget)
+{
     const QDir dir(folder);
     int removed = 0;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : files) {
-        const QRegularExpressionMatch match = pattern.match(info.fileName());
-        if (!match.hasMatch() || info.isSymLink())
+        const QString target = temporaryFileTarget(info.fileName());
+        if (target.isEmpty() || !isTarget(target) || info.isSymLink())
             continue;
-        if (isWriteRunning(dir.filePath(match.captured(1))))
+        if (isWriteRunning(dir.filePath(target)))
             continue;
         if (QFile::remove(info.absoluteFilePath()))
             ++removed;
@@ -750,11 +763,17 @@ void saveSessionAsync(Session &session, const QString &path)
 int removeStaleTemporaryFiles()
 {
     int removed = 0;
+    // A session file's target: a name of one character or more before
+    // ".json", without a line feed.
+    const auto isSessionFile = [](const QString &target) {
+        return target.size() > 5 && target.endsWith(QLatin1String(".json")) && !target.contains(u'\n');
+    };
     if (QFileInfo(sessionsFolderPath()).isDir())
-        removed += removeTemporaryFilesIn(sessionsFolderPath(), QStringLiteral(".+\\.json"));
+        removed += removeTemporaryFilesIn(sessionsFolderPath(), isSessionFile);
     const QFileInfo definitions(startupDefinitionsFilePath());
+    const QString definitionsName = definitions.fileName();
     removed += removeTemporaryFilesIn(definitions.absolutePath(),
-                                      QRegularExpression::escape(definitions.fileName()));
+                                      [&definitionsName](const QString &target) { return target == definitionsName; });
     return removed;
 }
 

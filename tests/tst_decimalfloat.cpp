@@ -514,6 +514,13 @@ private slots:
         row("difference of opposite signs", "sub", "1.25", "-0.1", 10, 2, 0, "1.4e0");
         row("sum carried past the maximum exponent", "add", "9.95e536870911", "1e536870909", 10, 2,
             0, "NaN", int(NumberErrorOverflow));
+        row("sum at the largest exponent that stays in range", "add", "9.93e536870911",
+            "1e536870909", 10, 2, 0, "9.9e536870911");
+        row("sum at the smallest exponent", "add", "2.25e-536870912", "1.1e-536870912", 10, 2, 0,
+            "3.4e-536870912");
+        row("sum with a zero term is a tie", "add", "1.25", "0", 10, 2, 0, "1.2e0");
+        row("sum with the larger term second", "add", "0.01", "1.25", 10, 2, 0, "1.3e0");
+        row("difference of a negative term", "sub", "-1.26", "0.01", 10, 2, 0, "-1.3e0");
         row("sum with a NaN operand", "add", "1", "NaN", 10, 3, 0, "NaN",
             int(NumberErrorNanOperand));
         row("difference without digits kept", "sub", "1.5", "1", 10, 0, 0, "NaN",

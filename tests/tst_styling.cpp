@@ -3,6 +3,7 @@
 // rows of controls. Expected colours come from the theme file's background
 // through the colour arithmetic; expected style sheets are written out here.
 #include "appearance/styling.h"
+#include "appearance/dockchromestyle.h"
 
 #include "appearance/menuappearance.h"
 #include "appearance/themecolors.h"
@@ -18,12 +19,18 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTreeView>
+
+#include <memory>
 
 namespace {
 
@@ -377,8 +384,10 @@ private slots:
         QTest::newRow("Modern") << 0 << 2;
     }
 
-    // Every splitter of the tree and every handle take the level's colour,
-    // the primary colour when hovered or pressed; the window watches the handles.
+    // Every splitter of the tree takes the level's colour for its handles,
+    // the primary colour for a hovered or pressed one, and every handle
+    // follows the pointer; none takes a style sheet, which would send the
+    // panes through Qt's style-sheet engine.
     void splitterHandles()
     {
         QFETCH(int, editorStyle);
@@ -386,21 +395,81 @@ private slots:
         Settings::instance()->editorDisplayStyle = editorStyle;
         SplitterWindow f;
         applySplitterColors(&f.window);
-        const QString handle = tones.at(level).name();
-        const QString accent = primary.name();
-        const QString splitterSheet =
-            QStringLiteral("QSplitter::handle { background-color: %1; }QSplitter::handle:hover, "
-                           "QSplitter::handle:pressed { background-color: %2; }")
-                .arg(handle, accent);
-        for (QSplitter *s : f.splitters())
-            QCOMPARE(s->styleSheet(), splitterSheet);
+        for (QSplitter *s : f.splitters()) {
+            QCOMPARE(s->property(SplitterHandleColorProperty).value<QColor>().rgb(), tones.at(level).rgb());
+            QCOMPARE(s->property(SplitterHandleActiveColorProperty).value<QColor>().rgb(), primary.rgb());
+            QVERIFY(s->styleSheet().isEmpty());
+        }
         const QList<QSplitterHandle *> handles = f.window.findChildren<QSplitterHandle *>();
         QCOMPARE(handles.size(), 6);
-        for (QSplitterHandle *h : handles)
-            QCOMPARE(h->styleSheet(),
-                     QStringLiteral("QSplitterHandle { background-color: %1; }QSplitterHandle:hover, "
-                                    "QSplitterHandle:pressed { background-color: %2; }")
-                         .arg(handle, accent));
+        for (QSplitterHandle *h : handles) {
+            QVERIFY(h->testAttribute(Qt::WA_Hover));
+            QVERIFY(h->styleSheet().isEmpty());
+        }
+    }
+
+    void splitterHandlePainting_data()
+    {
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QColor>("expected");
+        const QColor normal(0x12, 0x34, 0x56), active(0xab, 0xcd, 0xef);
+        QTest::newRow("normal") << true << int(QStyle::State_Enabled) << normal;
+        QTest::newRow("hovered") << true << int(QStyle::State_Enabled | QStyle::State_MouseOver) << active;
+        QTest::newRow("pressed") << true << int(QStyle::State_Enabled | QStyle::State_Sunken) << active;
+        QTest::newRow("splitter without colours: the base style") << false << int(QStyle::State_Enabled) << QColor();
+        // State -1: the handle of a real splitter paints itself.
+        QTest::newRow("a splitter's own handle") << true << -1 << normal;
+    }
+
+    // The dock chrome style fills a handle of a splitter with colours in
+    // the normal colour, or the active one while hovered or pressed, over
+    // its whole rectangle; other splitters' handles are the base style's.
+    void splitterHandlePainting()
+    {
+        QFETCH(bool, coloured);
+        QFETCH(int, state);
+        QFETCH(QColor, expected);
+        DockChromeStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+        QSplitter splitter;
+        if (coloured)
+            setSplitterHandleColors(&splitter, QColor(0x12, 0x34, 0x56), QColor(0xab, 0xcd, 0xef));
+        const QColor background(0x01, 0x02, 0x03);
+        QStyleOption option;
+        option.rect = QRect(1, 1, 4, 3);
+        option.state = QStyle::State(state);
+        option.palette = splitter.palette();
+        const auto drawn = [&](const QStyle &by) {
+            QImage image(6, 5, QImage::Format_RGB32);
+            image.fill(background);
+            QPainter painter(&image);
+            by.drawControl(QStyle::CE_Splitter, &option, &painter, &splitter);
+            return image;
+        };
+        if (state < 0) {
+            // The handle asks its splitter's style to draw it, for the splitter.
+            QSplitter real;
+            real.setStyle(&style);
+            setSplitterHandleColors(&real, QColor(0x12, 0x34, 0x56), QColor(0xab, 0xcd, 0xef));
+            real.setHandleWidth(4);
+            real.addWidget(new QWidget);
+            real.addWidget(new QWidget);
+            real.resize(40, 20);
+            QSplitterHandle *handle = real.handle(1);
+            handle->resize(4, 20);
+            const QImage painted = handle->grab().toImage();
+            QCOMPARE(painted.pixel(painted.width() / 2, painted.height() / 2), expected.rgb());
+            return;
+        }
+        const QImage image = drawn(style);
+        if (!coloured) {
+            const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+            QCOMPARE(image, drawn(*base));
+            return;
+        }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(image.pixel(x, y), option.rect.contains(x, y) ? expected.rgb() : background.rgb());
     }
 
     void windowWithoutRootSplitter()

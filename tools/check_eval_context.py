@@ -89,6 +89,7 @@ KEPT_STATE = {
     'math/dnum.cpp': {
         'dnum_mul_threshold': 'the split of the recursive multiplication, set at start-up',
         'use_avx2': 'whether the processor has the vector instructions, found at start-up',
+        'use_avx512': 'whether the processor has the 512-bit byte instructions, found at start-up',
         'shared_zero': 'a shared record made at start-up, never changed',
         'shared_one': 'a shared record made at start-up, never changed',
         'shared_two': 'a shared record made at start-up, never changed',

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonValue>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPalette>
 #include <QSet>
 
@@ -57,41 +59,63 @@ ColorScheme readFile(const QString &path)
     return ColorScheme::fromDocument(QJsonDocument::fromJson(file.readAll()));
 }
 
-// The schemes built into the program: the base names of their files and each
-// file read, by its resource path. Resources do not change while the program
-// runs, so they are listed and read once per process, on whichever thread
-// asks first (the initialisation of a function-local static is thread-safe;
-// a thread that asks meanwhile waits for it).
-struct BuiltInSchemes {
+// The base names of the scheme files in folder (".json", in any case),
+// without a wildcard filter: QDir's name filters go through a regular
+// expression, whose compiler a start has no other use for.
+QStringList schemeFileBaseNames(const QString &folder)
+{
     QStringList baseNames;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable);
+    for (const QFileInfo &file : files)
+        if (file.fileName().endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            baseNames.append(file.completeBaseName());
+    return baseNames;
+}
+
+// The schemes built into the program: the base names of their files, listed
+// once per process, and each file read once, when it is first asked for.
+// Resources do not change while the program runs; the listing is a
+// function-local static (its initialisation is thread-safe), the files read
+// are kept under a lock, so any thread may ask.
+const QStringList &builtInBaseNames()
+{
+    static const QStringList names = schemeFileBaseNames(ResourceFolder);
+    return names;
+}
+
+struct BuiltInFiles {
+    QMutex mutex;
     QHash<QString, ColorScheme> byPath;
 };
 
-const BuiltInSchemes &builtInSchemes()
+BuiltInFiles &builtInFiles()
 {
-    static const BuiltInSchemes schemes = [] {
-        BuiltInSchemes read;
-        const QFileInfoList files =
-            QDir(ResourceFolder).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
-        for (const QFileInfo &file : files) {
-            const QString path = QStringLiteral("%1/%2").arg(ResourceFolder, file.fileName());
-            read.baseNames.append(file.completeBaseName());
-            read.byPath.insert(path, readFile(path));
-        }
-        return read;
-    }();
-    return schemes;
+    static BuiltInFiles files;
+    return files;
 }
 
-// A scheme file: a built-in one from the table, any other read now.
-ColorScheme readSchemeFile(const QString &path)
+// The built-in scheme at a resource path, read on its first use.
+ColorScheme builtInScheme(const QString &path)
 {
-    if (path.startsWith(QLatin1Char(':'))) {
-        const BuiltInSchemes &builtIn = builtInSchemes();
-        const auto found = builtIn.byPath.constFind(path);
-        if (found != builtIn.byPath.constEnd())
+    BuiltInFiles &files = builtInFiles();
+    {
+        const QMutexLocker locker(&files.mutex);
+        const auto found = files.byPath.constFind(path);
+        if (found != files.byPath.constEnd())
             return *found;
     }
+    // Read outside the lock; a second reader of the same file finds the
+    // same scheme, and the first one kept wins.
+    const ColorScheme read = readFile(path);
+    const QMutexLocker locker(&files.mutex);
+    return *files.byPath.insert(path, files.byPath.value(path, read));
+}
+
+// A scheme file: a built-in one read once, any other read now.
+ColorScheme readSchemeFile(const QString &path)
+{
+    if (path.startsWith(ResourceFolder + QLatin1Char('/')))
+        return builtInScheme(path);
     return readFile(path);
 }
 
@@ -222,12 +246,9 @@ QStringList ColorScheme::availableNames()
         const bool resource = path.startsWith(QLatin1Char(':'));
         QStringList baseNames;
         if (resource && path == ResourceFolder) {
-            baseNames = builtInSchemes().baseNames;
+            baseNames = builtInBaseNames();
         } else {
-            const QFileInfoList files =
-                QDir(path).entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable);
-            for (const QFileInfo &file : files)
-                baseNames.append(file.completeBaseName());
+            baseNames = schemeFileBaseNames(path);
             listedUserFiles().insert(path, QSet<QString>(baseNames.cbegin(), baseNames.cend()));
         }
         for (QString base : std::as_const(baseNames)) {
@@ -300,7 +321,8 @@ ColorScheme ColorScheme::loadFile(const QString &path)
 
 void ColorScheme::readBuiltInSchemes()
 {
-    (void)builtInSchemes();
+    for (const QString &base : builtInBaseNames())
+        (void)builtInScheme(QStringLiteral("%1/%2.%3").arg(ResourceFolder, base, QStringLiteral("json")));
 }
 
 bool ColorScheme::isBuiltIn(const QString &name)

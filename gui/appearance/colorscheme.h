@@ -17,9 +17,9 @@
 // valid and the caller decides. The search paths, the alias map, the two
 // caches and the user folders' listings (kept as long as the load cache) are
 // function-local statics: GUI thread only, nothing is locked.
-// The built-in schemes are listed and read once per process into a table
-// that never changes afterwards; `readBuiltInSchemes` may fill it from any
-// thread, ahead of the GUI thread's first use.
+// The built-in schemes are listed once per process and each built-in file is
+// read once, when a load first needs it; that table is locked, so
+// `readBuiltInSchemes` and the loads may run on any thread.
 #pragma once
 
 #include "projectwebsite.h"
@@ -103,8 +103,8 @@ public:
     static QString filePath(const QString &name);
     // The scheme in one file; not cached.
     static ColorScheme loadFile(const QString &path);
-    // Lists and reads the built-in scheme files now, on the calling thread
-    // (any thread), unless that happened already.
+    // Reads every built-in scheme file not read yet, now, on the calling
+    // thread (any thread).
     static void readBuiltInSchemes();
     // A built-in resource holds a valid scheme of that name; cached for good.
     static bool isBuiltIn(const QString &name);

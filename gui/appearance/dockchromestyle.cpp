@@ -365,6 +365,16 @@ void DockChromeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 void DockChromeStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                   const QWidget *widget) const
 {
+    if (element == CE_Splitter && option && widget) {
+        // A splitter handle in the splitter's colours: its whole rectangle,
+        // as a style sheet's background rule would fill it.
+        const QColor normal = widget->property(SplitterHandleColorProperty).value<QColor>();
+        const QColor active = widget->property(SplitterHandleActiveColorProperty).value<QColor>();
+        if (normal.isValid() && active.isValid()) {
+            painter->fillRect(option->rect, option->state & (State_MouseOver | State_Sunken) ? active : normal);
+            return;
+        }
+    }
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (element != CE_PushButtonLabel || !button || button->direction != Qt::RightToLeft || button->icon.isNull()
         || button->text.isEmpty()) {

@@ -1,6 +1,8 @@
 // The dock chrome style: the proxy style that always wraps the application
 // style. It draws the separators between docks as a thin stroke in the
-// colours that the splitter colouring puts on the window, keeps the themed
+// colours that the splitter colouring puts on the window, the handles of a
+// splitter that carries handle colours (the panes' splitters) as a fill in
+// the normal colour, or the active one while hovered or pressed, keeps the themed
 // icons of a dock's marked close and float buttons and centres them in the
 // title bar, draws the native close and float icons sharp at the device
 // pixel ratio they are shown at where the base style has a 1x image only,
@@ -59,6 +61,12 @@ private:
     // button with an icon: a right alignment it asks for is meant on screen.
     mutable bool rightToLeftIconLabel = false;
 };
+
+// The properties of a splitter that hold its handles' colours (QColor):
+// the normal one and the one while hovered or pressed. A splitter without
+// both valid is drawn by the base style.
+constexpr const char *SplitterHandleColorProperty = "quarkulatorSplitterHandleColor";
+constexpr const char *SplitterHandleActiveColorProperty = "quarkulatorSplitterHandleActiveColor";
 
 // The span of a separator stroke of the given width across a separator
 // whose centre coordinate is centre: first covered pixel and thickness.

@@ -1,5 +1,7 @@
 #include "styling.h"
 
+#include "dockchromestyle.h"
+
 #include <algorithm>
 
 #include <QSplitter>
@@ -202,14 +204,30 @@ QString scrollBarStyleSheet(const QColor &track, const QColor &handle, const QCo
         .arg(track.name(), handle.name(), hovered.name(), pressed.name());
 }
 
-void styleSplitterTree(QSplitter *splitter, const QString &styleSheet)
+void setSplitterHandleColors(QSplitter *splitter, const QColor &handle, const QColor &active)
 {
     if (!splitter)
         return;
-    setStyleSheetIfChanged(splitter, styleSheet);
+    splitter->setProperty(SplitterHandleColorProperty, handle);
+    splitter->setProperty(SplitterHandleActiveColorProperty, active);
+}
+
+void copySplitterHandleColors(const QSplitter *from, QSplitter *to)
+{
+    if (!from || !to)
+        return;
+    setSplitterHandleColors(to, from->property(SplitterHandleColorProperty).value<QColor>(),
+                            from->property(SplitterHandleActiveColorProperty).value<QColor>());
+}
+
+void styleSplitterTree(QSplitter *splitter, const QColor &handle, const QColor &active)
+{
+    if (!splitter)
+        return;
+    setSplitterHandleColors(splitter, handle, active);
     for (int i = 0; i < splitter->count(); ++i)
         if (auto *nested = qobject_cast<QSplitter *>(splitter->widget(i)))
-            styleSplitterTree(nested, styleSheet);
+            styleSplitterTree(nested, handle, active);
 }
 
 void applySplitterColors(QWidget *window)
@@ -238,25 +256,21 @@ void applySplitterColors(QWidget *window)
                         themedDocks ? QColor() : system.color(QPalette::Window));
     window->setProperty("quarkulatorDockSeparatorStrokeWidth", themedDocks ? 2 : 1);
 
-    const QString splitterSheet =
-        QStringLiteral("QSplitter::handle { background-color: %1; }"
-                       "QSplitter::handle:hover, QSplitter::handle:pressed { background-color: %2; }")
-            .arg(handle.name(), accent.name());
-    setStyleSheetIfChanged(root, splitterSheet);
-    for (int i = 0; i < root->count(); ++i)
-        if (auto *nested = qobject_cast<QSplitter *>(root->widget(i)))
-            styleSplitterTree(nested, splitterSheet);
+    // The handles are drawn by the dock chrome style in the splitters'
+    // colours, the primary colour while hovered or pressed: no style sheet,
+    // which would send every widget of the panes through Qt's style-sheet
+    // engine.
+    styleSplitterTree(root, handle, accent);
 
     // Pressing or dragging a handle is watched by the window (it hides the
-    // current-result label); the handles take the same colours as the splitters.
-    const QString handleSheet =
-        QStringLiteral("QSplitterHandle { background-color: %1; }"
-                       "QSplitterHandle:hover, QSplitterHandle:pressed { background-color: %2; }")
-            .arg(handle.name(), accent.name());
+    // current-result label). Every splitter that holds one of the window's
+    // handles takes the colours, and each handle follows the pointer, so
+    // that it is drawn hovered.
     const QList<QSplitterHandle *> handles = window->findChildren<QSplitterHandle *>();
     for (QSplitterHandle *splitterHandle : handles) {
         splitterHandle->installEventFilter(window);
-        setStyleSheetIfChanged(splitterHandle, handleSheet);
+        splitterHandle->setAttribute(Qt::WA_Hover);
+        setSplitterHandleColors(splitterHandle->splitter(), handle, accent);
         splitterHandle->update();
     }
 }

@@ -85,10 +85,17 @@ QString scrollBarStyleSheet(const QColor &track, const QColor &handle, const QCo
                             const QColor &pressed);
 
 // Splitter, splitter-handle and dock separator colours of a window with a
-// root splitter named "MainSplitContainer".
+// root splitter named "MainSplitContainer": the handles of the panes'
+// splitters in the handle level's colour, the primary colour while hovered
+// or pressed, drawn by the dock chrome style (SplitterHandleColorProperty).
 void applySplitterColors(QWidget *window);
-// The splitter style sheet on the splitter and its nested splitters.
-void styleSplitterTree(QSplitter *splitter, const QString &styleSheet);
+// The colours the dock chrome style draws a splitter's handles in: normal,
+// and while hovered or pressed.
+void setSplitterHandleColors(QSplitter *splitter, const QColor &handle, const QColor &active);
+// The handle colours of from given to to.
+void copySplitterHandleColors(const QSplitter *from, QSplitter *to);
+// The handle colours on the splitter and its nested splitters.
+void styleSplitterTree(QSplitter *splitter, const QColor &handle, const QColor &active);
 
 // The popup colours for "ToolTipAppearance" (0 system, else themed): level 3
 // with a border of the given level (4 or 5) and radius 8, or invalid colours

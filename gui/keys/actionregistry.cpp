@@ -60,15 +60,29 @@ void ActionRegistry::createActions(const QStringList &schemeNames)
     actionsById.value(QStringLiteral("settingsAppearancePresetCustom"))->setEnabled(false);
     actionsById.value(QStringLiteral("helpDiagnostics"))->setMenuRole(QAction::NoRole);
 
-    // One action per available colour scheme, named by the scheme's own name
-    // when it has one, carrying the name it is listed under.
+    // One action per available colour scheme, carrying the name it is
+    // listed under; its text comes when the actions are first listed.
     for (const QString &name : schemeNames) {
         auto *action = new QAction(window);
         action->setCheckable(true);
-        const QString loadedName = ColorScheme::load(name).name;
-        action->setText(loadedName.isEmpty() ? name : loadedName);
         action->setData(name);
         schemeActions.append(action);
+    }
+    schemeActionsNamed = schemeActions.isEmpty();
+}
+
+void ActionRegistry::nameSchemeActions() const
+{
+    if (schemeActionsNamed)
+        return;
+    schemeActionsNamed = true;
+    // Each action is named by its scheme's own name when it has one, else
+    // by the name it is listed under: reading every scheme file waits
+    // until a list of them is wanted.
+    for (QAction *action : schemeActions) {
+        const QString name = action->data().toString();
+        const QString loadedName = ColorScheme::load(name).name;
+        action->setText(loadedName.isEmpty() ? name : loadedName);
     }
 }
 

@@ -2,7 +2,8 @@
 //
 // The registry builds, from the command table (actiontable.h), the window's
 // 170 actions, its colour-scheme actions, its 22 groups and its 32 menus,
-// gives them their texts and titles, resolves their shortcuts from the
+// gives them their texts and titles (the colour-scheme actions theirs when
+// they are first listed), resolves their shortcuts from the
 // compiled-in defaults and the user's overrides, and lists the bindable
 // actions for the shortcut dialog. It owns none of them: actions, groups and
 // stand-alone menus are children of the window, sub-menus of their parent
@@ -98,7 +99,13 @@ public:
     QAction *action(const QString &id) const { return actionsById.value(id); }
     const QMap<QString, QAction *> &actions() const { return actionsById; }
     const QMap<QString, QAction *> &keyBindingActions() const { return registered; }
-    const QList<QAction *> &colorSchemeActions() const { return schemeActions; }
+    // The colour-scheme actions, each named by its scheme's own name (the
+    // scheme files are read at the first listing).
+    const QList<QAction *> &colorSchemeActions() const
+    {
+        nameSchemeActions();
+        return schemeActions;
+    }
     QActionGroup *group(const QString &name) const { return groups.value(name); }
     // The menu of that name; a sub-menu's lookup fills the menus first.
     QMenu *menu(const QString &name) const;
@@ -109,6 +116,8 @@ private:
     void finishMenus();
     // fillMenus for the const lookups: filling makes no menu another.
     void ensureMenusFilled() const { const_cast<ActionRegistry *>(this)->fillMenus(); }
+    // The scheme actions' texts from their scheme files, once.
+    void nameSchemeActions() const;
     // The text of a row whose text follows a state, in that state.
     void setStateText(const QString &id, bool otherState);
     QString translated(const char *text) const;
@@ -117,6 +126,7 @@ private:
     QMap<QString, QAction *> actionsById;
     QMap<QString, QAction *> registered;
     QList<QAction *> schemeActions;
+    mutable bool schemeActionsNamed = true;
     QHash<QString, QActionGroup *> groups;
     QHash<QString, QMenu *> menus;
     // The seven menus made without entries, in table order, and what they

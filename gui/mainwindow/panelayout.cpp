@@ -13,6 +13,7 @@
 #include "historyscroll.h"
 #include "sessionpanes.h"
 
+#include "appearance/styling.h"
 #include "display/resultdisplay.h"
 #include "editor/editor.h"
 #include "layoutdocument.h"
@@ -334,7 +335,7 @@ QWidget *PaneLayout::buildSplitterTree(LayoutBuild &build, const QJsonObject &no
                                        : Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
-    splitter->setStyleSheet(panes->tree().splitter()->styleSheet());
+    copySplitterHandleColors(panes->tree().splitter(), splitter);
     for (const QJsonValue &v : node.value(QStringLiteral("children")).toArray())
         if (v.isObject())
             if (QWidget *child = buildSplitterTree(build, v.toObject()))

@@ -239,8 +239,7 @@ void SessionMoves::splitPaneForDrop(SessionTabBar *sourceBar, ResultDisplay *tar
     newEditor->setCursorPosition(int(newEditor->text().size()));
     newEditor->rehighlight();
     QWidget *newPane = panes->createWiredPane(newDisplay, newEditor);
-    insertPaneBeside(splitter, targetPane, newPane, orientation, after,
-                     panes->tree().splitter()->styleSheet());
+    insertPaneBeside(splitter, targetPane, newPane, orientation, after);
 
     panes->showInNewPane(newDisplay, newEditor, moved);
     newDisplay->refresh();

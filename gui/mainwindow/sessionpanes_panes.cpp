@@ -630,7 +630,9 @@ void SessionPanes::updateSessionTabs()
         if (bar->count() > 0)
             bar->setCurrentIndex(current < 0 ? 0 : int(current));
         bar->setVisible(showTabs);
-        bar->refreshCloseButtons();
+        // A hidden row shows no close button; it gets them when it shows.
+        if (showTabs)
+            bar->refreshCloseButtons();
         d->setSessionTabCount(qMax(1, int(names.size())));
     }
     updateWindowTitle();
@@ -793,7 +795,7 @@ void SessionPanes::splitActivePane(Qt::Orientation orientation, bool after)
     // Along the splitter the pane joins it; across it a two-pane splitter
     // takes the old pane's place. The pane that comes first takes the first
     // share of the old pane's size.
-    insertPaneBeside(parentSplitter, pane, newPane, orientation, after, paneTree.splitter()->styleSheet());
+    insertPaneBeside(parentSplitter, pane, newPane, orientation, after);
 
     if (fresh) {
         showInNewPane(newDisplay, newEditor, fresh);

@@ -288,7 +288,9 @@ void WindowAppearance::updateAppearancePresetActions()
 void WindowAppearance::updateCustomThemeAction()
 {
     bool anyChecked = false;
-    for (QAction *a : window->colorSchemeActions()) {
+    // The group holds the scheme actions; their texts are not needed here.
+    const QActionGroup *schemes = window->actionRegistry()->group(QStringLiteral("colorSchemeGroup"));
+    for (QAction *a : schemes ? schemes->actions() : QList<QAction *>()) {
         const bool on = a->data().toString() == settings->colorSchemeName;
         a->setChecked(on);
         anyChecked = anyChecked || on;

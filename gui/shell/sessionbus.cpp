@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <unistd.h>
 
@@ -257,46 +258,64 @@ bool readBusReply(LocalClient &client, int timeoutMs, BusReply *reply)
     return true;
 }
 
+BusGreeting greetBusSocket(const BusSocket &socket, const QDeadlineTimer &deadline)
+{
+    BusGreeting greeting;
+    const LocalAddress address =
+        socket.abstract ? LocalAddress::abstractNameBytes(socket.name) : LocalAddress::pathBytes(socket.name);
+    auto client = std::make_unique<LocalClient>();
+    if (client->connectTo(address, remainingMs(deadline)) != LocalChannelError::None)
+        return greeting;
+    greeting.accepted = true;
+    // A zero byte, then the EXTERNAL mechanism with the user id in hex digits of its decimal text.
+    const QByteArray request = QByteArray(1, '\0') + "AUTH EXTERNAL "
+                               + QByteArray::number(qulonglong(::getuid())).toHex() + "\r\n";
+    if (client->writeAll(request, remainingMs(deadline)) != LocalChannelError::None)
+        return greeting;
+    QByteArray answer;
+    if (client->readLine(SessionBusAnswerLineBytes, remainingMs(deadline), &answer) != LocalChannelError::None)
+        return greeting;
+    greeting.answers = true;
+    if (answer.startsWith("OK "))
+        greeting.client = std::move(client);
+    return greeting;
+}
+
 bool busSocketAnswers(const BusSocket &socket, int timeoutMs, bool *accepted, MenuRegistrar *registrar,
                       const std::function<void()> &answered)
 {
     Q_ASSERT(accepted);
-    *accepted = false;
     // One deadline for the whole exchange: each step gets what is left of it.
     const QDeadlineTimer deadline(qMax(0, timeoutMs));
-    const LocalAddress address =
-        socket.abstract ? LocalAddress::abstractNameBytes(socket.name) : LocalAddress::pathBytes(socket.name);
-    LocalClient client;
-    if (client.connectTo(address, remainingMs(deadline)) != LocalChannelError::None)
-        return false;
-    *accepted = true;
-    // A zero byte, then the EXTERNAL mechanism with the user id in hex digits of its decimal text.
-    const QByteArray request = QByteArray(1, '\0') + "AUTH EXTERNAL "
-                               + QByteArray::number(qulonglong(::getuid())).toHex() + "\r\n";
-    if (client.writeAll(request, remainingMs(deadline)) != LocalChannelError::None)
-        return false;
-    QByteArray answer;
-    if (client.readLine(SessionBusAnswerLineBytes, remainingMs(deadline), &answer) != LocalChannelError::None)
+    BusGreeting greeting = greetBusSocket(socket, deadline);
+    *accepted = greeting.accepted;
+    if (!greeting.answers)
         return false;
     if (answered)
         answered();
     if (registrar)
-        *registrar = answer.startsWith("OK ") ? askForMenuRegistrar(client, deadline) : MenuRegistrar::Unknown;
+        *registrar = greeting.client ? askForMenuRegistrar(*greeting.client, deadline) : MenuRegistrar::Unknown;
     return true;
 }
 
 namespace {
 
-// The probe's progress, shared by the thread that runs it and those that
-// wait for its answers: whether the bus answered is known first, the
-// registrar once its question is answered too.
+// The probe's progress, shared by the threads that run its two steps and
+// those that wait for its answers: whether the bus answered is known once
+// the first step is done, the registrar once the second is. Each step is
+// claimed by the first thread that comes to it and runs once.
 struct ProbeState {
     std::mutex mutex;
     std::condition_variable changed;
-    bool started = false;
+    bool greetingClaimed = false;
+    bool registrarClaimed = false;
     bool answerKnown = false;
     bool registrarKnown = false;
     SessionBusAnswer answer;
+    // Left by the first step for the second: the connection that the bus
+    // accepted with "OK", and the deadline of the whole probe.
+    std::unique_ptr<LocalClient> client;
+    QDeadlineTimer deadline;
 };
 
 ProbeState &probeState()
@@ -305,72 +324,107 @@ ProbeState &probeState()
     return state;
 }
 
-// Runs the probe once, telling its answers as they come.
-void runProbe()
+// The first step: the bus's sockets tried in order until one accepts, and
+// its answer to the handshake's first line. Tells the answer; where there
+// is no question to ask the bus, the registrar too.
+void greetSessionBus()
 {
-    ProbeState &state = probeState();
-    const auto tell = [&state](bool answers, bool registrarToo, MenuRegistrar registrar) {
-        const std::lock_guard<std::mutex> lock(state.mutex);
-        if (!state.answerKnown) {
-            state.answerKnown = true;
-            state.answer.answers = answers;
-        }
-        if (registrarToo) {
-            state.registrarKnown = true;
-            state.answer.registrar = registrar;
-        }
-        state.changed.notify_all();
-    };
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     QString addresses = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     // Without an address libdbus looks for the bus in the runtime folder.
     if (addresses.isEmpty())
         addresses = QStringLiteral("unix:runtime=yes");
     const QDeadlineTimer deadline(SessionBusAnswerMs);
+    BusGreeting greeting;
     for (const BusSocket &socket : busSockets(addresses, runtime)) {
-        bool accepted = false;
-        MenuRegistrar registrar = MenuRegistrar::Unknown;
-        const bool answers = busSocketAnswers(socket, remainingMs(deadline), &accepted, &registrar,
-                                              [&tell] { tell(true, false, MenuRegistrar::Unknown); });
-        if (accepted) {
-            tell(answers, true, registrar);
-            return;
-        }
+        greeting = greetBusSocket(socket, deadline);
+        if (greeting.accepted)
+            break;
     }
-    tell(false, true, MenuRegistrar::Unknown);
+    ProbeState &state = probeState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.answerKnown = true;
+    state.answer.answers = greeting.answers;
+    state.client = std::move(greeting.client);
+    state.deadline = deadline;
+    if (!state.client)
+        state.registrarKnown = true;
+    state.changed.notify_all();
 }
 
-// Waits until ready holds, running the probe here when no one has yet.
-template <typename Ready>
-SessionBusAnswer waitForProbe(Ready ready)
+// The second step: the registrar's question on the connection the first
+// step left, within the probe's deadline. Tells the registrar.
+void askSessionBusForRegistrar()
+{
+    ProbeState &state = probeState();
+    std::unique_ptr<LocalClient> client;
+    QDeadlineTimer deadline;
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        Q_ASSERT(state.answerKnown);
+        client = std::move(state.client);
+        deadline = state.deadline;
+    }
+    const MenuRegistrar registrar = client ? askForMenuRegistrar(*client, deadline) : MenuRegistrar::Unknown;
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    if (client)
+        state.answer.registrar = registrar;
+    state.registrarKnown = true;
+    state.changed.notify_all();
+}
+
+// Runs the first step here unless a thread claimed it, and the second too
+// when the registrar is asked for and no thread claimed it; then waits
+// until what is asked for is known.
+SessionBusAnswer waitForProbe(bool registrarToo)
 {
     ProbeState &state = probeState();
     std::unique_lock<std::mutex> lock(state.mutex);
-    if (!state.started) {
-        state.started = true;
+    if (!state.greetingClaimed) {
+        state.greetingClaimed = true;
         lock.unlock();
-        runProbe();
+        greetSessionBus();
         lock.lock();
     }
-    state.changed.wait(lock, [&] { return ready(state); });
+    if (registrarToo) {
+        state.changed.wait(lock, [&] { return state.answerKnown; });
+        if (!state.registrarClaimed) {
+            state.registrarClaimed = true;
+            lock.unlock();
+            askSessionBusForRegistrar();
+            lock.lock();
+        }
+    }
+    state.changed.wait(lock, [&] { return registrarToo ? state.registrarKnown : state.answerKnown; });
     return state.answer;
 }
 
 } // namespace
 
-void runSessionBusProbe()
+void greetSessionBusHere()
 {
-    (void)waitForProbe([](const ProbeState &state) { return state.registrarKnown; });
+    (void)waitForProbe(false);
+}
+
+void askSessionBusForRegistrarHere()
+{
+    ProbeState &state = probeState();
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.registrarClaimed)
+            return;
+    }
+    (void)waitForProbe(true);
 }
 
 SessionBusAnswer sessionBusAnswer()
 {
-    return waitForProbe([](const ProbeState &state) { return state.registrarKnown; });
+    return waitForProbe(true);
 }
 
 bool sessionBusAnswers()
 {
-    return waitForProbe([](const ProbeState &state) { return state.answerKnown; }).answers;
+    return waitForProbe(false).answers;
 }
 
 void leaveOutSilentSessionBus()

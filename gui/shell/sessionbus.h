@@ -19,7 +19,9 @@
 // Transports the probe does not open itself (tcp, autolaunch, launchers)
 // count as not answering. Failures are answers of "no", never errors. The
 // answer is found on the first call and kept; the first call may come from
-// any thread (the start asks on a thread of its own), later ones wait for it.
+// any thread, later ones wait for it. (The start greets the bus on its own
+// thread at once, while no other thread runs to keep the bus from its
+// answer, and asks the registrar's question on a thread of its own.)
 //
 // Where the bus answers "OK", the probe also finishes the handshake and asks
 // the bus (Hello, then NameHasOwner) whether a global menu registrar owns
@@ -31,10 +33,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // How long the bus has to answer the handshake's first line.
 constexpr int SessionBusAnswerMs = 1000;
@@ -52,11 +56,16 @@ struct SessionBusAnswer {
     MenuRegistrar registrar = MenuRegistrar::Unknown;
 };
 
-// Runs the probe on the calling thread (the start's own thread for it);
-// what it finds is told to the callers below as it comes: whether the bus
-// answers first, the registrar after it. The first of these calls made
-// runs the probe; later ones wait for what they ask.
-void runSessionBusProbe();
+// The probe has two steps, the greeting (whether the bus answers) and the
+// registrar's question, each run once, by the first thread that comes to
+// it; a caller waits for a step that another thread runs. What they find is
+// told to the callers below as it comes: whether the bus answers first, the
+// registrar after it.
+// The greeting on the calling thread, unless another thread took it.
+void greetSessionBusHere();
+// The registrar's question on the calling thread, after the greeting,
+// unless another thread took it (then returns at once).
+void askSessionBusForRegistrarHere();
 // The session bus's whole answer, the registrar's included.
 SessionBusAnswer sessionBusAnswer();
 // True when the session bus answers within SessionBusAnswerMs; does not
@@ -83,6 +92,18 @@ struct BusSocket {
 // in the order given, values unescaped; runtimeFolder stands for "runtime=yes".
 QList<BusSocket> busSockets(const QString &addresses, const QString &runtimeFolder);
 
+class LocalClient;
+
+// How one bus socket met the handshake's first line: whether it accepted
+// the connection and whether it answered in time; after an answer of "OK"
+// the connection, ready for the messages that follow.
+struct BusGreeting {
+    bool accepted = false;
+    bool answers = false;
+    std::unique_ptr<LocalClient> client;
+};
+BusGreeting greetBusSocket(const BusSocket &socket, const QDeadlineTimer &deadline);
+
 // True when the socket accepts and answers the handshake's first line within
 // timeoutMs; false when it refuses, cannot be reached or stays silent.
 // Sets *accepted when the connection was accepted. With registrar given,
@@ -108,7 +129,6 @@ struct BusReply {
 // Reads one message into *reply: false when the bytes are no message (a
 // bad byte order or version, a length past SessionBusMessageBytes, header
 // fields that do not parse) or do not arrive in time.
-class LocalClient;
 bool readBusReply(LocalClient &client, int timeoutMs, BusReply *reply);
 
 // The longest message the probe reads.

@@ -1,6 +1,8 @@
 // Pane splits: size sharing, the neighbour rule and the tree collapse.
 #include "panesplit.h"
 
+#include "appearance/styling.h"
+
 #include <QSplitter>
 #include <QWidget>
 
@@ -90,7 +92,7 @@ void collapseSingleChildSplitters(QSplitter *root)
 }
 
 QSplitter *insertPaneBeside(QSplitter *parent, QWidget *pane, QWidget *newPane, Qt::Orientation orientation,
-                            bool after, const QString &styleSheet)
+                            bool after)
 {
     Q_ASSERT(newPane);
     const int i = parent && pane ? parent->indexOf(pane) : -1;
@@ -118,7 +120,7 @@ QSplitter *insertPaneBeside(QSplitter *parent, QWidget *pane, QWidget *newPane, 
     auto *nested = new QSplitter(orientation);
     nested->setChildrenCollapsible(false);
     nested->setHandleWidth(1);
-    nested->setStyleSheet(styleSheet);
+    copySplitterHandleColors(parent, nested);
     parent->insertWidget(i, nested);
     nested->addWidget(after ? pane : newPane);
     nested->addWidget(after ? newPane : pane);

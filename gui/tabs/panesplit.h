@@ -32,12 +32,12 @@ SplitShare shareSplitSize(int size);
 // Puts newPane beside pane, a child of parent, along orientation: after it
 // (right, below) or before it. Along parent's orientation newPane joins
 // parent; across it a new splitter of that orientation (children not
-// collapsible, 1 px handles, the style sheet given) takes pane's place and
+// collapsible, 1 px handles, parent's handle colours) takes pane's place and
 // holds both. pane's former size is shared between the two, the first share
 // to the one that comes first. Answers the splitter that holds them; null,
 // with nothing changed, when pane is not a child of parent.
 QSplitter *insertPaneBeside(QSplitter *parent, QWidget *pane, QWidget *newPane, Qt::Orientation orientation,
-                            bool after, const QString &styleSheet);
+                            bool after);
 
 // The pane that takes over when the pane at position `active` of `panes`
 // (tree order) goes away: the one after it, else the one before it; when

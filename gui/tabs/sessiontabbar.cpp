@@ -226,6 +226,14 @@ const TabRowPlan &SessionTabBar::rowPlan(int index, bool fullCheck) const
     return plan;
 }
 
+void SessionTabBar::setVisible(bool visible)
+{
+    // Set while the bar is not yet polished, the sheet costs one polish.
+    if (visible)
+        setStyleSheetIfChanged(this, TransparentButtonsSheet);
+    QTabBar::setVisible(visible);
+}
+
 void SessionTabBar::showEvent(QShowEvent *event)
 {
     // A row laid out while hidden is laid out again (the base class lays out
@@ -962,7 +970,6 @@ void applyTabBarColors(SessionTabBar *bar, const TabBarColors &colours)
     bar->toolTipCornerRadius = std::max(0, colours.toolTip.cornerRadius);
 
     styleTabToolTipPopup(bar);
-    setStyleSheetIfChanged(bar, TransparentButtonsSheet);
 
     // The row under the bar and the bar itself stand on the bar background.
     auto paint = [&background](QWidget *widget) {
@@ -976,8 +983,13 @@ void applyTabBarColors(SessionTabBar *bar, const TabBarColors &colours)
     if (QWidget *row = bar->parentWidget()) {
         paint(row);
         row->setAttribute(Qt::WA_StyledBackground, true);
-        setStyleSheetIfChanged(
-            row, QStringLiteral("QWidget#SessionTabBarRow { background-color: %1; }").arg(background.name()));
+        // Under a style sheet the filled palette alone does not show: the
+        // row takes a sheet rule as well. Elsewhere the palette is the whole
+        // background, and the row and the bar stay out of the style-sheet
+        // engine until the bar shows.
+        setStyleSheetIfChanged(row, styleSheetAbove(row) ? QStringLiteral("QWidget#SessionTabBarRow { background-color: %1; }")
+                                                               .arg(background.name())
+                                                         : QString());
     }
     paint(bar);
     bar->updateGeometry();

@@ -148,6 +148,10 @@ public:
     // The scroll buttons shown while the row is wider than the bar; none
     // while every tab fits.
     QList<QToolButton *> visibleScrollButtons() const;
+    // Before the bar first shows, its tool buttons (scroll arrows, close
+    // buttons) are made transparent by a style sheet of the bar's; a bar
+    // that stays hidden (one pane with one session) never pays for it.
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent *event) override;
