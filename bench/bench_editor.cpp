@@ -46,11 +46,13 @@
 #include "mainwindow/sessionpanes.h"
 
 #include "alternatingtiming.h"
+#include "benchlines.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,7 +128,8 @@ void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &
     QString preview;
     const QMetaObject::Connection taken = QObject::connect(
         editor, &Editor::autoCalcMessageAvailable, editor, [&preview](const QString &message) { preview = message; });
-    const int code = Qt::Key_A + (key.at(0).toUpper().unicode() - u'A');
+    const QChar k = key.at(0);
+    const int code = k.isDigit() ? Qt::Key_0 + k.digitValue() : Qt::Key_A + (k.toUpper().unicode() - u'A');
     for (auto _ : state) {
         pauseTimedPart(state);
         editor->setText(line);
@@ -147,6 +150,36 @@ void typeAtLineEnd(benchmark::State &state, const QString &line, const QString &
     if (editor->text().size() != line.size() + 1 || (popup && popup->isVisible()) != completing)
         state.SkipWithError("the keystroke did not reach the editor or opened no list");
 }
+
+// A digit typed at the end of the 10,000-character line, timed from the
+// key press until the event loop is idle (the preview, the highlighting and
+// the layout of the line, whatever of it runs on this thread); the line is
+// put back between iterations untimed. Aim: well under 50 ms.
+void BM_KeystrokeAtLongLineEnd(benchmark::State &state)
+{
+    typeAtLineEnd(state, longTypedLine(), QStringLiteral("5"), false);
+}
+BENCHMARK(BM_KeystrokeAtLongLineEnd)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
+
+// The same line pasted into the empty editor (Ctrl+V), timed until idle.
+void BM_PasteLongLine(benchmark::State &state)
+{
+    Editor *editor = fixture().editor;
+    const QString line = longTypedLine();
+    for (auto _ : state) {
+        pauseTimedPart(state);
+        editor->setText(QString());
+        QGuiApplication::clipboard()->setText(line);
+        settle();
+        resumeTimedPart(state);
+        editor->paste();
+        settle();
+    }
+    endMeasuredPart();
+    if (editor->text().size() < line.size() / 2)
+        state.SkipWithError("the paste did not reach the editor");
+}
+BENCHMARK(BM_PasteLongLine)->Unit(benchmark::kMillisecond)->Apply(withMinimum);
 
 // "s" to "si": the list narrows to other names and changes its size.
 // range(0) = 0: the completion is off.

@@ -15,9 +15,16 @@
 // side is timed.
 //
 // Aim: every line below a ratio of 1, the thirteen together at most half the
-// peer's time. Options beyond Google Benchmark's own: none; --benchmark_filter
+// peer's time.
+//
+// A large result shown (BM_shownResult/inv40x40): the inverse of a 40×40
+// matrix typed as a line, entered as above and then shown by a history
+// view on screen (the view's refresh, the layout of the result's lines and
+// one paint), beside the peer computing and printing the same inverse. Aim:
+// within 1.2× of the peer. Options beyond Google Benchmark's own: none; --benchmark_filter
 // selects lines.
 #include "alternatingtiming.h"
+#include "benchlines.h"
 #include "benchmain.h"
 #include <benchmark/benchmark.h>
 
@@ -32,6 +39,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include "session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,10 +99,57 @@ bool enterLine(Evaluator &evaluator, Settings *settings, const QString &typed)
 }
 
 
+// The 40×40 inverse of benchlines.h as the peer reads it: its matrices in
+// brackets with commas, the function named inverse.
+std::string peerInverseLine()
+{
+    QString peer = inverseLine();
+    peer.replace(QLatin1Char(';'), QLatin1Char(',')).replace(QLatin1Char('{'), QLatin1Char('['));
+    peer.replace(QLatin1Char('}'), QLatin1Char(']')).replace(QStringLiteral("inv("), QStringLiteral("inverse("));
+    return peer.toStdString();
+}
+
+// A history view on screen that shows a session of one calculation at a
+// time (history limit 1: each entry replaces the one before).
+struct ShownResult
+{
+    Session session;
+    ResultDisplay display;
+
+    ShownResult()
+    {
+        session.setHistorySizeLimit(1);
+        display.resize(800, 600);
+        display.setSession(&session);
+        display.show();
+    }
+
+    // typed entered as enterLine does, then shown; false when it did not
+    // evaluate.
+    bool show(Settings *settings, const QString &typed)
+    {
+        forgetRecentScans();
+        Evaluator &evaluator = *session.evaluator;
+        const EvalContext context = EvalContext::fromSettings(*settings);
+        evaluator.setExpression(evaluator.normalizeInput(typed, context));
+        const Quantity result = evaluator.evaluateAndStoreAns(context);
+        if (!evaluator.error().isEmpty() || result.isNan())
+            return false;
+        HistoryEntry entry(typed, result, evaluator.interpretedExpression(), context);
+        entry.setRenderedLines(historyResultLines(entry, context, &evaluator));
+        session.addHistoryEntry(entry);
+        display.refresh();
+        display.viewport()->repaint();
+        return display.shownEntryCount() == 1;
+    }
+};
+
 struct Summary
 {
     std::string name;
     double oursMin, oursMedian, peerMin, peerMedian;
+    // Counted in the sum over the typical lines.
+    bool typical = true;
 };
 std::vector<Summary> summaries;
 
@@ -103,7 +159,7 @@ struct Sides
     std::function<void()> peer;
 };
 
-void runLine(benchmark::State &state, const std::string &name, const Sides &sides)
+void runLine(benchmark::State &state, const std::string &name, const Sides &sides, bool typical = true)
 {
     // Batches of about 2 ms, 101 rounds.
     AlternatingTimes times;
@@ -111,7 +167,7 @@ void runLine(benchmark::State &state, const std::string &name, const Sides &side
         times = timeAlternating(sides.ours, sides.peer, 101, 2000000.0, 1 << 16);
     const std::vector<double> &ours = times.ours;
     const std::vector<double> &peer = times.theirs;
-    Summary s{name, *std::min_element(ours.begin(), ours.end()), median(ours), 0, 0};
+    Summary s{name, *std::min_element(ours.begin(), ours.end()), median(ours), 0, 0, typical};
     state.counters["ours_min_us"] = s.oursMin / 1000;
     state.counters["ours_median_us"] = s.oursMedian / 1000;
     if (!peer.empty()) {
@@ -129,14 +185,18 @@ void printTable()
     std::printf("\n| line | ours min | ours median | libqalculate min | libqalculate median | median ratio |\n");
     std::printf("|---|---|---|---|---|---|\n");
     Summary total{"all lines", 0, 0, 0, 0};
+    int typicalRows = 0;
     for (const Summary &s : summaries) {
+        if (!s.typical)
+            continue;
+        ++typicalRows;
         total.oursMin += s.oursMin;
         total.oursMedian += s.oursMedian;
         total.peerMin += s.peerMin;
         total.peerMedian += s.peerMedian;
     }
     std::vector<Summary> rows = summaries;
-    if (rows.size() > 1)
+    if (typicalRows > 1)
         rows.push_back(total);
     for (const Summary &s : rows) {
         if (s.peerMedian > 0)
@@ -190,6 +250,24 @@ int main(int argc, char **argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
+    // The large result shown.
+    ShownResult shown;
+    const QString inverseTyped = inverseLine();
+    if (!shown.show(settings, inverseTyped)) {
+        std::fprintf(stderr, "did not evaluate: the 40×40 inverse\n");
+        return 1;
+    }
+    Sides inverseSides;
+    inverseSides.ours = [&shown, settings, inverseTyped] { shown.show(settings, inverseTyped); };
+#ifdef QUARK_HAVE_LIBQALCULATE
+    const std::string inversePeerText = peerInverseLine();
+    std::fprintf(stderr, "the 40×40 inverse  ->  %.60s...\n", peer.run(inversePeerText).c_str());
+    inverseSides.peer = [&peer, inversePeerText] { benchmark::DoNotOptimize(peer.run(inversePeerText)); };
+#endif
+    const std::string inverseName = "inv40x40";
+    benchmark::RegisterBenchmark("BM_shownResult/inv40x40", [&inverseName, &inverseSides](benchmark::State &state) {
+        runLine(state, inverseName, inverseSides, false);
+    })->Iterations(1)->Unit(benchmark::kMillisecond);
     const int rc = runRegisteredBenchmarks(argc, argv);
     printTable();
     return rc;

@@ -62,6 +62,15 @@ DefinitionStore::DefinitionStore(GlobalDefinitionNames *registry)
 {
 }
 
+void DefinitionStore::takeRecordsOf(const DefinitionStore &other)
+{
+    variableStore = other.variableStore;
+    userFunctionStore = other.userFunctionStore;
+    userUnitStore = other.userUnitStore;
+    evaluatingGlobalDefinitions = other.evaluatingGlobalDefinitions;
+    changeStamp.renew();
+}
+
 void DefinitionStore::setVariable(const QString &name, const Quantity &value, const EvalContext &context,
                                   int type, const QString &description, const QString &valueText)
 {

@@ -148,6 +148,13 @@ public:
     // no global names.
     explicit DefinitionStore(GlobalDefinitionNames *registry = nullptr);
 
+    // Takes the records of other as they are (shared until either side
+    // changes them: a store on another thread may take them so); keeps its
+    // own registry.
+    void takeRecordsOf(const DefinitionStore &other);
+    // The registry of global names honoured (null: none).
+    const GlobalDefinitionNames *globalNames() const { return registry; }
+
     // ---- records ---------------------------------------------------------------
 
     // Inserts or replaces; a user variable's value text is the given one or,

@@ -535,15 +535,26 @@ QString attachTrailingAngleSign(const QString &line, QChar sign)
 }
 
 QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
-                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context)
+                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context,
+                     int lineLimit)
 {
+    Q_ASSERT(lineLimit >= 0);
     const QString expression = shownText.isEmpty() ? evaluatedText : shownText;
     const QStringList lines =
         resultLines(expression, interpretedExpression, result, evaluator, true, false, context);
     QStringList escaped;
     escaped.reserve(lines.size());
-    for (const QString &line : lines)
-        escaped.append(line.toHtmlEscaped());
+    for (const QString &line : lines) {
+        if (lineLimit <= 0 || line.size() <= lineLimit) {
+            escaped.append(line.toHtmlEscaped());
+            continue;
+        }
+        // Cut between two UTF-16 units of one character never.
+        qsizetype cut = lineLimit;
+        if (line.at(cut - 1).isHighSurrogate())
+            --cut;
+        escaped.append((line.left(cut) + QChar(0x2026)).toHtmlEscaped());
+    }
     return escaped.join(QLatin1String("<br/>"));
 }
 

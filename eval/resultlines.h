@@ -38,9 +38,13 @@ QStringList resultLines(const QString &expression, const QString &interpretedExp
 QString formatResultLine(const Quantity &result, const QString &expression, const QString &interpretedExpression,
                          char notation, int precision, bool complexNumbers, char complexForm,
                          const Evaluator *evaluator, const EvalContext &context);
-// The preview: the plain lines under a context, HTML-escaped, joined with "<br/>".
+// The preview: the plain lines under a context, HTML-escaped, joined with
+// "<br/>"; with lineLimit > 0, a line longer than lineLimit characters is
+// cut there and ends in "…" (a popup shows a few lines, not a whole
+// 40×40 matrix). lineLimit 0: every line whole.
 QString autoCalcHtml(const Quantity &result, const QString &evaluatedText, const QString &interpretedExpression,
-                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context);
+                     const QString &shownText, const Evaluator *evaluator, const EvalContext &context,
+                     int lineLimit = 0);
 void appendUnique(QStringList &list, const QString &line);
 QString rewriteUnitTail(const QString &line);
 QString attachTrailingAngleSign(const QString &line, QChar sign);

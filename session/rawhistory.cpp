@@ -156,6 +156,17 @@ void RawHistory::append(const QJsonObject &object)
     m_ends.append(m_texts.size());
 }
 
+void RawHistory::removeAt(qsizetype i)
+{
+    Q_ASSERT(i >= 0 && i < size());
+    const qsizetype begin = i == 0 ? 0 : m_ends.at(i - 1);
+    const qsizetype length = m_ends.at(i) - begin;
+    m_texts.remove(begin, length);
+    m_ends.removeAt(i);
+    for (qsizetype k = i; k < m_ends.size(); ++k)
+        m_ends[k] -= length;
+}
+
 void RawHistory::squeeze()
 {
     m_texts.squeeze();
@@ -240,26 +251,47 @@ bool readHistoryElements(QByteArrayView text, qsizetype begin, qsizetype end, Ra
 
 } // namespace
 
-bool readBodyWithRawHistory(const QByteArray &text, QJsonObject *fields, RawHistory *history)
+bool readBodyAroundHistory(const QByteArray &text, QJsonObject *fields, qsizetype *begin, qsizetype *end)
 {
-    Q_ASSERT(fields && history);
-    qsizetype begin = -1;
-    qsizetype end = -1;
-    if (!findHistoryMember(text, &begin, &end))
+    Q_ASSERT(fields && begin && end);
+    qsizetype from = -1;
+    qsizetype to = -1;
+    if (!findHistoryMember(text, &from, &to) || (from >= 0 && text[from] != '['))
         return false;
     // The body around the history, its array left empty.
-    const QByteArray rest =
-        begin < 0 ? text : text.first(begin) + QByteArrayLiteral("[]") + text.sliced(end);
+    const QByteArray rest = from < 0 ? text : text.first(from) + QByteArrayLiteral("[]") + text.sliced(to);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(rest, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
-    RawHistory entries;
-    if (begin >= 0 && (text[begin] != '[' || !readHistoryElements(text, begin, end, &entries)))
-        return false;
-    entries.squeeze();
     *fields = document.object();
     fields->remove(QStringLiteral("history"));
+    *begin = from;
+    *end = to;
+    return true;
+}
+
+bool readHistoryEntries(const QByteArray &text, qsizetype begin, qsizetype end, RawHistory *history)
+{
+    Q_ASSERT(history);
+    RawHistory entries;
+    if (begin >= 0 && !readHistoryElements(text, begin, end, &entries))
+        return false;
+    entries.squeeze();
+    *history = std::move(entries);
+    return true;
+}
+
+bool readBodyWithRawHistory(const QByteArray &text, QJsonObject *fields, RawHistory *history)
+{
+    Q_ASSERT(fields && history);
+    QJsonObject around;
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    RawHistory entries;
+    if (!readBodyAroundHistory(text, &around, &begin, &end) || !readHistoryEntries(text, begin, end, &entries))
+        return false;
+    *fields = std::move(around);
     *history = std::move(entries);
     return true;
 }

@@ -21,6 +21,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class RawHistory
 {
 public:
@@ -43,6 +45,8 @@ public:
 
     // Adds object as the last element.
     void append(const QJsonObject &object);
+    // Removes element i, i in [0, size()); the later ones move down by one.
+    void removeAt(qsizetype i);
     // Drops the block's spare capacity (once the last element is added).
     void squeeze();
 
@@ -51,12 +55,16 @@ private:
     QList<qsizetype> m_ends;
 };
 
+class HistoryArrival;
+
 // A session body read with its history apart (readSessionFileBody in
 // sessionfiles.h): the body's object without "history", and the history's
-// entries raw.
+// entries raw; or, read in two steps (readSessionFileOpening), the entries
+// still to come through arrival (history then empty).
 struct SessionFileBody {
     QJsonObject fields;
     RawHistory history;
+    std::shared_ptr<HistoryArrival> arrival;
 };
 
 // Reads the JSON text of a session body with its history apart: *fields gets
@@ -68,3 +76,12 @@ struct SessionFileBody {
 // deeper than Qt's reader takes: the caller then reads the text whole (and
 // gets the reader's verdict on it).
 bool readBodyWithRawHistory(const QByteArray &text, QJsonObject *fields, RawHistory *history);
+// readBodyWithRawHistory in two steps. The first reads the body around its
+// history: *fields as there, [*begin, *end) the span of the "history"
+// member's value in text (*begin -1 when there is none); false, nothing
+// set, where the text is not plainly an object whose one "history" member
+// is an array or the rest is not valid JSON. The second takes the elements
+// of that span apart: false, nothing set, unless every one is a valid
+// object. Both true is what readBodyWithRawHistory answers true for.
+bool readBodyAroundHistory(const QByteArray &text, QJsonObject *fields, qsizetype *begin, qsizetype *end);
+bool readHistoryEntries(const QByteArray &text, qsizetype begin, qsizetype end, RawHistory *history);

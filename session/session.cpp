@@ -340,8 +340,10 @@ Session::Session(const Session &other)
     : evaluator(other.evaluator.registry())
     , m_historyGeneration(nextHistoryStamp())
 {
-    // The copy must see the loaded content, so the source's loader runs.
+    // The copy must see the loaded content, so the source's loader runs
+    // and its awaited entries come in.
     const_cast<Session &>(other).loadIfDeferred();
+    const_cast<Session &>(other).takeArrivedHistory();
     defineBuiltInVariables(*evaluator, EvalContext::fromSettings(*Settings::instance()));
     copyContentFrom(other);
     noteHistoryChange(HistoryChange::Other);
@@ -352,6 +354,8 @@ Session &Session::operator=(const Session &other)
     if (this == &other)
         return *this;
     const_cast<Session &>(other).loadIfDeferred();
+    const_cast<Session &>(other).takeArrivedHistory();
+    m_awaited.reset();
     deferredLoader = nullptr;
     deferredFilePath.clear();
     m_surroundingText.reset();
@@ -423,19 +427,25 @@ void Session::replaceTablesFrom(const Evaluator &source)
 int Session::historySize()
 {
     loadIfDeferred();
-    if (hasPendingRawHistory())
-        return int(rawHistory.size() - rawHistoryStart);
-    return int(history.size());
+    return int(pendingRawCount() + history.size());
 }
 
 void Session::addHistoryEntry(const HistoryEntry &entry)
 {
-    // One append is the only change a view sees, also after a raw history.
+    // Raw entries stay texts: a new entry joins the parsed ones after them.
     loadIfDeferred();
-    parsePendingHistory();
-    if (historySizeLimit < 1 || history.size() < historySizeLimit) {
+    const qsizetype raw = pendingRawCount();
+    if (historySizeLimit < 1 || raw + history.size() < historySizeLimit) {
         history.append(entry);
         noteHistoryChange(HistoryChange::Append);
+        return;
+    }
+    if (raw > 0) {
+        // The oldest entry is a text: it goes, the parsed ones grow by one.
+        Q_ASSERT(ringStart == 0);
+        dropOldestRawEntries(1);
+        history.append(entry);
+        noteHistoryChange(HistoryChange::AppendRotate);
         return;
     }
     history[ringStart] = entry;
@@ -446,16 +456,18 @@ void Session::addHistoryEntry(const HistoryEntry &entry)
 HistoryEntry *Session::historyEntryAt(int i)
 {
     loadIfDeferred();
-    if (hasPendingRawHistory()) {
+    const qsizetype raw = pendingRawCount();
+    if (i < raw) {
         const qint64 index = rawHistoryStart + i;
-        Q_ASSERT(i >= 0 && index < rawHistory.size());
+        Q_ASSERT(i >= 0);
         auto found = parsedRawEntries.find(index);
         if (found == parsedRawEntries.end())
             found = parsedRawEntries.emplace(index, HistoryEntry(rawHistory.object(index))).first;
         return &found->second;
     }
-    Q_ASSERT(i >= 0 && i < history.size());
-    return &history[(ringStart + i) % history.size()];
+    const qsizetype k = i - raw;
+    Q_ASSERT(k >= 0 && k < history.size());
+    return &history[(ringStart + k) % history.size()];
 }
 
 HistoryEntry Session::historyEntry(int i)
@@ -466,17 +478,19 @@ HistoryEntry Session::historyEntry(int i)
 const HistoryEntry *Session::findHistoryEntry(int i, qint64 *rawIndex)
 {
     loadIfDeferred();
-    if (hasPendingRawHistory()) {
+    const qsizetype raw = pendingRawCount();
+    if (i < raw) {
         const qint64 index = rawHistoryStart + i;
-        Q_ASSERT(i >= 0 && index < rawHistory.size());
+        Q_ASSERT(i >= 0);
         const auto found = parsedRawEntries.find(index);
         if (found != parsedRawEntries.end())
             return &found->second;
         *rawIndex = index;
         return nullptr;
     }
-    Q_ASSERT(i >= 0 && i < history.size());
-    return &history.at((ringStart + i) % history.size());
+    const qsizetype k = i - raw;
+    Q_ASSERT(k >= 0 && k < history.size());
+    return &history.at((ringStart + k) % history.size());
 }
 
 HistoryEntry Session::peekHistoryEntry(int i)
@@ -495,18 +509,31 @@ QString Session::historyExpression(int i)
     return rawHistory.expression(rawIndex);
 }
 
+bool Session::isHistoryEntryParsed(int i)
+{
+    qint64 rawIndex = 0;
+    return findHistoryEntry(i, &rawIndex) != nullptr;
+}
+
 void Session::removeHistoryEntry(int i)
 {
-    materializeHistory();
-    normalizeHistory();
-    Q_ASSERT(i >= 0 && i < history.size());
-    history.removeAt(i);
+    loadIfDeferred();
+    const qsizetype raw = pendingRawCount();
+    Q_ASSERT(i >= 0 && i < raw + history.size());
+    if (i < raw) {
+        removeRawEntry(rawHistoryStart + i);
+    } else {
+        normalizeHistory();
+        history.removeAt(i - raw);
+    }
     noteHistoryChange(HistoryChange::Other);
 }
 
 void Session::clearHistory()
 {
     loadIfDeferred();
+    // Entries still to come would come back: they are no longer awaited.
+    m_awaited.reset();
     history.clear();
     rawHistory = RawHistory();
     parsedRawEntries.clear();
@@ -520,14 +547,19 @@ void Session::setHistorySizeLimit(int n)
     loadIfDeferred();
     historySizeLimit = n > 0 ? n : 0;
     noteHistoryChange(HistoryChange::Other);
-    if (hasPendingRawHistory()) {
-        if (historySizeLimit > 0)
-            rawHistoryStart = std::max(rawHistoryStart, rawHistory.size() - historySizeLimit);
-        return;
-    }
     normalizeHistory();
-    if (historySizeLimit > 0 && historySizeLimit < history.size())
-        history.erase(history.begin(), history.begin() + (history.size() - historySizeLimit));
+    if (historySizeLimit < 1)
+        return;
+    // The oldest entries go first: the texts, then parsed ones. Nothing is
+    // parsed, and a higher limit later brings nothing back.
+    qsizetype excess = pendingRawCount() + history.size() - historySizeLimit;
+    if (excess <= 0)
+        return;
+    const qsizetype fromRaw = std::min(excess, pendingRawCount());
+    dropOldestRawEntries(fromRaw);
+    excess -= fromRaw;
+    if (excess > 0)
+        history.erase(history.begin(), history.begin() + excess);
 }
 
 bool Session::nextEntryFillsHistory()
@@ -547,29 +579,62 @@ void Session::normalizeHistory()
     ringStart = 0;
 }
 
+void Session::dropOldestRawEntries(qsizetype count)
+{
+    Q_ASSERT(count >= 0 && count <= pendingRawCount());
+    for (qsizetype k = 0; k < count; ++k)
+        parsedRawEntries.erase(rawHistoryStart + k);
+    rawHistoryStart += count;
+    if (!hasPendingRawHistory())
+        forgetRawHistory();
+}
+
+void Session::removeRawEntry(qint64 index)
+{
+    Q_ASSERT(index >= rawHistoryStart && index < rawHistory.size());
+    rawHistory.removeAt(index);
+    // The entries read on their own after it move down by one, in order, so
+    // that no key is taken twice; their records stay where they are.
+    parsedRawEntries.erase(index);
+    std::vector<qint64> later;
+    for (const auto &[key, entry] : parsedRawEntries)
+        if (key > index)
+            later.push_back(key);
+    std::sort(later.begin(), later.end());
+    for (const qint64 key : later) {
+        auto node = parsedRawEntries.extract(key);
+        node.key() = key - 1;
+        parsedRawEntries.insert(std::move(node));
+    }
+    if (!hasPendingRawHistory())
+        forgetRawHistory();
+}
+
+void Session::forgetRawHistory()
+{
+    rawHistory = RawHistory();
+    rawHistoryStart = 0;
+    parsedRawEntries.clear();
+}
+
 void Session::consumeHistoryJson(const RawHistory &raw, qint64 from)
 {
-    // Entries read into the ring: the kept chunks' slots are all walked again.
+    // The texts are the oldest entries: they go before the parsed ones.
+    // Entries read into the list: the kept chunks' slots are all walked again.
     m_appendsSinceKeptChunks = -1;
-    qint64 k = raw.size() - from;
-    if (historySizeLimit > 0)
-        k = std::min<qint64>(k, historySizeLimit - history.size());
-    if (k > 0)
-        history.reserve(history.size() + k);
-    for (qint64 i = std::max<qint64>(from, 0); i < raw.size(); ++i) {
+    normalizeHistory();
+    const qint64 first = std::max<qint64>(from, 0);
+    QList<HistoryEntry> all;
+    all.reserve(raw.size() - first + history.size());
+    for (qint64 i = first; i < raw.size(); ++i) {
         // An entry already read on its own is taken over as it is.
         const auto parsed = parsedRawEntries.find(i);
-        const bool wasParsed = parsed != parsedRawEntries.end();
-        if (historySizeLimit > 0 && history.size() == historySizeLimit) {
-            if (wasParsed)
-                history[ringStart] = std::move(parsed->second);
-            else
-                history[ringStart].deSerialize(raw.object(i));
-            ringStart = (ringStart + 1) % historySizeLimit;
-        } else {
-            history.append(wasParsed ? std::move(parsed->second) : HistoryEntry(raw.object(i)));
-        }
+        all.append(parsed != parsedRawEntries.end() ? std::move(parsed->second) : HistoryEntry(raw.object(i)));
     }
+    for (HistoryEntry &entry : history)
+        all.append(std::move(entry));
+    history = std::move(all);
+    ringStart = 0;
     parsedRawEntries.clear();
 }
 
@@ -582,15 +647,14 @@ void Session::parsePendingHistory()
         rawHistoryStart = 0;
         consumeHistoryJson(pending, from);
     } else {
-        rawHistory = RawHistory();
-        rawHistoryStart = 0;
-        parsedRawEntries.clear();
+        forgetRawHistory();
     }
 }
 
 void Session::materializeHistory()
 {
     loadIfDeferred();
+    takeArrivedHistory();
     const bool pending = hasPendingRawHistory();
     parsePendingHistory();
     // The same entries, parsed: viewers look again, the content is as it was.
@@ -601,18 +665,12 @@ void Session::materializeHistory()
 QJsonArray Session::serializeHistory()
 {
     loadIfDeferred();
-    // Entries read on their own may have been changed in place: the whole
-    // history is written from parsed entries then.
-    if (!parsedRawEntries.empty())
-        parsePendingHistory();
-    if (hasPendingRawHistory())
-        return rawHistory.toArray(rawHistoryStart);
+    takeArrivedHistory();
     QJsonArray out;
     const EngineContext engine = writingEngine();
     const HistoryEntryContext *lastContext = nullptr;
     QJsonObject lastContextJson;
-    for (qsizetype i = 0; i < history.size(); ++i) {
-        const HistoryEntry &entry = history.at((ringStart + i) % history.size());
+    const auto append = [&](const HistoryEntry &entry) {
         if (!lastContext || !(*lastContext == entry.context())) {
             lastContext = &entry.context();
             lastContextJson = contextToJson(entry.context());
@@ -620,7 +678,18 @@ QJsonArray Session::serializeHistory()
         QJsonObject o;
         entry.serialize(o, lastContextJson, engine);
         out.append(o);
+    };
+    // The texts as they were read, but for those read on their own, which
+    // may have been changed in place: those are written as they are now.
+    for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
+        const auto parsed = parsedRawEntries.find(i);
+        if (parsed != parsedRawEntries.end())
+            append(parsed->second);
+        else
+            out.append(rawHistory.object(i));
     }
+    for (qsizetype i = 0; i < history.size(); ++i)
+        append(history.at((ringStart + i) % history.size()));
     return out;
 }
 
@@ -857,11 +926,15 @@ bool Session::deSerialize(const QJsonObject &json)
 bool Session::deSerialize(const SessionFileBody &body)
 {
     loadIfDeferred();
-    return deserializeContents(body.fields, &body.history);
+    if (!deserializeContents(body.fields, &body.history))
+        return false;
+    m_awaited = body.arrival;
+    return true;
 }
 
 void Session::serializeContents(QJsonObject &json)
 {
+    takeArrivedHistory();
     json.insert(QStringLiteral("history"), serializeHistory());
     serializeContentsWithoutHistory(json);
 }
@@ -968,39 +1041,33 @@ const Session::SurroundingText &Session::surroundingText()
 SessionBodyText Session::compactBodyText()
 {
     loadIfDeferred();
-    // Entries read on their own may have been changed in place: the whole
-    // history is written from parsed entries then (as serializeHistory does).
-    if (!parsedRawEntries.empty())
-        parsePendingHistory();
+    takeArrivedHistory();
     SessionBodyText text;
-    if (hasPendingRawHistory()) {
-        // The raw history is written into the one text.
-        QJsonObject rest;
-        serializeContentsWithoutHistory(rest);
-        CompactJson::appendObjectWithMember(text.head, rest, QStringLiteral("history"),
-                                            [this](QByteArray &body) { appendRawHistoryJson(body); });
-        return text;
-    }
     const SurroundingText &around = surroundingText();
     text.head = around.head;
     text.tail = around.tail;
-    text.hasHistoryPieces = true;
+    if (hasPendingRawHistory()) {
+        // The texts are shared as they are; an entry read on its own may
+        // have been changed in place and is written as it is now.
+        text.rawEntries = rawHistory;
+        text.rawFrom = rawHistoryStart;
+        std::vector<qint64> read;
+        read.reserve(parsedRawEntries.size());
+        for (const auto &[index, entry] : parsedRawEntries)
+            read.push_back(index);
+        std::sort(read.begin(), read.end());
+        const EngineContext engine = writingEngine();
+        text.rawReplacements.reserve(read.size());
+        for (const qint64 index : read) {
+            const HistoryEntry &entry = parsedRawEntries.at(index);
+            text.rawReplacements.push_back(
+                {index, SessionBodyText::entryText(contextText(entry.context()), entry.compactTextAfterContext(engine))});
+        }
+    }
     text.chunks = refreshKeptChunks();
     text.entryCount = history.size();
     text.ringStart = history.isEmpty() ? 0 : ringStart;
     return text;
-}
-
-void Session::appendRawHistoryJson(QByteArray &out) const
-{
-    Q_ASSERT(parsedRawEntries.empty());
-    out.append('[');
-    for (qint64 i = rawHistoryStart; i < rawHistory.size(); ++i) {
-        if (i > rawHistoryStart)
-            out.append(',');
-        out.append(rawHistory.text(i));
-    }
-    out.append(']');
 }
 
 QByteArray Session::contextText(const HistoryEntryContext &context)
@@ -1282,4 +1349,56 @@ bool Session::isSavedTo(const QString &path)
     // definitions run again) is no change.
     const SurroundingText &around = surroundingText();
     return around.head == m_savedMark->head && around.tail == m_savedMark->tail;
+}
+
+// ---- a history still being read -------------------------------------------------------------------
+
+bool Session::hasHistoryArrived() const
+{
+    return m_awaited && m_awaited->isDelivered();
+}
+
+Session::Arrival Session::takeArrivedHistory(int *kept, QString *reason)
+{
+    if (kept)
+        *kept = 0;
+    if (!m_awaited)
+        return Arrival::None;
+    const std::shared_ptr<HistoryArrival> arrival = std::move(m_awaited);
+    m_awaited.reset();
+    arrival->wait();
+    if (!arrival->succeeded()) {
+        if (reason)
+            *reason = arrival->failure();
+        return Arrival::Failed;
+    }
+    // What the file holds stays recorded when nothing changed since the mark.
+    const QString markedPath = m_savedMark ? m_savedMark->path : QString();
+    const bool wasSaved = !markedPath.isEmpty() && isSavedTo(markedPath);
+
+    // The arrived entries are older than any held: they go in front, as
+    // texts, as many as the limit leaves room for (the newest of them).
+    RawHistory entries = arrival->takeEntries();
+    normalizeHistory();
+    qsizetype room = entries.size();
+    if (historySizeLimit > 0)
+        room = std::clamp<qsizetype>(historySizeLimit - history.size(), 0, entries.size());
+    Q_ASSERT(!hasPendingRawHistory());
+    parsedRawEntries.clear();
+    if (room > 0) {
+        rawHistory = std::move(entries);
+        rawHistoryStart = rawHistory.size() - room;
+    } else {
+        forgetRawHistory();
+    }
+    noteHistoryChange(HistoryChange::Other);
+    // ans comes from the entries as a read of the whole file gives it, when
+    // nothing was calculated after them.
+    if (history.isEmpty())
+        recoverAns();
+    if (wasSaved)
+        markSavedTo(markedPath);
+    if (kept)
+        *kept = int(room);
+    return Arrival::TakenIn;
 }

@@ -5,19 +5,24 @@
 // The history is a bounded ring of HistoryEntry records: at the limit a new
 // entry overwrites the oldest in place. A session read from a file keeps its
 // history raw, as the compact texts of its entries (rawhistory.h), and parses
-// entries only when parsed entries are needed, so opening and saving long
-// histories costs no parsing and holds little more than their text. A
-// session can also hold a deferred loader, run once on first access.
+// an entry only when that entry is needed, so opening, calculating in and
+// saving long histories costs no parsing of the entries nobody looks at and
+// holds little more than their text. A session can also hold a deferred
+// loader, run once on first access.
 //
 // Invariants:
-// - Raw and parsed entries never coexist: while rawHistoryStart is below the
-//   size of rawHistory, history is empty. Single raw entries read through
-//   historyEntryAt meanwhile are kept aside, keyed by their raw index, and are
-//   taken over unparsed again when the whole history is parsed; the ones a
-//   view shows are thus read once and the rest not at all.
-// - Logical entry i lives at (ringStart + i) % history.size(); ringStart is
-//   non-zero only when the ring is full; operations that shorten the history
-//   or change the limit rotate it back to 0 first.
+// - The history is the pending raw entries (rawHistory from rawHistoryStart
+//   on), the oldest, followed by the parsed ones (history). New entries join
+//   the parsed ones; at the limit the oldest raw entry gives way while there
+//   is one. Raw entries read through historyEntryAt are kept aside, keyed by
+//   their raw index, and are taken over unparsed again when the whole
+//   history is parsed; the ones a view shows are thus read once and the rest
+//   not at all.
+// - Logical entry i (i >= the number of raw entries r) lives at
+//   (ringStart + i - r) % history.size(); ringStart is non-zero only when
+//   the ring is full, which it never is while raw entries are pending;
+//   operations that shorten the history or change the limit rotate it back
+//   to 0 first.
 // - The session owns its Evaluator; an Evaluator is never shared. A
 //   session started Unread holds no definition, not even a built-in one,
 //   until its deferred loader runs, and its Evaluator is not even made
@@ -64,6 +69,7 @@
 #pragma once
 
 #include "evaluator.h"
+#include "historyarrival.h"
 #include "historyentry.h"
 #include "rawhistory.h"
 #include "sessionbodytext.h"
@@ -192,6 +198,9 @@ public:
     // The expression of entry i, i in [0, historySize()); an entry of a raw
     // history is not parsed for it.
     QString historyExpression(int i);
+    // Entry i, i in [0, historySize()), is a parsed record (not a text of a
+    // raw history that nobody read yet); parses nothing.
+    bool isHistoryEntryParsed(int i);
     void removeHistoryEntry(int i);
     void clearHistory();
     void setHistorySizeLimit(int n);
@@ -245,6 +254,28 @@ public:
     void loadIfDeferred();
     void performDeferredLoad();
     bool hasDeferredLoader() const { return bool(deferredLoader); }
+
+    // ---- a history still being read ----
+    // The body came from a file read in two steps (SessionFileBody::arrival)
+    // and the history's entries have not been taken in yet: the session holds
+    // the body without them. Taken in, they go before whatever the session
+    // holds then, the oldest giving way to the limit; a change that replaces
+    // the history (clearHistory, deSerialize) drops them. Whatever needs the
+    // whole history (a body written or copied, the history parsed whole)
+    // takes them in first, waiting for them when they have not arrived.
+    bool isAwaitingHistory() const { return m_awaited != nullptr; }
+    // The awaited entries arrived (or failed to): taking them in would not wait.
+    bool hasHistoryArrived() const;
+    enum class Arrival {
+        None,    // nothing was awaited
+        TakenIn, // the entries are in
+        Failed,  // they could not be read: the session holds what it held
+    };
+    // Takes the awaited entries in, waiting for them when they have not
+    // arrived. *kept gets how many were put in front of the entries held;
+    // *reason, for Failed, why they could not be read. What the session's
+    // file holds (markSavedTo) stays recorded when nothing else changed.
+    Arrival takeArrivedHistory(int *kept = nullptr, QString *reason = nullptr);
 
     // ---- what the session's file holds ----
     // Records that the file at path holds the session's content as it is
@@ -316,18 +347,23 @@ private:
     void noteHistoryChange(HistoryChange kind, bool contentChanged = true);
 
     bool hasPendingRawHistory() const { return rawHistoryStart < rawHistory.size(); }
+    // The number of entries still held as texts (the oldest ones).
+    qsizetype pendingRawCount() const { return rawHistory.size() - rawHistoryStart; }
+    // Drops the count oldest entries held as texts (count <= pendingRawCount()).
+    void dropOldestRawEntries(qsizetype count);
+    // Removes the text at index of rawHistory (a pending one).
+    void removeRawEntry(qint64 index);
+    // Empties the raw history and what was read of it.
+    void forgetRawHistory();
     // Logical entry i when it is parsed (null otherwise, with its index in
     // rawHistory written to *rawIndex); parses nothing.
     const HistoryEntry *findHistoryEntry(int i, qint64 *rawIndex);
     void consumeHistoryJson(const RawHistory &raw, qint64 from);
-    // Parses the raw history into history without a new stamp: the entries
-    // stay what they were, only their form changes.
+    // Parses the raw history into the front of history without a new
+    // stamp: the entries stay what they were, only their form changes.
     void parsePendingHistory();
     // Everything serializeContents writes except "history".
     void serializeContentsWithoutHistory(QJsonObject &json);
-    // Appends the compact JSON text of the raw history's array (pending
-    // raw entries, none read on its own).
-    void appendRawHistoryJson(QByteArray &out) const;
     // The chunks of the parsed history's texts by physical slot, those of
     // the last body text shared where their entries' texts are the same.
     std::vector<std::shared_ptr<const HistoryTextChunk>> refreshKeptChunks();
@@ -383,6 +419,8 @@ private:
     // What the session's file holds (see markSavedTo); null while unknown.
     struct SavedMark;
     std::unique_ptr<SavedMark> m_savedMark;
+    // The history's entries still to be taken in (isAwaitingHistory).
+    std::shared_ptr<HistoryArrival> m_awaited;
     // The small fields last, side by side, so that no padding lies between
     // them: a window may keep thousands of sessions.
     HistoryChange m_lastHistoryChange = HistoryChange::None;

@@ -14,12 +14,24 @@ constexpr qsizetype EntryOpeningSize = sizeof(EntryOpening) - 1;
 
 template <typename Take> bool SessionBodyText::forEachPiece(Take &&take) const
 {
-    // A raw history is written into the head already.
-    if (!hasHistoryPieces)
-        return take(head.constData(), head.size()) && take(tail.constData(), tail.size());
     Q_ASSERT(entryCount == 0 || (ringStart >= 0 && ringStart < entryCount));
+    Q_ASSERT(rawFrom >= 0 && rawFrom <= rawEntries.size());
     if (!take(head.constData(), head.size()) || !take("[", 1))
         return false;
+    bool first = true;
+    auto replacement = rawReplacements.cbegin();
+    for (qsizetype i = rawFrom; i < rawEntries.size(); ++i) {
+        QByteArrayView text;
+        if (replacement != rawReplacements.cend() && replacement->first == i) {
+            text = replacement->second;
+            ++replacement;
+        } else {
+            text = rawEntries.text(i);
+        }
+        if ((!first && !take(",", 1)) || !take(text.data(), text.size()))
+            return false;
+        first = false;
+    }
     for (qsizetype i = 0; i < entryCount; ++i) {
         // The entry of physical slot p.
         const qsizetype p = (ringStart + i) % entryCount;
@@ -27,24 +39,32 @@ template <typename Take> bool SessionBodyText::forEachPiece(Take &&take) const
         const HistoryTextChunk::Entry &entry =
             chunk.entries[std::size_t(p % HistoryTextChunk::Slots)];
         const QByteArray &context = chunk.contextTexts.at(entry.context);
-        if ((i > 0 && !take(",", 1)) || !take(EntryOpening, EntryOpeningSize)
+        if ((!first && !take(",", 1)) || !take(EntryOpening, EntryOpeningSize)
             || !take(context.constData(), context.size())
             || !take(entry.afterContext.constData(), entry.afterContext.size()))
             return false;
+        first = false;
     }
     return take("]", 1) && take(tail.constData(), tail.size());
 }
 
+QByteArray SessionBodyText::entryText(const QByteArray &context, const QByteArray &afterContext)
+{
+    QByteArray text;
+    text.reserve(EntryOpeningSize + context.size() + afterContext.size());
+    text.append(EntryOpening, EntryOpeningSize);
+    text.append(context);
+    text.append(afterContext);
+    return text;
+}
+
 qsizetype SessionBodyText::size() const
 {
-    if (!hasHistoryPieces)
-        return head.size() + tail.size();
-    qsizetype size = head.size() + tail.size() + 2 + (entryCount > 0 ? entryCount - 1 : 0);
-    for (const auto &chunk : chunks) {
-        for (const HistoryTextChunk::Entry &entry : chunk->entries)
-            size += EntryOpeningSize + chunk->contextTexts.at(entry.context).size()
-                    + entry.afterContext.size();
-    }
+    qsizetype size = 0;
+    forEachPiece([&size](const char *, qsizetype n) {
+        size += n;
+        return true;
+    });
     return size;
 }
 
@@ -79,8 +99,6 @@ bool SessionBodyText::writeIndented(const ByteBlockWriter &write) const
 
 QByteArray SessionBodyText::join() const
 {
-    if (!hasHistoryPieces && tail.isEmpty())
-        return head;
     // The whole size first, so that the bytes are copied in once.
     const qsizetype size = this->size();
     QByteArray out;
@@ -96,9 +114,6 @@ QByteArray SessionBodyText::join() const
 bool SessionBodyText::writeBlocks(const ByteBlockWriter &write) const
 {
     Q_ASSERT(write);
-    // A whole text of one piece goes over as it is.
-    if (!hasHistoryPieces && tail.isEmpty())
-        return head.isEmpty() || write(QByteArrayView(head));
     const auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(BlockBytes));
     qsizetype used = 0;
     const auto flush = [&] {

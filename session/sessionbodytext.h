@@ -3,7 +3,10 @@
 // reference copies and join it into one block of bytes on a writer thread.
 //
 // A SessionBodyText is the text before the history array, the history's
-// entries and the text after the array. The entries are held by their place
+// entries and the text after the array. The oldest entries, those a session
+// still holds as the texts it read (rawhistory.h), are shared as that one
+// block, an entry of them read on its own written from its own text. The
+// others are held by their place
 // in the session's history ring (its physical slot), in chunks of
 // HistoryTextChunk::Slots: each entry as the text of its context and the
 // kept text of its members after the context (historyentry.h). A session
@@ -25,11 +28,13 @@
 #pragma once
 
 #include "atomicfile.h"
+#include "rawhistory.h"
 
 #include <QByteArray>
 #include <QList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The texts of up to Slots consecutive slots of a history ring.
@@ -76,14 +81,21 @@ private:
     // Calls take(data, size) for each piece of the text in order; false as
     // soon as take answers false.
     template <typename Take> bool forEachPiece(Take &&take) const;
+    // The compact text of an entry object from its context's text and the
+    // text of its members after the context.
+    static QByteArray entryText(const QByteArray &context, const QByteArray &afterContext);
 
-    // The text up to the history's value (the whole body when the history
-    // is written into it already, hasHistoryPieces false) and after it.
+    // The text up to the history's value and after it.
     QByteArray head;
     QByteArray tail;
-    // The history array is written from the chunks between head and tail.
-    bool hasHistoryPieces = false;
-    // The history's slots in chunks; the first entry is at slot ringStart,
+    // The oldest entries: the texts of rawEntries from rawFrom on, each one
+    // that rawReplacements names (by raw index, ascending) written from the
+    // text it gives instead.
+    RawHistory rawEntries;
+    qsizetype rawFrom = 0;
+    std::vector<std::pair<qsizetype, QByteArray>> rawReplacements;
+    // The other entries, after those: the history's slots in chunks; the
+    // first entry is at slot ringStart,
     // the entries run to the last slot and on from slot 0.
     std::vector<std::shared_ptr<const HistoryTextChunk>> chunks;
     qsizetype entryCount = 0;

@@ -254,15 +254,23 @@ bool readSessionFile(const QString &path, QJsonObject *out, QString *reason)
     return readFileBytes(path, &bytes, reason) && readWholeBody(bytes, out, reason);
 }
 
-bool readSessionFileBody(const QString &path, SessionFileBody *out, QString *reason)
+bool readSessionFileOpening(const QString &path, SessionFileBody *out, SessionHistoryText *rest, QString *reason)
 {
+    Q_ASSERT(rest);
     QByteArray bytes;
     if (!readFileBytes(path, &bytes, reason))
         return false;
     SessionFileBody body;
-    if (readBodyWithRawHistory(bytes, &body.fields, &body.history)) {
-        if (!passesSessionFileTest(body.fields) || !isAcceptableSessionBody(body.fields))
-            return failRead(reason, notASessionFile());
+    SessionHistoryText entries;
+    if (readBodyAroundHistory(bytes, &body.fields, &entries.begin, &entries.end)) {
+        // A refused body gets the whole text's verdict, as a whole read
+        // gives it (its parser's words first).
+        if (!passesSessionFileTest(body.fields) || !isAcceptableSessionBody(body.fields)) {
+            QJsonObject whole;
+            return readWholeBody(bytes, &whole, reason) && failRead(reason, notASessionFile());
+        }
+        if (entries.begin >= 0)
+            entries.text = std::move(bytes);
     } else {
         // A text the split does not take is read whole, and judged so.
         QJsonObject whole;
@@ -271,7 +279,39 @@ bool readSessionFileBody(const QString &path, SessionFileBody *out, QString *rea
         body.history = RawHistory(whole.value(QStringLiteral("history")).toArray());
         whole.remove(QStringLiteral("history"));
         body.fields = whole;
+        entries = SessionHistoryText();
     }
+    if (out)
+        *out = std::move(body);
+    *rest = std::move(entries);
+    return true;
+}
+
+bool readSessionFileHistory(const SessionHistoryText &rest, RawHistory *out, QString *reason)
+{
+    Q_ASSERT(out);
+    if (rest.begin < 0) {
+        *out = RawHistory();
+        return true;
+    }
+    if (readHistoryEntries(rest.text, rest.begin, rest.end, out))
+        return true;
+    // An entry the split does not take: the whole text's verdict is the reason.
+    QJsonObject whole;
+    if (!readWholeBody(rest.text, &whole, reason))
+        return false;
+    *out = RawHistory(whole.value(QStringLiteral("history")).toArray());
+    return true;
+}
+
+bool readSessionFileBody(const QString &path, SessionFileBody *out, QString *reason)
+{
+    SessionFileBody body;
+    SessionHistoryText rest;
+    if (!readSessionFileOpening(path, &body, &rest, reason))
+        return false;
+    if (rest.begin >= 0 && !readSessionFileHistory(rest, &body.history, reason))
+        return false;
     if (out)
         *out = std::move(body);
     return true;

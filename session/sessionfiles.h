@@ -45,6 +45,7 @@
 
 class QDir;
 class QThread;
+class RawHistory;
 class Session;
 struct SessionFileBody;
 
@@ -75,6 +76,22 @@ bool readSessionFile(const QString &path, QJsonObject *out = nullptr, QString *r
 // out is read whole first). The same files are accepted, with the same
 // reasons.
 bool readSessionFileBody(const QString &path, SessionFileBody *out = nullptr, QString *reason = nullptr);
+// readSessionFileBody in two steps, so that a reader can hand the body over
+// before it takes a long history apart. The first reads the file and the
+// body around its history: *out gets the fields, and the history too when
+// the text had to be read whole; *rest the text whose entries are still to
+// be taken apart (none: rest->begin -1). The second takes them apart: false
+// with the reason when one of them is not a valid object, which makes the
+// file one that readSessionFileBody refuses. The same files are accepted,
+// with the same reasons.
+struct SessionHistoryText {
+    QByteArray text;
+    qsizetype begin = -1;
+    qsizetype end = -1;
+};
+bool readSessionFileOpening(const QString &path, SessionFileBody *out, SessionHistoryText *rest,
+                            QString *reason = nullptr);
+bool readSessionFileHistory(const SessionHistoryText &rest, RawHistory *out, QString *reason = nullptr);
 
 // ---- writing ----
 // Schedules a write of the session's current body to path on the session

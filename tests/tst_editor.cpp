@@ -7,6 +7,7 @@
 #include "appearance/colorutils.h"
 #include "editor/editor.h"
 #include "editor/editorstyle.h"
+#include "editor/syntaxhighlighter.h"
 #include "historyentry.h"
 #include "session.h"
 #include "settings.h"
@@ -33,6 +34,8 @@ private slots:
     void fiveLinesNeverScroll();
     void typingIntoLongLine_data();
     void typingIntoLongLine();
+    void longLineColouredWhereShown_data();
+    void longLineColouredWhereShown();
     void zoomLimits();
     void returnAndEscape();
     void tabInsertsNothing();
@@ -209,6 +212,72 @@ void TestEditor::typingIntoLongLine()
                             .arg(editor->cursorRect().x()).arg(editor->cursorRect().y())
                             .arg(editor->cursorRect().width()).arg(editor->cursorRect().height())
                             .arg(editor->viewport()->width()).arg(editor->viewport()->height())));
+}
+
+void TestEditor::longLineColouredWhereShown_data()
+{
+    // A line of "sin(2) + " pieces of about `characters` characters; `step`
+    // is what happens after the cursor is put at its end: nothing, a digit
+    // typed, the cursor taken to the start (the view follows it), or the
+    // view scrolled to the top with the cursor left at the end (out of view).
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("startColoured");
+    QTest::addColumn<bool>("endColoured");
+    QTest::newRow("a short line is coloured whole") << 2000 << "" << true << true;
+    QTest::newRow("a long line around its end") << 10000 << "" << false << true;
+    QTest::newRow("a long line after a key at its end") << 10000 << "key" << false << true;
+    QTest::newRow("a long line with the cursor taken to its start") << 10000 << "home" << true << false;
+    QTest::newRow("a long line scrolled to its start") << 10000 << "scroll" << true << false;
+}
+
+// A line longer than the highlighter colours whole is coloured around the
+// cursor and what the view shows, so that a key costs what is near it; the
+// rest keeps the number colour until a scroll or the cursor shows it.
+void TestEditor::longLineColouredWhereShown()
+{
+    QFETCH(int, characters);
+    QFETCH(QString, step);
+    QFETCH(bool, startColoured);
+    QFETCH(bool, endColoured);
+    ShownEditor shown;
+    Editor *editor = shown.editor;
+    QString line;
+    while (line.size() < characters)
+        line += QStringLiteral("sin(2) + ");
+    line += QStringLiteral("sin(2)");
+    editor->setText(line);
+    editor->setCursorPosition(int(line.size()));
+    QTest::qWait(20);
+    if (step == QLatin1String("key")) {
+        QTest::keyClick(editor, '5');
+        QCOMPARE(editor->text(), line + QStringLiteral("5"));
+    } else if (step == QLatin1String("home")) {
+        editor->setCursorPosition(0);
+    } else if (step == QLatin1String("scroll")) {
+        QScrollBar *bar = editor->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->minimum());
+        QCOMPARE(editor->cursorPosition(), int(editor->text().size()));
+    }
+    const auto *highlighter = dynamic_cast<SyntaxHighlighter *>(editor->findChild<QSyntaxHighlighter *>());
+    QVERIFY(highlighter);
+    const QColor function = highlighter->scheme().color(ColorScheme::Function);
+    const QColor number = highlighter->scheme().color(ColorScheme::Number);
+    QVERIFY(function.isValid() && function != number);
+    const QTextBlock block = editor->document()->firstBlock();
+    const auto colourAt = [&block](int position) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            if (position >= range.start && position < range.start + range.length)
+                return range.format.foreground().color();
+        return QColor();
+    };
+    QCOMPARE(colourAt(0), startColoured ? function : number);
+    QCOMPARE(colourAt(int(line.size()) - 6), endColoured ? function : number);
+    // A long line holds a bounded number of format runs.
+    if (characters > SyntaxHighlighter::LongBlockLength)
+        QVERIFY2(block.layout()->formats().size() < 2000,
+                 qPrintable(QString::number(block.layout()->formats().size())));
 }
 
 void TestEditor::zoomLimits()

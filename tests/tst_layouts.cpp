@@ -15,9 +15,13 @@
 // goes on under a free name; tabs come back in the order the user set on
 // the bar, and a document written in alphabetical order reads as it
 // stands. Layout documents are seeded as JSON text written out here.
+#include "display/historyexport.h"
 #include "display/resultdisplay.h"
+#include "docks/historywidget.h"
 #include "editor/editor.h"
 #include "layouttestsupport.h"
+#include "mainwindow/calculationflow.h"
+#include "mainwindow/dockmanager.h"
 #include "mainwindow/layoutdocument.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/keypadpanel.h"
@@ -42,8 +46,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSemaphore>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -729,6 +735,192 @@ private slots:
         for (const QStringList &tabs : layoutWindowTabNames(Settings::instance()->sessionLayoutJson))
             saved += tabs;
         QCOMPARE(saved, names);
+    }
+
+    void restoredEntriesStayTexts_data()
+    {
+        QTest::addColumn<QString>("action");
+        // An entry that the action must leave a text, -1 for none.
+        QTest::addColumn<int>("untouched");
+        QTest::newRow("ans in the first calculation") << "ans" << 25;
+        QTest::newRow("an early entry recalled into the editor") << "recall" << 5;
+        QTest::newRow("the history dock lists every entry") << "dock" << 25;
+        QTest::newRow("the history exported as text") << "export" << 25;
+        QTest::newRow("the first entry edited and the history recalculated") << "edit" << -1;
+    }
+
+    // A restored session of more entries than the view shows keeps them as
+    // texts while the user works with them: ans is the last one's result,
+    // the editor recalls any of them, the history dock lists them all, the
+    // export writes them all, an edit of the first one recalculates the
+    // rest; an entry nobody reached stays a text.
+    void restoredEntriesStayTexts()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, untouched);
+        constexpr int count = 850;
+        ensureSessionsFolder();
+        {
+            Session saved;
+            saved.setName(QStringLiteral("long"));
+            saved.setHistorySizeLimit(0);
+            const EvalContext context = EvalContext::fromSettings(*Settings::instance());
+            Evaluator &evaluator = *saved.evaluator;
+            for (int k = 0; k < count; ++k) {
+                const QString typed = QStringLiteral("%1*2").arg(k);
+                evaluator.setExpression(evaluator.normalizeInput(typed, context));
+                const Quantity result = evaluator.evaluateAndStoreAns(context);
+                HistoryEntry entry(typed, result, evaluator.interpretedExpression(), context);
+                entry.setRenderedLines(historyResultLines(entry, context, &evaluator));
+                saved.addHistoryEntry(entry);
+            }
+            QJsonObject body;
+            saved.serialize(body);
+            QVERIFY(writeJsonFileAtomically(body, sessionFilePath(QStringLiteral("long")), 0));
+        }
+        Settings::instance()->sessionLayoutJson =
+            documentOf(json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'long',"
+                            "'tabs':[{'name':'long'}]}}]"));
+        auto *w = new MainWindow(true);
+        w->showWhenReady();
+        QTRY_VERIFY(!w->lifecycle()->isRestoring());
+        Session *s = w->panes()->currentSession();
+        QTRY_VERIFY(!s->isAwaitingHistory());
+        QCOMPARE(s->historySize(), count);
+        QVERIFY(!s->isHistoryEntryParsed(untouched < 0 ? 0 : untouched));
+        const EngineContext engine = EvalContext::fromSettings(*Settings::instance()).engine();
+        const auto resultOf = [&](int i) { return Quantity::format(s->historyEntry(i).result(), {}, engine); };
+        Editor *e = w->panes()->currentEditor();
+
+        if (action == QLatin1String("ans")) {
+            e->insert(QStringLiteral("ans+1"));
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(s->historySize(), count + 1);
+            QCOMPARE(resultOf(count), QString::number(2 * (count - 1) + 1));
+        } else if (action == QLatin1String("recall")) {
+            for (int k = 0; k < count - 10; ++k)
+                QTest::keyClick(e, Qt::Key_Up);
+            QCOMPARE(e->text(), QStringLiteral(u"10\u00D72"));
+        } else if (action == QLatin1String("dock")) {
+            w->docks()->showDock(DockRow::History, false);
+            auto *dock = qobject_cast<HistoryWidget *>(w->docks()->dock(DockRow::History)->widget());
+            QVERIFY(dock);
+            QTRY_COMPARE(dock->listWidget()->count(), count);
+            QCOMPARE(dock->listWidget()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("0*2"));
+            QCOMPARE(dock->listWidget()->item(count - 1)->data(Qt::UserRole).toString(),
+                     QStringLiteral("%1*2").arg(count - 1));
+        } else if (action == QLatin1String("export")) {
+            const EvalContext now = EvalContext::fromSettings(*Settings::instance());
+            const auto exportOf = [&now](Session &session) {
+                QByteArray text;
+                const bool written = writeHistoryPlainText(session, now, [&text](QByteArrayView block) {
+                    text += block;
+                    return true;
+                });
+                return written ? text : QByteArray();
+            };
+            const QByteArray exported = exportOf(*s);
+            // The same as the export of every entry parsed.
+            Session parsed(*s);
+            parsed.materializeHistory();
+            QCOMPARE(exported, exportOf(parsed));
+            QCOMPARE(exported.count("\n= "), qsizetype(count));
+        } else if (action == QLatin1String("edit")) {
+            w->calculation()->startHistoryEntryEdit(0);
+            QCOMPARE(e->text(), QStringLiteral(u"0\u00D72"));
+            e->setText(QStringLiteral("5*2"));
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(s->historySize(), count);
+            QCOMPARE(s->historyExpression(0), QStringLiteral(u"5\u00D72"));
+            QCOMPARE(resultOf(0), QStringLiteral("10"));
+            QCOMPARE(resultOf(count - 1), QString::number(2 * (count - 1)));
+        }
+        if (untouched >= 0)
+            QVERIFY(!s->isHistoryEntryParsed(untouched));
+    }
+
+    void calculationWhileHistoryComes_data()
+    {
+        QTest::addColumn<bool>("quitFirst");
+        QTest::newRow("the entries arrive") << false;
+        QTest::newRow("quit before they are taken in") << true;
+    }
+
+    // The window shows the session before its file's entries are taken
+    // apart: the editor works at once and a line entered meanwhile waits
+    // for them, then follows them in the history, seeing the file's
+    // variables and, as ans, the result of the line before it; a quit
+    // meanwhile takes them in and writes everything in order.
+    void calculationWhileHistoryComes()
+    {
+        QFETCH(bool, quitFirst);
+        ensureSessionsFolder();
+        QJsonArray history;
+        for (int k = 0; k < 50; ++k)
+            history.append(QJsonObject{{QStringLiteral("xpr"), QStringLiteral("%1+1").arg(k)}});
+        QJsonObject x;
+        Quantity(5).serialize(x, EvalContext::fromSettings(*Settings::instance()).engine());
+        const QJsonObject body{
+            {QStringLiteral("$schema"), sessionMetaSchemaUri()}, {QStringLiteral("$id"), sessionSchemaId()},
+            {QStringLiteral("session"), QStringLiteral("long")}, {QStringLiteral("limit"), 0},
+            {QStringLiteral("history"), history},
+            {QStringLiteral("variables"), QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("x")},
+                                                                 {QStringLiteral("qty"), x}}}}};
+        QVERIFY(writeJsonFileAtomically(body, sessionFilePath(QStringLiteral("long")), 0));
+        Settings::instance()->sessionLayoutJson =
+            documentOf(json("[{'id':'window-0','active':true,'root':{'type':'tabs','active':'long',"
+                            "'tabs':[{'name':'long'}]}}]"));
+        // The reader waits before it takes the entries apart until released.
+        QSemaphore release;
+        setHistoryReadGate([&release] { release.acquire(); });
+        const auto openGate = qScopeGuard([&release] {
+            setHistoryReadGate(nullptr);
+            release.release(10);
+        });
+        auto *w = new MainWindow(true);
+        w->showWhenReady();
+        QTRY_VERIFY(!w->lifecycle()->isRestoring());
+        QVERIFY(w->isVisible());
+        Session *s = w->panes()->currentSession();
+        QCOMPARE(s->name, QStringLiteral("long"));
+        QVERIFY(s->isAwaitingHistory());
+        QCOMPARE(s->historySize(), 0);
+        // Each line as the editor holds it when Return is pressed.
+        QStringList typed;
+        for (const QString &line : {QStringLiteral("x*2"), QStringLiteral("ans+1")}) {
+            Editor *e = w->panes()->currentEditor();
+            e->setText(QString());
+            e->insert(line);
+            typed.append(e->text());
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+        QVERIFY(w->panes()->currentEditor()->text().isEmpty());
+        QCOMPARE(s->historySize(), 0);
+        QVERIFY(w->calculation()->hasQueuedLines());
+
+        release.release();
+        if (quitFirst)
+            w->layouts()->persistState();
+        QTRY_VERIFY(!s->isAwaitingHistory() && !w->calculation()->hasQueuedLines());
+        QCOMPARE(s->historySize(), 52);
+        QCOMPARE(s->historyExpression(0), QStringLiteral("0+1"));
+        QCOMPARE(s->historyExpression(49), QStringLiteral("49+1"));
+        QCOMPARE(s->historyExpression(50), typed.at(0));
+        const EngineContext engine = EvalContext::fromSettings(*Settings::instance()).engine();
+        QCOMPARE(Quantity::format(s->historyEntry(50).result(), {}, engine), QStringLiteral("10"));
+        QCOMPARE(s->historyExpression(51), typed.at(1));
+        QCOMPARE(Quantity::format(s->historyEntry(51).result(), {}, engine), QStringLiteral("11"));
+        // The view shows them all, the restored entries first.
+        QTRY_COMPARE(w->panes()->currentDisplay()->shownEntryCount(), 52);
+
+        w->layouts()->persistState();
+        waitForPendingSaves();
+        QJsonObject saved;
+        QVERIFY(readSessionFile(sessionFilePath(QStringLiteral("long")), &saved));
+        const QJsonArray written = saved.value(QStringLiteral("history")).toArray();
+        QCOMPARE(written.size(), 52);
+        QCOMPARE(written.at(0).toObject().value(QStringLiteral("xpr")).toString(), QStringLiteral("0+1"));
+        QCOMPARE(written.at(51).toObject().value(QStringLiteral("xpr")).toString(), typed.at(1));
     }
 
     void unreadableSessionFile_data()

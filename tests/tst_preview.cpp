@@ -109,6 +109,11 @@ private slots:
     void selection();
     void customSelectionText();
     void autoCalculationOff();
+    void offThreadPreview_data();
+    void offThreadPreview();
+    void slowPreviewTakesTheThread();
+    void longResultLineCut_data();
+    void longResultLineCut();
 
     void stateLabelInAnyLanguage_data();
     void stateLabelInAnyLanguage();
@@ -300,6 +305,126 @@ void TestPreview::emptyTextEmitsNothing()
     PreviewListener listener(&editor);
     editor.setPlainText(QStringLiteral("   "));
     QVERIFY(listener.silent());
+}
+
+// ---- previews on the preview thread -------------------------------------------------------
+
+void TestPreview::offThreadPreview_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");
+    // A line past the length a keystroke previews at once: the preview comes
+    // later, with the session's definitions; a change before it came drops
+    // it; a long selection alike.
+    QTest::newRow("a long line") << "line" << "400";
+    QTest::newRow("a long line over the session's variable") << "variable" << "2000";
+    QTest::newRow("the line changed before its preview came") << "changed" << "401";
+    QTest::newRow("a long selection") << "selection" << "400";
+}
+
+void TestPreview::offThreadPreview()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+    Session session;
+    session.evaluator->definitions().setVariable(QStringLiteral("x"), Quantity(5), settingsNow());
+    Editor editor;
+    editor.setSession(&session);
+    PreviewListener listener(&editor);
+    QString line;
+    for (int k = 0; k < 400; ++k)
+        line += k ? (steps == QLatin1String("variable") ? QStringLiteral(" + x") : QStringLiteral(" + 1"))
+                  : (steps == QLatin1String("variable") ? QStringLiteral("x") : QStringLiteral("1"));
+    if (steps == QLatin1String("selection")) {
+        editor.setPlainText(QStringLiteral("2 × (") + line + QStringLiteral(")"));
+        listener.clear();
+        QTextCursor cursor = editor.textCursor();
+        cursor.setPosition(5);
+        cursor.setPosition(5 + int(line.size()), QTextCursor::KeepAnchor);
+        editor.setTextCursor(cursor);
+    } else {
+        editor.insertPlainText(line);
+        if (steps == QLatin1String("changed"))
+            editor.insertPlainText(QStringLiteral(" + 1"));
+    }
+    // Nothing at once: the keystroke does not wait for the evaluation.
+    QVERIFY(listener.silent());
+    QTRY_COMPARE(listener.emitted.messages.size(), 1);
+    QTest::qWait(50);
+    const Emitted &e = listener.emitted;
+    QCOMPARE(e.messages.size(), 1);
+    QVERIFY2(e.messages.first().split(QStringLiteral("<br/>")).contains(expected), qPrintable(e.messages.first()));
+    QCOMPARE(e.quantities.size(), 1);
+    // The session's own evaluator is not the one that ran.
+    QVERIFY(session.evaluator->expression().isEmpty());
+}
+
+// A short line whose preview took long makes the next previews take the
+// preview thread; a quick one there brings them back to the keystroke.
+void TestPreview::slowPreviewTakesTheThread()
+{
+    Session session;
+    QString matrix;
+    for (int i = 0; i < 40; ++i) {
+        QStringList row;
+        for (int j = 0; j < 40; ++j)
+            row << QString::number(i == j ? 50 : (i * 7 + j * 3) % 11);
+        matrix += (i ? QStringLiteral(";{") : QStringLiteral("{")) + row.join(QLatin1Char(';')) + QLatin1Char('}');
+    }
+    session.evaluator->setExpression(QStringLiteral("m = {") + matrix + QLatin1Char('}'));
+    session.evaluator->evaluate(settingsNow());
+    QVERIFY(session.evaluator->error().isEmpty());
+    Editor editor;
+    editor.setSession(&session);
+    PreviewListener listener(&editor);
+    editor.insertPlainText(QStringLiteral("det(inv(m))"));
+    // The first one ran at once, and took long.
+    QCOMPARE(listener.emitted.messages.size(), 1);
+    listener.clear();
+    editor.insertPlainText(QStringLiteral(" + 0"));
+    QVERIFY(listener.silent());
+    QTRY_COMPARE(listener.emitted.messages.size(), 1);
+    listener.clear();
+    // A quick line after it comes from the thread once more, then at once.
+    editor.setPlainText(QStringLiteral("1 + 2"));
+    QTRY_COMPARE(listener.emitted.messages.size(), 1);
+    listener.clear();
+    editor.setPlainText(QStringLiteral("1 + 3"));
+    QCOMPARE(listener.emitted.messages.size(), 1);
+}
+
+// A result line longer than the popup shows (a long list) is cut after
+// 1,000 characters and ends in "…"; the value handed with it is whole.
+void TestPreview::longResultLineCut_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a list that fits") << 20 << false;
+    QTest::newRow("a list past the popup's line") << 400 << true;
+}
+
+void TestPreview::longResultLineCut()
+{
+    QFETCH(int, elements);
+    QFETCH(bool, cut);
+    Session session;
+    Editor editor;
+    editor.setSession(&session);
+    PreviewListener listener(&editor);
+    QStringList items;
+    for (int k = 1; k <= elements; ++k)
+        items << QString::number(k * 1001);
+    editor.insertPlainText(QLatin1Char('{') + items.join(QLatin1Char(';')) + QLatin1Char('}'));
+    QTRY_COMPARE(listener.emitted.messages.size(), 1);
+    const QString message = listener.emitted.messages.first();
+    const QString line = message.section(QStringLiteral("<br/>"), 1, 1);
+    QCOMPARE(line.endsWith(QChar(0x2026)), cut);
+    if (cut)
+        QCOMPARE(line.size(), 1001);
+    else
+        QVERIFY(line.contains(QString::number(elements * 1001)));
+    QCOMPARE(listener.emitted.quantities.size(), 1);
+    QCOMPARE(listener.emitted.quantities.first().elementCount(), elements);
 }
 
 // ---- selections -----------------------------------------------------------------------------

@@ -194,7 +194,8 @@ void fillSessionOfKind(Session &s, const QString &kind)
         }
         QVERIFY(s.ringStart != 0);
     } else if (kind == QLatin1String("raw history") || kind == QLatin1String("raw history beyond the limit")
-               || kind == QLatin1String("raw entries read one by one")) {
+               || kind == QLatin1String("raw entries read one by one")
+               || kind.startsWith(QLatin1String("raw history with calculations"))) {
         // Entries with their edit times, so that parsing them gives the
         // same entries whenever it happens.
         QJsonObject body = header();
@@ -206,12 +207,26 @@ void fillSessionOfKind(Session &s, const QString &kind)
             entries.append(entry);
         }
         body.insert(QStringLiteral("history"), entries);
-        body.insert(QStringLiteral("limit"), kind == QLatin1String("raw history") ? 0 : 5);
+        const bool unlimited = kind == QLatin1String("raw history")
+                               || kind == QLatin1String("raw history with calculations after it");
+        body.insert(QStringLiteral("limit"), unlimited ? 0 : 5);
         QVERIFY(s.deSerialize(body));
         if (kind == QLatin1String("raw entries read one by one")) {
             HistoryEntry *e = s.historyEntryAt(1);
             e->setExpression(QStringLiteral("changed"));
             e->setEditTime(5);
+        }
+        if (kind.startsWith(QLatin1String("raw history with calculations"))) {
+            // The texts stay before the calculations made after them; at
+            // the limit the oldest texts give way to them.
+            HistoryEntry *e = s.historyEntryAt(s.historySize() - 2);
+            e->setExpression(QStringLiteral("read and changed"));
+            e->setEditTime(7);
+            for (int k = 0; k < 2; ++k)
+                s.addHistoryEntry(madeEntry(QStringLiteral("%1*3").arg(k), Quantity(3 * k), HistoryEntryContext(),
+                                            1700000000000 + k));
+            QVERIFY(!s.isHistoryEntryParsed(0));
+            QVERIFY(s.isHistoryEntryParsed(s.historySize() - 1));
         }
     } else if (kind == QLatin1String("raw values of every kind")) {
         // Members a file may hold that this program does not write itself.
@@ -377,6 +392,77 @@ private slots:
         s.setHistorySizeLimit(2000);
         QCOMPARE(s.historySize(), 10);
         QCOMPARE(s.historyEntry(0).expression(), QStringLiteral("1490"));
+    }
+
+    // A restored history stays texts while calculations are made after it:
+    // each step (add an entry, read one on its own and change it, remove
+    // one, lower the limit) gives the logical order expected and parses no
+    // text that nobody read.
+    void restoredHistoryStaysText_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("a calculation after the texts")
+            << 0 << QStringList{"add n"} << QStringList{"0", "1", "2", "3", "4", "5", "n"} << 6;
+        QTest::newRow("at the limit the oldest text gives way")
+            << 6 << QStringList{"add n", "add m"} << QStringList{"2", "3", "4", "5", "n", "m"} << 4;
+        QTest::newRow("every text gives way, then the ring turns")
+            << 3 << QStringList{"add a", "add b", "add c", "add d", "add e"} << QStringList{"c", "d", "e"} << 0;
+        QTest::newRow("a text read and changed, then an entry added")
+            << 0 << QStringList{"change 4", "add n"} << QStringList{"0", "1", "2", "3", "changed", "5", "n"} << 5;
+        QTest::newRow("a text removed, the one read after it kept")
+            << 0 << QStringList{"change 4", "remove 1"} << QStringList{"0", "2", "3", "changed", "5"} << 4;
+        QTest::newRow("a calculation removed after the texts")
+            << 0 << QStringList{"add n", "add m", "remove 6"} << QStringList{"0", "1", "2", "3", "4", "5", "m"} << 6;
+        QTest::newRow("the limit lowered below the texts and calculations")
+            << 0 << QStringList{"add n", "add m", "limit 3"} << QStringList{"5", "n", "m"} << 1;
+        QTest::newRow("the last text removed")
+            << 0 << QStringList{"remove 0", "remove 0", "remove 0", "remove 0", "remove 0", "remove 0", "add n"}
+            << QStringList{"n"} << 0;
+    }
+
+    void restoredHistoryStaysText()
+    {
+        QFETCH(int, limit);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        QFETCH(int, texts);
+        QJsonObject body = rawSessionBody(QStringLiteral("restored"), 6);
+        body.insert(QStringLiteral("limit"), limit);
+        Session s;
+        QVERIFY(s.deSerialize(body));
+        for (const QString &step : std::as_const(steps)) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("add ")))
+                s.addHistoryEntry(entry(argument, 1));
+            else if (step.startsWith(QLatin1String("change ")))
+                s.historyEntryAt(argument.toInt())->setExpression(QStringLiteral("changed"));
+            else if (step.startsWith(QLatin1String("remove ")))
+                s.removeHistoryEntry(argument.toInt());
+            else if (step.startsWith(QLatin1String("limit ")))
+                s.setHistorySizeLimit(argument.toInt());
+        }
+        int unread = 0;
+        for (int i = 0; i < s.historySize(); ++i)
+            unread += s.isHistoryEntryParsed(i) ? 0 : 1;
+        QCOMPARE(unread, texts);
+        // Written as it is, and read back the same, before and after the
+        // whole history is parsed.
+        QStringList expressions;
+        for (int i = 0; i < s.historySize(); ++i)
+            expressions << s.historyExpression(i);
+        QCOMPARE(expressions, expected);
+        QJsonObject out;
+        s.serialize(out);
+        QCOMPARE(s.serializeToCompactJson(), QJsonDocument(out).toJson(QJsonDocument::Compact));
+        Session back;
+        QVERIFY(back.deSerialize(out));
+        QCOMPARE(logicalExpressions(back), expected);
+        QCOMPARE(logicalExpressions(s), expected);
+        s.materializeHistory();
+        QCOMPARE(logicalExpressions(s), expected);
     }
 
     // A view reading the shown entries of a raw history parses only those;
@@ -1496,6 +1582,7 @@ private slots:
              {"empty session", "plain results", "not a number and infinities", "quantities with units",
               "formats and contexts", "lists and matrices", "special texts", "very long texts",
               "ring at its limit", "ring of several hundred entries", "raw history", "raw history beyond the limit", "raw entries read one by one",
+              "raw history with calculations after it", "raw history with calculations at its limit",
               "raw values of every kind", "definitions and globals"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }

@@ -7,6 +7,7 @@
 #include "session.h"
 #include "sessionfiles.h"
 #include "testhelper.h"
+#include "historyarrival.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -312,20 +313,51 @@ private slots:
         QCOMPARE(result.order, names);
     }
 
-    void layoutReadWithoutHistory()
+    // The bodies come first, their histories' entries after them through
+    // each body's arrival, announced by historiesArrived: the entries read,
+    // none without the history restored, and a damaged entry delivered as a
+    // failure with the reason a whole read of the file gives.
+    void layoutReadHistoryAfterBody_data()
     {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("restoreHistory");
+        QTest::addColumn<int>("entries"); // -1: the entries could not be read
+        QTest::newRow("history restored") << QByteArray("[{\"xpr\":\"1\"},{\"xpr\":\"2\"}]") << true << 2;
+        QTest::newRow("history not restored") << QByteArray("[{\"xpr\":\"1\"}]") << false << 0;
+        QTest::newRow("empty history") << QByteArray("[]") << true << 0;
+        QTest::newRow("damaged entry") << QByteArray("[{\"xpr\":\"1\",}]") << true << -1;
+    }
+
+    void layoutReadHistoryAfterBody()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(bool, restoreHistory);
+        QFETCH(int, entries);
         const QString path = QDir(folder.path()).filePath(QStringLiteral("history.json"));
-        writeFile(path, sessionBody(QStringLiteral("on disk")).replace("\"history\":[]", "\"history\":[{\"xpr\":\"1\"}]"));
+        writeFile(path, sessionBody(QStringLiteral("on disk")).replace("\"history\":[]", "\"history\":" + history));
         LayoutRestoreItem item;
         item.name = QStringLiteral("Renamed");
         item.path = path;
-        for (bool restoreHistory : {true, false}) {
-            WindowPersistence persistence(nullptr);
-            const SessionFileBody body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
-            QCOMPARE(body.history.size(), restoreHistory ? 1 : 0);
-            QVERIFY(!body.fields.contains(QStringLiteral("history")));
-            // The body takes the name the layout gives it.
-            QCOMPARE(body.fields.value(QStringLiteral("session")).toString(), item.name);
+        WindowPersistence persistence(nullptr);
+        QSignalSpy arrived(&persistence, &WindowPersistence::historiesArrived);
+        const SessionFileBody body = readLayout(persistence, {item}, {item.name}, restoreHistory).loaded.value(item.name);
+        QVERIFY(body.history.isEmpty());
+        QVERIFY(!body.fields.contains(QStringLiteral("history")));
+        // The body takes the name the layout gives it.
+        QCOMPARE(body.fields.value(QStringLiteral("session")).toString(), item.name);
+        const bool coming = restoreHistory;
+        QCOMPARE(bool(body.arrival), coming);
+        if (!coming)
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 5000);
+        QVERIFY(body.arrival->isDelivered());
+        QCOMPARE(body.arrival->succeeded(), entries >= 0);
+        if (entries >= 0) {
+            QCOMPARE(body.arrival->takeEntries().size(), entries);
+        } else {
+            QString wholeReason;
+            QVERIFY(!readSessionFile(path, nullptr, &wholeReason));
+            QCOMPARE(body.arrival->failure(), wholeReason);
         }
     }
 

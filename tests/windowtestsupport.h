@@ -13,6 +13,9 @@
 #include "settings.h"
 #include "themetestsupport.h"
 #include "mainwindow/sessionpanes.h"
+#include "session.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QList>
@@ -76,13 +79,21 @@ inline void resetWindowPlacementSettings()
         s->*kind.openFlag = false;
 }
 
-// A restoring window as at start-up, waited for until restored (a warning
-// when it is not within timeoutMs).
+// No session of w still awaits the entries of its file.
+inline bool hasTakenInHistories(MainWindow *w)
+{
+    const SessionTable &table = w->panes()->sessionTable();
+    return std::none_of(table.cbegin(), table.cend(), [](const Session *s) { return s->isAwaitingHistory(); });
+}
+
+// A restoring window as at start-up, waited for until restored, the
+// entries of its sessions' files taken in (a warning when it is not within
+// timeoutMs).
 inline MainWindow *startRestoredWindow(int timeoutMs = 5000)
 {
     auto *w = new MainWindow(true);
     w->showWhenReady();
-    if (!QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring(); }, timeoutMs))
+    if (!QTest::qWaitFor([w] { return !w->lifecycle()->isRestoring() && hasTakenInHistories(w); }, timeoutMs))
         qWarning("window did not finish restoring");
     return w;
 }

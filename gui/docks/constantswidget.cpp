@@ -1,5 +1,6 @@
 #include "constantswidget.h"
 
+#include "editor/previewworker.h"
 #include "appearance/docklists.h"
 #include "appearance/styling.h"
 #include "constants.h"
@@ -229,7 +230,11 @@ void ConstantsWidget::reloadDomains(bool andFilter)
 
     Constants *constants = Constants::instance();
     domainCombo->clear();
-    constants->retranslateText();
+    {
+        // No preview reads the texts while they change.
+        const PreviewRetranslation retranslating;
+        constants->retranslateText();
+    }
     domainCombo->addItems(constants->domains());
     domainCombo->insertItem(0, tr("All"));
 

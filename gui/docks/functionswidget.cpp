@@ -1,5 +1,6 @@
 #include "functionswidget.h"
 
+#include "editor/previewworker.h"
 #include "appearance/docklists.h"
 #include "docklistrows.h"
 #include "editor/themedlineedit.h"
@@ -143,7 +144,11 @@ void FunctionsWidget::updateList()
     FunctionRepo *repo = FunctionRepo::instance();
     const FunctionFilter selection{tr("All"), categoryCombo->currentText(), searchEdit->text()};
     const QStringList identifiers = repo->getAsciiIdentifiers();
-    repo->retranslateText();
+    {
+        // No preview reads the texts while they change.
+        const PreviewRetranslation retranslating;
+        repo->retranslateText();
+    }
     const Qt::LayoutDirection direction = layoutDirection();
     QStringList signature = functionsSignature(identifiers, *repo, selection, direction);
     if (signature == lastSignature)
@@ -225,7 +230,11 @@ void FunctionsWidget::retranslateText()
 void FunctionsWidget::applyTexts()
 {
     FunctionRepo *repo = FunctionRepo::instance();
-    repo->retranslateText();
+    {
+        // No preview reads the texts while they change.
+        const PreviewRetranslation retranslating;
+        repo->retranslateText();
+    }
     list->setHeaderLabels({tr("Identifier"), tr("Name")});
     list->setAccessibleName(tr("Functions"));
     searchLabel->setText(tr("Search"));

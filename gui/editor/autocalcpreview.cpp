@@ -10,6 +10,12 @@
 
 namespace {
 
+// The characters of one result line the preview popup shows: a dozen lines
+// of a wide editor; the rest of a longer line (a large matrix) is left out,
+// as the popup could neither show it on screen nor lay it out in the time
+// of a keystroke.
+constexpr int previewLineLimit = 1000;
+
 // Evaluates expression without assignment; true when it gave no error.
 bool evaluatePreview(Evaluator &evaluator, const QString &expression, Quantity *value, const EvalContext &context)
 {
@@ -49,7 +55,7 @@ AutoCalcPreview result(const Evaluator &evaluator, const Quantity &value, const 
     AutoCalcPreview preview;
     preview.outcome = AutoCalcPreview::Outcome::Result;
     preview.message = heading.arg(ResultLineFormatUtils::autoCalcHtml(
-        value, expression, evaluator.interpretedExpression(), shownText, &evaluator, context));
+        value, expression, evaluator.interpretedExpression(), shownText, &evaluator, context, previewLineLimit));
     preview.kind = kind;
     preview.quantity = value;
     return preview;

@@ -7,7 +7,9 @@
 // hint of the call around the cursor, else, when only a dangling operator
 // spoils it ("1 + 2 +"), the result without that operator, else the error.
 // A selection is previewed alone under "Selection result:", without a hint.
-// Definitions, comments and lone signs show nothing.
+// Definitions, comments and lone signs show nothing. A result line longer
+// than the popup can show (a large matrix) is cut after 1,000 characters
+// and ends in "…".
 //
 // Invariants: stateless between calls; the evaluator keeps the expression
 // and error of the last evaluation made here. Messages are rich text; the

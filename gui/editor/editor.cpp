@@ -13,6 +13,7 @@
 #include "editortext.h"
 #include "evaluator.h"
 #include "glyphs.h"
+#include "previewworker.h"
 #include "qtfeatures.h"
 #include "session.h"
 #include "settings.h"
@@ -24,6 +25,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -93,6 +95,7 @@ Editor::Editor(QWidget *parent, const EditorOptions &options)
     autoCompleteTimer->setSingleShot(true);
     autoCompleteTimer->setInterval(0);
     highlighter = new SyntaxHighlighter(this, true, editorOptions.highlight);
+    highlighter->setColouredRangeProvider([this](const QTextBlock &block) { return colouredRangeOf(block); });
     highlighter->setEvaluator(evaluator);
     updateMatchingColors();
     matchingTimer = new QTimer(this);
@@ -144,6 +147,8 @@ Editor::Editor(QWidget *parent, const EditorOptions &options)
     });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjustHeight(); });
+    // A scroll may show a part of a long line that is not coloured yet.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { colourShownParts(); });
     // The changed lines keep their shaped glyphs between layouts: a keystroke
     // lays its line out, measures the cursor in it and paints it, and without
     // the cache each of these would shape the line again. The editor holds a
@@ -222,6 +227,8 @@ void Editor::setSession(Session *newSession)
         newSession = ownSession.get();
     }
     session = newSession;
+    // A preview still on its way is of the other session's line.
+    ++previewNumber;
     if (session->hasDeferredLoader())
         session->loadIfDeferred();
     evaluator = session->evaluator.get();
@@ -238,22 +245,29 @@ void Editor::updateHistory()
         return;
     const int n = session->historySize();
     const int m = int(history.size());
-    // Only the expressions are kept: a restored history is not parsed for them.
+    // Only the expressions are kept: a restored history is not parsed for
+    // them, and a long one is read entry by entry as far as it is recalled.
     if (n == m + 1) {
         history.append(session->historyExpression(n - 1));
     } else if (n == 1 && m == 1) {
         history[0] = session->historyExpression(0);
-    } else if (n == m && m >= 2 && history.at(1) == session->historyExpression(0)) {
+    } else if (n == m && m >= 2 && storedRecall(1) == session->historyExpression(0)) {
         // The ring dropped its oldest entry while it took the newest.
         history.removeFirst();
         history.append(session->historyExpression(n - 1));
     } else {
-        history.clear();
-        history.reserve(n);
-        for (int i = 0; i < n; ++i)
-            history.append(session->historyExpression(i));
+        history = QStringList(n);
     }
     historyIndex = int(history.size());
+}
+
+const QString &Editor::storedRecall(int index) const
+{
+    Q_ASSERT(index >= 0 && index < history.size());
+    QString &stored = history[index];
+    if (stored.isNull() && session && index < session->historySize())
+        stored = session->historyExpression(index);
+    return stored;
 }
 
 void Editor::historyBack()
@@ -289,7 +303,7 @@ void Editor::historyForward()
 QString Editor::recalledExpression(int index) const
 {
     Q_ASSERT(index >= 0 && index < history.size());
-    const QString &stored = history.at(index);
+    const QString &stored = storedRecall(index);
     // The session's entry knows the number format it was typed in; the copy
     // is trusted only while it matches the entry.
     if (!session || index >= session->historySize())
@@ -506,6 +520,62 @@ void Editor::adjustHeight()
     if (scrollable)
         ensureCursorVisible();
     adjustingHeight = false;
+    colourShownParts();
+}
+
+namespace {
+
+// How far on either side of the cursor and of the shown part a long line
+// is coloured: the characters a few more lines of a wide editor hold.
+constexpr int colouredMargin = 1000;
+
+} // namespace
+
+std::pair<int, int> Editor::colouredRangeOf(const QTextBlock &block)
+{
+    Q_ASSERT(block.isValid());
+    // The part shown last, when the view showed this block; the cursor's
+    // neighbourhood too when it lies near that part (typing), else alone
+    // (a block the view has not shown yet).
+    const int cursor = textCursor().position() - block.position();
+    std::pair<int, int> range(cursor - colouredMargin, cursor + colouredMargin);
+    if (const auto shown = shownParts.constFind(block.blockNumber()); shown != shownParts.cend()) {
+        const std::pair<int, int> around(shown->first - colouredMargin, shown->second + colouredMargin);
+        const bool near = range.second >= around.first && range.first <= around.second;
+        range = near ? std::pair(std::min(range.first, around.first), std::max(range.second, around.second)) : around;
+    }
+    range.first = std::max(range.first, 0);
+    range.second = std::max(range.second, range.first);
+    colouredParts.insert(block.blockNumber(), range);
+    return range;
+}
+
+void Editor::colourShownParts()
+{
+    // The layout holds the lines before a typed key until its undo block
+    // is closed, and a block coloured again here lays itself out anew.
+    if (typingInProgress || colouringShownParts || !highlighter)
+        return;
+    colouringShownParts = true;
+    shownParts.clear();
+    const QTextCursor first = cursorForPosition(QPoint(0, 0));
+    const QTextCursor last = cursorForPosition(viewport()->rect().bottomRight());
+    QList<QTextBlock> stale;
+    for (QTextBlock block = first.block(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 > SyntaxHighlighter::LongBlockLength) {
+            const std::pair<int, int> shown(block == first.block() ? first.positionInBlock() : 0,
+                                            block == last.block() ? last.positionInBlock() : block.length() - 1);
+            shownParts.insert(block.blockNumber(), shown);
+            const auto coloured = colouredParts.constFind(block.blockNumber());
+            if (coloured == colouredParts.cend() || shown.first < coloured->first || shown.second > coloured->second)
+                stale.append(block);
+        }
+        if (block == last.block())
+            break;
+    }
+    for (const QTextBlock &block : std::as_const(stale))
+        highlighter->rehighlightBlock(block);
+    colouringShownParts = false;
 }
 
 QSize Editor::sizeHint() const
@@ -702,18 +772,83 @@ void Editor::cancelConstantCompletion()
     emit constantSearchVisibilityChanged();
 }
 
+namespace {
+
+// A line longer than this is previewed on the preview thread: its
+// evaluation alone would cost a keystroke more than it may.
+constexpr int offThreadPreviewLength = 300;
+// The most a preview on the GUI thread may take before the next ones take
+// the preview thread, until one of those is quick again.
+constexpr qint64 previewBudgetMs = 25;
+
+} // namespace
+
+bool Editor::previewsOffThread(const QString &text) const
+{
+    return previewsSlow || text.size() > offThreadPreviewLength;
+}
+
+void Editor::startPreviewJob(quint64 number, bool selection, const QString &text)
+{
+    if (!previewWorker) {
+        previewWorker = new PreviewWorker(this);
+        connect(previewWorker, &PreviewWorker::finished, this, &Editor::takeFinishedPreview);
+    }
+    PreviewWorker::Job job;
+    job.number = number;
+    job.selection = selection;
+    job.text = text;
+    job.cursorPosition = cursorPosition();
+    job.context = editorOptions.highlight.context;
+    // Snapshots: the session's records are shared until either side
+    // changes them, the global names copied.
+    job.definitions = evaluator->definitions();
+    if (const GlobalDefinitionNames *names = evaluator->definitions().globalNames())
+        job.globalNames = *names;
+    previewWorker->start(std::move(job));
+}
+
+void Editor::takeFinishedPreview(quint64 number, const AutoCalcPreview &preview, qint64 elapsedMs)
+{
+    if (number != previewNumber || !autoCalcEnabled)
+        return;
+    previewsSlow = elapsedMs > previewBudgetMs;
+    emitAutoCalcPreview(preview);
+}
+
 void Editor::autoCalc()
 {
-    if (autoCalcEnabled)
-        emitAutoCalcPreview(
-            previewWholeText(*evaluator, text(), cursorPosition(), editorOptions.highlight.context));
+    if (!autoCalcEnabled)
+        return;
+    const quint64 number = ++previewNumber;
+    const QString line = text();
+    if (previewsOffThread(line)) {
+        startPreviewJob(number, false, line);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const AutoCalcPreview preview =
+        previewWholeText(*evaluator, line, cursorPosition(), editorOptions.highlight.context);
+    previewsSlow = clock.elapsed() > previewBudgetMs;
+    emitAutoCalcPreview(preview);
 }
 
 void Editor::autoCalcSelection(const QString &custom)
 {
-    if (autoCalcEnabled)
-        emitAutoCalcPreview(previewSelection(*evaluator, custom.isNull() ? textCursor().selectedText() : custom,
-                                             editorOptions.highlight.context));
+    if (!autoCalcEnabled)
+        return;
+    const quint64 number = ++previewNumber;
+    const QString selected = custom.isNull() ? textCursor().selectedText() : custom;
+    if (previewsOffThread(selected)) {
+        startPreviewJob(number, true, selected);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const AutoCalcPreview preview = previewSelection(*evaluator, selected, editorOptions.highlight.context);
+    previewsSlow = clock.elapsed() > previewBudgetMs;
+    emitAutoCalcPreview(preview);
 }
 
 void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
@@ -736,6 +871,8 @@ void Editor::emitAutoCalcPreview(const AutoCalcPreview &preview)
 
 void Editor::emitAutoCalcDisabled()
 {
+    // A preview still on its way is for a line that is gone.
+    ++previewNumber;
     emit autoCalcDisabled();
 }
 

@@ -28,6 +28,11 @@
 //   of the editor; the constant search controller exists only while its
 //   popup is open.
 // - Every printable key is one undo step.
+// - A line longer than SyntaxHighlighter::LongBlockLength is coloured only
+//   around the part the view shows (and the cursor, when it is near), with
+//   a margin on either side (colouredRangeOf); a scroll or a resize that shows more of it
+//   colours it again (colourShownParts), so what is on screen is always
+//   coloured and a keystroke costs what is near it.
 // - The text's layout is measured (the height, the cursor kept visible, the
 //   caret's place) only while no typed edit is open: inside a typed key's
 //   undo block the document has not yet handed its change to the layout,
@@ -58,8 +63,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <QHash>
 
 class ConstantCompletion;
+class PreviewWorker;
 class EditorCompletion;
 class Evaluator;
 class Variable;
@@ -327,6 +336,18 @@ private:
     // The undo block and typing flag of one typed key or commit (editor_input.cpp).
     class TypingScope;
 
+    // The part of the long block to colour, with a margin on either side:
+    // the part last shown, joined by the cursor's neighbourhood when the two
+    // meet; the cursor's alone before the view showed the block; recorded
+    // as coloured.
+    std::pair<int, int> colouredRangeOf(const QTextBlock &block);
+    // Records the parts of long blocks the view shows now and colours again
+    // each block whose shown part lies outside its coloured one.
+    void colourShownParts();
+    // Text index of the recall list, read from the session's entry the first
+    // time it is asked for; index in [0, history.size()).
+    const QString &storedRecall(int index) const;
+
     // Lays the text out left to right whatever the widget's direction.
     void keepTextLeftToRight();
     void triggerKeyBinding(const QString &id);
@@ -378,6 +399,14 @@ private:
 
     // ---- auto-calculation preview and painting (editor_paint.cpp) ----
     void emitAutoCalcPreview(const AutoCalcPreview &preview);
+    // A preview of text takes the preview thread (previewworker.h): a long
+    // line, or one after a preview that took long.
+    bool previewsOffThread(const QString &text) const;
+    // Hands the preview numbered number to the preview thread.
+    void startPreviewJob(quint64 number, bool selection, const QString &text);
+    // A preview came back from the preview thread: shown when it is the
+    // latest one asked for.
+    void takeFinishedPreview(quint64 number, const AutoCalcPreview &preview, qint64 elapsedMs);
     // Recomputes the derived colours and sets palettes and style sheets.
     void applyStyle();
     // The text edit's painting without its native caret, then the painted caret.
@@ -389,6 +418,13 @@ private:
     EditorOptions editorOptions;
     QMap<QString, QAction *> keyBindingActions;
     bool autoCalcEnabled = true;
+    // The number of the latest preview asked for; a preview computed for an
+    // earlier number is dropped.
+    quint64 previewNumber = 0;
+    // The last preview took longer than a keystroke may (previewBudgetMs).
+    bool previewsSlow = false;
+    // Made with the first preview that takes the preview thread.
+    PreviewWorker *previewWorker = nullptr;
     bool typingInProgress = false;
     bool suppressNextCompletion = false;
     bool autoCompletionEnabled = true;
@@ -399,8 +435,14 @@ private:
     ConstantCompletion *constantCompletion = nullptr;
     Evaluator *evaluator = nullptr;
     SyntaxHighlighter *highlighter = nullptr;
-    // The recall list: the expressions of the session's entries, oldest first.
-    QStringList history;
+    // By block number: the part of each long block coloured last, and the
+    // part the view showed last.
+    QHash<int, std::pair<int, int>> colouredParts;
+    QHash<int, std::pair<int, int>> shownParts;
+    bool colouringShownParts = false;
+    // The recall list: the expressions of the session's entries, oldest
+    // first; a null text is one not read from the session yet (storedRecall).
+    mutable QStringList history;
     QString draftText;
     int historyIndex = 0;
     QTimer *matchingTimer = nullptr;

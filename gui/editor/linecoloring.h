@@ -105,6 +105,9 @@ public:
     // The number of codes: every code is below it.
     int codeCount() const { return 2 * (colorCount() + 1); }
     static int colorNumberOf(Code code) { return code >> 1; }
+    // The code of a character in the number colour, not letter-spaced:
+    // what every character of a line has before the rules colour it.
+    Code numberCode() const { return Code(roleNumber[ColorScheme::Number] << 1); }
     static bool isSpaced(Code code) { return (code & 1) != 0; }
     // The letter spacing of spaced characters in percent (100 + 40 g for
     // the digit-grouping level g); 0 when digit groups are not spaced.

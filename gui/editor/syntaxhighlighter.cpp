@@ -118,12 +118,24 @@ void SyntaxHighlighter::highlightBlock(const QString &text)
 {
     if (text.isEmpty())
         return;
+    colouredRange.reset();
+    if (colouredRangeProvider && text.size() > LongBlockLength) {
+        const std::pair<int, int> range = colouredRangeProvider(currentBlock());
+        const int first = std::clamp(range.first, 0, int(text.size()));
+        colouredRange = std::pair(first, std::clamp(range.second, first, int(text.size())));
+    }
     const auto *data = dynamic_cast<SyntaxHighlightBlockData *>(currentBlockUserData());
     const QSet<QString> &builtIns = builtInFunctions();
     const LineColoring::FunctionTest isFunction = [&](const QString &name) {
         return evaluator->definitions().hasUserFunction(name) || builtIns.contains(name.toLower());
     };
     coloring.colorize(text, data && data->isSimplifiedExpression, isFunction, &codes);
+    // A long block outside its coloured range: the number colour alone.
+    if (colouredRange) {
+        const LineColoring::Code plain = coloring.numberCode();
+        std::fill(codes.begin(), codes.begin() + colouredRange->first, plain);
+        std::fill(codes.begin() + colouredRange->second, codes.end(), plain);
+    }
     // Each run of one code takes that code's format, as one range.
     const int length = int(codes.size());
     for (int start = 0; start < length;) {
@@ -249,6 +261,8 @@ void SyntaxHighlighter::markGroupSeparators(int from, int to, int n, bool fracti
     const qreal width = QFontMetricsF(font).horizontalAdvance(separator);
     for (const int p : positions) {
         const int position = from + p - 1;
+        if (!isColoured(position))
+            continue;
         QTextCharFormat spaced = format(position);
         spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         spaced.setFontLetterSpacing(width);

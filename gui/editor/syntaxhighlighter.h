@@ -25,6 +25,14 @@
 // again whenever the settings change; the highlighter never reads the
 // settings record itself.
 //
+// A block longer than LongBlockLength characters is coloured only within
+// the range a provider names (an editor names the part its view shows and
+// the cursor near it; setColouredRangeProvider): its layout is shaped once
+// per run of one format, so colouring the whole of a long line would make
+// every keystroke cost the whole line. Outside the range the block keeps
+// the number colour, without digit-group gaps. Without a provider every
+// block is coloured whole.
+//
 // Invariants: `evaluator` is never null (the process-wide evaluator stands
 // in); the parent widget's Base palette colour follows the scheme's
 // background after construction and after applyBackground; `coloring` and
@@ -46,6 +54,10 @@
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 class Evaluator;
 class QPlainTextEdit;
 
@@ -64,6 +76,15 @@ public:
     // Colours `edit`'s document with options; separator grouping only when allowed.
     SyntaxHighlighter(QPlainTextEdit *edit, bool groupDigitsAllowed,
                       const HighlightOptions &options = HighlightOptions());
+
+    // The length past which a block is coloured only in the provider's range.
+    static constexpr int LongBlockLength = 4000;
+    // The range [first, second) of a long block to colour, in positions of
+    // the block's text; clamped to the block.
+    using ColouredRangeProvider = std::function<std::pair<int, int>(const QTextBlock &block)>;
+    // Takes the provider (empty: colour every block whole); nothing is
+    // rehighlighted.
+    void setColouredRangeProvider(ColouredRangeProvider provider) { colouredRangeProvider = std::move(provider); }
 
     // Takes the settings to read from now on; nothing is rehighlighted.
     void setOptions(const HighlightOptions &options);
@@ -105,6 +126,11 @@ private:
     void groupDigits(const QString &text, const EvalContext &now);
     // The separator gap after the last digit of every group of [from, to).
     void markGroupSeparators(int from, int to, int n, bool fraction, const EvalContext &now);
+    // Position p of the current block lies in the range coloured now.
+    bool isColoured(int p) const
+    {
+        return !colouredRange || (p >= colouredRange->first && p < colouredRange->second);
+    }
 
     HighlightOptions highlightOptions;
     ColorScheme colorScheme;
@@ -117,4 +143,8 @@ private:
     QSet<QString> builtInLower;
     Evaluator *evaluator = nullptr;
     bool groupDigitsAllowed = false;
+    ColouredRangeProvider colouredRangeProvider;
+    // The part of the block being highlighted that is coloured; none while
+    // the whole block is.
+    std::optional<std::pair<int, int>> colouredRange;
 };

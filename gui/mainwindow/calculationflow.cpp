@@ -111,9 +111,53 @@ void CalculationFlow::emitOrHoldHistoryChanged()
 
 void CalculationFlow::evaluateEditorExpression()
 {
+    if (!contextReady() || queueWhileHistoryComes())
+        return;
+    evaluateTypedText(panes->currentEditor()->text(), true);
+}
+
+bool CalculationFlow::queueWhileHistoryComes()
+{
+    Session *session = panes->currentSession();
+    if (!session->isAwaitingHistory() || editingHistoryIndex >= 0)
+        return false;
+    if (session->hasHistoryArrived()) {
+        // The entries are there: they come in, then the lines that waited,
+        // then this one.
+        emit historyArrivalNeeded(false);
+        return false;
+    }
+    const QString typed = panes->currentEditor()->text();
+    if (panes->currentEvaluator()->normalizeInput(typed, EvalContext::fromSettings(*settings)).isEmpty())
+        return true;
+    queuedFor = session;
+    queuedLines.append(typed);
+    resetEditor();
+    return true;
+}
+
+void CalculationFlow::runQueuedLines()
+{
+    Session *session = panes->currentSession();
+    if (queuedLines.isEmpty() || !session || session != queuedFor || session->isAwaitingHistory())
+        return;
+    const QStringList lines = std::exchange(queuedLines, {});
+    queuedFor = nullptr;
+    for (const QString &typed : lines)
+        evaluateTypedText(typed, false);
+}
+
+void CalculationFlow::finishQueuedLines()
+{
+    if (!queuedLines.isEmpty())
+        emit historyArrivalNeeded(true);
+}
+
+void CalculationFlow::evaluateTypedText(const QString &typed, bool fromEditor)
+{
     if (!contextReady())
         return;
-    const TypedLine line = normalizeTypedLine();
+    const TypedLine line = normalizeTypedLine(typed);
     if (line.normalized.isEmpty())
         return;
     if (line.editingAtEntry && editEarlierEntry(line))
@@ -125,7 +169,9 @@ void CalculationFlow::evaluateEditorExpression()
         return;
     const bool fillsHistory = storeEntry(line, done);
     updateViews(line);
-    resetEditor(done.result);
+    if (fromEditor)
+        resetEditor();
+    noteResult(done.result);
     noteHistoryLimit(fillsHistory);
     saveAfterCalculation();
 }
@@ -135,13 +181,13 @@ bool CalculationFlow::contextReady() const
     return panes->currentEditor() && panes->currentSession() && panes->currentEvaluator();
 }
 
-CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine() const
+CalculationFlow::TypedLine CalculationFlow::normalizeTypedLine(const QString &typed) const
 {
     // Normalise the typed line; the caller ends on an empty one.
     TypedLine line;
     line.context = EvalContext::fromSettings(*settings);
     line.editingAtEntry = editingHistoryIndex >= 0;
-    line.typed = panes->currentEditor()->text();
+    line.typed = typed;
     line.normalized = panes->currentEvaluator()->normalizeInput(line.typed, line.context);
     line.commentOnly = Evaluator::isCommentOnly(line.normalized);
     return line;
@@ -281,7 +327,7 @@ void CalculationFlow::updateViews(const TypedLine &line)
             evaluator->definitions().variable(QStringLiteral("ans")).value, line.context));
 }
 
-void CalculationFlow::resetEditor(const Quantity &result)
+void CalculationFlow::resetEditor()
 {
     // The editor keeps the line selected or starts empty.
     Editor *editor = panes->currentEditor();
@@ -291,7 +337,10 @@ void CalculationFlow::resetEditor(const Quantity &result)
         editor->setText(QString());
     editor->emitAutoCalcDisabled();
     editor->stopAutoCompletion();
+}
 
+void CalculationFlow::noteResult(const Quantity &result)
+{
     // The bit field shows the result while its dock is open (after the
     // editor was emptied, which clears it).
     docks->showBits(result);

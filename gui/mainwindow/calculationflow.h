@@ -40,6 +40,7 @@ class GlobalDefinitions;
 class HistoryScroll;
 class Quantity;
 class SessionPanes;
+class Session;
 class SessionSaving;
 class Settings;
 class StateLabel;
@@ -95,6 +96,19 @@ public:
     // One key press per character of text, sent at once to target.
     void typeTextIntoEditor(QWidget *target, const QString &text);
 
+    // ---- lines entered while the history still comes ----
+    // A line entered while the current session awaits the entries of its
+    // file (Session::isAwaitingHistory) waits for them, so that it follows
+    // them in the history and sees what they define: the editor empties
+    // as after a calculation, and the lines wait in order.
+    bool hasQueuedLines() const { return !queuedLines.isEmpty(); }
+    // Calculates the waiting lines, in order, once their session has taken
+    // its entries in (nothing while it still awaits them).
+    void runQueuedLines();
+    // The current session is left or written: its entries are taken in,
+    // waited for if need be, and the waiting lines calculated.
+    void finishQueuedLines();
+
 public slots:
     void evaluateEditorExpression();
     void startHistoryEntryEdit(int index);
@@ -148,6 +162,11 @@ signals:
     // The content the docks and the layout follow changed (held back while
     // a bulk evaluation runs).
     void historyChanged();
+    // The current session's awaited entries must come in now (wait: even
+    // when they are still on their way); the window takes them in
+    // (WindowLayouts::takeArrivedHistories), which then runs the waiting
+    // lines.
+    void historyArrivalNeeded(bool wait);
     void variablesChanged();
     void functionsChanged();
     void unitsChanged();
@@ -173,7 +192,13 @@ private:
 
     // The steps of evaluateEditorExpression, in the order they run.
     bool contextReady() const;
-    TypedLine normalizeTypedLine() const;
+    // The editor's line waits for the current session's entries (true), or
+    // is calculated now, the entries taken in first when they are there.
+    bool queueWhileHistoryComes();
+    // The rest of the steps, for a typed line from the editor or one that
+    // waited (the editor is left as it is then).
+    void evaluateTypedText(const QString &typed, bool fromEditor);
+    TypedLine normalizeTypedLine(const QString &typed) const;
     // The line replaces the entry in edit and the history is recalculated
     // from there (true), or the entry is gone and the edit ends, leaving the
     // line to be entered anew (false).
@@ -186,7 +211,10 @@ private:
     // last history slot.
     bool storeEntry(const TypedLine &line, const Evaluation &done);
     void updateViews(const TypedLine &line);
-    void resetEditor(const Quantity &result);
+    // The editor after a line was taken: its text selected or emptied.
+    void resetEditor();
+    // The bit field and AutoAns after a result.
+    void noteResult(const Quantity &result);
     void noteHistoryLimit(bool fillsHistory);
     void saveAfterCalculation();
 
@@ -228,4 +256,9 @@ private:
     bool pendingVariablesChanged = false;
     bool pendingFunctionsChanged = false;
     bool pendingUnitsChanged = false;
+    // The lines entered while queuedFor, the current session then, awaited
+    // its entries; queuedFor is current as long as lines wait (leaving it
+    // finishes them first).
+    QStringList queuedLines;
+    Session *queuedFor = nullptr;
 };

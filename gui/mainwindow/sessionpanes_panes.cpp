@@ -264,6 +264,8 @@ QStringList SessionPanes::paneSessionNames(ResultDisplay *paneDisplay) const
 void SessionPanes::leaveCurrentSession()
 {
     Q_ASSERT(session);
+    // The lines that wait for its entries go in first.
+    calculation->finishQueuedLines();
     // Its due save now, and what could not be saved written again.
     saving->flushBeforeSwitch();
     captureEditorText();

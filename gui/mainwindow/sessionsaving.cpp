@@ -63,6 +63,12 @@ QString SessionSaving::writeDueSave()
     // A switch away from a session nobody changed leaves its file alone.
     if (isFileCurrent(*session, path))
         return QString();
+    // A session whose file's entries are still on their way is written
+    // once they are in (the window takes them in, then the due save).
+    if (session->isAwaitingHistory() && !session->hasHistoryArrived()) {
+        persistence->markSaveDue();
+        return QString();
+    }
     saveSessionAsync(*session, path);
     emit sessionSaveScheduled(session->name);
     return path;

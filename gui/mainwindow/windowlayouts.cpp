@@ -80,6 +80,14 @@ void WindowLayouts::connectSiblings(
     keypad = keypadArg;
     help = helpArg;
     lifecycle = lifecycleArg;
+    // A history that arrives may belong to a session of any window by then
+    // (a tab moved): every window takes in what arrived for its sessions.
+    connect(persistence, &WindowPersistence::historiesArrived, this, [] {
+        for (MainWindow *w : WindowRegistry::liveWindows())
+            w->layouts()->takeArrivedHistories(false);
+    });
+    // A line entered meanwhile, or the current session left, wants them now.
+    connect(calculation, &CalculationFlow::historyArrivalNeeded, this, &WindowLayouts::takeArrivedHistories);
 }
 
 // ---- files that could not be saved --------------------------------------------------------------
@@ -241,6 +249,45 @@ void WindowLayouts::finishSingleSessionRestore(bool ok, const SessionFileBody &b
     panes->finishSessionRestore(true);
 }
 
+void WindowLayouts::takeArrivedHistories(bool wait)
+{
+    // The sessions first, then what follows: a session whose entries could
+    // not be read goes on under a free name, which changes the table.
+    QList<std::pair<Session *, UnreadableSessionFile>> failed;
+    bool any = false;
+    const SessionTable &table = panes->sessionTable();
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        Session *s = it.value();
+        if (!s->isAwaitingHistory() || (!wait && !s->hasHistoryArrived()))
+            continue;
+        any = true;
+        QString reason;
+        if (s->takeArrivedHistory(nullptr, &reason) == Session::Arrival::Failed)
+            failed.append({s, UnreadableSessionFile{sessionFilePath(it.key()), reason}});
+    }
+    if (any) {
+        calculation->armAutoAnsAfterRestore(true);
+        emit historyChanged();
+        emit variablesChanged();
+        // The scroll positions the layout recorded, now that the entries
+        // are there.
+        restoreScrollPositionsNowAndLaidOut();
+        QStringList messages;
+        for (const auto &[s, file] : std::as_const(failed))
+            messages.append(keepUnreadableSession(s, file));
+        if (!messages.isEmpty()) {
+            stateLabel->showText(messages.join(QLatin1Char('\n')));
+            if (!isAnyWindowRestoring())
+                saveSessionLayout(false, false);
+        }
+    }
+    // The lines entered while the current session waited follow its
+    // entries; a save that waited for them is written.
+    calculation->runQueuedLines();
+    if (any && persistence->isSaveRequested() && !persistence->isSaveTimerActive())
+        saving->startDeferredSave();
+}
+
 void WindowLayouts::deferSessionFile(Session *target, const QString &path, bool restoreHistory)
 {
     Q_ASSERT(target);
@@ -399,14 +446,7 @@ void WindowLayouts::applyWindowLayout(const LayoutDocument &layout, bool restore
     emit functionsChanged();
     emit unitsChanged();
 
-    // The scroll positions now, and again once the views have laid
-    // themselves out.
-    paneLayout->restoreScrollPositions();
-    QPointer<WindowLayouts> self(this);
-    QTimer::singleShot(0, window, [self] {
-        if (self)
-            self->paneLayout->restoreScrollPositions();
-    });
+    restoreScrollPositionsNowAndLaidOut();
 
     // The sessions of unreadable files go on under free names; the layout
     // then names them (once no window still waits for its restore). A
@@ -539,6 +579,11 @@ QList<UnsavedFiles::File> WindowLayouts::stillUnsavedFiles()
 
 void WindowLayouts::writeState()
 {
+    // Every history still to come is taken in first, with the lines
+    // entered meanwhile, so that no session is written without them.
+    for (MainWindow *w : WindowRegistry::liveWindows())
+        w->layouts()->takeArrivedHistories(true);
+
     // The exports still running write their files whole, as the session
     // saves below do.
     SessionExport::finishAll();
@@ -616,4 +661,14 @@ void quitAskingAboutUnsavedFiles()
     if (MainWindow *primary = primaryWindow(); primary && !isShutdownInProgress())
         primary->layouts()->persistStateAskingAboutUnsavedFiles(commandTargetWindow(primary));
     QCoreApplication::quit();
+}
+
+void WindowLayouts::restoreScrollPositionsNowAndLaidOut()
+{
+    paneLayout->restoreScrollPositions();
+    QPointer<WindowLayouts> self(this);
+    QTimer::singleShot(0, window, [self] {
+        if (self)
+            self->paneLayout->restoreScrollPositions();
+    });
 }

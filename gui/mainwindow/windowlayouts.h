@@ -99,6 +99,12 @@ public:
     // The session target is read from path on its first use, with the
     // global definitions run in it then.
     void deferSessionFile(Session *target, const QString &path, bool restoreHistory);
+    // Takes in the history entries that arrived after their sessions'
+    // bodies (Session::takeArrivedHistory), for this window's sessions, and
+    // then calculates the lines entered meanwhile; with wait, also those
+    // still on their way, waiting for them. A session whose entries could
+    // not be read goes on under a free name, its file left as it is.
+    void takeArrivedHistories(bool wait);
 
     // ---- the layout document and the window's state ----------------------
     // Records every open window (scroll positions and editors captured
@@ -204,6 +210,9 @@ signals:
     void exportFinished(const QString &path, bool written);
 
 private:
+    // The scroll positions the layout recorded, now and again once the
+    // views have laid out what they show.
+    void restoreScrollPositionsNowAndLaidOut();
     // The unsaved files, less the sessions that went meanwhile (they have
     // nothing left to save and leave the record).
     static QList<UnsavedFiles::File> stillUnsavedFiles();

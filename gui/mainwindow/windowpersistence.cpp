@@ -2,6 +2,7 @@
 // memory and start-up read threads.
 #include "windowpersistence.h"
 
+#include "historyarrival.h"
 #include "sessionfiles.h"
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -22,6 +23,13 @@ qint64 steadyMilliseconds()
 // The ideal thread count the readers are counted from; 0: the machine's.
 int injectedIdealThreadCount = 0;
 
+// The gate of setHistoryReadGate; set by tests before a read starts.
+std::function<void()> &historyReadGate()
+{
+    static std::function<void()> gate;
+    return gate;
+}
+
 int idealReaderThreadCount()
 {
     return injectedIdealThreadCount > 0 ? injectedIdealThreadCount : QThread::idealThreadCount();
@@ -30,46 +38,79 @@ int idealReaderThreadCount()
 // The loading slot of one item, written by exactly one worker.
 struct LoadingSlot {
     SessionFileBody body;
+    // The history's entries still to be taken apart (second step).
+    SessionHistoryText rest;
     QString reason; // why a file that is there could not be read
     bool ok = false;
     bool done = false;
     bool unreadable = false;
 };
 
-// Reads the files of the items at indices with at most
-// min(n, ideal threads − 1, 4) workers, the calling thread included; returns
-// when all are done. Workers take the next index from one shared counter, so
-// every file is read exactly once.
-void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<LoadingSlot> &loadSlots,
-                                const QList<int> &indices)
+// Runs work(k) for every k in [0, count) with at most
+// min(count, ideal threads − 1, 4) workers, the calling thread included;
+// returns when all are done. Workers take the next k from one shared
+// counter, so each runs exactly once.
+template<typename Work>
+void runInParallel(int count, Work work)
 {
-    if (indices.isEmpty())
+    if (count <= 0)
         return;
     QAtomicInt counter(0);
-    auto work = [&] {
+    auto worker = [&] {
         for (;;) {
-            const int i = counter.fetchAndAddOrdered(1);
-            if (i >= indices.size())
+            const int k = counter.fetchAndAddOrdered(1);
+            if (k >= count)
                 return;
-            const int index = indices.at(i);
-            LoadingSlot &slot = loadSlots[index];
-            slot.ok = readSessionFileBody(items.at(index).path, &slot.body, &slot.reason);
-            slot.unreadable = !slot.ok && QFileInfo::exists(items.at(index).path);
-            slot.done = true;
+            work(k);
         }
     };
-    const int workers = layoutReaderCount(int(indices.size()), idealReaderThreadCount());
+    const int workers = layoutReaderCount(count, idealReaderThreadCount());
     QList<QThread *> extra;
-    for (int k = 1; k < workers; ++k) {
-        QThread *t = QThread::create(work);
+    for (int w = 1; w < workers; ++w) {
+        QThread *t = QThread::create(worker);
         extra.append(t);
         t->start(QThread::InheritPriority);
     }
-    work();
+    worker();
     for (QThread *t : extra) {
         t->wait();
         delete t;
     }
+}
+
+// The first step of each file of the items at indices: the body around its
+// history. With restoreHistory a history still to be taken apart gets its
+// arrival; without, the body comes without its history.
+void loadSessionFilesInParallel(const QList<LayoutRestoreItem> &items, QList<LoadingSlot> &loadSlots,
+                                const QList<int> &indices, bool restoreHistory)
+{
+    runInParallel(int(indices.size()), [&](int k) {
+        const int index = indices.at(k);
+        LoadingSlot &slot = loadSlots[index];
+        slot.ok = readSessionFileOpening(items.at(index).path, &slot.body, &slot.rest, &slot.reason);
+        slot.unreadable = !slot.ok && QFileInfo::exists(items.at(index).path);
+        if (slot.ok && !restoreHistory) {
+            slot.body.history = RawHistory();
+            slot.rest = SessionHistoryText();
+        }
+        if (slot.ok && slot.rest.begin >= 0)
+            slot.body.arrival = std::make_shared<HistoryArrival>();
+        slot.done = true;
+    });
+}
+
+// The second step: the entries of every history still to come, each handed
+// over through its arrival.
+void deliverHistory(const SessionHistoryText &rest, HistoryArrival &arrival)
+{
+    if (const std::function<void()> &gate = historyReadGate())
+        gate();
+    RawHistory entries;
+    QString reason;
+    if (readSessionFileHistory(rest, &entries, &reason))
+        arrival.deliver(std::move(entries));
+    else
+        arrival.fail(reason);
 }
 
 // The tab entry records an editor line that is not blank.
@@ -83,18 +124,18 @@ bool holdsUnfinishedLine(const QJsonObject &tab)
 // them); a missing file drops its item altogether unless its tab holds an
 // unfinished line, one that is there but could not be read is reported.
 LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
-                                    bool restoreHistory)
+                                    bool restoreHistory, QList<LoadingSlot> &loadSlots)
 {
-    QList<LoadingSlot> loadSlots(items.size());
+    loadSlots.resize(items.size());
     QList<int> shown, others;
     for (int i = 0; i < items.size(); ++i)
         (visibleNames.contains(items.at(i).name, Qt::CaseInsensitive) ? shown : others).append(i);
-    loadSessionFilesInParallel(items, loadSlots, shown);
+    loadSessionFilesInParallel(items, loadSlots, shown, restoreHistory);
     bool anyFailed = false;
     for (int i : shown)
         anyFailed = anyFailed || !loadSlots.at(i).ok;
     if (anyFailed)
-        loadSessionFilesInParallel(items, loadSlots, others);
+        loadSessionFilesInParallel(items, loadSlots, others, restoreHistory);
 
     LayoutRestoreResult result;
     result.order.reserve(items.size());
@@ -119,8 +160,6 @@ LayoutRestoreResult readLayoutFiles(const QList<LayoutRestoreItem> &items, const
         }
         if (slot.done) {
             SessionFileBody body = slot.body;
-            if (!restoreHistory)
-                body.history = RawHistory();
             body.fields.insert(QStringLiteral("session"), item.name);
             result.loaded.insert(item.name, body);
         } else {
@@ -154,6 +193,11 @@ int layoutReaderCount(int fileCount, int idealThreadCount)
 void setIdealThreadCountForReading(int count)
 {
     injectedIdealThreadCount = count;
+}
+
+void setHistoryReadGate(std::function<void()> gate)
+{
+    historyReadGate() = std::move(gate);
 }
 
 WindowPersistence::WindowPersistence(QObject *window)
@@ -250,22 +294,26 @@ void WindowPersistence::startSessionFileRead(const QString &path, bool restoreHi
 {
     QPointer<WindowPersistence> self(this);
     startRegisteredThread([self, path, restoreHistory, done = std::move(done)] {
-        SessionFileBody body;
-        QString reason;
-        const bool ok = readSessionFileBody(path, &body, &reason);
-        if (ok && !restoreHistory)
-            body.history = RawHistory();
+        QList<LoadingSlot> loadSlots;
+        const QList<LayoutRestoreItem> items{LayoutRestoreItem{QString(), path, QJsonObject(), ScrollAnchor(), -1}};
+        loadSlots.resize(1);
+        loadSessionFilesInParallel(items, loadSlots, {0}, restoreHistory);
+        LoadingSlot &slot = loadSlots[0];
         UnreadableSessionFile unreadable;
-        if (!ok && QFileInfo::exists(path))
-            unreadable = UnreadableSessionFile{path, reason};
+        if (slot.unreadable)
+            unreadable = UnreadableSessionFile{path, slot.reason};
         if (self)
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, ok, unreadable, body, done] {
+                [self, ok = slot.ok, unreadable, body = slot.body, done] {
                     if (self)
                         done(ok, unreadable, body);
                 },
                 Qt::QueuedConnection);
+        if (slot.body.arrival) {
+            deliverHistory(slot.rest, *slot.body.arrival);
+            announceArrivals(self);
+        }
     });
 }
 
@@ -274,7 +322,8 @@ void WindowPersistence::startLayoutRead(const QList<LayoutRestoreItem> &items, c
 {
     QPointer<WindowPersistence> self(this);
     startRegisteredThread([self, items, visibleNames, restoreHistory, done = std::move(done)] {
-        const LayoutRestoreResult result = readLayoutFiles(items, visibleNames, restoreHistory);
+        QList<LoadingSlot> loadSlots;
+        const LayoutRestoreResult result = readLayoutFiles(items, visibleNames, restoreHistory, loadSlots);
         if (self)
             QMetaObject::invokeMethod(
                 self.data(),
@@ -283,5 +332,29 @@ void WindowPersistence::startLayoutRead(const QList<LayoutRestoreItem> &items, c
                         done(result);
                 },
                 Qt::QueuedConnection);
+        // The window shows the bodies; their entries follow.
+        QList<int> coming;
+        for (int i = 0; i < loadSlots.size(); ++i)
+            if (loadSlots.at(i).body.arrival)
+                coming.append(i);
+        if (coming.isEmpty())
+            return;
+        runInParallel(int(coming.size()), [&](int k) {
+            LoadingSlot &slot = loadSlots[coming.at(k)];
+            deliverHistory(slot.rest, *slot.body.arrival);
+        });
+        announceArrivals(self);
     });
+}
+
+void WindowPersistence::announceArrivals(const QPointer<WindowPersistence> &self)
+{
+    if (self)
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self)
+                    emit self->historiesArrived();
+            },
+            Qt::QueuedConnection);
 }

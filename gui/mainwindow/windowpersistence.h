@@ -35,6 +35,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,10 @@ int layoutReaderCount(int fileCount, int idealThreadCount);
 // Tests: the ideal thread count the readers are counted from (0: the
 // machine's own).
 void setIdealThreadCountForReading(int count);
+// Tests: run by a reader thread before it takes a history apart, after its
+// body was handed over (null: nothing), so that a test can act while the
+// history is still to come.
+void setHistoryReadGate(std::function<void()> gate);
 
 class WindowPersistence : public QObject
 {
@@ -132,22 +137,31 @@ public:
     using LayoutFilesRead = std::function<void(const LayoutRestoreResult &result)>;
     // Reads one session file on a thread (readSessionFileBody); done runs on
     // the GUI thread afterwards, while this object exists. Without
-    // restoreHistory the body comes without its history.
+    // restoreHistory the body comes without its history. The body comes
+    // before its history's entries are taken apart: they follow through the
+    // body's arrival, and historiesArrived tells when they are there.
     void startSessionFileRead(const QString &path, bool restoreHistory, SessionFileRead done);
     // Reads the visible items' files on a thread (several at a time), and
     // the others too when a visible one failed; done runs as above. A file
     // that is missing drops its item; one that is there but cannot be read
-    // is reported as unreadable.
+    // is reported as unreadable. The histories' entries follow as above,
+    // after all the bodies.
     void startLayoutRead(const QList<LayoutRestoreItem> &items, const QStringList &visibleNames,
                          bool restoreHistory, LayoutFilesRead done);
 
 signals:
     // The deferred save is due now.
     void saveDue();
+    // Histories read after their bodies have arrived (or could not be
+    // read): the sessions awaiting them may take them in.
+    void historiesArrived();
     // The editors' lines are to be written now.
     void draftSaveDue();
 
 private:
+    // Emits historiesArrived on the GUI thread while self exists.
+    static void announceArrivals(const QPointer<WindowPersistence> &self);
+
     // One deferred write and its timer (a child of the persistence).
     struct BoundedWrite {
         QTimer *timer = nullptr;
