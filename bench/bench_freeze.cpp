@@ -169,10 +169,8 @@ bool runRound(const QString &binary, const StartHome &home, const Round &round, 
 void runRows(benchmark::State &state, const std::function<std::unique_ptr<StartHome>()> &makeHome,
              const Round &round)
 {
-    if (!xServer().isUp()) {
-        state.SkipWithError("Xvfb could not be started or reached");
+    if (!xServerUpOrSkip(state))
         return;
-    }
     const QStringList binaries = calculatorBinaries();
     std::vector<Figures> sides(binaries.size());
     std::mt19937 order(12345);

@@ -154,10 +154,8 @@ double residentMBAfterMap(const StartedProgram &p, int ms)
 
 void BM_StartToMappedWindowBesideMinimal(benchmark::State &state)
 {
-    if (!xServer().isUp()) {
-        state.SkipWithError("Xvfb could not be started or reached");
+    if (!xServerUpOrSkip(state))
         return;
-    }
     const bool withBus = state.range(0) != 0;
     if (withBus && !sessionBus().isUp()) {
         state.SkipWithError("no session bus: dbus-daemon could not be started");
@@ -329,10 +327,8 @@ void reportTypingGrowth(benchmark::State &state, double emptyMB, const std::vect
 void residentMemoryTypingLines(benchmark::State &state, const QString &binary)
 {
     const bool unlimited = state.range(0) != 0;
-    if (!xServer().isUp()) {
-        state.SkipWithError("Xvfb could not be started or reached");
+    if (!xServerUpOrSkip(state))
         return;
-    }
     double emptyMB = 0, lastMB = 0;
     std::vector<double> growthMB;
     for (auto _ : state) {
@@ -372,10 +368,8 @@ constexpr int SoakTabs = 3;
 // kept: growth per 1,000 lines, and each tab's file checked for its 1,000.
 void residentMemoryTypingThreeTabs(benchmark::State &state, const QString &binary)
 {
-    if (!xServer().isUp()) {
-        state.SkipWithError("Xvfb could not be started or reached");
+    if (!xServerUpOrSkip(state))
         return;
-    }
     double emptyMB = 0, lastMB = 0;
     std::vector<double> growthMB;
     for (auto _ : state) {
@@ -427,10 +421,8 @@ constexpr int LongSessionThousands = 10;
 // than 1 MB per 1,000 entries.
 void residentMemoryTypedThenRestored(benchmark::State &state, const QString &binary)
 {
-    if (!xServer().isUp()) {
-        state.SkipWithError("Xvfb could not be started or reached");
+    if (!xServerUpOrSkip(state))
         return;
-    }
     double emptyMB = 0, typedMB = 0, restoredMB = 0, restoredLaterMB = 0;
     std::vector<double> growthMB;
     for (auto _ : state) {

@@ -12,6 +12,8 @@
 
 #include "session.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -173,6 +175,16 @@ inline XServer &xServer()
 {
     static XServer server;
     return server;
+}
+
+// Whether the X server is up; where it is not, the benchmark is skipped
+// with the reason and the caller returns.
+inline bool xServerUpOrSkip(benchmark::State &state)
+{
+    if (xServer().isUp())
+        return true;
+    state.SkipWithError("Xvfb could not be started or reached");
+    return false;
 }
 
 // ---- the started programs ----------------------------------------------------------------------
