@@ -1200,6 +1200,7 @@ void TestResultDisplay::wrapPlaces_data()
     QTest::newRow("a separator without a space") << QStringLiteral("= |{1;|2}");
     QTest::newRow("no-break spaces between groups")
         << QStringLiteral(u"= |1\u00A0^234\u202F^567");
+    QTest::newRow("a line without digits") << QStringLiteral("= |x |+ |y,z |m");
 }
 
 void TestResultDisplay::wrapPlaces()

@@ -42,6 +42,11 @@ bool isDigitOfAnyBase(QChar c)
 QList<NumberSpan> numbersOf(const QString &line)
 {
     QList<NumberSpan> spans;
+    // Every number the pattern reads holds a decimal digit (the base
+    // prefixes begin with "0"): a line without one, such as the empty
+    // history's, has none and needs no pattern compiled.
+    if (std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return spans;
     QRegularExpressionMatchIterator it = numberPattern().globalMatch(line);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
