@@ -1,7 +1,8 @@
 // The entry point of a screenshot test that starts the calculator binary:
-// run by CTest through xvfb-run with argv[1] the calculator binary and
-// argv[2] the folder for the screenshots, which it stores in the test's
-// variables calculatorBinary and screenshotFolder before the tests run.
+// run by CTest under an X server of its own (xvfb-session.sh) with
+// argv[1] the calculator binary and argv[2] the folder for the screenshots,
+// which it stores in the test's variables calculatorBinary and
+// screenshotFolder before the tests run.
 #pragma once
 
 #include <QGuiApplication>

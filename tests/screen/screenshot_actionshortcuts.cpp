@@ -6,8 +6,8 @@
 // Ctrl+Q then ends the program, which records each time which docks were
 // open: both after the first presses, neither after the second.
 //
-// Run by CTest through xvfb-run; argv[1] is the calculator binary and
-// argv[2] the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the calculator binary and argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"

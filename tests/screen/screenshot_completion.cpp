@@ -5,7 +5,8 @@
 // field over the list of constants. The keys come from xdotool through the
 // X server; the pixels are grabbed from the server and kept as PNG files.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -4,7 +4,8 @@
 // and a functions list that matches nothing, with "No match found" centred
 // over the empty list. The grabs are kept as PNGs with the test output.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

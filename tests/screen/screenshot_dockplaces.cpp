@@ -9,8 +9,8 @@
 // window state, starts it again and finds the docks in the same places and
 // sizes.
 //
-// Run by CTest through xvfb-run; argv[1] is the calculator binary and
-// argv[2] the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the calculator binary and argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"

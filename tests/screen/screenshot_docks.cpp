@@ -7,7 +7,8 @@
 // arithmetic. Also here, because only an X server gives a floating dock a
 // title drawn by Qt: how a floating dock's title answers presses.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "screenshotsupport.h"

@@ -9,7 +9,8 @@
 // keys come from xdotool through the X server; the pixels are grabbed from
 // the server and kept as PNG files with the test output.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../editortestsupport.h"
@@ -66,7 +67,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
+                 "this test needs an X server (run it through screen/xvfb-session.sh)");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is not installed");
         // A home of the test's own whose settings know the number style

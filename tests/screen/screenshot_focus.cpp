@@ -10,7 +10,8 @@
 // the window shows (a dock behind another in its tab group comes to the
 // front at its turn) and reaches every open dock.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

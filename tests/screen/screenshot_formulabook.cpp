@@ -5,7 +5,8 @@
 // test output. The page is white, formula links are drawn in SteelBlue and
 // page links (the back link, the index entries) in #555.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "book.h"
@@ -93,7 +94,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
+                 "this test needs an X server (run it through screen/xvfb-session.sh)");
     }
 
     void pages_data()

@@ -4,7 +4,8 @@
 // window beside it, not over it. Each is grabbed from the server into a PNG
 // kept with the test output.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -9,7 +9,8 @@
 // then the Functions (Ctrl+1, Ctrl+3) stays on the screen with both docks
 // and their title buttons drawn there.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

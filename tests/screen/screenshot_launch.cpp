@@ -11,8 +11,8 @@
 // comes and its Session menu, opened by its key as soon as the window is
 // there, holds its entries. Screenshots are kept with the test output.
 //
-// Run by CTest through xvfb-run; argv[1] is the calculator binary and
-// argv[2] the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the calculator binary and argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"
@@ -157,7 +157,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
+                 "this test needs an X server (run it through screen/xvfb-session.sh)");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is not installed");
     }

@@ -4,7 +4,8 @@
 // its own calculations in ink on its ground. The layout document and the
 // session files are seeded as JSON text before the first window restores.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -7,8 +7,8 @@
 // notice of a full history leaves the keys to the editor, and Ctrl+Q while
 // the session cannot be written asks about it.
 //
-// Run by CTest through xvfb-run; argv[1] is the calculator binary and
-// argv[2] the folder for the screenshot.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the calculator binary and argv[2] the folder for the screenshot.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"
@@ -228,7 +228,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "this test needs an X server (run it through xvfb-run)");
+                 "this test needs an X server (run it through screen/xvfb-session.sh)");
     }
 
     void windowShowsTheRestoredHistory()

@@ -5,7 +5,8 @@
 // carry drawn text, every row of the open sub-menu is drawn, and the
 // dialog shows its category rows and the Custom column with the recorders.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -7,7 +7,8 @@
 // window stays its width on the screen, the current tab and its close mark
 // show. Ten tabs in a pane split off at the right: no two read the same.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

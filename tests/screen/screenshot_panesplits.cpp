@@ -3,7 +3,8 @@
 // 1 px handles in the splitter colour. The handle colour is the fourth tone
 // of the theme file's background ramp (the Classic input display's handle).
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -13,7 +13,8 @@
 // the keypad on the scheme's pane tone with text on them, ink in the editor
 // and in the dock, and the picture as large as the window.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -15,7 +15,8 @@
 // 40 + 215 x 0.12 = 65.8, 44 + 211 x 0.12 = 69.3, 52 + 203 x 0.12 = 76.4,
 // truncated to #41454c. The button discs are the readable colour on it.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

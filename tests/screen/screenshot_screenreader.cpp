@@ -10,9 +10,9 @@
 // as the text the result display gained, "= 42" among it. The expected texts
 // are the program's catalogues' (resources/translations/<code>.ts).
 //
-// Run by CTest through xvfb-run on a bus of its own; argv[1] is the
-// calculator binary and argv[2] the folder for the screenshots. Without
-// pyatspi the test skips, saying so.
+// Run by CTest under an X server of its own (xvfb-session.sh) on a bus of
+// its own; argv[1] is the calculator binary and argv[2] the folder for the
+// screenshots. Without pyatspi the test skips, saying so.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"

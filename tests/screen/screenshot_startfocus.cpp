@@ -7,8 +7,8 @@
 // the end). The same start under a Wayland compositor and on Xwayland is
 // in screenshot_wayland.
 //
-// Run by CTest through xvfb-run; argv[1] is the calculator binary and
-// argv[2] the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the calculator binary and argv[2] the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "calculatortestmain.h"

@@ -7,7 +7,8 @@
 // others, every shown word whole inside the window; the menu's spin box lies on the
 // theme's level-4 tone and its chevrons are drawn in that level's text colour.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

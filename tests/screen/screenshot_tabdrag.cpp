@@ -10,7 +10,8 @@
 // either direction and at either end of the row; its tool tip does not go
 // with the drag, and every name the row has room for shows whole after it.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

@@ -6,7 +6,8 @@
 // output. The tones are worked out from the background through the colour
 // arithmetic (themetestsupport.h); the button colours are their own texts.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../themeprompttestsupport.h"

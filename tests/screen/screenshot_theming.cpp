@@ -4,7 +4,8 @@
 // test output. Expected tones come from the theme file's background through
 // the colour arithmetic.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "screenshotsupport.h"

@@ -8,7 +8,8 @@
 // so the contrast is read from that shot. Contrast is worked out from the
 // WCAG definition in the test, not through the colour arithmetic under test.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

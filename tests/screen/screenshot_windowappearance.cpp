@@ -10,7 +10,8 @@
 // The tones come from the theme file's background through the colour
 // arithmetic (themetestsupport.h); the accent is the theme's primary colour.
 //
-// Run by CTest through xvfb-run; argv[1] is the folder for the screenshots.
+// Run by CTest under an X server of its own (xvfb-session.sh); argv[1] is
+// the folder for the screenshots.
 #include <QtTest/QtTest>
 
 #include "../testhelper.h"

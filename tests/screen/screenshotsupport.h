@@ -146,7 +146,7 @@ inline QString describe(const QImage &image, const QPoint &p)
 inline QString startOnXServer(const QTemporaryDir &home)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return QStringLiteral("this test needs an X server (run it through xvfb-run)");
+        return QStringLiteral("this test needs an X server (run it through screen/xvfb-session.sh)");
     if (!home.isValid())
         return QStringLiteral("no temporary home");
     useOwnHome(home);

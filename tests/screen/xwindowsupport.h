@@ -20,11 +20,11 @@
 #include <QtTest/QtTest>
 
 // In a test's initTestCase: fails without an X server (the test runs
-// through xvfb-run), skips without xdotool.
+// under one of its own, xvfb-session.sh), skips without xdotool.
 #define QUARK_REQUIRE_X_SERVER_AND_XDOTOOL()                                                        \
     do {                                                                                            \
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),                          \
-                 "this test needs an X server (run it through xvfb-run)");                        \
+                 "this test needs an X server (run it through screen/xvfb-session.sh)");                        \
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())                   \
             QSKIP("xdotool is not installed");                                                      \
     } while (false)
