@@ -1,4 +1,5 @@
 #include "rawhistory.h"
+#include "jsonvalueend.h"
 
 #include "compactjson.h"
 
@@ -36,14 +37,10 @@ qsizetype skipBlanks(QByteArrayView text, qsizetype k)
     return k;
 }
 
-// The deepest nesting of brackets the split reads itself; deeper texts are
-// left to Qt's reader, whose limit (counted from the document's top) lies
-// above it.
-constexpr int MaxSplitDepth = 512;
 
 // One past the end of the JSON value starting at text[k], or -1 when it
-// does not end or is nested deeper than MaxSplitDepth. Brackets are only
-// counted (strings skipped whole): whether they pair up is left to Qt's
+// does not end or is nested deeper than RawHistorySplitDepth. Brackets are
+// only counted (strings skipped whole): whether they pair up is left to Qt's
 // reader of the piece.
 qsizetype valueEnd(QByteArrayView text, qsizetype k)
 {
@@ -55,19 +52,8 @@ qsizetype valueEnd(QByteArrayView text, qsizetype k)
         return end < text.size() ? end + 1 : -1;
     }
     if (first == '{' || first == '[') {
-        int depth = 0;
-        for (qsizetype j = k; j < text.size(); ++j) {
-            const char c = text[j];
-            if (c == '"') {
-                j = stringEnd(text, j);
-            } else if (c == '{' || c == '[') {
-                if (++depth > MaxSplitDepth)
-                    return -1;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                return j + 1;
-            }
-        }
-        return -1;
+        const qsizetype end = JsonValueEnd(RawHistorySplitDepth).feed(text.data() + k, text.size() - k);
+        return end >= 0 ? k + end : -1;
     }
     // A number or a literal: up to the next blank, comma or bracket.
     qsizetype j = k;
@@ -177,8 +163,10 @@ namespace {
 
 // The span [begin, end) of the value of the one member "history" of the
 // object that text holds; begin -1 when it has none. False when the text is
-// not plainly an object or names "history" twice.
-bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end)
+// not plainly an object or names "history" twice. With startOnly the walk
+// stops at the history's value, *begin its first byte and *end unset: false
+// when the text holds no such member or the ones before it not whole.
+bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end, bool startOnly = false)
 {
     *begin = -1;
     qsizetype k = skipBlanks(text, 0);
@@ -198,6 +186,10 @@ bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end)
         if (k >= text.size() || text[k] != ':')
             return false;
         k = skipBlanks(text, k + 1);
+        if (isHistory && startOnly) {
+            *begin = k;
+            return k < text.size();
+        }
         const qsizetype valueStop = valueEnd(text, k);
         if (valueStop < 0)
             return false;
@@ -209,7 +201,7 @@ bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end)
         }
         k = skipBlanks(text, valueStop);
         if (k < text.size() && text[k] == '}')
-            return true;
+            return !startOnly;
         if (k >= text.size() || text[k] != ',')
             return false;
         k = skipBlanks(text, k + 1);
@@ -268,6 +260,17 @@ bool readBodyAroundHistory(const QByteArray &text, QJsonObject *fields, qsizetyp
     fields->remove(QStringLiteral("history"));
     *begin = from;
     *end = to;
+    return true;
+}
+
+bool findHistoryStart(QByteArrayView text, qsizetype *begin)
+{
+    Q_ASSERT(begin);
+    qsizetype from = -1;
+    qsizetype unused = -1;
+    if (!findHistoryMember(text, &from, &unused, true) || text[from] != '[')
+        return false;
+    *begin = from;
     return true;
 }
 

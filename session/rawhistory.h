@@ -57,6 +57,11 @@ private:
 
 class HistoryArrival;
 
+// The deepest nesting of brackets the split of a session body reads itself;
+// deeper texts are left to Qt's reader, whose limit (counted from the
+// document's top) lies above it.
+constexpr int RawHistorySplitDepth = 512;
+
 // A session body read with its history apart (readSessionFileBody in
 // sessionfiles.h): the body's object without "history", and the history's
 // entries raw; or, read in two steps (readSessionFileOpening), the entries
@@ -85,3 +90,8 @@ bool readBodyWithRawHistory(const QByteArray &text, QJsonObject *fields, RawHist
 // object. Both true is what readBodyWithRawHistory answers true for.
 bool readBodyAroundHistory(const QByteArray &text, QJsonObject *fields, qsizetype *begin, qsizetype *end);
 bool readHistoryEntries(const QByteArray &text, qsizetype begin, qsizetype end, RawHistory *history);
+// Where the "history" member's value starts in text, the first bytes of a
+// session body's text: true with *begin its first byte when the members
+// before it lie whole in text, as readBodyAroundHistory walks them, and the
+// value opens with "["; false otherwise (the rest of the text decides).
+bool findHistoryStart(QByteArrayView text, qsizetype *begin);

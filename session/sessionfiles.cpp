@@ -2,6 +2,8 @@
 
 #include "session.h"
 #include "sessionbodytext.h"
+#include "jsonvalueend.h"
+#include "rawhistory.h"
 #include "startupdefinitions.h"
 
 #include <QByteArray>
@@ -254,12 +256,127 @@ bool readSessionFile(const QString &path, QJsonObject *out, QString *reason)
     return readFileBytes(path, &bytes, reason) && readWholeBody(bytes, out, reason);
 }
 
+namespace {
+
+// A file longer than the head is opened a block at a time: the head, the
+// history's array scanned through, and what follows it.
+constexpr qint64 OpeningHeadSize = 64 * 1024;
+constexpr qint64 OpeningBlockSize = 256 * 1024;
+
+// The first step for the open file of size bytes, longer than the head,
+// without holding its text whole: true with *body's fields and *rest set;
+// false, nothing set, when the text is not laid out for it or could not be
+// read so, and the caller reads it whole (and gives that read's verdict).
+bool openInBlocks(const std::shared_ptr<QFile> &file, qint64 size, SessionFileBody *body, SessionHistoryText *rest)
+{
+    Q_ASSERT(size > OpeningHeadSize && file->pos() == 0);
+    const QByteArray head = file->read(OpeningHeadSize);
+    qsizetype begin = -1;
+    if (head.size() != OpeningHeadSize || !findHistoryStart(head, &begin))
+        return false;
+
+    // The history's array, through the head's rest and a block at a time.
+    JsonValueEnd scan(RawHistorySplitDepth);
+    QByteArray block(OpeningBlockSize, Qt::Uninitialized);
+    const char *piece = head.constData() + begin;
+    qsizetype pieceSize = head.size() - begin;
+    qint64 pieceStart = begin;
+    qint64 end = -1;
+    QByteArray tail;
+    for (;;) {
+        const qsizetype stop = scan.feed(piece, pieceSize);
+        if (stop == JsonValueEnd::TooDeep)
+            return false;
+        if (stop >= 0) {
+            end = pieceStart + stop;
+            tail = QByteArray(piece + stop, pieceSize - stop);
+            break;
+        }
+        pieceStart += pieceSize;
+        const qint64 got = file->read(block.data(), std::min(OpeningBlockSize, size - pieceStart));
+        if (got <= 0)
+            return false;
+        piece = block.constData();
+        pieceSize = got;
+    }
+    tail += file->readAll();
+    if (file->error() != QFileDevice::NoError || end + tail.size() != size)
+        return false;
+
+    // The body around an empty history, judged as the split of the whole
+    // text judges it.
+    const QByteArray around = head.first(begin) + QByteArrayLiteral("[]") + tail;
+    QJsonObject fields;
+    qsizetype aroundBegin = -1;
+    qsizetype aroundEnd = -1;
+    if (!readBodyAroundHistory(around, &fields, &aroundBegin, &aroundEnd))
+        return false;
+    Q_ASSERT(aroundBegin == begin);
+    body->fields = fields;
+    rest->text.clear();
+    rest->begin = begin;
+    rest->end = end;
+    rest->file = file;
+    rest->fileSize = size;
+    rest->head = head.first(begin);
+    rest->tail = std::move(tail);
+    rest->fields = std::move(fields);
+    return true;
+}
+
+// The text the second step takes the entries from, with their span: the
+// first step's text, or the file read again; false, with the reason, when
+// it cannot be read or its body is no longer the one the first step gave.
+bool historyText(const SessionHistoryText &rest, QByteArray *text, qsizetype *begin, qsizetype *end,
+                 QString *reason)
+{
+    *begin = rest.begin;
+    *end = rest.end;
+    if (!rest.file) {
+        *text = rest.text;
+        return true;
+    }
+    if (!rest.file->seek(0))
+        return failRead(reason, rest.file->errorString());
+    *text = rest.file->readAll();
+    if (rest.file->error() != QFileDevice::NoError)
+        return failRead(reason, rest.file->errorString());
+    const bool same = text->size() == rest.fileSize && text->startsWith(rest.head)
+                      && QByteArrayView(*text).sliced(rest.end) == rest.tail;
+    if (same)
+        return true;
+    QJsonObject fields;
+    if (readBodyAroundHistory(*text, &fields, begin, end) && fields == rest.fields)
+        return true;
+    return failRead(reason, QCoreApplication::translate("QObject", "the file changed while it was read"));
+}
+
+} // namespace
+
 bool readSessionFileOpening(const QString &path, SessionFileBody *out, SessionHistoryText *rest, QString *reason)
 {
     Q_ASSERT(rest);
-    QByteArray bytes;
-    if (!readFileBytes(path, &bytes, reason))
-        return false;
+    const auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return failRead(reason, file->errorString());
+    const qint64 size = file->size();
+    if (size > OpeningHeadSize) {
+        SessionFileBody body;
+        SessionHistoryText entries;
+        // A refused body is left to the whole read, which gives the verdict.
+        if (openInBlocks(file, size, &body, &entries) && passesSessionFileTest(body.fields)
+            && isAcceptableSessionBody(body.fields)) {
+            if (out)
+                *out = std::move(body);
+            *rest = std::move(entries);
+            return true;
+        }
+        if (!file->seek(0))
+            return failRead(reason, file->errorString());
+    }
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        return failRead(reason, file->errorString());
     SessionFileBody body;
     SessionHistoryText entries;
     if (readBodyAroundHistory(bytes, &body.fields, &entries.begin, &entries.end)) {
@@ -294,11 +411,16 @@ bool readSessionFileHistory(const SessionHistoryText &rest, RawHistory *out, QSt
         *out = RawHistory();
         return true;
     }
-    if (readHistoryEntries(rest.text, rest.begin, rest.end, out))
+    QByteArray text;
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    if (!historyText(rest, &text, &begin, &end, reason))
+        return false;
+    if (readHistoryEntries(text, begin, end, out))
         return true;
     // An entry the split does not take: the whole text's verdict is the reason.
     QJsonObject whole;
-    if (!readWholeBody(rest.text, &whole, reason))
+    if (!readWholeBody(text, &whole, reason))
         return false;
     *out = RawHistory(whole.value(QStringLiteral("history")).toArray());
     return true;

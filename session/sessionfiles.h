@@ -38,12 +38,16 @@
 
 #include "atomicfile.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QDir;
+class QFile;
 class QThread;
 class RawHistory;
 class Session;
@@ -84,10 +88,22 @@ bool readSessionFileBody(const QString &path, SessionFileBody *out = nullptr, QS
 // with the reason when one of them is not a valid object, which makes the
 // file one that readSessionFileBody refuses. The same files are accepted,
 // with the same reasons.
+// A long file is not held whole by the first step: it reads the history's
+// array a block at a time to find where it ends, and the second reads the
+// text again from the same open file; a file whose bytes around the history
+// changed in between is read as it is then, and refused ("the file changed
+// while it was read") when its body is no longer the one the first step gave.
 struct SessionHistoryText {
     QByteArray text;
     qsizetype begin = -1;
     qsizetype end = -1;
+    // When text is left empty: the file the first step read, still open, its
+    // size, the bytes before begin and from end on, and the body they gave.
+    std::shared_ptr<QFile> file;
+    qint64 fileSize = 0;
+    QByteArray head;
+    QByteArray tail;
+    QJsonObject fields;
 };
 bool readSessionFileOpening(const QString &path, SessionFileBody *out, SessionHistoryText *rest,
                             QString *reason = nullptr);

@@ -55,6 +55,63 @@ QByteArray body(const QString &name, const QString &extra = QString())
         .toUtf8();
 }
 
+// A history array of count entries, about 110 bytes each.
+QByteArray longHistory(int count)
+{
+    QByteArray text("[");
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            text += ',';
+        text += "{\"ctx\":{\"ang\":\"r\",\"lns\":{\"ext\":[]}},\"rst\":{\"val\":\"" + QByteArray::number(k + 1)
+                + "e0\"},\"xpr\":\"" + QByteArray::number(k) + " + 1\",\"prt\":[\"= [1]\",\"{x}\"]}";
+    }
+    return text + "]";
+}
+
+// A history array of count entries whose strings hold escaped quotes and
+// backslashes and brackets, each entry one byte longer than the one before,
+// so that they fall on every place of a 64-byte block.
+QByteArray escapedHistory(int count)
+{
+    QByteArray text("[");
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            text += ',';
+        text += "{\"xpr\":\"" + QByteArray(k % 130, 'a') + "say \\\"x\\\" \\\\ [ { } ]\\\\\",\"z\":[\"\\\\\"]}";
+    }
+    return text + "]";
+}
+
+// count objects named by strings, as the elements of an array.
+QByteArray longList(int count)
+{
+    QByteArray text;
+    for (int k = 0; k < count; ++k)
+        text += (k > 0 ? ",{\"id\":\"v" : "{\"id\":\"v") + QByteArray::number(k) + "\"}";
+    return text;
+}
+
+// The file holding bytes read in two steps (readSessionFileBody) gives what
+// Qt's reader of the whole text gives: the same verdict and reason, the
+// same fields and entries.
+void agreesWithWholeRead(const QByteArray &bytes)
+{
+    const QString path = sessionFilePath(QStringLiteral("probe"));
+    writeAll(path, bytes);
+    QJsonObject whole;
+    QString wholeReason;
+    const bool wholeOk = readSessionFile(path, &whole, &wholeReason);
+    SessionFileBody read;
+    QString reason;
+    QCOMPARE(readSessionFileBody(path, &read, &reason), wholeOk);
+    QCOMPARE(reason, wholeReason);
+    if (wholeOk) {
+        QCOMPARE(read.history.toArray(), whole.value(QStringLiteral("history")).toArray());
+        whole.remove(QStringLiteral("history"));
+        QCOMPARE(read.fields, whole);
+    }
+}
+
 // Runs the finished handlers of the writer threads and deletes them.
 void drainEvents()
 {
@@ -358,23 +415,115 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, split);
-        const QString path = sessionFilePath(QStringLiteral("probe"));
-        writeAll(path, bytes);
-        QJsonObject whole;
-        QString wholeReason;
-        const bool wholeOk = readSessionFile(path, &whole, &wholeReason);
-        SessionFileBody read;
-        QString reason;
-        QCOMPARE(readSessionFileBody(path, &read, &reason), wholeOk);
-        QCOMPARE(reason, wholeReason);
-        if (wholeOk) {
-            QCOMPARE(read.history.toArray(), whole.value(QStringLiteral("history")).toArray());
-            whole.remove(QStringLiteral("history"));
-            QCOMPARE(read.fields, whole);
-        }
+        agreesWithWholeRead(bytes);
         QJsonObject fields;
         RawHistory history;
         QCOMPARE(readBodyWithRawHistory(bytes, &fields, &history), split);
+    }
+
+    // Files longer than the first block the reader takes, read a block at
+    // a time, with what can go wrong placed far into them.
+    void longFileAgreesWithWholeRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("inBlocks"); // opened without the whole text
+        const QByteArray history = longHistory(3000);
+        const QByteArray members = ",\"variables\":[" + longList(10000) + "]";
+        QTest::newRow("long history") << body(QStringLiteral("a"), ",\"history\":" + history) << true;
+        QTest::newRow("escapes at every place") << body(QStringLiteral("a"), ",\"history\":" + escapedHistory(2000)) << true;
+        QTest::newRow("long members after the history")
+            << body(QStringLiteral("a"), ",\"history\":" + history + members) << true;
+        QTest::newRow("short history, long members after it")
+            << body(QStringLiteral("a"), ",\"history\":[{\"xpr\":\"1\"}]" + members) << true;
+        QTest::newRow("history after a long member")
+            << body(QStringLiteral("a"), members + ",\"history\":" + history) << false;
+        QTest::newRow("indented")
+            << QJsonDocument::fromJson(body(QStringLiteral("a"), ",\"history\":" + history + members))
+                   .toJson(QJsonDocument::Indented) << true;
+        QTest::newRow("cut inside the history") << body(QStringLiteral("a"), ",\"history\":" + history).first(150000) << false;
+        QTest::newRow("cut after the history")
+            << body(QStringLiteral("a"), ",\"history\":" + history + members).chopped(5000) << false;
+        QTest::newRow("entry nested 600 deep far in")
+            << body(QStringLiteral("a"), ",\"history\":" + history.chopped(1) + ",{\"d\":" + QByteArray(600, '[')
+                                                + QByteArray(600, ']') + "}]") << false;
+        QTest::newRow("damaged entry far in")
+            << body(QStringLiteral("a"), ",\"history\":" + history.chopped(1) + ",{\"xpr\":\"1\"} x]") << true;
+        QTest::newRow("history closed by a brace far in")
+            << body(QStringLiteral("a"), ",\"history\":" + history.chopped(1) + "}") << true;
+        QTest::newRow("history twice, far apart")
+            << body(QStringLiteral("a"), ",\"history\":" + history + ",\"history\":[]") << false;
+        QTest::newRow("garbage after the object") << body(QStringLiteral("a"), ",\"history\":" + history) + " x" << false;
+        QTest::newRow("not a session") << "{\"history\":" + history + "}" << false;
+    }
+
+    void longFileAgreesWithWholeRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, inBlocks);
+        QVERIFY(bytes.size() > 100000);
+        agreesWithWholeRead(bytes);
+        SessionHistoryText rest;
+        readSessionFileOpening(sessionFilePath(QStringLiteral("probe")), nullptr, &rest);
+        QCOMPARE(rest.file != nullptr, inBlocks);
+    }
+
+    // A long file changed in place between the reader's two steps: entries
+    // changed are read as they are then; a body that changed is refused.
+    void longFileChangedBetweenSteps_data()
+    {
+        QTest::addColumn<QByteArray>("at"); // the bytes overwritten
+        QTest::addColumn<QByteArray>("with");
+        QTest::addColumn<qint64>("cutTo"); // -1: the file keeps its length
+        QTest::addColumn<bool>("read");
+        QTest::newRow("an entry changed") << QByteArray("\"xpr\":\"2999 + 1\"") << QByteArray("\"xpr\":\"2999 + 7\"")
+                                          << qint64(-1) << true;
+        QTest::newRow("the first entry changed") << QByteArray("\"xpr\":\"0 + 1\"") << QByteArray("\"xpr\":\"5 + 5\"")
+                                                 << qint64(-1) << true;
+        QTest::newRow("the body changed") << QByteArray("\"session\":\"a\"") << QByteArray("\"session\":\"b\"")
+                                          << qint64(-1) << false;
+        QTest::newRow("the members after the history changed") << QByteArray("\"limit\":5") << QByteArray("\"limit\":6")
+                                                                << qint64(-1) << false;
+        QTest::newRow("cut short") << QByteArray() << QByteArray() << qint64(120000) << false;
+    }
+
+    void longFileChangedBetweenSteps()
+    {
+        QFETCH(QByteArray, at);
+        QFETCH(QByteArray, with);
+        QFETCH(qint64, cutTo);
+        QFETCH(bool, read);
+        const QString path = sessionFilePath(QStringLiteral("probe"));
+        const QByteArray bytes = body(QStringLiteral("a"), ",\"history\":" + longHistory(3000) + ",\"limit\":5");
+        writeAll(path, bytes);
+        SessionFileBody opened;
+        SessionHistoryText rest;
+        QVERIFY(readSessionFileOpening(path, &opened, &rest));
+        QVERIFY(rest.begin > 0);
+        QCOMPARE(opened.fields.value(QStringLiteral("limit")).toInt(), 5);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (cutTo >= 0) {
+            QVERIFY(file.resize(cutTo));
+        } else {
+            const qsizetype place = bytes.indexOf(at);
+            QVERIFY(place > 0);
+            QCOMPARE(with.size(), at.size());
+            QVERIFY(file.seek(place));
+            QCOMPARE(file.write(with), with.size());
+        }
+        file.close();
+
+        RawHistory history;
+        QString reason;
+        QCOMPARE(readSessionFileHistory(rest, &history, &reason), read);
+        if (read) {
+            QJsonObject now;
+            QVERIFY(readSessionFile(path, &now));
+            QCOMPARE(history.toArray(), now.value(QStringLiteral("history")).toArray());
+        } else {
+            QCOMPARE(reason, QStringLiteral("the file changed while it was read"));
+        }
     }
 
     void saveAndReadBack()

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>أزل ما يعترض أحد هذه الأقفال أو أصلحه، ثم شغّل Quarkulator مرة أخرى.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>تغيّر الملف أثناء قراءته</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Премахнете или поправете това, което пречи на някое от тези заключвания, и стартирайте Quarkulator отново.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>файлът се промени, докато се четеше</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>এই লকগুলোর যেকোনো একটির পথে যা বাধা দিচ্ছে তা সরান বা ঠিক করুন, তারপর আবার Quarkulator চালু করুন।</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>পড়ার সময় ফাইলটি বদলে গেছে</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Trieu Sessió &gt; Conserva per convertir-la en una sessió normal.</translation
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Suprimiu o arregleu el que impedeix un d&apos;aquests bloquejos i torneu a iniciar Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>el fitxer ha canviat mentre es llegia</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

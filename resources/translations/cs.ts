@@ -5504,6 +5504,10 @@ Volbou Relace &gt; Zachovat z ní uděláte běžnou relaci.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Odstraňte nebo napravte to, co brání některému z těchto zámků, a spusťte Quarkulator znovu.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>soubor se během čtení změnil</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

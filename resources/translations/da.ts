@@ -5504,6 +5504,10 @@ Vælg Session &gt; Behold for at gøre den til en almindelig session.</translati
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Fjern eller ret det, der står i vejen for en af disse låse, og start derefter Quarkulator igen.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>filen blev ændret, mens den blev læst</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Wählen Sie Sitzung &gt; Behalten, um daraus eine normale Sitzung zu machen.</tr
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Entfernen oder beheben Sie, was einer dieser Sperren im Weg steht, und starten Sie Quarkulator dann erneut.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

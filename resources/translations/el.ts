@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Αφαιρέστε ή διορθώστε ό,τι εμποδίζει ένα από αυτά τα κλειδώματα και, στη συνέχεια, ξεκινήστε ξανά το Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>το αρχείο άλλαξε κατά την ανάγνωσή του</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

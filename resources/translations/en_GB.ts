@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>the file changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

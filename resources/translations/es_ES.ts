@@ -5504,6 +5504,10 @@ Elija Sesión &gt; Conservar para convertirla en una sesión normal.</translatio
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Elimine o corrija lo que impide uno de estos bloqueos y vuelva a iniciar Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>el archivo cambió mientras se leía</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

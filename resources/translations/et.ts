@@ -5504,6 +5504,10 @@ Tavaliseks seansiks muutmiseks valige Seanss &gt; Säilita.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Eemaldage või parandage see, mis takistab mõnda neist lukkudest, ja käivitage Quarkulator uuesti.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fail muutus lugemise ajal</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Aukeratu Saioa &gt; Mantendu saio arrunt bihurtzeko.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Kendu edo konpondu blokeo horietako bat eragozten duena, eta abiarazi Quarkulator berriro.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fitxategia aldatu egin da irakurtzen ari zen bitartean</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>آنچه را که مانع یکی از این قفل‌ها است بردارید یا اصلاح کنید، سپس Quarkulator را دوباره آغاز کنید.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>پرونده هنگام خواندن تغییر کرد</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

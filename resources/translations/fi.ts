@@ -5504,6 +5504,10 @@ Valitse Istunto &gt; Säilytä, niin siitä tulee tavallinen istunto.</translati
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Poista tai korjaa se, mikä estää jonkin näistä lukoista, ja käynnistä sitten Quarkulator uudelleen.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>tiedosto muuttui lukemisen aikana</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

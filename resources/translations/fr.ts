@@ -5504,6 +5504,10 @@ Choisissez Session &gt; Conserver pour en faire une session ordinaire.</translat
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Supprimez ou corrigez ce qui fait obstacle à l&apos;un de ces verrous, puis redémarrez Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

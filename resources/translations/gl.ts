@@ -5504,6 +5504,10 @@ Escolla Sesión &gt; Conservar para convertela nunha sesión normal.</translatio
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Elimine ou arranxe o que impide un destes bloqueos e despois inicie Quarkulator de novo.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>o ficheiro cambiou mentres se lía</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>הסירו או תקנו את מה שמפריע לאחת מהנעילות האלה, ואז הפעילו את Quarkulator מחדש.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>הקובץ השתנה בזמן שנקרא</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

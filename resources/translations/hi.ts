@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>इनमें से किसी एक लॉक के रास्ते में जो बाधा है उसे हटाएँ या ठीक करें, फिर Quarkulator को दोबारा शुरू करें।</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>पढ़ते समय फ़ाइल बदल गई</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

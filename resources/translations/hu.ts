@@ -5504,6 +5504,10 @@ Válassza a Munkamenet &gt; Megtartás pontot, hogy normál munkamenetté alakí
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Távolítsa el vagy hozza rendbe azt, ami valamelyik zárolás útjában áll, majd indítsa újra a Quarkulatort.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>a fájl megváltozott olvasás közben</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Pilih Sesi &gt; Pertahankan untuk menjadikannya sesi biasa.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Hapus atau perbaiki apa yang menghalangi salah satu kunci ini, lalu mulai Quarkulator lagi.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>berkas berubah saat sedang dibaca</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

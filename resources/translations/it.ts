@@ -5504,6 +5504,10 @@ Scegli Sessione &gt; Mantieni per trasformarla in una sessione normale.</transla
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Rimuovi o sistema ciò che ostacola uno di questi blocchi, poi avvia di nuovo Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>il file è cambiato durante la lettura</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

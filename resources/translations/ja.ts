@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>これらのロックのいずれかを妨げているものを削除または修正してから、Quarkulator をもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>読み込み中にファイルが変更されました</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

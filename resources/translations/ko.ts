@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>이 잠금 중 하나를 방해하는 항목을 제거하거나 고친 다음 Quarkulator를 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>읽는 동안 파일이 변경되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Pasirinkite Sesija &gt; Išlaikyti, kad ji taptų įprasta sesija.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Pašalinkite arba sutvarkykite tai, kas trukdo kuriam nors iš šių užraktų, tada vėl paleiskite Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>failas pasikeitė jį skaitant</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

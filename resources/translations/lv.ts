@@ -5504,6 +5504,10 @@ Izvēlieties Sesija &gt; Paturēt, lai to pārvērstu par parastu sesiju.</trans
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Noņemiet vai izlabojiet to, kas traucē kādai no šīm slēdzenēm, un pēc tam vēlreiz palaidiet Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fails mainījās, kamēr tas tika lasīts</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Pilih Sesi &gt; Kekalkan untuk menjadikannya sesi biasa.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Buang atau betulkan apa yang menghalang salah satu kunci ini, kemudian mulakan Quarkulator semula.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fail berubah semasa dibaca</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

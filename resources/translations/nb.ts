@@ -5504,6 +5504,10 @@ Velg Økt &gt; Behold for å gjøre den til en vanlig økt.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Fjern eller rett opp det som står i veien for en av disse låsene, og start deretter Quarkulator på nytt.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>filen ble endret mens den ble lest</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Kies Sessie &gt; Behouden om er een gewone sessie van te maken.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Verwijder of herstel wat een van deze vergrendelingen in de weg staat en start Quarkulator daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>het bestand is tijdens het lezen gewijzigd</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

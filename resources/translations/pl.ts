@@ -5504,6 +5504,10 @@ Wybierz Sesja &gt; Zachowaj, aby zmienić ją w zwykłą sesję.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Usuń lub napraw to, co przeszkadza jednej z tych blokad, a następnie uruchom Quarkulator ponownie.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>plik zmienił się podczas odczytu</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Escolha Sessão &gt; Manter para transformá-la em uma sessão comum.</translati
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Remova ou corrija o que está impedindo um desses bloqueios e inicie o Quarkulator novamente.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>o arquivo mudou enquanto era lido</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

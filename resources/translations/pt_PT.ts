@@ -5504,6 +5504,10 @@ Escolha Sessão &gt; Manter para a transformar numa sessão normal.</translation
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Remova ou corrija o que está a impedir um destes bloqueios e inicie novamente o Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>o ficheiro mudou enquanto era lido</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Alegeți Sesiune &gt; Păstrează pentru a o transforma într-o sesiune obișnui
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Eliminați sau reparați ceea ce împiedică una dintre aceste blocări, apoi porniți din nou Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fișierul s-a schimbat în timp ce era citit</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Ak z nej chcete urobiť bežnú reláciu, zvoľte Relácia &gt; Ponechať.</tran
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Odstráňte alebo napravte to, čo bráni niektorému z týchto zámkov, a potom Quarkulator spustite znova.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>súbor sa počas čítania zmenil</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Izberite Seja &gt; Obdrži, da jo spremenite v običajno sejo.</translation>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Odstranite ali popravite tisto, kar ovira enega od teh zaklepov, nato znova zaženite Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>datoteka se je med branjem spremenila</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Välj Session &gt; Behåll för att göra den till en vanlig session.</translati
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Ta bort eller åtgärda det som står i vägen för ett av dessa lås och starta sedan Quarkulator igen.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>filen ändrades medan den lästes</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

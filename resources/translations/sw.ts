@@ -5504,6 +5504,10 @@ Chagua Kipindi &gt; Dumisha ili kukigeuza kuwa kipindi cha kawaida.</translation
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Ondoa au rekebisha kinachozuia mojawapo ya kufuli hizi, kisha uanzishe Quarkulator tena.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>faili lilibadilika wakati likisomwa</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

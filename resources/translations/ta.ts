@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>இந்தப் பூட்டுகளில் ஒன்றைத் தடுப்பதை அகற்றவும் அல்லது சரிசெய்யவும், பின்னர் Quarkulator ஐ மீண்டும் தொடங்கவும்.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>படிக்கும்போது கோப்பு மாறியது</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

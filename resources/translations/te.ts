@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>ఈ లాక్‌లలో ఒకదానికి అడ్డుగా ఉన్నదాన్ని తీసివేయండి లేదా సరిచేయండి, ఆపై Quarkulator ను మళ్లీ ప్రారంభించండి.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>చదువుతున్నప్పుడు ఫైల్ మారింది</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

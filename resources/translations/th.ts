@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>ลบหรือแก้ไขสิ่งที่ขวางการล็อกเหล่านี้อย่างใดอย่างหนึ่ง แล้วเริ่ม Quarkulator อีกครั้ง</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>ไฟล์เปลี่ยนแปลงระหว่างที่กำลังอ่าน</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Normal bir oturuma dönüştürmek için Oturum &gt; Koru&apos;yu seçin.</trans
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Bu kilitlerden birinin önünde duranı kaldırın ya da düzeltin, ardından Quarkulator&apos;ı yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>dosya okunurken değişti</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Видаліть або виправте те, що заважає одному з цих блокувань, а потім знову запустіть Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>файл змінився під час читання</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Uni oddiy seansga aylantirish uchun Seans &gt; Saqlab qolish ni tanlang.</transl
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Ushbu qulflardan biriga toʻsqinlik qilayotgan narsani olib tashlang yoki tuzating, soʻng Quarkulator dasturini qayta ishga tushiring.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>fayl oʻqilayotganda oʻzgardi</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Chọn Phiên &gt; Giữ lại để chuyển thành phiên thường.</translat
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>Hãy xóa hoặc sửa thứ đang cản trở một trong các khóa này, rồi khởi động lại Quarkulator.</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>tệp đã thay đổi trong khi đang được đọc</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>请移除或修复妨碍其中任一锁的内容，然后重新启动 Quarkulator。</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>文件在读取时发生了更改</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>

@@ -5504,6 +5504,10 @@ Choose Session &gt; Keep to turn it into a regular session.</source>
         <source>Remove or mend what is in the way of one of these locks, then start Quarkulator again.</source>
         <translation>請移除或修正妨礙其中任一鎖定的項目，然後重新啟動 Quarkulator。</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <translation>檔案在讀取時發生了變更</translation>
+    </message>
 </context>
 <context>
     <name>QuitDecision</name>
