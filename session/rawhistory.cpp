@@ -1,7 +1,7 @@
 #include "rawhistory.h"
-#include "jsonvalueend.h"
 
 #include "compactjson.h"
+#include "jsonvalueend.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -36,7 +36,6 @@ qsizetype skipBlanks(QByteArrayView text, qsizetype k)
         ++k;
     return k;
 }
-
 
 // One past the end of the JSON value starting at text[k], or -1 when it
 // does not end or is nested deeper than RawHistorySplitDepth. Brackets are
@@ -174,7 +173,7 @@ bool findHistoryMember(QByteArrayView text, qsizetype *begin, qsizetype *end, bo
         return false;
     k = skipBlanks(text, k + 1);
     if (k < text.size() && text[k] == '}')
-        return true;
+        return !startOnly;
     for (;;) {
         if (k >= text.size() || text[k] != '"')
             return false;
@@ -268,7 +267,7 @@ bool findHistoryStart(QByteArrayView text, qsizetype *begin)
     Q_ASSERT(begin);
     qsizetype from = -1;
     qsizetype unused = -1;
-    if (!findHistoryMember(text, &from, &unused, true) || text[from] != '[')
+    if (!findHistoryMember(text, &from, &unused, true) || from < 0 || text[from] != '[')
         return false;
     *begin = from;
     return true;

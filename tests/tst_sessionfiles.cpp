@@ -454,6 +454,7 @@ private slots:
             << body(QStringLiteral("a"), ",\"history\":" + history + ",\"history\":[]") << false;
         QTest::newRow("garbage after the object") << body(QStringLiteral("a"), ",\"history\":" + history) + " x" << false;
         QTest::newRow("not a session") << "{\"history\":" + history + "}" << false;
+        QTest::newRow("empty object, blanks after it") << "{}" + QByteArray(120000, ' ') << false;
     }
 
     void longFileAgreesWithWholeRead()
